@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/kernel/DeviceConfig.h"
+#include "support/Folders.h"
+
+/// A device of the test's own: a temporary root with the application's Data folder, the given
+/// device.ini, and the identity and global strings that start-up would give it.
+class TestDevice {
+public:
+    /// Throws when the configuration is refused.
+    explicit TestDevice(DeviceKind kind = DeviceKind::Touch, std::string_view deviceIni = {});
+
+    const std::filesystem::path& Root() const { return m_root.Path(); }
+
+    /// Where a file of the application directory ("Data/Setting.ini") lies on the host.
+    std::filesystem::path AppPath(std::string_view name) const;
+
+    /// Creates the file's folders too.
+    void WriteAppFile(std::string_view name, std::string_view content) const;
+
+    /// Empty for a missing file.
+    std::string ReadAppFile(std::string_view name) const;
+
+private:
+    TemporaryFolder m_root;
+};
