@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// An address as a request needs it, in the ANSI code page.
+struct ZQCUrl {
+    static constexpr uint16_t kDefaultPort = 80;
+
+    /// Takes "http://", "https://" or no scheme. Nothing for another scheme, an empty host, a host with
+    /// blanks or control bytes, or a port that is not one.
+    static std::optional<ZQCUrl> Parse(std::string_view text);
+
+    /// Where a reference, such as a redirect's, leads from this address.
+    std::string Resolve(std::string_view reference) const;
+
+    /// The host, with the port unless that is the default one.
+    std::string Authority() const;
+
+    bool operator==(const ZQCUrl&) const = default;
+
+    std::string host;
+    /// With the query and without the fragment. Blanks and control bytes are escaped.
+    std::string path = "/";
+    uint16_t port = kDefaultPort;
+    /// Written with "https://". It is fetched in the clear all the same.
+    bool secure = false;
+};
