@@ -1,0 +1,23 @@
+#pragma once
+
+// Copying bitmaps. Where the source rectangle reaches beyond the bitmap, nothing is drawn.
+
+#include "platform/gdi/DeviceContext.h"
+
+/// Fills `dest` with the source's pixels that start at `from`. The source may be the context's own bitmap.
+void BitBlt(HDC hdc, const RECT& dest, const Bitmap& source, POINT from = {});
+
+/// Copies from another context, `from` being counted from that one's origin.
+void BitBlt(HDC hdc, const RECT& dest, HDC source, POINT from = {});
+
+/// Stretches by repeating or dropping pixels, so no new colours arise.
+void StretchBlt(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from);
+
+/// StretchBlt that leaves out the pixels of the colour `key`.
+void TransparentImage(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from, COLORREF key);
+
+/// StretchBlt that mixes each pixel into what is there, according to its alpha.
+void AlphaBlit(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from);
+
+/// A smaller copy in which each pixel is the average of those that it stands for.
+Bitmap ShrinkBitmap(const Bitmap& source, SIZE size);
