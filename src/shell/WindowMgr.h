@@ -1,0 +1,175 @@
+#pragma once
+
+#include "platform/Types.h"
+#include "platform/kernel/Thread.h"
+
+#include <functional>
+#include <optional>
+
+class BackBuffer;
+class ZQCBrowserWindow;
+class ZQCHttp;
+class ZQCMenuBar;
+class ZQCObject;
+class ZQCPage;
+
+/// Turns the one main window into a host for many objects. It knows which of them are alive, carries
+/// their deferred calls and timers, keeps the browser windows with their stacks of views, routes input
+/// to the view in front and paints that view through a back buffer.
+///
+/// The static operations may be called from any thread unless they say otherwise, the others only from
+/// the UI thread.
+class ZQCWindowMgr {
+public:
+    static constexpr int kMaxWindows = 6;
+
+    /// Must come before the first GetInstance.
+    static void SetMainWindow(HWND window);
+    static HWND GetMainWindow();
+    static ZQCWindowMgr& GetInstance();
+    static void DestroyInstance();
+
+    // Live objects
+
+    /// Only registered objects get deferred calls, timer ticks and network notices. An object leaves
+    /// the registry by itself when it is discarded or destroyed.
+    static void RegisterObject(const ZQCObject* object);
+    static void UnregisterObject(const ZQCObject* object);
+    static bool IsObjectAlive(const ZQCObject* object);
+
+    /// Removes an object that may be in the middle of one of its own handlers: it gets OnRemoved at once
+    /// and is freed when no handler is on the stack. UI thread only.
+    static void Discard(std::unique_ptr<ZQCObject> object);
+
+    // Deferred calls: WndProc on the UI thread, unless the target has left the registry by then.
+
+    /// Gives 0 when the call is dropped, or when the calling thread is stopped while it waits.
+    static LRESULT SendCall(ZQCObject* target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                            Payload payload = {});
+    static bool PostCall(ZQCObject* target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                         Payload payload = {});
+    /// Runs `task` later under the same condition.
+    static bool PostTask(const ZQCObject* owner, std::function<void()> task);
+
+    // Timers: WM_TIMER (id) as a deferred call.
+
+    /// An id belongs to the first object that sets it until that one kills it or is gone; setting it
+    /// again keeps the first period. Returns whether `owner` holds the id.
+    static bool SetTimer(ZQCObject* owner, uintptr_t id, Milliseconds period);
+    static bool KillTimer(const ZQCObject* owner, uintptr_t id);
+    /// Whether `owner`, or with null anybody, holds the id.
+    static bool FindTimer(const ZQCObject* owner, uintptr_t id);
+
+    // Painting and routing
+
+    /// Asks for a paint. During a paint only a forced request counts, so that painting cannot loop.
+    static void Redraw(bool force = false);
+    /// Does the paint that was asked for, at once. UI thread only.
+    static void UpdateNow();
+
+    /// The end of the main window's procedure.
+    LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// The screen's size or mode changed: every view places its parts again.
+    void Relayout(LPARAM lParam = 0);
+    /// Whether Up or Down is being held.
+    bool IsArrowKeyRepeating() const { return m_nArrowRepeat > 1; }
+
+    // Metrics
+
+    void InitTextMetrics();
+    int GetLineHeight() const { return m_nLineHeight; }
+    /// The padding inside an input field, edge by edge.
+    static RECT GetMargins();
+
+    // Browser windows. An index is also that of the window's tab.
+
+    /// Returns the new window's index, or -1 for a seventh window that is not the download screen's.
+    int OpenWindow(std::u16string_view title, std::unique_ptr<ZQCPage> view, bool background = false);
+    void SwitchWindow(int index, bool selectTab);
+    void NextWindow();
+    bool CloseWindow(int index);
+    bool CloseCurrentWindow() { return CloseWindow(m_nCurWindow); }
+
+    int GetWindowCount() const { return Count(m_vecWindows); }
+    int GetCurWindow() const { return m_nCurWindow; }
+    bool IsCurrentWindowEmpty() const { return !GetCurrentView(); }
+    ZQCHttp* GetWindowHttp(int index) const;
+    /// The window that holds the download screen, or -1.
+    int FindFavoriteWindow() const;
+
+    // Views
+
+    /// Creates the view on top of a window's stack. Returns the number of views below it, or -1.
+    int PushViewAt(int index, std::unique_ptr<ZQCPage> view);
+    int PushView(std::unique_ptr<ZQCPage> view);
+    /// Discards the view, and closes the window with its last one. The caller redraws.
+    void RemoveViewAt(int index, ZQCPage* view);
+    void RemoveView(ZQCPage* view) { RemoveViewAt(m_nCurWindow, view); }
+    void PopToFirstView();
+    /// Tells every view that the skin changed.
+    void UpdateViewImages();
+
+    ZQCPage* GetTopView(int index) const;
+    ZQCPage* GetCurrentView() const { return GetTopView(m_nCurWindow); }
+    /// The view right below the current one.
+    ZQCPage* GetPreviousView() const;
+    int GetViewCount(int index) const;
+
+    // Context menus
+
+    void CreateContextMenus();
+    /// The menu for a page's element, or for none.
+    ZQCMenuBar& GetContextMenu(const ZQCObject* element);
+    ZQCMenuBar& GetEditMenu() { return *m_pEditMenu; }
+    void SetSelectMode(bool on);
+
+    bool m_bSplashShown = false;
+
+    ~ZQCWindowMgr();
+
+private:
+    ZQCWindowMgr();
+
+    LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool TrackKey(UINT message, WPARAM key);
+    void OnPaintMessage(HWND window, bool prepareOnly);
+    void OnPaint(HDC hdc, const RECT& client);
+    HDC PrepareBackBuffer(const RECT& client);
+
+    ZQCBrowserWindow* GetWindowAt(int index) const;
+    std::vector<ZQCPage*> GetAllViews() const;
+    void ShowTabBar(bool show);
+    void SyncBars();
+    void SyncTitles(int index);
+
+    std::vector<std::unique_ptr<ZQCBrowserWindow>> m_vecWindows;
+    int m_nCurWindow = 0;
+    std::unique_ptr<ZQCMenuBar> m_pLinkMenu;
+    std::unique_ptr<ZQCMenuBar> m_pOtherMenu;
+    std::unique_ptr<ZQCMenuBar> m_pEditMenu;
+    std::unique_ptr<BackBuffer> m_backBuffer;
+    int m_nLineHeight = 0;
+    int m_nArrowRepeat = 0;
+    bool m_bEnterDown = false;
+};
+
+/// The height that the system's task bar takes from the screen: none in full-screen mode.
+int GetTaskBarHeight();
+
+/// The height that the title bar takes from the current view: none while it is hidden.
+int GetTitleBarHeight();
+
+/// The height that the window tab bar takes from a page: none with a single window.
+int GetTabBarHeight();
+
+/// The size of a page: the screen below the task bar.
+SIZE GetPageSize();
+
+/// Gives the main window the screen below the task bar. `flags` are those of SetWindowPos.
+void FitMainWindow(UINT flags);
+
+/// Puts the window tab bar right above the soft keys.
+void PlaceTabBar();
+
+/// Drops the keys and taps that queued up during a transition.
+void FlushInputMessages();

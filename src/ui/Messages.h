@@ -1,0 +1,81 @@
+#pragma once
+
+// The program's own window messages. "(a, b)" gives wParam and lParam. A text travels as a pointer to a
+// const std::u16string. What a parameter points to is the sender's while a message is sent, and the
+// message's own, through its Payload, when it is posted.
+
+#include "platform/Types.h"
+
+enum : UINT {
+    // To the main window
+
+    WM_AFTER_ACTIVATE = 0x464, ///< The main window became active: put the system's bars in order.
+    WM_ASYNC_CALL = 0x595,     ///< (ZQCAsyncCall*) Delivers a deferred call.
+    WM_DOWNLOAD_DONE = 0x59D,  ///< (file name or null, is a picture)
+    WM_TAB_SELECTED = 0x5A1,   ///< (new index, previous index) A browser window's tab was picked.
+    WM_PROMPT_CLOSED = 0x5A5,  ///< (the dialog, the answer) Ends a modal prompt's loop.
+    WM_SET_FULLSCREEN = 0x5A8, ///< (on)
+    WM_CLOSE_SPLASH = 0x8009,
+    WM_SPLASH_CLOSED = 0x800C, ///< (-1) The home tabs may now be refreshed in the background.
+
+    // Among a menu's windows
+
+    WM_MENU_PENRESET = 0x401,
+    WM_MENU_ATTACH = 0x5F5, ///< (ZQCMenuBar*)
+
+    // To any page
+
+    WM_CHILD_NOTIFY = 0x591,   ///< (ZQCMenuBar*) A soft key's menu is about to open.
+    WM_EDIT_MODE = 0x592,      ///< (entering) A field starts or stops being edited.
+    WM_TABBAR_CHANGED = 0x593, ///< The window tab bar came or went.
+    WM_CTRL_ACTIVATE = 0x594,  ///< (ZQCObject*, ZQCItemData* or null) The user activated a control.
+    WM_PROMPT_RESULT = 0x599,  ///< (the answer, the cookie; for a page prompt's keys the button record)
+    WM_TAB_SELCHANGE = 0x5A3,  ///< (ZQCLableCtrl*, new index in the low word and previous in the high)
+    WM_LIST_PICK = 0x5A4,      ///< (the option chosen before, the option chosen now)
+    WM_VIEW_ACTIVATE = 0x5AA,  ///< (active) The page's window became, or stopped being, the current one.
+    WM_EDIT_KEY = 0x5AC,       ///< (key, flags) A key of the edit window; non-zero consumes it.
+    WM_EDIT_KEYQUERY = 0x5AD,  ///< (key, flags) Non-zero asks for WM_EDIT_KEY.
+    WM_SCROLL_PAGE = 0x5B0,    ///< (up, pixels)
+    WM_REFRESH_VIEW = 0x658,   ///< A list screen fills its list again.
+    WM_PASTE_TEXT = 0x65A,     ///< (text) Paste into the active field.
+
+    // To the download screen
+
+    WM_DOWNLOAD_UPDATE = 0x59E, ///< (count) The downloads made progress.
+    WM_DOWNLOAD_STATE = 0x5A0,  ///< (count) The saved downloads changed.
+    WM_THUMB_READY = 0x659,     ///< (the picture's entry)
+
+    // To a browser view, from controls and screens
+
+    WM_PAGE_BACK = 0x596,
+    WM_PAGE_FORWARD = 0x597,
+    WM_LOAD_URL = 0x598,         ///< (address)
+    WM_OPEN_URL = 0x5A2,         ///< (address, comes from the search screen)
+    WM_SHOW_CACHED_PAGE = 0x5A7, ///< (index among the visited pages)
+    WM_POST_FORM = 0x5AF,        ///< (the form to post)
+    WM_EMPTY_POST = 0x5B1,       ///< A field that must not be empty is.
+    WM_FIND_TEXT = 0x65C,        ///< (the input's purpose, text)
+
+    // To a browser view, from itself and its workers
+
+    WM_PACKAGE_PAGE = 0x5A6,   ///< A compiled page is complete.
+    WM_MARKUP_DATA = 0x5A9,    ///< More markup has arrived.
+    WM_PACKAGE_IMAGES = 0x5AB, ///< Pictures of the package are complete.
+    WM_CLEAR_HTTPBUF = 0x5AE,  ///< The response body is no longer needed.
+    WM_HOMEPAGE_READY = 0x65B, ///< The tab information has arrived.
+    WM_REQUEST_DONE = 0x8001,
+    WM_REQUEST_FAILED = 0x8002,
+    WM_IMAGE_READY = 0x8004,      ///< A picture has arrived for a control known by its index.
+    WM_IMAGE_READY_CTRL = 0x8005, ///< A picture has arrived for a control known by its address.
+    WM_SHOW_MESSAGE = 0x8006,     ///< Show the page's own prompt.
+    WM_SELECT_HOME = 0x8007,      ///< Show the active home tab, or start loading it.
+    WM_BGRD_DONE = 0x8008,        ///< The picture thread has finished.
+    WM_OFFER_UPDATE = 0x800A,
+    WM_INLINEPAGECHANGED = 0x800B, ///< An inline page changed; its hooked block is built again.
+    WM_SHOW_MENU_HINT = 0x800E,
+};
+
+/// The ids of the window manager's timers. A container uses its own address.
+namespace TimerId {
+enum : uintptr_t { DownloadScreen = 101, Progress = 103, Card = 1005, Clock = 1006, Tip = 1007 };
+}

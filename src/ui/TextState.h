@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <optional>
+
+struct ZQCSkinState;
+
+/// How text is coloured. What is not set stays as the device context has it.
+struct ZQCTextState {
+    ZQCTextState() = default;
+    /// The colours of a skin widget's state, opaque when it has a background colour. Null sets nothing.
+    explicit ZQCTextState(const ZQCSkinState* skinState);
+
+    std::optional<bool> isOpaque;
+    COLORREF crText = kNoColor;
+    COLORREF crBack = kNoColor;
+};
+
+/// Applies the state and returns the one that undoes it.
+ZQCTextState SelectTextState(HDC hdc, const ZQCTextState& state);
+
+/// Applies a text state for a scope.
+class ScopedTextState {
+public:
+    ScopedTextState(HDC hdc, const ZQCTextState& state) : m_hdc(hdc), m_previous(SelectTextState(hdc, state))
+    {
+    }
+    ScopedTextState(HDC hdc, const ZQCSkinState* skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
+    ~ScopedTextState() { SelectTextState(m_hdc, m_previous); }
+    ScopedTextState(const ScopedTextState&) = delete;
+    ScopedTextState& operator=(const ScopedTextState&) = delete;
+
+private:
+    HDC m_hdc;
+    ZQCTextState m_previous;
+};
