@@ -1,0 +1,19 @@
+#pragma once
+
+// Telling an address from search words.
+
+#include <string_view>
+
+/// The number, from 1, of the longest country suffix (".cn") in the host, or 0. A suffix counts
+/// anywhere but at the start, unless a letter or digit follows it.
+int MatchHostSuffix(std::u16string_view host);
+
+/// The same for the generic and second-level suffixes (".com", ".com.cn"). The numbers are stored
+/// with the typed sites.
+int MatchGenericSuffix(std::u16string_view host);
+
+/// Whether the text's host has a known suffix or is a numeric address. The scheme may be missing.
+bool IsUrlLike(std::u16string_view text);
+
+/// For ANSI text.
+bool IsInputUrlLike(std::string_view text);

@@ -1,0 +1,21 @@
+#pragma once
+
+// Single values of the settings files: UTF-16LE without a byte-order mark, CR LF line ends, names that
+// mind case. There is one current file for the whole program; for the UI thread only.
+
+#include <string>
+#include <string_view>
+
+extern std::u16string g_strIniFile;
+
+/// A file of the Data folder, such as "Setting.ini".
+void SelectIniFile(std::u16string_view name);
+void SetIniFilePath(std::u16string_view path);
+
+/// An entry with an empty value gives the empty text, not the default.
+std::u16string ReadIniValue(std::u16string_view section, std::u16string_view key,
+                            std::u16string_view defaultValue = {});
+
+/// A new key becomes the first of its section. An empty value cannot be written. A failure leaves
+/// the file as it was.
+bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);

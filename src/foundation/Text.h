@@ -1,0 +1,69 @@
+#pragma once
+
+// Trimming, comparing, searching and replacing. "NoCase" folds only the letters a to z.
+
+#include "platform/kernel/Ascii.h"
+#include "platform/kernel/CodePage.h"
+
+#include <cstdint>
+
+/// Each removes, in place, one run of spaces, then one of U+A1A1, then one of ideographic spaces.
+std::u16string& TrimLeftW(std::u16string& text);
+std::u16string& TrimRightW(std::u16string& text);
+
+/// Each removes, in place, one run of spaces, then one of the byte 0xA1.
+std::string& TrimLeftA(std::string& text);
+std::string& TrimRightA(std::string& text);
+
+/// Trimmed at both ends.
+[[nodiscard]] std::u16string Trimmed(std::u16string_view text);
+[[nodiscard]] std::string Trimmed(std::string_view text);
+
+/// Deletes every CR, LF, tab and byte-order mark, then trims both ends.
+void CleanLineText(std::u16string& text);
+
+enum class PrefixRelation {
+    Shorter = -1, ///< The whole text matches, and the prefix goes on.
+    Equal = 0,
+    Longer = 1, ///< The whole prefix matches, and the text goes on.
+    Different = 2
+};
+
+PrefixRelation ComparePrefixNoCase(std::u16string_view text, std::u16string_view prefix);
+
+/// With `allowShorter` a text that is only a beginning of the prefix passes too.
+bool IsStartsWithNoCase(std::u16string_view text, std::u16string_view prefix, bool allowShorter = false);
+bool IsStartsWithNoCase(std::string_view text, std::string_view prefix);
+
+/// Whether either text ends the other.
+bool IsEndsWithNoCase(std::u16string_view a, std::u16string_view b);
+
+/// Equal but for case.
+bool IsSameText(std::u16string_view a, std::u16string_view b);
+
+/// The position of the first occurrence, or npos.
+size_t WcsStrNoCase(std::u16string_view haystack, std::u16string_view needle);
+size_t StrStrNoCaseA(std::string_view haystack, std::string_view needle);
+
+/// True when something was replaced. Inserted text is not searched again; an empty `find` is never found.
+bool ReplaceFirstW(std::u16string& text, std::u16string_view find, std::u16string_view with);
+bool ReplaceFirstA(std::string& text, std::string_view find, std::string_view with);
+bool ReplaceAllW(std::u16string& text, std::u16string_view find, std::u16string_view with);
+bool ReplaceAllA(std::string& text, std::string_view find, std::string_view with);
+
+/// The decimal number at the start, behind any white space and a sign; 0 when there is none.
+/// A number too large for an int gives the nearest int.
+int ParseInt(std::u16string_view text);
+int ParseInt(std::string_view text);
+
+/// At least two upper-case digits. A negative value is taken for a signed byte.
+std::string IntToString(int value, int base);
+
+/// "%E5".
+std::string PercentEscapeByte(char byte);
+
+/// "3M", "12K" or "0.50K".
+std::u16string FormatByteSize(uint64_t bytes);
+
+/// Whether a link with exactly this text leads to the following page.
+bool IsNextPageLinkText(std::u16string_view text);

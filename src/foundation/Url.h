@@ -1,0 +1,33 @@
+#pragma once
+
+// Percent-encoding and the kinds of address. InternetCrackUrl and InternetCombineUrl come with it.
+
+#include "platform/kernel/InternetUrl.h"
+
+struct ZQCUrlParts;
+
+/// Escapes the text's bytes in the ANSI code page. "#", "&", "/", "=" and "?" stay; a space becomes "%20".
+std::u16string UrlEncodeW(std::u16string_view text);
+std::string UrlEncodeA(std::string_view text);
+
+/// A run of escapes is read as UTF-8 when it looks like Chinese text in UTF-8, else as ANSI text.
+std::u16string UrlDecodeW(std::u16string_view text);
+
+/// Whether the host is a WAP site's, which is fetched directly.
+bool IsWapHostUrl(std::u16string_view url);
+bool IsWapHostRequest(const ZQCUrlParts& parts);
+
+/// Whether what stands before the query ends in ".gbza".
+bool IsGbzaUrl(std::u16string_view url);
+bool IsGbzUrl(std::u16string_view url);
+
+/// Whether it names one of the three start pages that are kept in files.
+bool IsLocalHomePageUrl(std::u16string_view url);
+
+/// The name, with its extension (".CAB"), of the file that the address points at. Empty for another
+/// extension, and for a name that is not safe to use in a path.
+std::u16string GetUrlFileName(std::u16string_view url, std::u16string_view extension);
+
+/// Appends the portal's parameters "uid", "ua" and "from".
+void AppendTrackingParams(std::u16string& url);
+void AppendTrackingParamsIfAny(std::u16string& url);
