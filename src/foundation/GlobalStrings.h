@@ -4,7 +4,9 @@
 // SharedStrings or belong to the UI thread.
 
 #include "foundation/SharedString.h"
-#include "platform/kernel/Guid.h"
+#include "platform/net/Guid.h"
+
+#include <array>
 
 /// Gives the portal's addresses their first values, from the hosts of device.ini. Part of InitDeviceInfo.
 void InitGlobalStrings();
