@@ -1,0 +1,48 @@
+#pragma once
+
+// The browser draws its own soft keys, menus and title bar. These calls keep the system's own bars out
+// of the way and turn the phone's keys into the browser's input.
+
+#include "platform/Types.h"
+
+#include <optional>
+
+class ZQCPage;
+
+/// Puts up the invisible system menu bar that hands the soft keys and Back to the browser.
+void CreateMainMenuBar();
+
+/// Puts up the visible system menu bar with the edit commands. Does nothing on a keypad phone.
+void CreateEditMenuBar();
+
+/// What a page does on WM_EDIT_MODE: on a touch screen, swaps one menu bar for the other.
+void SetEditMode(bool editing);
+
+void DestroyMenuBar();
+
+/// Puts the input panel, its button and the task bar in order after the main window was activated.
+void UpdateSipAndTaskBar();
+
+/// Keeps the input panel's button from covering the page's own soft keys.
+void HideSipButton();
+
+void SetFullScreen(bool on);
+
+/// Without `show`, the task bar is hidden only in full-screen mode.
+void ShowTaskBar(bool show);
+
+/// Puts the find bar right above the window tab bar and the soft keys.
+void PlaceFindBar();
+
+/// Turns a number key, * or Back into its command or arrow key, unless a field is being edited.
+bool HandleShortcutKey(ZQCPage& page, int key);
+
+/// Has the user take a picture, and gives its path. Nothing when cancelled or without a camera.
+std::optional<std::u16string> CameraCapture(std::u16string_view title,
+                                            std::u16string_view initialFolder = {});
+
+/// Set while CameraCapture runs.
+extern bool g_bCameraActive;
+
+/// The topmost window that `owner` owns, directly or not, or `owner` itself.
+HWND GetLastActiveWindow(HWND owner);
