@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/ItemStyle.h"
+#include "ui/Object.h"
+
+class ZQCImage;
+class ZQCImageTable;
+
+/// A picture of a page. Until the picture arrives it is an outline with the alternative text; whoever then
+/// gives it its size calls AdjustPos to have it placed again.
+class ZQCCtrlImage : public ZQCObject {
+public:
+    ZQCCtrlImage();
+
+    /// The size in which the picture is shown, without the margin. While either is unknown, that is not
+    /// positive, both are taken from the picture or the alternative text.
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    /// A slot of the frame's table, which outlives the control. A picture there wins over one given directly.
+    void SetPictureTable(const ZQCImageTable* table) { m_pPictureTable = table; }
+    void SetPictureIndex(int index) { m_nPictureIndex = index; }
+
+    void SetPicture(std::shared_ptr<ZQCImage> picture);
+    /// One of the program's own pictures: these are never stretched, and magenta is transparent in them.
+    void SetBuiltinPicture(std::shared_ptr<ZQCImage> picture);
+    /// The picture that was given directly.
+    const std::shared_ptr<ZQCImage>& GetPicture() const { return m_pPicture; }
+
+    void Paint(HDC hdc) override;
+    void ReCalc(HDC hdc, bool force) override;
+    using ZQCObject::AdjustPos;
+    void AdjustPos(ZQCObject* changed) override;
+    void OnLButtonUp(int x, int y) override;
+    bool OnKeyUp(int key) override;
+
+    std::u16string m_strAlt;
+    ZQCItemStyle m_style;
+    bool m_fBigPic = false; ///< There is a larger version, which a marker shows.
+
+private:
+    int GetMargin() const { return m_style.nSpacing + m_style.nMargin; }
+    std::shared_ptr<ZQCImage> GetShownPicture() const;
+    SIZE GetNaturalSize() const;
+    void PaintPlaceholder(HDC hdc, const RECT& rect) const;
+
+    const ZQCImageTable* m_pPictureTable = nullptr;
+    std::shared_ptr<ZQCImage> m_pPicture;
+    int m_nPictureIndex = -1;
+    int m_nPicWidth = 0;
+    int m_nPicHeight = 0;
+    bool m_fBuiltin = false;
+};
