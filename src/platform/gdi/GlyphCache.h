@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/gdi/Typeface.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+/// Remembers what the typeface said about one font. Safe from any thread; a width that is known
+/// takes no lock.
+class GlyphCache {
+public:
+    explicit GlyphCache(const FontDescription& font) : m_font(font) {}
+
+    const TEXTMETRIC& GetMetrics();
+    std::shared_ptr<const Glyph> GetGlyph(char32_t character);
+
+    int GetAdvance(char32_t character)
+    {
+        if (character >= kFirstIdeograph && character <= kLastIdeograph) character = kFirstIdeograph;
+        if (character < kPageCount * kPageSize) {
+            if (const Page* page = m_pages[character / kPageSize].load(std::memory_order_acquire)) {
+                const int stored = (*page)[character % kPageSize].load(std::memory_order_relaxed);
+                if (stored != 0) return stored - 1;
+            }
+        }
+        return Measure(character);
+    }
+
+    /// Calls `visit` with each character of a text, the offset of its first code unit and its width,
+    /// until it returns false.
+    template <typename Visit>
+    void ForEachCharacter(std::u16string_view text, const Visit& visit)
+    {
+        for (size_t next = 0; next < text.size();) {
+            const int offset = static_cast<int>(next);
+            const char32_t character = TakeCharacter(text, next);
+            if (!visit(character, offset, GetAdvance(character))) return;
+        }
+    }
+
+private:
+    /// These are all of one width.
+    static constexpr char32_t kFirstIdeograph = 0x4E00;
+    static constexpr char32_t kLastIdeograph = 0x9FBF;
+
+    static constexpr size_t kPageSize = 256;
+    static constexpr size_t kPageCount = 256;
+
+    /// Each width plus one; 0 stands for one not yet measured.
+    using Page = std::array<std::atomic<uint16_t>, kPageSize>;
+
+    static char32_t TakeCharacter(std::u16string_view text, size_t& next)
+    {
+        const char32_t unit = text[next++];
+        if (unit == U'\t' || unit == U'\u00A0') return U' ';
+        if ((unit & 0xF800) != 0xD800) return unit;
+        if (unit >= 0xDC00 || next == text.size() || (text[next] & 0xFC00) != 0xDC00) return U'\uFFFD';
+        return 0x10000 + ((unit & 0x3FF) << 10 | (text[next++] & 0x3FF));
+    }
+
+    int Measure(char32_t character);
+
+    const FontDescription m_font;
+    std::once_flag m_metricsRead;
+    TEXTMETRIC m_metrics;
+    std::array<std::atomic<Page*>, kPageCount> m_pages{};
+
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Page>> m_ownedPages;
+    std::unordered_map<char32_t, int> m_rareAdvances; ///< Of the characters beyond the pages.
+    std::unordered_map<char32_t, std::shared_ptr<const Glyph>> m_glyphs;
+    size_t m_glyphBytes = 0;
+};

@@ -1,0 +1,187 @@
+#include "platform/gdi/PictureHeader.h"
+
+#include <bit>
+#include <cstdlib>
+
+using namespace std::string_view_literals;
+
+namespace {
+
+/// The numbers of a file. What lies beyond its end reads as 0.
+struct Fields {
+    ByteView file;
+    std::endian order;
+
+    bool Has(size_t offset, size_t length) const
+    {
+        return offset <= file.size() && length <= file.size() - offset;
+    }
+    uint32_t U8(size_t offset) const { return Read(offset, 1); }
+    uint32_t U16(size_t offset) const { return Read(offset, 2); }
+    uint32_t U32(size_t offset) const { return Read(offset, 4); }
+
+    uint32_t Read(size_t offset, size_t length) const
+    {
+        if (!Has(offset, length)) return 0;
+        uint32_t value = 0;
+        for (size_t i = 0; i < length; ++i)
+            value = value << 8 |
+                    std::to_integer<uint8_t>(file[offset + (order == std::endian::big ? i : length - 1 - i)]);
+        return value;
+    }
+};
+
+std::optional<PictureHeader> ReadPng(ByteView file)
+{
+    constexpr uint32_t kRgb = 2;
+    constexpr uint32_t kRgba = 6;
+
+    // After the signature and the chunk's length: its name, width, height, bit depth and colour type.
+    const Fields fields{file, std::endian::big};
+    if (!fields.Has(12, 14) || AsText(file).substr(12, 4) != "IHDR") return std::nullopt;
+    const uint32_t colorType = fields.U8(25);
+    return PictureHeader{PictureFormat::Png, fields.U32(16), fields.U32(20),
+                         colorType == kRgb || colorType == kRgba};
+}
+
+bool IsJpegFrameMarker(uint32_t marker)
+{
+    // Three markers of the same range introduce tables.
+    return (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+std::optional<PictureHeader> ReadJpeg(ByteView file)
+{
+    constexpr uint32_t kMarkerPrefix = 0xFF;
+    constexpr uint32_t kFirstSegmentMarker = 0xC0;
+    constexpr std::string_view kEndOfImage = "\xFF\xD9";
+
+    // A segment is the prefix, a marker and its own length. A frame's goes on: precision, height, width,
+    // components.
+    const Fields fields{file, std::endian::big};
+    for (size_t at = 2; fields.Has(at, 4);) {
+        const uint32_t marker = fields.U8(at + 1);
+        const bool standsAlone = marker < kFirstSegmentMarker || (marker >= 0xD0 && marker <= 0xD9);
+        if (fields.U8(at) != kMarkerPrefix || marker == kMarkerPrefix || standsAlone) {
+            ++at;
+        } else if (!IsJpegFrameMarker(marker)) {
+            at += 2 + fields.U16(at + 2);
+        } else {
+            if (AsText(file).find(kEndOfImage, at) == std::string_view::npos) break;
+            return PictureHeader{PictureFormat::Jpeg, fields.U16(at + 7), fields.U16(at + 5),
+                                 fields.U8(at + 9) >= 3};
+        }
+    }
+    return std::nullopt;
+}
+
+size_t GifPaletteSize(uint32_t flags)
+{
+    return flags & 0x80 ? 3 * (2 << (flags & 0x07)) : 0;
+}
+
+/// Steps over blocks that each start with their length, and the empty one that ends them.
+size_t SkipGifBlocks(const Fields& fields, size_t at)
+{
+    while (const uint32_t length = fields.U8(at))
+        at += 1 + length;
+    return at + 1;
+}
+
+/// It is the first frame that gets decoded, whatever size the file gives for the whole.
+std::optional<PictureHeader> ReadGif(ByteView file)
+{
+    constexpr size_t kScreenSize = 13;
+    constexpr size_t kFrameSize = 10;
+
+    const Fields fields{file, std::endian::little};
+    size_t at = kScreenSize + GifPaletteSize(fields.U8(10));
+    while (fields.U8(at) == '!')
+        at = SkipGifBlocks(fields, at + 2);
+    if (fields.U8(at) != ',') return std::nullopt;
+
+    // The separator is followed by left, top, width, height and flags; the palette by the code size.
+    const size_t pixels = at + kFrameSize + GifPaletteSize(fields.U8(at + 9)) + 1;
+    if (SkipGifBlocks(fields, pixels) > file.size()) return std::nullopt;
+    return PictureHeader{PictureFormat::Gif, fields.U16(at + 5), fields.U16(at + 7)};
+}
+
+std::optional<PictureHeader> ReadBmp(ByteView file)
+{
+    constexpr uint32_t kShortHeaderSize = 12;
+    constexpr uint32_t kTrueColorBits = 24;
+
+    // After the file's header: the size of the picture's, width, height, planes and bits per pixel.
+    const Fields fields{file, std::endian::little};
+    if (fields.U32(14) == kShortHeaderSize)
+        return PictureHeader{PictureFormat::Bmp, fields.U16(18), fields.U16(20),
+                             fields.U16(24) >= kTrueColorBits};
+
+    // A negative height means top row first.
+    const auto height = static_cast<uint32_t>(std::abs(int64_t{static_cast<int32_t>(fields.U32(22))}));
+    return PictureHeader{PictureFormat::Bmp, fields.U32(18), height, fields.U16(28) >= kTrueColorBits};
+}
+
+std::optional<PictureHeader> ReadTiff(ByteView file, std::endian order)
+{
+    enum Tag : uint32_t { kWidth = 256, kHeight = 257, kSamplesPerPixel = 277 };
+    constexpr uint32_t kShort = 3;
+    constexpr uint32_t kLong = 4;
+    constexpr size_t kEntrySize = 12;
+
+    // The directory is a count and its entries: tag, type, number of values, value.
+    const Fields fields{file, order};
+    const size_t directory = fields.U32(4);
+    PictureHeader header{PictureFormat::Tiff};
+    for (size_t i = 0; i < fields.U16(directory); ++i) {
+        const size_t entry = directory + 2 + i * kEntrySize;
+        const uint32_t tag = fields.U16(entry);
+        if (tag != kWidth && tag != kHeight && tag != kSamplesPerPixel) continue;
+
+        const uint32_t type = fields.U16(entry + 2);
+        if (type != kShort && type != kLong) return std::nullopt;
+        const uint32_t value = type == kShort ? fields.U16(entry + 8) : fields.U32(entry + 8);
+        if (tag == kWidth) header.width = std::max(header.width, value);
+        if (tag == kHeight) header.height = std::max(header.height, value);
+        if (tag == kSamplesPerPixel) header.trueColor = value >= 3;
+    }
+    return header;
+}
+
+/// Seven bits a byte, the eighth saying that more follow. 0 when it does not end within four bytes.
+uint32_t TakeWbmpNumber(const Fields& fields, size_t& at)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t byte = fields.U8(at++);
+        value = value << 7 | (byte & 0x7F);
+        if (byte < 0x80) return value;
+    }
+    return 0;
+}
+
+std::optional<PictureHeader> ReadWbmp(ByteView file)
+{
+    const Fields fields{file, std::endian::big};
+    size_t at = 2;
+    const uint32_t width = TakeWbmpNumber(fields, at);
+    const uint32_t height = TakeWbmpNumber(fields, at);
+    const size_t length = (size_t{width} + 7) / 8 * height;
+    if (!fields.Has(at, length)) return std::nullopt;
+    return PictureHeader{PictureFormat::Wbmp, width, height, false, file.subspan(at, length)};
+}
+
+} // namespace
+
+std::optional<PictureHeader> ReadPictureHeader(ByteView file)
+{
+    const std::string_view text = AsText(file);
+    if (text.starts_with("\x89PNG")) return ReadPng(file);
+    if (text.starts_with("\xFF\xD8")) return ReadJpeg(file);
+    if (text.starts_with("GIF8")) return ReadGif(file);
+    if (text.starts_with("BM")) return ReadBmp(file);
+    if (text.starts_with("II*\0"sv)) return ReadTiff(file, std::endian::little);
+    if (text.starts_with("MM\0*"sv)) return ReadTiff(file, std::endian::big);
+    if (text.starts_with("\0\0"sv)) return ReadWbmp(file);
+    return std::nullopt;
+}

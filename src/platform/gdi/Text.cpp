@@ -1,0 +1,177 @@
+#include "platform/gdi/Text.h"
+
+#include "platform/gdi/Blend.h"
+#include "platform/gdi/GlyphCache.h"
+#include "platform/gdi/Shapes.h"
+
+namespace {
+
+/// An underline is one pixel thick for every so many of the font's height.
+constexpr int kHeightPerUnderlinePixel = 14;
+
+void PaintRow(std::span<Pixel> row, const uint8_t* coverage, Pixel ink)
+{
+    for (Pixel& pixel : row) {
+        if (*coverage != 0) pixel = BlendPixel(pixel, ink, *coverage);
+        ++coverage;
+    }
+}
+
+void PaintStripedRow(std::span<Pixel> row, const uint8_t* coverage, Pixel ink)
+{
+    for (Pixel& pixel : row) {
+        const Pixel red = BlendPixel(pixel, ink, *coverage++) & 0xFF0000;
+        const Pixel green = BlendPixel(pixel, ink, *coverage++) & 0x00FF00;
+        const Pixel blue = BlendPixel(pixel, ink, *coverage++) & 0x0000FF;
+        pixel = kAlphaMask | red | green | blue;
+    }
+}
+
+void PaintGlyph(HDC hdc, const Glyph& glyph, POINT pen)
+{
+    const Pixel ink = ToPixel(GetTextColor(hdc));
+    const RECT box = hdc->ToDevice(glyph.box.Offset(pen.x, pen.y));
+    hdc->ForEachClipped(box, [&](const RECT& part) {
+        for (int y = part.top; y < part.bottom; ++y) {
+            const std::span row(hdc->GetTarget()->Row(y) + part.left, part.Width());
+            const int first = ((y - box.top) * box.Width() + part.left - box.left) * glyph.stripes;
+            if (glyph.stripes == 1)
+                PaintRow(row, &glyph.coverage[first], ink);
+            else
+                PaintStripedRow(row, &glyph.coverage[first], ink);
+        }
+    });
+}
+
+void PaintGlyphs(HDC hdc, std::u16string_view text, POINT pen)
+{
+    // A glyph may reach beyond its own width, though never by as much as the font is high.
+    const Font& font = *GetCurrentFont(hdc);
+    const RECT reach = GetClipBox(hdc).Inflated(font.GetDescription().height, 0);
+    font.GetGlyphs().ForEachCharacter(text, [&](char32_t character, int, int advance) {
+        if (pen.x + advance >= reach.left) PaintGlyph(hdc, *font.GetGlyphs().GetGlyph(character), pen);
+        pen.x += advance;
+        return pen.x < reach.right;
+    });
+}
+
+void PaintUnderline(HDC hdc, const RECT& box)
+{
+    const int thickness =
+        std::max(1, GetCurrentFont(hdc)->GetDescription().height / kHeightPerUnderlinePixel);
+    const RECT line{box.left, box.bottom - thickness, box.right, box.bottom};
+    FillRect(hdc, line, GetTextColor(hdc));
+}
+
+void RecordText(HDC hdc, std::u16string_view text, const RECT& box)
+{
+    if (!TextRecord::IsEnabled() || text.find_first_not_of(u" \t\r\n") == text.npos) return;
+
+    const RECT deviceBox = hdc->ToDevice(box);
+    hdc->GetTarget()->Texts().Add(text, deviceBox, hdc->Clip(deviceBox));
+}
+
+/// Where a span of `length` starts within `room` when it is aligned by one of two flags.
+int Align(int room, int length, bool centre, bool farEnd)
+{
+    if (centre) return (room - length) / 2;
+    return farEnd ? room - length : 0;
+}
+
+bool IsPartOfWord(char16_t unit)
+{
+    constexpr char16_t kFirstWideCharacter = 0x2E80;
+    return unit > u' ' && unit < kFirstWideCharacter;
+}
+
+/// The length of the first line of a text without line feeds: at least one character.
+size_t FirstLineLength(const Font& font, std::u16string_view text, int width)
+{
+    size_t fitting = font.CountFitting(text, width);
+    if (fitting == 0) fitting = font.CountFitting(text, font.GetWidth(text.substr(0, 1)));
+    fitting = std::max<size_t>(fitting, 1);
+    if (fitting >= text.size()) return text.size();
+
+    size_t length = fitting;
+    while (length > 0 && IsPartOfWord(text[length]) && IsPartOfWord(text[length - 1]))
+        --length;
+    return length > 0 ? length : fitting;
+}
+
+void BreakParagraph(const Font& font, std::u16string_view text, int width,
+                    std::vector<std::u16string_view>& lines)
+{
+    if (text.ends_with(u'\r')) text.remove_suffix(1);
+    if (text.empty()) lines.push_back(text);
+    while (!text.empty()) {
+        const size_t length = FirstLineLength(font, text, width);
+        lines.push_back(text.substr(0, length));
+        text.remove_prefix(std::min(text.find_first_not_of(u' ', length), text.size()));
+    }
+}
+
+void DrawLines(HDC hdc, std::span<const std::u16string_view> lines, const RECT& rect, UINT format)
+{
+    const TEXTMETRIC metrics = GetTextMetrics(hdc);
+    const int height = Count(lines) * metrics.LineHeight() - metrics.tmExternalLeading;
+    int y = rect.top + Align(rect.Height(), height, format & DT_VCENTER, format & DT_BOTTOM);
+    for (const std::u16string_view line : lines) {
+        const int width = GetCurrentFont(hdc)->GetWidth(line);
+        ExtTextOut(hdc, rect.left + Align(rect.Width(), width, format & DT_CENTER, format & DT_RIGHT), y,
+                   line);
+        y += metrics.LineHeight();
+    }
+}
+
+} // namespace
+
+TEXTMETRIC GetTextMetrics(HDC hdc)
+{
+    return GetCurrentFont(hdc)->GetMetrics();
+}
+
+SIZE GetTextExtentPoint(HDC hdc, std::u16string_view text)
+{
+    return {GetCurrentFont(hdc)->GetWidth(text), GetTextMetrics(hdc).tmHeight};
+}
+
+int GetTextExtentExPoint(HDC hdc, std::u16string_view text, int maxWidth)
+{
+    return GetCurrentFont(hdc)->CountFitting(text, maxWidth);
+}
+
+std::vector<std::u16string_view> BreakLines(HFONT font, std::u16string_view text, int width)
+{
+    std::vector<std::u16string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(u'\n', start), text.size());
+        BreakParagraph(*font, text.substr(start, end - start), width, lines);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void DrawText(HDC hdc, std::u16string_view text, const RECT& rect, UINT format)
+{
+    if (!RectVisible(hdc, rect)) return;
+
+    const ClipScope clip(hdc, rect);
+    if (format & DT_WORDBREAK)
+        DrawLines(hdc, BreakLines(GetCurrentFont(hdc), text, rect.Width()), rect, format);
+    else
+        DrawLines(hdc, {&text, 1}, rect, format);
+}
+
+void ExtTextOut(HDC hdc, int x, int y, std::u16string_view text)
+{
+    const SIZE size = GetTextExtentPoint(hdc, text);
+    const RECT box = RECT::At(x, y, size.cx, size.cy);
+    const TEXTMETRIC metrics = GetTextMetrics(hdc);
+    if (!RectVisible(hdc, box.Inflated(metrics.tmDescent, metrics.tmDescent))) return;
+
+    const DeviceContext::State& state = hdc->GetState();
+    if (state.backMode == BkMode::Opaque) FillRect(hdc, box, state.backColor);
+    PaintGlyphs(hdc, text, {x, y + metrics.tmAscent});
+    if (state.font->GetDescription().underline) PaintUnderline(hdc, box);
+    RecordText(hdc, text, box);
+}

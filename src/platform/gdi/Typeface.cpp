@@ -1,0 +1,209 @@
+#include "platform/gdi/Typeface.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_LCD_FILTER_H
+#include FT_OUTLINE_H
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace {
+
+/// Where Debian keeps the typeface. Trying it first spares start-up the reading of fontconfig's rules.
+constexpr const char* kUsualFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kWanted = "WenQuanYi Micro Hei,sans-serif:lang=zh-cn";
+constexpr char32_t kSampleIdeograph = U'塔';
+
+/// FreeType places outlines in sixty-fourths of a pixel.
+constexpr int kSubpixels = 64;
+
+template <auto Free>
+struct Deleter {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+template <typename Handle, auto Free>
+using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter<Free>>;
+
+struct FaceGlyph {
+    FT_Face face = nullptr;
+    FT_UInt index = 0; ///< 0 is the face's box for a missing character.
+};
+
+/// The open font files. FreeType lets one thread at a time use them: hold `mutex`.
+class Faces {
+public:
+    static Faces& Get()
+    {
+        static Faces faces;
+        return faces;
+    }
+
+    /// Null when no Chinese typeface is installed.
+    FT_Face GetMain() const { return m_main; }
+
+    FaceGlyph Find(char32_t character)
+    {
+        if (!m_main) return {};
+        if (const FT_UInt index = FT_Get_Char_Index(m_main, character)) return {m_main, index};
+        if (FT_Face other = OpenInstalled(character)) return {other, FT_Get_Char_Index(other, character)};
+        return {m_main, 0};
+    }
+
+    std::mutex mutex;
+
+private:
+    Faces()
+    {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) return;
+        m_library.reset(library);
+        FT_Library_SetLcdFilter(library, FT_LCD_FILTER_DEFAULT);
+
+        m_main = Open(kUsualFile, 0);
+        if (!m_main) m_main = OpenInstalled(kSampleIdeograph);
+    }
+
+    /// Null for a file that cannot be read or has no outlines.
+    FT_Face Open(const std::string& file, int index)
+    {
+        const auto [entry, isNew] = m_open.try_emplace({file, index});
+        FT_Face face = nullptr;
+        if (isNew && FT_New_Face(m_library.get(), file.c_str(), index, &face) == 0) {
+            entry->second.reset(face);
+            if (!FT_IS_SCALABLE(face)) entry->second.reset();
+        }
+        return entry->second.get();
+    }
+
+    /// The most fitting of the host's fonts that has the character.
+    FT_Face OpenInstalled(char32_t character)
+    {
+        if (!m_installed) ListInstalled();
+        if (!m_installed) return nullptr;
+
+        for (const FcPattern* font : std::span(m_installed->fonts, m_installed->nfont)) {
+            FcCharSet* characters = nullptr;
+            FcChar8* file = nullptr;
+            int index = 0;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch) continue;
+            if (!FcCharSetHasChar(characters, character)) continue;
+            if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+            FcPatternGetInteger(font, FC_INDEX, 0, &index);
+            if (FT_Face face = Open(reinterpret_cast<const char*>(file), index)) return face;
+        }
+        return nullptr;
+    }
+
+    void ListInstalled()
+    {
+        m_config.reset(FcInitLoadConfigAndFonts());
+        const Owned<FcPattern, FcPatternDestroy> wanted(
+            FcNameParse(reinterpret_cast<const FcChar8*>(kWanted)));
+        FcConfigSubstitute(m_config.get(), wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result = FcResultNoMatch;
+        m_installed.reset(FcFontSort(m_config.get(), wanted.get(), FcTrue, nullptr, &result));
+    }
+
+    Owned<FT_Library, FT_Done_FreeType> m_library;
+    std::map<std::pair<std::string, int>, Owned<FT_Face, FT_Done_Face>> m_open;
+    Owned<FcConfig, FcConfigDestroy> m_config;
+    Owned<FcFontSet, FcFontSetDestroy> m_installed;
+    FT_Face m_main = nullptr;
+};
+
+int ToPixels(FT_Face face, double fontUnits, const FontDescription& font)
+{
+    return static_cast<int>(std::lround(fontUnits * font.height / face->units_per_EM));
+}
+
+/// How much wider bold makes an upright stroke, in pixels. The typeface has no bold of its own.
+double BoldStrength(const FontDescription& font)
+{
+    return font.bold ? std::max(0.6, font.height / 28.0) : 0;
+}
+
+/// Thin strokes look pale when coverage is mixed straight into the screen's colours; this deepens them.
+uint8_t Deepen(uint8_t coverage)
+{
+    static const auto table = [] {
+        constexpr double kGamma = 0.8;
+        std::array<uint8_t, 256> deepened{};
+        for (int i = 0; i < Count(deepened); ++i)
+            deepened[i] = std::lround(255 * std::pow(i / 255.0, kGamma));
+        return deepened;
+    }();
+    return table[coverage];
+}
+
+Glyph CopyGlyph(const FT_GlyphSlotRec& slot)
+{
+    const FT_Bitmap& bitmap = slot.bitmap;
+    const int width = static_cast<int>(bitmap.width);
+    const int height = static_cast<int>(bitmap.rows);
+
+    Glyph glyph;
+    glyph.stripes = bitmap.pixel_mode == FT_PIXEL_MODE_LCD ? 3 : 1;
+    glyph.box = RECT::At(slot.bitmap_left, -slot.bitmap_top, width / glyph.stripes, height);
+    glyph.coverage.resize(static_cast<size_t>(width) * height);
+    for (ptrdiff_t y = 0; y < height; ++y)
+        std::ranges::transform(std::span(bitmap.buffer + y * bitmap.pitch, width),
+                               glyph.coverage.begin() + y * width, Deepen);
+    return glyph;
+}
+
+} // namespace
+
+bool Typeface::IsInstalled()
+{
+    return Faces::Get().GetMain() != nullptr;
+}
+
+TEXTMETRIC Typeface::GetMetrics(const FontDescription& font)
+{
+    FT_Face face = Faces::Get().GetMain();
+    if (!face) return {};
+
+    const int ascent = ToPixels(face, face->ascender, font);
+    const int descent = ToPixels(face, -face->descender, font);
+    const int leading = ToPixels(face, face->height - face->ascender + face->descender, font);
+    return {ascent, descent, ascent + descent, std::max(leading, 0)};
+}
+
+int Typeface::GetAdvance(const FontDescription& font, char32_t character)
+{
+    Faces& faces = Faces::Get();
+    const std::scoped_lock lock(faces.mutex);
+    const auto [face, index] = faces.Find(character);
+    FT_Fixed advance = 0;
+    if (!face || FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance) != 0 || advance == 0) return 0;
+
+    // Ideographs have room around them to grow into, and stay on their grid when bold.
+    const double growth = advance < face->units_per_EM ? BoldStrength(font) : 0;
+    return ToPixels(face, static_cast<double>(advance) + growth * face->units_per_EM / font.height, font);
+}
+
+Glyph Typeface::Render(const FontDescription& font, char32_t character)
+{
+    Faces& faces = Faces::Get();
+    const std::scoped_lock lock(faces.mutex);
+    const auto [face, index] = faces.Find(character);
+    if (!face || FT_Set_Pixel_Sizes(face, 0, font.height) != 0) return {};
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    if (font.bold) {
+        // Level strokes grow less, or those of a dense ideograph would run together.
+        const FT_Pos strength = std::lround(BoldStrength(font) * kSubpixels);
+        FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength / 3);
+    }
+    const FT_Render_Mode mode =
+        font.quality == FontQuality::ClearType ? FT_RENDER_MODE_LCD : FT_RENDER_MODE_LIGHT;
+    if (FT_Render_Glyph(face->glyph, mode) != 0) return {};
+    return CopyGlyph(*face->glyph);
+}
