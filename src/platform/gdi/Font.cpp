@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kMaxHeight = 512;
 constexpr int kSystemHeight = 12;
 
 } // namespace

@@ -34,7 +34,9 @@ struct TEXTMETRIC {
 /// thread. A text is as wide as its characters together: there is no kerning.
 class Font {
 public:
-    /// Cheap: nothing is loaded until the font measures or draws.
+    static constexpr int kMaxHeight = 512;
+
+    /// Cheap: nothing is loaded until the font measures or draws. The height is kept within 1 and kMaxHeight.
     static const Font* Get(const FontDescription& description);
 
     explicit Font(const FontDescription& description);
