@@ -10,9 +10,9 @@ enum class FileError : uint32_t {
     FileNotFound = 2,
     PathNotFound = 3,
     AccessDenied = 5,
-    InvalidHandle = 6,
     GeneralFailure = 31,
     SharingViolation = 32,
+    EndOfFile = 38,
     DiskFull = 112,
     InvalidName = 123,
     AlreadyExists = 183,
@@ -69,6 +69,9 @@ public:
 private:
     friend class FileView;
     struct Handle;
+
+    /// While no file is open, one that every call of the host refuses.
+    int HostDescriptor() const;
 
     std::unique_ptr<Handle> m_handle;
 };

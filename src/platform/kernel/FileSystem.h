@@ -33,5 +33,6 @@ bool DeleteFile(std::u16string_view path);
 bool MoveFile(std::u16string_view from, std::u16string_view to);
 
 /// Makes `content` the whole file in one step, creating it when missing: a failure or a crash leaves
-/// the old content. This is how a store is saved. Fails while the file is open.
+/// the old content. This is how a store is saved. Those who have the file open go on
+/// reading the old content.
 bool ReplaceFile(std::u16string_view path, ByteView content);

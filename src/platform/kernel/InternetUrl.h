@@ -29,3 +29,9 @@ std::optional<UrlComponents> InternetCrackUrl(std::u16string_view url, UrlEscape
 /// Resolves a reference against a base as RFC 3986 says, encoding and decoding nothing. A base
 /// without a scheme leaves the reference as it is.
 std::u16string InternetCombineUrl(std::u16string_view base, std::u16string_view relative);
+
+/// "%XX".
+inline constexpr size_t kEscapeLength = 3;
+
+/// The bytes of the escapes with which the text begins.
+std::string ReadEscapeRun(std::u16string_view text);

@@ -1,0 +1,187 @@
+#include "platform/kernel/CodePage.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include <iconv.h>
+
+namespace {
+
+constexpr char kDefaultCharacter = '?';
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr const char* kAnsiEncoding = "CP936";
+constexpr const char* kWideEncoding = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+/// A character and the number of units that it took in its text.
+struct Decoded {
+    char32_t codePoint;
+    size_t length;
+};
+
+template <typename Char>
+std::basic_string_view<Char> BeforeNul(std::basic_string_view<Char> text)
+{
+    return text.substr(0, text.find(Char{}));
+}
+
+bool IsAscii(char32_t unit)
+{
+    return unit < 0x80;
+}
+
+bool IsSurrogate(char32_t unit)
+{
+    return unit >= kFirstHighSurrogate && unit <= kLastSurrogate;
+}
+
+Decoded DecodeUtf16(std::u16string_view text)
+{
+    const char32_t first = text[0];
+    if (!IsSurrogate(first)) return {first, 1};
+    const char32_t second = text.size() > 1 ? text[1] : 0;
+    if (first >= kFirstLowSurrogate || second < kFirstLowSurrogate || second > kLastSurrogate)
+        return {kReplacementCharacter, 1};
+    return {kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate), 2};
+}
+
+size_t Utf8Length(char32_t codePoint)
+{
+    if (IsAscii(codePoint)) return 1;
+    if (codePoint < 0x800) return 2;
+    return codePoint < kFirstSupplementary ? 3 : 4;
+}
+
+Decoded DecodeUtf8(std::string_view text)
+{
+    constexpr Decoded kInvalid{kReplacementCharacter, 1};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (IsAscii(lead)) return {lead, 1};
+
+    const size_t length = std::countl_one(lead);
+    if (length < 2 || length > 4 || length > text.size()) return kInvalid;
+    char32_t codePoint = lead & 0x7F >> length;
+    for (const char trail : text.substr(1, length - 1)) {
+        if ((trail & 0xC0) != 0x80) return kInvalid;
+        codePoint = codePoint << 6 | (trail & 0x3F);
+    }
+    if (Utf8Length(codePoint) != length || IsSurrogate(codePoint) || codePoint > kLastCodePoint) return kInvalid;
+    return {codePoint, length};
+}
+
+void AppendUtf16(std::u16string& out, char32_t codePoint)
+{
+    if (codePoint < kFirstSupplementary) {
+        out += static_cast<char16_t>(codePoint);
+        return;
+    }
+    const char32_t offset = codePoint - kFirstSupplementary;
+    out += static_cast<char16_t>(kFirstHighSurrogate + (offset >> 10));
+    out += static_cast<char16_t>(kFirstLowSurrogate + (offset & 0x3FF));
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    const size_t length = Utf8Length(codePoint);
+    const char32_t leadMark = length == 1 ? 0 : 0xFF00 >> length;
+    size_t shift = 6 * (length - 1);
+    out += static_cast<char>(leadMark | codePoint >> shift);
+    while (shift > 0) {
+        shift -= 6;
+        out += static_cast<char>(0x80 | (codePoint >> shift & 0x3F));
+    }
+}
+
+/// One direction of the host's conversion.
+template <typename From, typename To>
+class Converter {
+public:
+    Converter(const char* from, const char* to) : m_descriptor(iconv_open(to, from))
+    {
+        if (reinterpret_cast<intptr_t>(m_descriptor) == -1) throw std::runtime_error("the host lacks code page 936");
+    }
+
+    ~Converter() { iconv_close(m_descriptor); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    std::basic_string<To> Convert(std::basic_string_view<From> text)
+    {
+        // A byte gives one wide unit at most, and a wide unit two bytes.
+        std::basic_string<To> out(text.size() * sizeof(From), To{});
+        size_t used = 0;
+        while (!text.empty()) {
+            ConvertUntilError(text, out, used);
+            if (text.empty()) break;
+            out[used++] = kDefaultCharacter;
+            text.remove_prefix(CharacterLength(text));
+        }
+        out.resize(used);
+        return out;
+    }
+
+private:
+    static size_t CharacterLength(std::string_view) { return 1; }
+    static size_t CharacterLength(std::u16string_view text) { return DecodeUtf16(text).length; }
+
+    void ConvertUntilError(std::basic_string_view<From>& text, std::basic_string<To>& out, size_t& used)
+    {
+        auto* source = reinterpret_cast<char*>(const_cast<From*>(text.data()));
+        auto* target = reinterpret_cast<char*>(out.data() + used);
+        size_t sourceLeft = text.size() * sizeof(From);
+        size_t targetLeft = (out.size() - used) * sizeof(To);
+        iconv(m_descriptor, &source, &sourceLeft, &target, &targetLeft);
+        text.remove_prefix(text.size() - sourceLeft / sizeof(From));
+        used = out.size() - targetLeft / sizeof(To);
+    }
+
+    iconv_t m_descriptor;
+};
+
+} // namespace
+
+std::u16string AnsiToWide(std::string_view text)
+{
+    text = BeforeNul(text);
+    if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
+    return Converter<char, char16_t>(kAnsiEncoding, kWideEncoding).Convert(text);
+}
+
+std::string WideToAnsi(std::u16string_view text)
+{
+    text = BeforeNul(text);
+    if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
+    return Converter<char16_t, char>(kWideEncoding, kAnsiEncoding).Convert(text);
+}
+
+std::u16string Utf8ToWide(std::string_view text)
+{
+    text = BeforeNul(text);
+    std::u16string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Decoded character = DecodeUtf8(text);
+        AppendUtf16(out, character.codePoint);
+        text.remove_prefix(character.length);
+    }
+    return out;
+}
+
+std::string WideToUtf8(std::u16string_view text)
+{
+    text = BeforeNul(text);
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const Decoded character = DecodeUtf16(text);
+        AppendUtf8(out, character.codePoint);
+        text.remove_prefix(character.length);
+    }
+    return out;
+}
