@@ -10,6 +10,9 @@ enum class UserSavePolicy { Never = 0, Ask = 1, Always = 2 };
 /// atomic because the loading and layout threads read them.
 class ZQCOptions {
 public:
+    ZQCOptions() { SetDefaults(); }
+
+    /// The first call is start-up's, before any worker runs.
     static ZQCOptions& GetInstance();
     static void DestroyInstance();
 
@@ -45,7 +48,4 @@ public:
     std::atomic<bool> m_bPageSlide = false;
     std::u16string m_strSkin;         ///< UI thread only.
     std::atomic<bool> m_bSkinChanged; ///< A new skin was chosen and is not loaded yet.
-
-private:
-    ZQCOptions() { SetDefaults(); }
 };

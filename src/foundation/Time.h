@@ -10,6 +10,9 @@ extern bool g_bUseDST;
 /// A moment, as seconds since 1970 UTC, seen in the time zone that the device had at first use.
 class ZQCTime {
 public:
+    /// The year 0 of a calendar record.
+    static constexpr int kFirstYear = 1900;
+
     explicit ZQCTime(int64_t seconds) : m_seconds(seconds) {}
 
     /// From local time; the month counts from 1.
@@ -38,8 +41,6 @@ public:
     static int TransitionDay(int month, int week, int weekday, int yearsSince1900);
 
 private:
-    static constexpr int kFirstYear = 1900;
-
     int64_t m_seconds;
 };
 

@@ -1,0 +1,99 @@
+#include "foundation/IniFile.h"
+
+#include "foundation/ByteReader.h"
+#include "foundation/ByteWriter.h"
+#include "foundation/Files.h"
+#include "foundation/Format.h"
+
+std::u16string g_strIniFile = u"\\user.ini";
+
+namespace {
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+/// The current file's text, in which every line has its end. Nothing for a file that exists but
+/// cannot be read.
+std::optional<std::u16string> LoadText()
+{
+    if (!FileExists(g_strIniFile)) return std::u16string();
+    const std::optional<Bytes> data = GetFileData(g_strIniFile);
+    if (!data) return std::nullopt;
+
+    std::u16string text = ByteReader(*data).Utf16(data->size() / sizeof(char16_t));
+    text.resize(std::min(text.find(u'\0'), text.size()));
+    if (!text.empty() && !text.ends_with(kLineEnd)) text += kLineEnd;
+    return text;
+}
+
+std::u16string HeaderOf(std::u16string_view section)
+{
+    return Format(u"[%s]\r\n", section);
+}
+
+/// Where the section's first entry starts.
+std::optional<size_t> FindBody(std::u16string_view text, std::u16string_view section)
+{
+    const std::u16string header = HeaderOf(section);
+    const size_t position = text.find(header);
+    if (position == text.npos) return std::nullopt;
+    return position + header.size();
+}
+
+struct Range {
+    size_t start;
+    size_t length;
+};
+
+std::optional<Range> FindValue(std::u16string_view text, size_t body, std::u16string_view key)
+{
+    const std::u16string label = Format(u"%s=", key);
+    for (size_t start = body; start < text.size() && text[start] != u'[';) {
+        const std::u16string_view line = text.substr(start, text.find(kLineEnd, start) - start);
+        if (const size_t found = line.find(label); found != line.npos)
+            return Range{start + found + label.size(), line.size() - found - label.size()};
+        start += line.size() + kLineEnd.size();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void SelectIniFile(std::u16string_view name)
+{
+    SetIniFilePath(GetDataPath(name));
+}
+
+void SetIniFilePath(std::u16string_view path)
+{
+    g_strIniFile = path;
+}
+
+std::u16string ReadIniValue(std::u16string_view section, std::u16string_view key,
+                            std::u16string_view defaultValue)
+{
+    if (section.empty() || key.empty()) return std::u16string(defaultValue);
+    const std::u16string text = LoadText().value_or(u"");
+    const std::optional<size_t> body = FindBody(text, section);
+    const std::optional<Range> value = body ? FindValue(text, *body, key) : std::nullopt;
+    return value ? text.substr(value->start, value->length) : std::u16string(defaultValue);
+}
+
+bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u16string_view value)
+{
+    // A line end in a value, such as a skin's name, would bring entries of its own.
+    if (section.empty() || key.empty() || value.empty() || value.find(kLineEnd) != value.npos) return false;
+    std::optional<std::u16string> text = LoadText();
+    if (!text) return false;
+
+    const std::u16string entry = Format(u"%s=%s\r\n", key, value);
+    if (const std::optional<size_t> body = FindBody(*text, section); !body)
+        *text += HeaderOf(section) + entry;
+    else if (const std::optional<Range> old = FindValue(*text, *body, key))
+        text->replace(old->start, old->length, value);
+    else
+        text->insert(*body, entry);
+
+    ByteWriter writer;
+    writer.Utf16(*text);
+    return ReplaceFile(g_strIniFile, writer.View());
+}

@@ -1,0 +1,215 @@
+#include "foundation/Text.h"
+
+#include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
+
+#include <climits>
+
+namespace {
+
+// In the order in which they are trimmed. A1 A1 is the full-width space of GB2312.
+constexpr std::u16string_view kWideBlanks = u" \uA1A1\u3000";
+constexpr std::string_view kNarrowBlanks = " \xA1";
+
+template <typename Char>
+std::basic_string<Char>& TrimLeft(std::basic_string<Char>& text, std::basic_string_view<Char> blanks)
+{
+    for (const Char blank : blanks)
+        text.erase(0, text.find_first_not_of(blank));
+    return text;
+}
+
+template <typename Char>
+std::basic_string<Char>& TrimRight(std::basic_string<Char>& text, std::basic_string_view<Char> blanks)
+{
+    for (const Char blank : blanks)
+        text.erase(text.find_last_not_of(blank) + 1);
+    return text;
+}
+
+template <typename View>
+size_t FindNoCase(View haystack, View needle)
+{
+    if (needle.empty()) return 0;
+    const auto match = std::ranges::search(haystack, needle, IsSameNoCase);
+    return match.empty() ? View::npos : match.begin() - haystack.begin();
+}
+
+template <typename String, typename View>
+bool ReplaceFirst(String& text, View find, View with)
+{
+    const size_t position = text.find(find);
+    if (find.empty() || position == View::npos) return false;
+    text.replace(position, find.size(), with);
+    return true;
+}
+
+template <typename String, typename View>
+bool ReplaceAll(String& text, View find, View with)
+{
+    if (find.empty() || text.find(find) == View::npos) return false;
+    String out;
+    View rest = text;
+    for (size_t position = rest.find(find); position != View::npos; position = rest.find(find)) {
+        out.append(rest.substr(0, position)).append(with);
+        rest.remove_prefix(position + find.size());
+    }
+    out.append(rest);
+    text = std::move(out);
+    return true;
+}
+
+template <typename View>
+int ParseLeadingInt(View text)
+{
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+    int64_t magnitude = 0;
+    for (; !text.empty() && IsAsciiDigit(text.front()) && magnitude <= INT_MAX; text.remove_prefix(1))
+        magnitude = magnitude * 10 + HexDigitValue(text.front());
+    return static_cast<int>(std::clamp<int64_t>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+std::u16string& TrimLeftW(std::u16string& text)
+{
+    return TrimLeft(text, kWideBlanks);
+}
+
+std::u16string& TrimRightW(std::u16string& text)
+{
+    return TrimRight(text, kWideBlanks);
+}
+
+std::string& TrimLeftA(std::string& text)
+{
+    return TrimLeft(text, kNarrowBlanks);
+}
+
+std::string& TrimRightA(std::string& text)
+{
+    return TrimRight(text, kNarrowBlanks);
+}
+
+std::u16string Trimmed(std::u16string_view text)
+{
+    std::u16string copy(text);
+    TrimRightW(TrimLeftW(copy));
+    return copy;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    std::string copy(text);
+    TrimRightA(TrimLeftA(copy));
+    return copy;
+}
+
+void CleanLineText(std::u16string& text)
+{
+    std::erase_if(text, [](char16_t c) { return c == u'\r' || c == u'\n' || c == u'\t' || c == u'\uFEFF'; });
+    TrimRightW(TrimLeftW(text));
+}
+
+PrefixRelation ComparePrefixNoCase(std::u16string_view text, std::u16string_view prefix)
+{
+    const size_t common = std::min(text.size(), prefix.size());
+    if (!EqualsNoCase(text.substr(0, common), prefix.substr(0, common))) return PrefixRelation::Different;
+    if (text.size() == prefix.size()) return PrefixRelation::Equal;
+    return text.size() < prefix.size() ? PrefixRelation::Shorter : PrefixRelation::Longer;
+}
+
+bool IsStartsWithNoCase(std::u16string_view text, std::u16string_view prefix, bool allowShorter)
+{
+    const PrefixRelation relation = ComparePrefixNoCase(text, prefix);
+    return relation == PrefixRelation::Shorter ? allowShorter : relation != PrefixRelation::Different;
+}
+
+bool IsStartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool IsEndsWithNoCase(std::u16string_view a, std::u16string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    return EqualsNoCase(a.substr(a.size() - common), b.substr(b.size() - common));
+}
+
+bool IsSameText(std::u16string_view a, std::u16string_view b)
+{
+    return EqualsNoCase(a, b);
+}
+
+size_t WcsStrNoCase(std::u16string_view haystack, std::u16string_view needle)
+{
+    return FindNoCase(haystack, needle);
+}
+
+size_t StrStrNoCaseA(std::string_view haystack, std::string_view needle)
+{
+    return FindNoCase(haystack, needle);
+}
+
+bool ReplaceFirstW(std::u16string& text, std::u16string_view find, std::u16string_view with)
+{
+    return ReplaceFirst(text, find, with);
+}
+
+bool ReplaceFirstA(std::string& text, std::string_view find, std::string_view with)
+{
+    return ReplaceFirst(text, find, with);
+}
+
+bool ReplaceAllW(std::u16string& text, std::u16string_view find, std::u16string_view with)
+{
+    return ReplaceAll(text, find, with);
+}
+
+bool ReplaceAllA(std::string& text, std::string_view find, std::string_view with)
+{
+    return ReplaceAll(text, find, with);
+}
+
+int ParseInt(std::u16string_view text)
+{
+    return ParseLeadingInt(text);
+}
+
+int ParseInt(std::string_view text)
+{
+    return ParseLeadingInt(text);
+}
+
+std::string IntToString(int value, int base)
+{
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    if (value < 0) value = static_cast<uint8_t>(value);
+    std::string text;
+    for (; value > 0 || text.size() < 2; value /= base)
+        text.insert(text.begin(), kDigits[value % base]);
+    return text;
+}
+
+std::string PercentEscapeByte(char byte)
+{
+    return '%' + IntToString(byte, 16);
+}
+
+std::u16string FormatByteSize(uint64_t bytes)
+{
+    constexpr uint64_t kKilobyte = 1024;
+    constexpr uint64_t kMegabyte = kKilobyte * kKilobyte;
+    if (bytes > kMegabyte) return Format(u"%dM", bytes / kMegabyte);
+    if (bytes > kKilobyte) return Format(u"%dK", bytes / kKilobyte);
+    return Format(u"%0.2fK", static_cast<double>(bytes) / kKilobyte);
+}
+
+bool IsNextPageLinkText(std::u16string_view text)
+{
+    return std::ranges::find(g_strNextPageTexts, text) != g_strNextPageTexts.end();
+}
