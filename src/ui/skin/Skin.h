@@ -6,7 +6,7 @@
 #include <mutex>
 
 class ZQCSkinAtlas;
-struct ZQCSkinDescription;
+struct ZQCSkinWidgets;
 
 inline constexpr std::u16string_view kDefaultSkinName = u"默认皮肤";
 
@@ -62,15 +62,18 @@ public:
     /// Where an image lies in the skin's bitmap, in pixels of the screen.
     std::optional<RECT> GetImageRect(std::u16string_view name) const;
 
+    /// The page colour to paint native edit windows in; kNoColor when this skin gives none.
+    COLORREF GetPageBrush() const;
+
     /// The skin overrides the text colours of pages with those of its widget "common_text".
     std::atomic<bool> m_fIgnoreFontColor = false;
 
 private:
-    void Install(ZQCSkinDescription description, std::vector<std::u16string> skinNames);
+    void Install(std::vector<std::u16string> skinNames, ZQCSkinWidgets widgets, ZQCSkinAtlas atlas);
     void CutMenuIcons();
 
     mutable std::mutex m_lock;
     std::vector<std::u16string> m_skinNames;
-    std::unique_ptr<ZQCSkinDescription> m_description;
+    std::unique_ptr<ZQCSkinWidgets> m_widgets;
     std::unique_ptr<ZQCSkinAtlas> m_atlas;
 };

@@ -1,0 +1,56 @@
+#include "document/MarkupDocHandler.h"
+
+void ZQCMarkupDocHandler::Reset()
+{
+    ZQCDocHandler::Reset();
+    m_levels.clear();
+}
+
+std::u16string ZQCMarkupDocHandler::GetElementText(std::u16string_view name) const
+{
+    for (int level = Count(m_levels) - 1; level >= 0; --level)
+        for (const ZQCDocElement& record : m_levels[level])
+            if (record.IsNamed(name)) return record.m_strText;
+    return {};
+}
+
+const ZQCDocElement* ZQCMarkupDocHandler::FindAtDepth(const ZQCDocElement* record) const
+{
+    const auto siblings = GetRecordsOf(m_nBuildDepth - m_nDocDepth);
+    if (siblings.empty()) return nullptr;
+    if (!record) return &siblings.front();
+
+    constexpr std::less<> isBefore;
+    const bool hasSuccessor = !isBefore(record, &siblings.front()) && isBefore(record, &siblings.back());
+    return hasSuccessor ? record + 1 : nullptr;
+}
+
+const ZQCDocElement* ZQCMarkupDocHandler::NextChild(int& counter) const
+{
+    const auto children = GetRecordsOf(GetLevel() + 1);
+    if (counter < 0 || counter >= Count(children)) return nullptr;
+    return &children[counter++];
+}
+
+void ZQCMarkupDocHandler::AddRecord(ZQCDocElement record)
+{
+    if (GetLevel() == Count(m_levels)) m_levels.emplace_back();
+    m_levels[GetLevel()].push_back(std::move(record));
+}
+
+ZQCDocElement& ZQCMarkupDocHandler::GetTextRecord()
+{
+    return m_levels[GetLevel()].back();
+}
+
+const ZQCDocElement* ZQCMarkupDocHandler::GetRecordAt(int position) const
+{
+    const auto records = GetRecordsOf(position);
+    return records.empty() ? nullptr : &records.front();
+}
+
+std::span<const ZQCDocElement> ZQCMarkupDocHandler::GetRecordsOf(int level) const
+{
+    if (level < 0 || level >= Count(m_levels)) return {};
+    return m_levels[level];
+}

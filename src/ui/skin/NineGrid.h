@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Types.h"
+
+/// A rectangle cut into corners, edges and a centre.
+struct ZQCNineGrid {
+    static constexpr int kSide = 3;
+
+    RECT outer;
+    RECT inner;
+
+    /// There is only the centre.
+    bool IsPlain() const { return inner == outer; }
+
+    /// Columns and rows count from 0; the centre is (1, 1).
+    RECT GetPiece(int column, int row) const;
+
+    /// The same borders around another rectangle.
+    ZQCNineGrid FittedTo(const RECT& rect) const;
+};
+
+/// An empty rectangle takes the other's place, which makes the grid plain.
+ZQCNineGrid CalcNineGrid(const RECT& inner, const RECT& outer, int scale);
