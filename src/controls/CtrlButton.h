@@ -2,6 +2,7 @@
 
 #include "ui/Object.h"
 
+enum class WidgetState;
 struct ZQCSkinState;
 
 /// A push button. Its kind tells the page whether it submits a form, resets one or does something else.
@@ -22,6 +23,7 @@ public:
     bool m_fPressed = false;
 
 private:
+    WidgetState GetState() const;
     void PaintCaption(HDC hdc, const RECT& rect, const std::optional<ZQCSkinState>& look) const;
 
     std::u16string m_strCaption;

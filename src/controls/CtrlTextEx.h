@@ -116,9 +116,11 @@ private:
     std::u16string_view TextOf(Range range) const;
     void WrapText(int align);
 
-    /// The pieces that touch the rows from `top` to `bottom` of the parent, or the run's only line.
+    /// A line is a piece, or the whole run when it has none. `top` and `bottom` are rows of the parent, and
+    /// a line that only touches one of them counts.
     std::vector<Piece> GetLinesBetween(int top, int bottom) const;
     std::vector<Piece> GetLines() const;
+    std::vector<Piece> GetLinesInView() const;
     /// From the parent's coordinates to the page's.
     POINT GetPageShift() const;
     /// Where a line's characters are, which is inside a link's margins.

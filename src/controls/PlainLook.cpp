@@ -1,0 +1,44 @@
+#include "controls/PlainLook.h"
+
+#include "foundation/Scale.h"
+#include "ui/Drawing.h"
+#include "ui/skin/Skin.h"
+
+namespace {
+
+constexpr COLORREF kIdleFill = WebColor(0xFFFFC1);
+
+} // namespace
+
+void DrawOpenFrame(HDC hdc, const RECT& rect, COLORREF color, int thickness)
+{
+    const RECT inner = rect.Inflated(-Scale(1), -Scale(1));
+    FillRect(hdc, {inner.left, rect.top, inner.right, rect.top + thickness}, color);
+    FillRect(hdc, {rect.left, inner.top, rect.left + thickness, inner.bottom}, color);
+    FillRect(hdc, {rect.right - thickness, inner.top, rect.right, inner.bottom}, color);
+    FillRect(hdc, {inner.left, rect.bottom - thickness, inner.right, rect.bottom}, color);
+}
+
+void DrawInputBox(HDC hdc, const RECT& rect, bool focused)
+{
+    if (ZQCSkin::GetInstance().DrawImage(hdc, focused ? u"017" : u"016", rect)) return;
+
+    const int u = GetUnit();
+    if (focused)
+        DrawOpenFrame(hdc, rect, PlainColor::kFocusFrame, 2 * u);
+    else
+        DrawOpenFrame(hdc, rect.Inflated(-u, -u), PlainColor::kFrame, u);
+
+    // Shade along the top and the left, light along the other two edges.
+    const RECT well = rect.Inflated(-2 * u, -2 * u);
+    FillRect(hdc, well, focused ? PlainColor::kAccent : PlainColor::kShadow);
+    FillRect(hdc, {well.right - u, well.top, well.right, well.bottom}, kWhite);
+    FillRect(hdc, {well.left + u, well.bottom - u, well.right, well.bottom}, kWhite);
+    FillRect(hdc, well.Inflated(-u, -u), focused ? PlainColor::kFocusFill : kIdleFill);
+}
+
+RECT GetInputTextRect(const RECT& box)
+{
+    const int right = box.right - Scale(21);
+    return {std::min(box.left + Scale(4), right), box.top, right, box.bottom};
+}
