@@ -58,6 +58,7 @@ public:
     void OnLButtonDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
+    void CancelPen() override;
 
     int m_nItemHeight = Scale(19);
     int m_nMaxRows = kUsualRows;

@@ -10,6 +10,15 @@ constexpr COLORREF kIdleFill = WebColor(0xFFFFC1);
 
 } // namespace
 
+ZQCTextState SkinOrPlainText(const std::optional<ZQCSkinState>& look, COLORREF plain)
+{
+    if (look) return ZQCTextState(&*look);
+
+    ZQCTextState state;
+    state.crText = plain;
+    return state;
+}
+
 void DrawOpenFrame(HDC hdc, const RECT& rect, COLORREF color, int thickness)
 {
     const RECT inner = rect.Inflated(-Scale(1), -Scale(1));

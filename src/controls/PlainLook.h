@@ -2,7 +2,7 @@
 
 // What controls look like where the skin has nothing for them.
 
-#include "platform/Types.h"
+#include "ui/TextState.h"
 
 namespace PlainColor {
 inline constexpr COLORREF kLink = WebColor(0x000099);
@@ -16,6 +16,9 @@ inline constexpr COLORREF kFocusFill = WebColor(0xD8E2F1);
 inline constexpr COLORREF kFocusFaceTop = WebColor(0xE8EEF7);
 inline constexpr COLORREF kFocusFaceBottom = WebColor(0xC8D7EC);
 } // namespace PlainColor
+
+/// The text colours of a widget's state, or just `plain` where the skin has no such state.
+ZQCTextState SkinOrPlainText(const std::optional<ZQCSkinState>& look, COLORREF plain = kNoColor);
 
 /// A frame inside `rect` that leaves one unit open at each corner, which makes it look rounded.
 void DrawOpenFrame(HDC hdc, const RECT& rect, COLORREF color, int thickness);

@@ -12,10 +12,12 @@ inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_RIGHT = 0x27;
 inline constexpr int VK_DOWN = 0x28;
 inline constexpr int VK_DELETE = 0x2E;
-inline constexpr int VK_F1 = 0x70; ///< The left soft key.
-inline constexpr int VK_F2 = 0x71; ///< The right soft key.
-inline constexpr int VK_F8 = 0x77; ///< The * key.
-inline constexpr int VK_F9 = 0x78; ///< The # key.
+inline constexpr int VK_F1 = 0x70;     ///< The left soft key.
+inline constexpr int VK_F2 = 0x71;     ///< The right soft key.
+inline constexpr int VK_F8 = 0x77;     ///< The * key.
+inline constexpr int VK_F9 = 0x78;     ///< The # key.
+inline constexpr int VK_ROCKER = 0x83; ///< Accompanies a key that came from the rocker.
+inline constexpr int VK_DPAD = 0x84;   ///< Accompanies a key that came from the direction pad.
 inline constexpr int VK_ACTION =
     0x86; ///< The middle of the direction pad, on devices that tell it from Enter.
 inline constexpr int VK_VOLUME_DOWN = 0xAE;
