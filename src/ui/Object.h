@@ -64,6 +64,9 @@ namespace Align {
 enum : int { Left = 0x01, Right = 0x02, Top = 0x04, Bottom = 0x08, Centre = 0x10, Middle = 0x20 };
 }
 
+/// Where a new child goes among the others.
+enum class ChildOrder { First, Last };
+
 /// The way in which the focus travels.
 enum class Direction { Up, Down };
 
@@ -84,7 +87,7 @@ struct ZQCMemberGroup {
 /// platform; all paint into the main window's back buffer and get their input from their parent.
 ///
 /// Objects live on the UI thread, but a container's layout thread measures and places the
-/// container's descendants while it holds the container's lock.
+/// container's descendants while it holds the LayoutLock.
 class ZQCObject {
 public:
     /// For m_nMaxWidth and m_nFixedHeight: the object measures itself.

@@ -7,9 +7,6 @@ class ZQCHttp;
 class ZQCToolsBar;
 struct ZQCSOCKETNOTIFY;
 
-/// Where a new child goes. The first child is painted on top and gets the pen first.
-enum class ChildOrder { First, Last };
-
 /// The way in which the pen drags a page aside.
 enum class Swipe { Right, Left };
 
@@ -37,7 +34,7 @@ public:
     /// The focused child, or the tab bar or find bar after a tap on it.
     ZQCObject* GetFocusObj() override { return m_pFocusObj; }
 
-    // Children
+    // Children. The first is painted on top and gets the pen first.
 
     template <typename T>
     T* AddChild(std::unique_ptr<T> child, ChildOrder order = ChildOrder::Last)

@@ -1,0 +1,240 @@
+// A container's children, and its layout on either thread.
+
+#include "layout/Container.h"
+
+#include "controls/ScrollBar.h"
+#include "foundation/TraceScope.h"
+#include "layout/MeasuringDC.h"
+#include "shell/WindowMgr.h"
+#include "ui/LayoutLock.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kPassesPerRedraw = 4;
+
+} // namespace
+
+ZQCContainer::ZQCContainer(ObjectType type) : ZQCBlock(type), m_pScrollBar(std::make_unique<ZQCScrollBar>())
+{
+    SetMargins(Scale(6), Scale(5), Scale(2), Scale(5));
+    m_pScrollBar->SetParent(this);
+}
+
+ZQCContainer::~ZQCContainer()
+{
+    ZQCContainer::StopCalc();
+    StopScrollTimer();
+}
+
+void ZQCContainer::OnRemoved()
+{
+    StopCalcThread();
+    StopScrollTimer();
+    ZQCBlock::OnRemoved();
+}
+
+// Children
+
+int ZQCContainer::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
+{
+    const LayoutLock lock;
+    if (child && order == ChildOrder::First && !m_paragraphs.IsEmpty()) ClearReCalc();
+    return ZQCBlock::AddChild(std::move(child), order);
+}
+
+bool ZQCContainer::DeleteChildAt(int index)
+{
+    const LayoutLock lock;
+    if (!GetChild(index)) return false;
+    if (!m_paragraphs.IsEmpty()) ClearReCalc();
+
+    std::unique_ptr<ZQCObject> child = std::move(m_vecChildren[index]);
+    m_vecChildren.erase(m_vecChildren.begin() + index);
+    m_itPen = kNoChild;
+    if (m_itFocus == index) m_itFocus = kNoChild;
+    if (m_itFocus > index) --m_itFocus;
+    ZQCWindowMgr::Discard(std::move(child));
+
+    if (!FocusedChild()) SetFocusIndex(std::min(index, GetChildCount() - 1));
+    return true;
+}
+
+void ZQCContainer::ClearContent()
+{
+    const LayoutLock lock;
+    StopCalcThread();
+    ZQCBlock::ClearContent();
+    ResetScroll();
+}
+
+std::vector<ZQCContainer*> ZQCContainer::GetNestedContainers() const
+{
+    std::vector<ZQCContainer*> nested;
+    for (const auto& child : m_vecChildren) {
+        if (ZQCContainer* container = AsContainer(child.get())) nested.push_back(container);
+    }
+    return nested;
+}
+
+// Size
+
+int ZQCContainer::GetMaxWidth(bool inner) const
+{
+    const int width = ZQCObject::GetMaxWidth(inner) - GetBarWidth(); // NOLINT(bugprone-parent-virtual-call)
+    return std::max(0, inner ? width - m_nMarginLeft - m_nMarginRight : width);
+}
+
+void ZQCContainer::Move(int x, int y, int width, int height)
+{
+    const LayoutLock lock;
+    const bool keepsLayout = !std::exchange(m_fForceReLayout, false) && x == m_rcItem.left &&
+                             y == m_rcItem.top && width == m_rcItem.Width();
+    m_rcItem = RECT::At(x, y, width, height);
+    if (keepsLayout) {
+        UpdateScrollRange();
+        return;
+    }
+
+    ResetScroll();
+    if (ZQCObject* focused = FocusedChild()) {
+        focused->KillFocus();
+        focused->Deactivate();
+    }
+}
+
+void ZQCContainer::UpdateScrollRange()
+{
+    const int extent = m_paragraphs.IsEmpty() ? 0 : m_nMarginTop + GetFlowHeight() + m_nMarginBottom;
+    m_pScrollBar->SetItemRect(m_rcItem.Width() - GetBarWidth(), m_rcItem.top, GetBarWidth(),
+                              m_rcItem.Height());
+    m_pScrollBar->m_rcRange = {0, 0, 0, extent};
+    m_nMaxScroll = std::max(0, extent - m_rcItem.Height());
+    SetScrollPos(m_nScrollPos);
+}
+
+// Layout
+
+void ZQCContainer::ReCalc(HDC /*hdc*/, bool /*force*/)
+{
+    const LayoutLock lock;
+    for (ZQCObject* stale : std::exchange(m_staleChildren, {}))
+        AdjustPos(stale);
+    if (m_vecChildren.empty() || std::exchange(m_fReCalc, true)) return;
+    if (IsHidden() && !m_fHomePage) return;
+
+    if (m_fCalcOnThread) {
+        DebugPrint("OnCalcLine @2\n");
+        StartCalc();
+    } else if (!Calc(m_rcItem.Height() - m_nScrollPos)) {
+        StartCalc();
+    }
+    if (ZQCBlock* block = m_pFocusBlock.Get()) block->SetSelfFocus(nullptr);
+}
+
+void ZQCContainer::ClearReCalc()
+{
+    const LayoutLock lock;
+    StopCalcThread();
+    m_fCalcOnThread = false;
+    m_pScrollBar->m_rcRange = {};
+    m_staleChildren.clear();
+    ZQCBlock::ClearReCalc();
+}
+
+void ZQCContainer::SetCalcThreaded()
+{
+    const LayoutLock lock;
+    m_fCalcOnThread = true;
+    if (!m_fCalcRunning) m_fReCalc = false;
+}
+
+/// One pass, down to the first paragraph that ends below `limit`. True when that completes the layout.
+bool ZQCContainer::Calc(int limit)
+{
+    const ZQCTraceScope trace("ZQCContainer::Calc");
+    MeasuringDC dc(m_nFontCode);
+    const bool complete = LayoutLines(&dc, limit);
+    UpdateScrollRange();
+    if (complete) {
+        m_fCalcRunning = false;
+        OnCalcDone();
+    }
+    return complete;
+}
+
+void ZQCContainer::FinishCalc()
+{
+    const LayoutLock lock;
+    MeasuringDC dc(m_nFontCode);
+    ReCalc(&dc, false);
+    if (m_fCalcRunning) {
+        m_calcThread.Stop();
+        Calc(std::numeric_limits<int>::max());
+    }
+    for (ZQCContainer* nested : GetNestedContainers())
+        nested->FinishCalc();
+}
+
+// The layout thread
+
+void ZQCContainer::StartCalc()
+{
+    StopCalcThread();
+    m_fCalcRunning = true;
+    m_calcThread.Start([this] { CalcThreadProc(); });
+}
+
+void ZQCContainer::CalcThreadProc()
+{
+    for (int pass = 1;; ++pass) {
+        const WorkerLayoutLock lock;
+        if (!lock) return;
+        // A pass is about as tall as the page is wide.
+        if (Calc(m_nMarginTop + GetFlowHeight() + GetMaxWidth(false))) {
+            ZQCWindowMgr::Redraw(true);
+            return;
+        }
+        if (pass % kPassesPerRedraw == 0) ZQCWindowMgr::Redraw();
+    }
+}
+
+void ZQCContainer::StopCalc()
+{
+    const LayoutLock lock;
+    StopCalcThread();
+    for (ZQCContainer* nested : GetNestedContainers())
+        nested->StopCalc();
+}
+
+void ZQCContainer::StopCalcThread()
+{
+    // With the lock held the thread is between two passes, where it leaves as soon as it is asked to.
+    const LayoutLock lock;
+    m_calcThread.Stop();
+    if (std::exchange(m_fCalcRunning, false)) OnCalcDone();
+}
+
+// Late changes
+
+void ZQCContainer::AdjustPos(ZQCObject* changed)
+{
+    const ZQCTraceScope trace("ZQCContainer::AdjustPos");
+    DebugPrint("pObj: %08X\n", ToParam(changed));
+
+    const LayoutLock lock;
+    const int oldHeight = GetFlowHeight();
+    MeasuringDC dc(m_nFontCode);
+    ReflowParagraph(&dc, changed);
+    const int growth = GetFlowHeight() - oldHeight;
+    if (growth == 0) return;
+
+    if (m_pScrollBar->IsAtEnd(std::abs(growth))) Scroll(-growth);
+    UpdateScrollRange();
+}
+
+void ZQCContainer::OnChildStale(ZQCBlock& child)
+{
+    m_staleChildren.push_back(&child);
+}

@@ -1,0 +1,232 @@
+#include "layout/LineFlow.h"
+
+#include "controls/CtrlImage.h"
+#include "controls/CtrlTextEx.h"
+#include "layout/Block.h"
+#include "ui/BuiltinImages.h"
+
+namespace {
+
+bool IsLinkRun(const ZQCObject& object)
+{
+    return object.Is(ObjectType::CtrlTextEx) && static_cast<const ZQCCtrlTextEx&>(object).m_fLink;
+}
+
+bool Shows(const ZQCObject& object, const std::shared_ptr<ZQCImage>& picture)
+{
+    return picture && object.Is(ObjectType::CtrlImage) &&
+           static_cast<const ZQCCtrlImage&>(object).GetPicture() == picture;
+}
+
+} // namespace
+
+bool StartsLine(const ZQCObject& child)
+{
+    return !child.m_fInline && !child.IsHidden();
+}
+
+LineFlow::LineFlow(const ZQCBlock& block, HDC hdc)
+    : m_block(block),
+      m_hdc(hdc),
+      m_left(block.m_style.nMargin + block.m_nMarginLeft),
+      m_width(block.GetMaxWidth(true)),
+      m_spacing(block.GetSpacing())
+{
+}
+
+Paragraph LineFlow::SetParagraph(ChildRange children, int y)
+{
+    m_paragraph = {.children = children, .startY = y};
+    m_y = y;
+    m_lineAlign = m_block.GetChild(children.begin)->m_nAlign;
+    for (int index = children.begin; index < children.end; ++index) {
+        ZQCObject& child = *m_block.GetChild(index);
+        if (child.Is(ObjectType::CtrlTextEx)) {
+            AddRun(static_cast<ZQCCtrlTextEx&>(child));
+        } else {
+            m_y -= GetPullUp(index);
+            AddBox(child);
+        }
+    }
+    ZQCObject& last = *m_block.GetChild(children.end - 1);
+    EndLine(m_lineAlign & (Align::Centre | Align::Right) ? CentredMarks::None : CentredMarks::Bullets,
+            GetParagraphGap(last));
+
+    m_paragraph.endY = m_y;
+    m_paragraph.top = last.GetItemRect().top;
+    m_paragraph.bottom = m_paragraph.lastBottom = last.GetItemRect().bottom;
+    for (int index = children.begin; index < children.end; ++index) {
+        const RECT& rect = m_block.GetChild(index)->GetItemRect();
+        m_paragraph.top = std::min(m_paragraph.top, rect.top);
+        m_paragraph.bottom = std::max(m_paragraph.bottom, rect.bottom);
+    }
+    return m_paragraph;
+}
+
+// Anything but text
+
+void LineFlow::AddBox(ZQCObject& box)
+{
+    const SIZE size = MeasureBox(box);
+    if (size.cx > GetRoom()) {
+        m_paragraph.width = m_width;
+        EndLine(CentredMarks::None, GetLineGap(box));
+    }
+    Push(box, size);
+}
+
+SIZE LineFlow::MeasureBox(ZQCObject& box) const
+{
+    if (box.m_fFillLine) box.m_nMaxWidth = GetRoom();
+    if (ZQCBlock* block = AsPlainBlock(&box)) {
+        block->FitInto(m_hdc, GetRoom(), m_lineWidth == 0);
+    } else {
+        if (box.NeedReCalc()) box.ClearReCalc();
+        box.ReCalc(m_hdc, false);
+    }
+    return {std::min(box.GetItemRect().Width(), m_width), box.GetItemRect().Height()};
+}
+
+// Text
+
+void LineFlow::AddRun(ZQCCtrlTextEx& run)
+{
+    run.ReCalc(m_hdc, false);
+    run.DeleteLinePieces();
+    const SIZE size = run.Measure();
+
+    // In a row of links each stays whole, so that it is clear where one ends.
+    if (size.cx > GetRoom() && run.m_fLink && !m_items.empty() && IsLinkRun(*m_items.back().object)) {
+        EndLine(CentredMarks::None, GetLineGap(*m_items.back().object));
+        m_lineAlign = run.m_nAlign;
+    }
+    if (size.cx > GetRoom()) {
+        m_paragraph.width = m_width;
+        LiftRules();
+    }
+    if (size.cx > GetRoom())
+        SplitRun(run, size.cy);
+    else
+        Push(run, size);
+}
+
+/// A rule that leaves the text after it no room goes above the line instead.
+void LineFlow::LiftRules()
+{
+    const auto isRule = [](const Item& item) { return item.object->Is(ObjectType::CtrlLine); };
+    int x = m_left;
+    for (const Item& item : m_items) {
+        if (isRule(item)) {
+            item.object->SetItemRect(x, m_y - item.size.cy, item.size.cx, item.size.cy);
+            m_lineWidth -= item.size.cx;
+        } else {
+            x += item.size.cx;
+        }
+    }
+    std::erase_if(m_items, isRule);
+}
+
+/// Ends the line with as much of the run as fits; the run's last piece begins the line that goes on.
+void LineFlow::SplitRun(ZQCCtrlTextEx& run, int height)
+{
+    RaiseLine(height);
+    const int runTop = m_y + m_lineHeight - height;
+    run.m_nWrapLeft = m_left;
+    run.m_nWrapRight = m_left + m_width;
+    run.SetItemRect(m_left + m_lineWidth, runTop, GetRoom(), height);
+    run.LayoutText(m_lineAlign);
+    AlignFirstLine(run, runTop);
+
+    StartLine();
+    m_y = run.GetItemRect().bottom - height;
+    Push(run, {std::min(run.GetItemRect().Width(), m_width), height});
+}
+
+void LineFlow::AlignFirstLine(ZQCCtrlTextEx& run, int runTop)
+{
+    if (!(m_lineAlign & (Align::Centre | Align::Right))) {
+        PlaceItems(m_left, CentredMarks::BulletsAndIcons);
+        return;
+    }
+    RECT& firstPiece = run.GetFirstLineRect();
+    const bool sharesLine = firstPiece.top == runTop;
+    const int x = GetAlignedLeft(m_lineWidth + (sharesLine ? firstPiece.Width() : 0));
+    PlaceItems(x, CentredMarks::None);
+    if (sharesLine) firstPiece = firstPiece.Offset(x + m_lineWidth - firstPiece.left, 0);
+}
+
+// Gaps
+
+/// How much of the gap above it a child takes back.
+int LineFlow::GetPullUp(int index) const
+{
+    ZQCObject& child = *m_block.GetChild(index);
+    if (const ZQCBlock* block = AsPlainBlock(&child)) {
+        const ZQCBlock* previous = AsPlainBlock(m_block.GetChild(index - 1));
+        if (block->m_fCollapsible && previous && previous->m_fCollapsible) return m_spacing;
+        if (block->m_fHideable)
+            return previous && previous->m_nGapAfter >= 0 ? previous->m_nGapAfter : m_spacing;
+    }
+    return child.m_fLineSpace ? 0 : m_spacing;
+}
+
+int LineFlow::GetLineGap(const ZQCObject& last) const
+{
+    return m_lineHeight == 0 && last.IsHidden() ? 0 : m_spacing;
+}
+
+int LineFlow::GetParagraphGap(ZQCObject& last) const
+{
+    if (m_lineHeight == 0 && last.IsHidden()) return 0;
+    const ZQCBlock* block = AsPlainBlock(&last);
+    if (block && block->m_fHideable) return 0;
+    return block && block->m_nGapAfter >= 0 ? block->m_nGapAfter : m_spacing;
+}
+
+// Lines
+
+void LineFlow::StartLine()
+{
+    m_items.clear();
+    m_lineWidth = 0;
+    m_lineHeight = 0;
+}
+
+void LineFlow::Push(ZQCObject& object, SIZE size)
+{
+    m_items.push_back({&object, size});
+    m_lineWidth += size.cx;
+    m_paragraph.width = std::max(m_paragraph.width, m_lineWidth);
+    RaiseLine(size.cy);
+}
+
+void LineFlow::RaiseLine(int height)
+{
+    m_lineHeight = std::max(m_lineHeight, height);
+    m_paragraph.tallestLine = std::max(m_paragraph.tallestLine, m_lineHeight);
+}
+
+void LineFlow::EndLine(CentredMarks marks, int gap)
+{
+    PlaceItems(GetAlignedLeft(m_lineWidth), marks);
+    m_y += m_lineHeight + gap;
+    StartLine();
+}
+
+int LineFlow::GetAlignedLeft(int width) const
+{
+    if (m_lineAlign & Align::Centre) return m_left + (m_width - width) / 2;
+    if (m_lineAlign & Align::Right) return m_left + m_width - width;
+    return m_left;
+}
+
+void LineFlow::PlaceItems(int x, CentredMarks marks) const
+{
+    for (const auto& [object, size] : m_items) {
+        const bool centred = (marks != CentredMarks::None && Shows(*object, g_pImgForum)) ||
+                             (marks == CentredMarks::BulletsAndIcons && Shows(*object, g_pImgForumAttach));
+        const int y = centred ? m_y + m_lineHeight / 2 - size.cy / 2 : m_y + m_lineHeight - size.cy;
+        object->SetItemRect(x, y, size.cx, size.cy);
+        x += size.cx;
+    }
+}

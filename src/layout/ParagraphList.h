@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <optional>
+
+/// The children from index `begin` up to, but without, index `end`.
+struct ChildRange {
+    int begin = 0;
+    int end = 0;
+};
+
+/// What the line flow made of one paragraph. Positions are in the block's coordinates.
+struct Paragraph {
+    ChildRange children;
+    int startY = 0;      ///< Where the flow stood before the paragraph.
+    int endY = 0;        ///< Where it stands afterwards, below the gap that follows.
+    int top = 0;         ///< Of the highest child, which may have been pulled up above `startY`.
+    int bottom = 0;      ///< Of the lowest child.
+    int lastBottom = 0;  ///< Of the last child; the content ends there if the paragraph is the last.
+    int width = 0;       ///< Of the widest line.
+    int tallestLine = 0; ///< What a collapsed block shows of its first paragraph.
+};
+
+/// The paragraphs of a block that are laid out so far, in order and without gaps.
+class ParagraphList {
+public:
+    bool IsEmpty() const { return m_entries.empty(); }
+    const Paragraph& operator[](int index) const { return m_entries[index].paragraph; }
+    const Paragraph& Last() const { return m_entries.back().paragraph; }
+
+    /// How many of the block's children the paragraphs cover.
+    int GetChildCount() const { return IsEmpty() ? 0 : Last().children.end; }
+    int GetWidth() const;
+
+    /// The index of the paragraph that holds a child.
+    std::optional<int> Find(int child) const;
+    /// A range that holds every child that touches the band from `top` to `bottom`, and few others.
+    ChildRange GetChildrenBetween(int top, int bottom) const;
+
+    void Append(const Paragraph& paragraph);
+    void RemoveLast() { m_entries.pop_back(); }
+    /// Takes a paragraph that was set again, moves the later ones, and returns by how much.
+    int Replace(int index, const Paragraph& paragraph);
+    /// Moves every paragraph down.
+    void Shift(int distance) { ShiftFrom(0, distance); }
+    void Clear();
+
+private:
+    /// Paragraphs can overlap, so it is the reach that is sorted and searched.
+    struct Entry {
+        Paragraph paragraph;
+        int reachBefore = 0; ///< The lowest bottom of all the paragraphs before.
+
+        int Reach() const { return std::max(reachBefore, paragraph.bottom); }
+    };
+
+    void ShiftFrom(int first, int distance);
+    void UpdateReach(int index);
+
+    std::vector<Entry> m_entries;
+    int m_overlap = 0; ///< No paragraph begins further than this above its `reachBefore`.
+};
