@@ -15,7 +15,7 @@ class ZQCPage;
 /// The particulars of one request: `http.DownLoad(url, {.target = this, .requestId = id, .post = true})`.
 struct ZQCHttpOptions {
     /// Told of the progress, on the request's thread, for as long as it is a live object. A target stays
-    /// whole during those calls by cancelling the client first thing in its destructor.
+    /// whole during those calls by cancelling the client first thing in OnRemoved.
     ZQCPage* target = nullptr;
     int requestId = 0;
     /// Receives the body in place of m_Body. What the file already holds is not fetched again.

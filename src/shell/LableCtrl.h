@@ -2,6 +2,8 @@
 
 #include "ui/Object.h"
 
+class Font;
+
 enum class TabStyle {
     Plain = 1,   ///< The tabs of a compiled page.
     Skinned = 2, ///< The tabs of the start page and of screens.
@@ -66,21 +68,25 @@ private:
     bool Has(int index) const { return index >= 0 && index < GetTabCount(); }
     bool CanScrollLeft() const { return m_itFirstVisible > 0; }
     bool CanScrollRight() const { return m_itLastVisible != GetTabCount() - 1; }
+    bool HasArrows() const { return m_nStyle != TabStyle::Window && (m_bAlwaysArrows || m_bArrowsShown); }
+    void MakeCurrent(int index);
     bool Step(int distance, TabChange change);
-    bool PressArrow(POINT point);
-    static int ArrowWidth();
+    bool PressArrow(const RECT& strip, POINT point);
+    int TabAt(POINT point) const;
+    static RECT LeftArrowCell(const RECT& strip);
+    static RECT RightArrowCell(const RECT& strip);
 
     // In LableCtrlPaint.cpp
+    void Resize();
+    const Font* TitleFont() const;
+    void PlaceTabs(const RECT& row, int padding, int gap);
+    void LayOutSkinned(const RECT& strip);
     void PaintSkinned(HDC hdc, const RECT& strip);
     void PaintSkinnedTab(HDC hdc, int index) const;
-    void PaintSkinnedArrows(HDC hdc, const RECT& strip) const;
     void PaintPlain(HDC hdc, const RECT& strip);
     void PaintPlainTab(HDC hdc, int index) const;
     void PaintWindowTabs(HDC hdc, const RECT& strip);
-    void PaintWindowTab(HDC hdc, int index);
-    void LayOutSkinned(const RECT& strip);
-    void LayOutPlain(HDC hdc, const RECT& strip);
-    void PlaceTabs(int left, int limit, int gap);
+    void PaintWindowTab(HDC hdc, int index) const;
 
     TabStyle m_nStyle;
     std::vector<ZQCTabItem> m_vecTabs;
@@ -90,7 +96,6 @@ private:
     int m_itLastVisible = kNone;  ///< As last painted.
     bool m_bArrowsShown = false;  ///< As last painted.
     bool m_revealCurrent = false; ///< The next paint scrolls the current tab into sight.
-    int m_cxTotalText = 0;
     std::u16string m_strSkinBg = u"system_tabbar_bg";
     std::u16string m_strSkinTab = u"tabbar";
 };

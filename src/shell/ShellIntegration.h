@@ -23,8 +23,14 @@ void DestroyMenuBar();
 /// Puts the input panel, its button and the task bar in order after the main window was activated.
 void UpdateSipAndTaskBar();
 
-/// Keeps the input panel's button from covering the page's own soft keys.
-void HideSipButton();
+void LowerInputPanel();
+
+/// The screen was turned: fits the main window to it and has every view place its parts again.
+void HandleScreenChange(LPARAM lParam);
+
+/// Given a WM_HOTKEY's lParam: Back deletes a character while a field is edited, and otherwise reaches
+/// the current view as VK_BACK when it is released.
+void HandleBackKey(LPARAM hotKey);
 
 void SetFullScreen(bool on);
 
@@ -38,11 +44,7 @@ void PlaceFindBar();
 bool HandleShortcutKey(ZQCPage& page, int key);
 
 /// Has the user take a picture, and gives its path. Nothing when cancelled or without a camera.
-std::optional<std::u16string> CameraCapture(std::u16string_view title,
-                                            std::u16string_view initialFolder = {});
+std::optional<std::u16string> CameraCapture();
 
 /// Set while CameraCapture runs.
 extern bool g_bCameraActive;
-
-/// The topmost window that `owner` owns, directly or not, or `owner` itself.
-HWND GetLastActiveWindow(HWND owner);

@@ -12,20 +12,20 @@ public:
     /// Whether the options allow a title bar in the current screen mode.
     static bool IsAllowed();
 
+    ZQCTitleBar();
     ~ZQCTitleBar() override;
+
+    void SetShown(bool shown) { m_fHidden = !shown; }
 
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;
     void OnLButtonDown(int x, int y) override;
-    void OnLButtonUp(int x, int y) override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     /// Shown by the next paint.
     std::u16string m_strTitle;
 
 private:
-    ZQCTitleBar();
-
     void OnClockTick();
     void PaintTexts(HDC hdc, const RECT& bar) const;
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 
-class BackBuffer;
 class ZQCBrowserWindow;
 class ZQCHttp;
 class ZQCMenuBar;
@@ -15,7 +14,7 @@ class ZQCPage;
 
 /// Turns the one main window into a host for many objects. It knows which of them are alive, carries
 /// their deferred calls and timers, keeps the browser windows with their stacks of views, routes input
-/// to the view in front and paints that view through a back buffer.
+/// to the view in front and paints that view.
 ///
 /// The static operations may be called from any thread unless they say otherwise, the others only from
 /// the UI thread.
@@ -29,6 +28,9 @@ public:
     static ZQCWindowMgr& GetInstance();
     static void DestroyInstance();
 
+    ZQCWindowMgr();
+    ~ZQCWindowMgr();
+
     // Live objects
 
     /// Only registered objects get deferred calls, timer ticks and network notices. An object leaves
@@ -40,6 +42,8 @@ public:
     /// Removes an object that may be in the middle of one of its own handlers: it gets OnRemoved at once
     /// and is freed when no handler is on the stack. UI thread only.
     static void Discard(std::unique_ptr<ZQCObject> object);
+    /// For the outermost message loop, between two messages.
+    static void FreeDiscarded();
 
     // Deferred calls: WndProc on the UI thread, unless the target has left the registry by then.
 
@@ -67,7 +71,7 @@ public:
     /// Does the paint that was asked for, at once. UI thread only.
     static void UpdateNow();
 
-    /// The end of the main window's procedure.
+    /// The end of the main window's procedure. It holds the LayoutLock.
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     /// The screen's size or mode changed: every view places its parts again.
     void Relayout(LPARAM lParam = 0);
@@ -125,19 +129,15 @@ public:
 
     bool m_bSplashShown = false;
 
-    ~ZQCWindowMgr();
-
 private:
-    ZQCWindowMgr();
-
     LRESULT Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    bool TrackKey(UINT message, WPARAM key);
-    void OnPaintMessage(HWND window, bool prepareOnly);
-    void OnPaint(HDC hdc, const RECT& client);
-    HDC PrepareBackBuffer(const RECT& client);
+    void NoteKeyDown(WPARAM key);
+    bool NoteKeyUp(WPARAM key);
+    void OnPaint(HWND window);
 
     ZQCBrowserWindow* GetWindowAt(int index) const;
     std::vector<ZQCPage*> GetAllViews() const;
+    void DestroyWindowAt(int index);
     void ShowTabBar(bool show);
     void SyncBars();
     void SyncTitles(int index);
@@ -147,7 +147,6 @@ private:
     std::unique_ptr<ZQCMenuBar> m_pLinkMenu;
     std::unique_ptr<ZQCMenuBar> m_pOtherMenu;
     std::unique_ptr<ZQCMenuBar> m_pEditMenu;
-    std::unique_ptr<BackBuffer> m_backBuffer;
     int m_nLineHeight = 0;
     int m_nArrowRepeat = 0;
     bool m_bEnterDown = false;
@@ -165,8 +164,8 @@ int GetTabBarHeight();
 /// The size of a page: the screen below the task bar.
 SIZE GetPageSize();
 
-/// Gives the main window the screen below the task bar. `flags` are those of SetWindowPos.
-void FitMainWindow(UINT flags);
+/// Gives the main window the screen below the task bar.
+void FitMainWindow();
 
 /// Puts the window tab bar right above the soft keys.
 void PlaceTabBar();

@@ -84,7 +84,7 @@ struct ZQCMemberGroup {
 };
 
 /// The root of everything on the screen: pages, bars, blocks and controls. None is a window of the
-/// platform; all paint into the main window's back buffer and get their input from their parent.
+/// platform; all paint into the main window and get their input from their parent.
 ///
 /// Objects live on the UI thread, but a container's layout thread measures and places the
 /// container's descendants while it holds the LayoutLock.

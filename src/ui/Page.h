@@ -66,6 +66,8 @@ public:
     ZQCToolsBar* GetStatusBar() const { return m_pStatusBar.get(); }
 
     void ShowTitleBar(bool show);
+    /// Whether the current frame is a start page's, which has no title bar.
+    bool ShowsStartPage() const;
     /// With `update`, a page in front also shows the title in the caption and the title bar.
     virtual void SetTitle(std::u16string_view title, bool update);
     const std::u16string& GetTitle() const { return m_strTitle; }
@@ -110,16 +112,14 @@ protected:
     bool m_fShowTitleBar = false;
 
 private:
-    using ChildPosition = std::vector<ZQCObject*>::const_iterator;
-
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     ZQCObject* EnabledFocus() const;
-    ZQCObject* FindNextFocus(ChildPosition from) const;
-    ZQCObject* FindPrevFocus(ChildPosition before) const;
     bool MoveFocus(Direction direction);
     ZQCObject* PressTarget(int x, int y);
     void FocusPressed(ZQCObject* target);
+    static void ActivatePressedAgain(ZQCObject& focused);
     void CancelPress();
+    bool HasFindBar() const;
     ZQCToolsBar* VisibleBar() const;
     std::unique_ptr<ZQCToolsBar> MakeBar(bool singleKey);
     void Dock(ZQCToolsBar& bar) const;

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "platform/Types.h"
-
-#include <optional>
-
-struct ZQCSkinState;
+#include "ui/skin/SkinState.h"
 
 /// How text is coloured. What is not set stays as the device context has it.
 struct ZQCTextState {
     ZQCTextState() = default;
     /// The colours of a skin widget's state, opaque when it has a background colour. Null sets nothing.
     explicit ZQCTextState(const ZQCSkinState* skinState);
+    explicit ZQCTextState(const std::optional<ZQCSkinState>& skinState);
 
     std::optional<bool> isOpaque;
     COLORREF crText = kNoColor;
@@ -27,6 +24,7 @@ public:
     {
     }
     ScopedTextState(HDC hdc, const ZQCSkinState* skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
+    ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
     ~ScopedTextState() { SelectTextState(m_hdc, m_previous); }
     ScopedTextState(const ScopedTextState&) = delete;
     ScopedTextState& operator=(const ScopedTextState&) = delete;

@@ -1,0 +1,201 @@
+#include "shell/LableCtrl.h"
+
+#include "foundation/Scale.h"
+#include "platform/window/Window.h"
+#include "shell/WindowMgr.h"
+#include "ui/FontMgr.h"
+#include "ui/Messages.h"
+
+namespace {
+
+std::unique_ptr<ZQCLableCtrl> g_windowTabBar;
+
+void RepaintNow()
+{
+    ZQCWindowMgr::Redraw();
+    ZQCWindowMgr::UpdateNow();
+}
+
+} // namespace
+
+ZQCLableCtrl& ZQCLableCtrl::GetInstance()
+{
+    if (!g_windowTabBar) {
+        g_windowTabBar = std::make_unique<ZQCLableCtrl>(TabStyle::Window);
+        g_windowTabBar->Hide();
+    }
+    return *g_windowTabBar;
+}
+
+void ZQCLableCtrl::DestroyInstance()
+{
+    g_windowTabBar.reset();
+}
+
+ZQCLableCtrl::ZQCLableCtrl(TabStyle style) : ZQCObject(ObjectType::LableCtrl), m_nStyle(style)
+{
+    m_nFontCode = kFontInterface;
+}
+
+// Tabs
+
+int ZQCLableCtrl::AddTab(std::u16string_view title)
+{
+    m_vecTabs.push_back({.strTitle = std::u16string(title)});
+    m_itCur = m_itFirstVisible = 0;
+    ClearReCalc();
+    return GetTabCount() - 1;
+}
+
+bool ZQCLableCtrl::RemoveTab(int index)
+{
+    if (!Has(index)) return false;
+    m_vecTabs.erase(m_vecTabs.begin() + index);
+    m_itCur = m_vecTabs.empty() ? kNone : std::max(index - 1, 0);
+    m_itFirstVisible = m_vecTabs.empty() ? kNone : 0;
+    ClearReCalc();
+    return true;
+}
+
+bool ZQCLableCtrl::SetTabTitle(int index, std::u16string_view title)
+{
+    if (!Has(index)) return false;
+    m_vecTabs[index].strTitle = title;
+    ClearReCalc();
+    return true;
+}
+
+bool ZQCLableCtrl::SetTabData(int index, ZQCObject* data)
+{
+    if (!Has(index)) return false;
+    m_vecTabs[index].pData = data;
+    return true;
+}
+
+ZQCObject* ZQCLableCtrl::GetTabData(int index) const
+{
+    return Has(index) ? m_vecTabs[index].pData : nullptr;
+}
+
+void ZQCLableCtrl::SetTabLoading(int index, bool loading)
+{
+    if (Has(index)) m_vecTabs[index].bLoading = loading;
+}
+
+void ZQCLableCtrl::SetSkinNames(std::u16string_view background, std::u16string_view tab)
+{
+    m_strSkinBg = background;
+    m_strSkinTab = tab;
+}
+
+// Selection
+
+void ZQCLableCtrl::MakeCurrent(int index)
+{
+    m_itCur = index;
+    m_revealCurrent = true;
+}
+
+void ZQCLableCtrl::SetCurSel(int index, TabChange change)
+{
+    if (!Has(index)) return;
+    m_nPrevSel = m_itCur;
+    MakeCurrent(index);
+    if (change == TabChange::Silent) return;
+
+    // The new tab shows before its page is built, which may take a while.
+    RepaintNow();
+    NotifySelChange();
+    RepaintNow();
+}
+
+bool ZQCLableCtrl::SelectPrev(TabChange change)
+{
+    return Step(-1, change);
+}
+
+bool ZQCLableCtrl::SelectNext(TabChange change)
+{
+    return Step(1, change);
+}
+
+bool ZQCLableCtrl::Step(int distance, TabChange change)
+{
+    if (!Has(m_itCur)) return false;
+    m_nPrevSel = m_itCur;
+    if (m_nStyle != TabStyle::Window && Has(m_itCur + distance)) MakeCurrent(m_itCur + distance);
+    if (change == TabChange::Notify) {
+        NotifySelChange();
+        ZQCWindowMgr::Redraw();
+    }
+    return true;
+}
+
+void ZQCLableCtrl::NotifySelChange()
+{
+    if (m_hWndOwner)
+        SendMessage(m_hWndOwner, WM_TAB_SELECTED, m_itCur, m_nPrevSel);
+    else
+        ZQCWindowMgr::SendCall(GetRoot(), WM_TAB_SELCHANGE, ToParam(this), MAKELPARAM(m_itCur, m_nPrevSel));
+}
+
+// Input
+
+void ZQCLableCtrl::OnLButtonDown(int x, int y)
+{
+    if (!IsEnabled() || m_vecTabs.empty()) return;
+    if (m_pParent) m_pParent->WndProc(WM_SETFOCUS, ToParam<ZQCObject>(this), 0);
+
+    const RECT strip = GetAbsRect();
+    const POINT point{x + strip.left - m_rcItem.left, y + strip.top - m_rcItem.top};
+    if (PressArrow(strip, point)) return;
+
+    const int pressed = TabAt(point);
+    if (pressed == kNone || pressed == m_itCur) return;
+    m_nPrevSel = m_itCur;
+    MakeCurrent(pressed);
+    NotifySelChange();
+    ZQCWindowMgr::Redraw();
+}
+
+bool ZQCLableCtrl::PressArrow(const RECT& strip, POINT point)
+{
+    if (!HasArrows()) return false;
+    if (CanScrollLeft() && LeftArrowCell(strip).Contains(point.x, point.y))
+        --m_itFirstVisible;
+    else if (CanScrollRight() && RightArrowCell(strip).Contains(point.x, point.y))
+        ++m_itFirstVisible;
+    else
+        return false;
+    return true;
+}
+
+int ZQCLableCtrl::TabAt(POINT point) const
+{
+    for (int index = m_itFirstVisible; index < GetTabCount(); ++index) {
+        if (m_vecTabs[index].rcTab.Contains(point.x, point.y)) return index;
+    }
+    return kNone;
+}
+
+RECT ZQCLableCtrl::RightArrowCell(const RECT& strip)
+{
+    return {strip.right - Scale(20), strip.top, strip.right, strip.bottom};
+}
+
+RECT ZQCLableCtrl::LeftArrowCell(const RECT& strip)
+{
+    const RECT right = RightArrowCell(strip);
+    return right.Offset(-right.Width(), 0);
+}
+
+bool ZQCLableCtrl::OnKeyDown(int key)
+{
+    if (!IsEnabled()) return true;
+    switch (key) {
+    case VK_RETURN: return true;
+    case VK_LEFT: return SelectPrev(TabChange::Notify);
+    case VK_RIGHT: return SelectNext(TabChange::Notify);
+    default: return false;
+    }
+}

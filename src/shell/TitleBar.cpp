@@ -1,0 +1,137 @@
+#include "shell/TitleBar.h"
+
+#include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
+#include "foundation/Options.h"
+#include "foundation/Scale.h"
+#include "foundation/Time.h"
+#include "platform/window/Window.h"
+#include "shell/WindowMgr.h"
+#include "ui/BuiltinImages.h"
+#include "ui/Drawing.h"
+#include "ui/FontMgr.h"
+#include "ui/Messages.h"
+#include "ui/TextState.h"
+#include "ui/image/Image.h"
+#include "ui/skin/Skin.h"
+
+namespace {
+
+constexpr Milliseconds kClockPeriod{500};
+constexpr int kTicksPerHibernate = 1200;
+
+std::unique_ptr<ZQCTitleBar> g_titleBar;
+
+std::u16string ClockText()
+{
+    const ZQCTime now(ZQCTime::GetCurrentTime());
+    return Format(u"%02d:%02d", now.GetHour(), now.GetMinute());
+}
+
+void PaintPlainBar(HDC hdc, const RECT& bar)
+{
+    constexpr COLORREF kLightEdge = WebColor(0x999999);
+    const int u = GetUnit();
+    FillLine(hdc, bar.left, bar.top, bar.right, bar.top, kLightEdge, u);
+    FillLine(hdc, bar.left, bar.top, bar.left, bar.bottom, kLightEdge, u);
+    FillLine(hdc, bar.left + u, bar.bottom - u, bar.right, bar.bottom - u, kBlack, u);
+    FillLine(hdc, bar.right - u, bar.top + u, bar.right - u, bar.bottom, kBlack, u);
+    GradientFillRect(hdc, bar.Inflated(-u, -u), WebColor(0x6E6E6E), WebColor(0x383838),
+                     GradientDirection::Vertical);
+}
+
+} // namespace
+
+ZQCTitleBar& ZQCTitleBar::GetInstance()
+{
+    if (!g_titleBar) g_titleBar = std::make_unique<ZQCTitleBar>();
+    return *g_titleBar;
+}
+
+void ZQCTitleBar::DestroyInstance()
+{
+    g_titleBar.reset();
+}
+
+bool ZQCTitleBar::IsAllowed()
+{
+    const ZQCOptions& options = ZQCOptions::GetInstance();
+    return options.m_bFullScreen ? !options.m_bHideTitleBarFull : options.m_bTitleBarNormal.load();
+}
+
+ZQCTitleBar::ZQCTitleBar() : m_strClock(ClockText())
+{
+    m_nFixedHeight = Scale(22);
+    m_fHidden = true;
+    ZQCWindowMgr::RegisterObject(this);
+    ZQCWindowMgr::SetTimer(this, TimerId::Clock, kClockPeriod);
+}
+
+ZQCTitleBar::~ZQCTitleBar()
+{
+    ZQCWindowMgr::KillTimer(this, TimerId::Clock);
+}
+
+void ZQCTitleBar::OnLButtonDown(int, int)
+{
+    if (!IsEnabled()) return;
+    PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen, 0);
+    m_fPenDown = true;
+}
+
+LRESULT ZQCTitleBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_TIMER && wParam == TimerId::Clock) OnClockTick();
+    return ZQCObject::WndProc(message, wParam, lParam);
+}
+
+void ZQCTitleBar::OnClockTick()
+{
+    if (std::u16string clock = ClockText(); clock != m_strClock) {
+        m_strClock = std::move(clock);
+        if (!IsHidden()) ZQCWindowMgr::Redraw();
+    }
+    if (++m_ticks == kTicksPerHibernate) {
+        m_ticks = 0;
+        BroadcastMessage(WM_HIBERNATE);
+    }
+}
+
+void ZQCTitleBar::ReCalc(HDC, bool)
+{
+    if (!IsHidden()) SetItemRect(0, 0, GetMaxWidth(false), m_nFixedHeight);
+    m_fReCalc = true;
+}
+
+void ZQCTitleBar::Paint(HDC hdc)
+{
+    if (IsHidden()) return;
+    ReCalc(hdc, false);
+    const RECT bar = GetAbsRect();
+
+    ZQCSkin& skin = ZQCSkin::GetInstance();
+    const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"titlebar", bar);
+    if (!widget && !skin.DrawImage(hdc, u"titlebar", bar)) PaintPlainBar(hdc, bar);
+
+    const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode), widget.state ? kNoColor : kWhite);
+    SetBkMode(hdc, BkMode::Transparent);
+    SelectTextState(hdc, ZQCTextState(widget.state));
+    PaintTexts(hdc, bar);
+}
+
+void ZQCTitleBar::PaintTexts(HDC hdc, const RECT& bar) const
+{
+    const int gap = Scale(2);
+    const int clockWidth = GetTextExtentPoint(hdc, m_strClock).cx;
+    const RECT clock{bar.right - gap - clockWidth, bar.top, bar.right, bar.bottom};
+    DrawText(hdc, m_strClock, clock, DT_VCENTER);
+
+    int left = bar.left;
+    if (g_pIconTitle) {
+        const int size = Scale(14);
+        left += gap;
+        g_pIconTitle->DrawRect(hdc, RECT::At(left, bar.Centre().y - size / 2, size, size));
+        left += g_pIconTitle->GetWidth();
+    }
+    DrawTextEllipsis(hdc, m_strTitle, {left + gap, bar.top, clock.left - gap, bar.bottom}, DT_VCENTER);
+}

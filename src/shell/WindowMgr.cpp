@@ -1,0 +1,311 @@
+#include "shell/WindowMgr.h"
+
+#include "controls/InputEdit.h"
+#include "foundation/Options.h"
+#include "platform/gdi/Blit.h"
+#include "platform/gdi/Shapes.h"
+#include "platform/system/Screen.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowDC.h"
+#include "shell/BrowserWindow.h"
+#include "shell/LableCtrl.h"
+#include "shell/ShellIntegration.h"
+#include "shell/TimerTable.h"
+#include "shell/TitleBar.h"
+#include "shell/menu/MenuBar.h"
+#include "ui/FontMgr.h"
+#include "ui/LayoutLock.h"
+#include "ui/Messages.h"
+#include "ui/Metrics.h"
+#include "ui/Page.h"
+
+#include <iostream>
+#include <utility>
+
+namespace {
+
+/// A deferred call on its way to the UI thread.
+struct ZQCAsyncCall {
+    LiveRef target;
+    std::function<LRESULT()> deliver;
+};
+
+std::atomic<HWND> g_hMainWnd = nullptr;
+std::atomic<bool> g_bPainting = false;
+TimerTable g_timers;
+std::vector<std::unique_ptr<ZQCObject>> g_discarded;
+std::unique_ptr<ZQCWindowMgr> g_windowMgr;
+
+std::shared_ptr<ZQCAsyncCall> MakeCall(const ZQCObject* target, std::function<LRESULT()> deliver)
+{
+    return std::make_shared<ZQCAsyncCall>(ZQCAsyncCall{LiveRegistry::Get().Find(target), std::move(deliver)});
+}
+
+std::shared_ptr<ZQCAsyncCall> MakeCall(ZQCObject* target, UINT message, WPARAM wParam, LPARAM lParam,
+                                       Payload payload)
+{
+    return MakeCall(target, [=, held = std::move(payload)] { return target->WndProc(message, wParam, lParam); });
+}
+
+bool Post(const std::shared_ptr<ZQCAsyncCall>& call)
+{
+    return PostMessage(g_hMainWnd, WM_ASYNC_CALL, ToParam(call.get()), 0, call);
+}
+
+LRESULT Deliver(const ZQCAsyncCall& call)
+{
+    return LiveRegistry::Get().IsAlive(call.target) ? call.deliver() : 0;
+}
+
+void OnTimer(uintptr_t id)
+{
+    if (ZQCObject* owner = g_timers.FindOwner(g_hMainWnd, id)) owner->WndProc(WM_TIMER, id, 0);
+}
+
+/// Marks the span of a paint, also of one that throws.
+class PaintScope {
+public:
+    PaintScope() { g_bPainting = true; }
+    ~PaintScope() { g_bPainting = false; }
+};
+
+} // namespace
+
+void ZQCWindowMgr::SetMainWindow(HWND window)
+{
+    g_hMainWnd = window;
+}
+
+HWND ZQCWindowMgr::GetMainWindow()
+{
+    return g_hMainWnd;
+}
+
+ZQCWindowMgr& ZQCWindowMgr::GetInstance()
+{
+    if (!g_windowMgr) g_windowMgr = std::make_unique<ZQCWindowMgr>();
+    return *g_windowMgr;
+}
+
+void ZQCWindowMgr::DestroyInstance()
+{
+    const LayoutLock lock;
+
+    // The views may still ask the manager things as they go.
+    while (g_windowMgr && !g_windowMgr->m_vecWindows.empty())
+        g_windowMgr->DestroyWindowAt(g_windowMgr->GetWindowCount() - 1);
+    FreeDiscarded();
+
+    g_windowMgr.reset();
+    g_timers.Clear();
+    ZQCFontMgr::DestroyInstance();
+}
+
+ZQCWindowMgr::ZQCWindowMgr() = default;
+
+ZQCWindowMgr::~ZQCWindowMgr() = default;
+
+// Live objects
+
+void ZQCWindowMgr::RegisterObject(const ZQCObject* object)
+{
+    LiveRegistry::Get().Add(object);
+}
+
+void ZQCWindowMgr::UnregisterObject(const ZQCObject* object)
+{
+    LiveRegistry::Get().Remove(object);
+}
+
+bool ZQCWindowMgr::IsObjectAlive(const ZQCObject* object)
+{
+    return LiveRegistry::Get().Find(object).serial != 0;
+}
+
+void ZQCWindowMgr::Discard(std::unique_ptr<ZQCObject> object)
+{
+    if (!object) return;
+    object->OnRemoved();
+    g_discarded.push_back(std::move(object));
+}
+
+void ZQCWindowMgr::FreeDiscarded()
+{
+    // A destructor may discard more.
+    while (!g_discarded.empty()) {
+        const LayoutLock lock;
+        std::exchange(g_discarded, {}).clear();
+    }
+}
+
+// Deferred calls and timers
+
+LRESULT ZQCWindowMgr::SendCall(ZQCObject* target, UINT message, WPARAM wParam, LPARAM lParam, Payload payload)
+{
+    const auto call = MakeCall(target, message, wParam, lParam, std::move(payload));
+    return SendMessage(g_hMainWnd, WM_ASYNC_CALL, ToParam(call.get()), 0, call);
+}
+
+bool ZQCWindowMgr::PostCall(ZQCObject* target, UINT message, WPARAM wParam, LPARAM lParam, Payload payload)
+{
+    return Post(MakeCall(target, message, wParam, lParam, std::move(payload)));
+}
+
+bool ZQCWindowMgr::PostTask(const ZQCObject* owner, std::function<void()> task)
+{
+    return Post(MakeCall(owner, [run = std::move(task)]() -> LRESULT {
+        run();
+        return 0;
+    }));
+}
+
+bool ZQCWindowMgr::SetTimer(ZQCObject* owner, uintptr_t id, Milliseconds period)
+{
+    return g_timers.Set(g_hMainWnd, owner, id, period);
+}
+
+bool ZQCWindowMgr::KillTimer(const ZQCObject* owner, uintptr_t id)
+{
+    return g_timers.Kill(g_hMainWnd, owner, id);
+}
+
+bool ZQCWindowMgr::FindTimer(const ZQCObject* owner, uintptr_t id)
+{
+    const ZQCObject* holder = g_timers.FindOwner(g_hMainWnd, id);
+    return holder && (!owner || holder == owner);
+}
+
+// Routing
+
+LRESULT ZQCWindowMgr::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        const LayoutLock lock;
+        return Route(window, message, wParam, lParam);
+    } catch (const std::exception& failure) {
+        std::cerr << "in filter: " << failure.what() << '\n';
+        return 0;
+    }
+}
+
+LRESULT ZQCWindowMgr::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: OnPaint(window); return 1;
+    case WM_TIMER: OnTimer(wParam); return 1;
+    case WM_ASYNC_CALL: return Deliver(*FromParam<ZQCAsyncCall>(wParam));
+    case WM_TAB_SELECTED: SwitchWindow(static_cast<int>(wParam), false); return 1;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: NoteKeyDown(wParam); break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (!NoteKeyUp(wParam)) return 1;
+        break;
+    default: break;
+    }
+
+    if (ZQCPage* view = GetCurrentView(); view && view->WndProc(message, wParam, lParam)) return 1;
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+void ZQCWindowMgr::NoteKeyDown(WPARAM key)
+{
+    if (key == VK_RETURN) m_bEnterDown = true;
+    if (key == VK_UP || key == VK_DOWN) ++m_nArrowRepeat;
+}
+
+/// False for the release of an Enter whose press went to a menu or a dialog: the page must not act on it.
+bool ZQCWindowMgr::NoteKeyUp(WPARAM key)
+{
+    if (key == VK_UP || key == VK_DOWN) m_nArrowRepeat = 0;
+    return key != VK_RETURN || std::exchange(m_bEnterDown, false);
+}
+
+// Painting
+
+void ZQCWindowMgr::Redraw(bool force)
+{
+    // A worker's change may have come too late for the paint that is running.
+    if (force || !g_bPainting || !IsUiThread()) InvalidateRect(g_hMainWnd);
+}
+
+void ZQCWindowMgr::UpdateNow()
+{
+    UpdateWindow(g_hMainWnd);
+}
+
+void ZQCWindowMgr::OnPaint(HWND window)
+{
+    const PaintScope painting;
+    ZQCPage* view = GetCurrentView();
+    if (view && view->m_fHideSipButton && !GetInputEdit()) LowerInputPanel();
+
+    // The window keeps its own pixels and is shown only afterwards, so it is its own back buffer.
+    const WindowDC hdc(window);
+    FillRect(hdc, GetClientRect(window), kWhite);
+    if (view) view->Paint(hdc);
+}
+
+void ZQCWindowMgr::Relayout(LPARAM lParam)
+{
+    const LayoutLock lock;
+    for (ZQCPage* view : GetAllViews()) {
+        if (IsObjectAlive(view)) view->WndProc(WM_SETTINGCHANGE, SETTINGCHANGE_RESET, lParam);
+    }
+    PlaceTabBar();
+}
+
+// Metrics
+
+void ZQCWindowMgr::InitTextMetrics()
+{
+    m_nLineHeight = GetSystemFont()->GetMetrics().LineHeight();
+    ZQCFontMgr::SetBaseFont(GetSystemFont());
+    ZQCFontMgr::GetInstance();
+}
+
+RECT ZQCWindowMgr::GetMargins()
+{
+    return {Scale(4), Scale(4), Scale(3), Scale(3)};
+}
+
+int GetTaskBarHeight()
+{
+    return ZQCOptions::GetInstance().m_bFullScreen ? 0 : GetSystemTaskBarHeight();
+}
+
+int GetTitleBarHeight()
+{
+    const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
+    const ZQCTitleBar& bar = ZQCTitleBar::GetInstance();
+    if (bar.IsHidden() || (view && view->ShowsStartPage()) || !ZQCTitleBar::IsAllowed()) return 0;
+    return bar.m_nFixedHeight;
+}
+
+int GetTabBarHeight()
+{
+    return ZQCLableCtrl::GetInstance().IsHidden() ? 0 : TabBarHeight();
+}
+
+SIZE GetPageSize()
+{
+    const RECT screen = GetScreenRect();
+    return {screen.Width(), screen.Height() - GetTaskBarHeight()};
+}
+
+void FitMainWindow()
+{
+    const SIZE page = GetPageSize();
+    MoveWindow(g_hMainWnd, RECT::At(0, GetTaskBarHeight(), page.cx, page.cy));
+}
+
+void PlaceTabBar()
+{
+    const SIZE page = GetPageSize();
+    ZQCLableCtrl::GetInstance().Move(0, page.cy - SoftKeyBarHeight() - TabBarHeight(), page.cx, TabBarHeight());
+}
+
+void FlushInputMessages()
+{
+    DiscardInputMessages();
+}

@@ -1,0 +1,29 @@
+#include "ui/TextState.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "ui/skin/SkinState.h"
+
+ZQCTextState::ZQCTextState(const ZQCSkinState* skinState)
+{
+    if (!skinState) return;
+    isOpaque = skinState->backColor != kNoColor;
+    crText = skinState->foreColor;
+    crBack = skinState->backColor;
+}
+
+ZQCTextState::ZQCTextState(const std::optional<ZQCSkinState>& skinState)
+    : ZQCTextState(skinState ? &*skinState : nullptr)
+{
+}
+
+ZQCTextState SelectTextState(HDC hdc, const ZQCTextState& state)
+{
+    ZQCTextState previous;
+    if (state.isOpaque) {
+        const BkMode mode = *state.isOpaque ? BkMode::Opaque : BkMode::Transparent;
+        previous.isOpaque = SetBkMode(hdc, mode) == BkMode::Opaque;
+    }
+    if (state.crBack != kNoColor) previous.crBack = SetBkColor(hdc, state.crBack);
+    if (state.crText != kNoColor) previous.crText = SetTextColor(hdc, state.crText);
+    return previous;
+}

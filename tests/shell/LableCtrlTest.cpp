@@ -1,0 +1,61 @@
+#include "shell/LableCtrl.h"
+
+#include "foundation/Format.h"
+#include "platform/window/Window.h"
+#include "support/UiTest.h"
+#include "ui/Messages.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class TabStrip : public UiTest, public testing::WithParamInterface<TabStyle> {
+protected:
+    static constexpr int kTabs = 9;
+
+    TabStrip() : strip(page->AddChild(std::make_unique<ZQCLableCtrl>(GetParam())))
+    {
+        for (int index = 0; index < kTabs; ++index)
+            strip->AddTab(Title(index));
+        page->SetFocusObj(strip);
+        page->hook = [this](UINT message, WPARAM, LPARAM lParam) {
+            if (message == WM_TAB_SELCHANGE) changes.emplace_back(HIWORD(lParam), LOWORD(lParam));
+            return 0;
+        };
+    }
+
+    static std::u16string Title(int index) { return Format(u"标签%d", index); }
+
+    ZQCLableCtrl* strip;
+    std::vector<std::pair<int, int>> changes;
+};
+
+} // namespace
+
+TEST_P(TabStrip, TheCurrentTabIsAlwaysInSight)
+{
+    for (int index = 1; index < kTabs; ++index) {
+        display.Key(VK_RIGHT).Run();
+        EXPECT_EQ(strip->GetCurSel(), index);
+        EXPECT_TRUE(display.Shows(Title(index))) << index;
+    }
+    strip->SetCurSel(0);
+    display.Run();
+    EXPECT_TRUE(display.Shows(Title(0)));
+}
+
+TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
+{
+    display.Click(Title(0)).Click(Title(1)).Tap({235, 10}).Run();
+    EXPECT_FALSE(display.Shows(Title(0)));
+    display.Tap({205, 10}).Run();
+    EXPECT_TRUE(display.Shows(Title(0)));
+
+    strip->SetCurSel(2, TabChange::Silent);
+    EXPECT_THAT(changes, ElementsAre(Pair(0, 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TabStrip, testing::Values(TabStyle::Plain, TabStyle::Skinned));
