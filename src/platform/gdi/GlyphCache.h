@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/Typeface.h"
+#include "platform/kernel/Utf16.h"
 
 #include <array>
 #include <atomic>
@@ -33,10 +34,11 @@ public:
     template <typename Visit>
     void ForEachCharacter(std::u16string_view text, const Visit& visit)
     {
-        for (size_t next = 0; next < text.size();) {
-            const int offset = static_cast<int>(next);
-            const char32_t character = TakeCharacter(text, next);
-            if (!visit(character, offset, GetAdvance(character))) return;
+        for (size_t offset = 0; offset < text.size();) {
+            const auto [decoded, length] = DecodeUtf16(text.substr(offset));
+            const char32_t character = decoded == U'\t' || decoded == U'\u00A0' ? U' ' : decoded;
+            if (!visit(character, static_cast<int>(offset), GetAdvance(character))) return;
+            offset += length;
         }
     }
 
@@ -50,15 +52,6 @@ private:
 
     /// Each width plus one; 0 stands for one not yet measured.
     using Page = std::array<std::atomic<uint16_t>, kPageSize>;
-
-    static char32_t TakeCharacter(std::u16string_view text, size_t& next)
-    {
-        const char32_t unit = text[next++];
-        if (unit == U'\t' || unit == U'\u00A0') return U' ';
-        if ((unit & 0xF800) != 0xD800) return unit;
-        if (unit >= 0xDC00 || next == text.size() || (text[next] & 0xFC00) != 0xDC00) return U'\uFFFD';
-        return 0x10000 + ((unit & 0x3FF) << 10 | (text[next++] & 0x3FF));
-    }
 
     int Measure(char32_t character);
 

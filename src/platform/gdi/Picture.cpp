@@ -1,5 +1,6 @@
 #include "platform/gdi/Picture.h"
 
+#include "platform/gdi/GifPicture.h"
 #include "platform/gdi/PictureHeader.h"
 
 #include <climits>
@@ -35,9 +36,9 @@ SDL_Surface* LoadSurface(SDL_RWops* stream, PictureFormat format)
     switch (format) {
     case PictureFormat::Png: return IMG_LoadPNG_RW(stream);
     case PictureFormat::Jpeg: return IMG_LoadJPG_RW(stream);
-    case PictureFormat::Gif: return IMG_LoadGIF_RW(stream);
     case PictureFormat::Bmp: return IMG_LoadBMP_RW(stream);
     case PictureFormat::Tiff: return IMG_LoadTIF_RW(stream);
+    case PictureFormat::Gif:
     case PictureFormat::Wbmp: break;
     }
     return nullptr;
@@ -106,6 +107,7 @@ std::optional<Bitmap> DecodePicture(ByteView file)
     if (pixels == 0 || pixels > kMaxPicturePixels) return std::nullopt;
 
     if (header->format == PictureFormat::Wbmp) return DecodeWbmp(*header);
+    if (header->format == PictureFormat::Gif) return GifPicture::Parse(file)->Decode();
     return DecodeWithLibrary(file, header->format);
 }
 

@@ -1,35 +1,13 @@
 #include "platform/gdi/PictureHeader.h"
 
-#include <bit>
+#include "platform/gdi/FileFields.h"
+#include "platform/gdi/GifPicture.h"
+
 #include <cstdlib>
 
 using namespace std::string_view_literals;
 
 namespace {
-
-/// The numbers of a file. What lies beyond its end reads as 0.
-struct Fields {
-    ByteView file;
-    std::endian order;
-
-    bool Has(size_t offset, size_t length) const
-    {
-        return offset <= file.size() && length <= file.size() - offset;
-    }
-    uint32_t U8(size_t offset) const { return Read(offset, 1); }
-    uint32_t U16(size_t offset) const { return Read(offset, 2); }
-    uint32_t U32(size_t offset) const { return Read(offset, 4); }
-
-    uint32_t Read(size_t offset, size_t length) const
-    {
-        if (!Has(offset, length)) return 0;
-        uint32_t value = 0;
-        for (size_t i = 0; i < length; ++i)
-            value = value << 8 |
-                    std::to_integer<uint8_t>(file[offset + (order == std::endian::big ? i : length - 1 - i)]);
-        return value;
-    }
-};
 
 std::optional<PictureHeader> ReadPng(ByteView file)
 {
@@ -37,7 +15,7 @@ std::optional<PictureHeader> ReadPng(ByteView file)
     constexpr uint32_t kRgba = 6;
 
     // After the signature and the chunk's length: its name, width, height, bit depth and colour type.
-    const Fields fields{file, std::endian::big};
+    const FileFields fields{file, std::endian::big};
     if (!fields.Has(12, 14) || AsText(file).substr(12, 4) != "IHDR") return std::nullopt;
     const uint32_t colorType = fields.U8(25);
     return PictureHeader{PictureFormat::Png, fields.U32(16), fields.U32(20),
@@ -58,7 +36,7 @@ std::optional<PictureHeader> ReadJpeg(ByteView file)
 
     // A segment is the prefix, a marker and its own length. A frame's goes on: precision, height, width,
     // components.
-    const Fields fields{file, std::endian::big};
+    const FileFields fields{file, std::endian::big};
     for (size_t at = 2; fields.Has(at, 4);) {
         const uint32_t marker = fields.U8(at + 1);
         const bool standsAlone = marker < kFirstSegmentMarker || (marker >= 0xD0 && marker <= 0xD9);
@@ -75,35 +53,12 @@ std::optional<PictureHeader> ReadJpeg(ByteView file)
     return std::nullopt;
 }
 
-size_t GifPaletteSize(uint32_t flags)
-{
-    return flags & 0x80 ? 3 * (2 << (flags & 0x07)) : 0;
-}
-
-/// Steps over blocks that each start with their length, and the empty one that ends them.
-size_t SkipGifBlocks(const Fields& fields, size_t at)
-{
-    while (const uint32_t length = fields.U8(at))
-        at += 1 + length;
-    return at + 1;
-}
-
-/// It is the first frame that gets decoded, whatever size the file gives for the whole.
 std::optional<PictureHeader> ReadGif(ByteView file)
 {
-    constexpr size_t kScreenSize = 13;
-    constexpr size_t kFrameSize = 10;
-
-    const Fields fields{file, std::endian::little};
-    size_t at = kScreenSize + GifPaletteSize(fields.U8(10));
-    while (fields.U8(at) == '!')
-        at = SkipGifBlocks(fields, at + 2);
-    if (fields.U8(at) != ',') return std::nullopt;
-
-    // The separator is followed by left, top, width, height and flags; the palette by the code size.
-    const size_t pixels = at + kFrameSize + GifPaletteSize(fields.U8(at + 9)) + 1;
-    if (SkipGifBlocks(fields, pixels) > file.size()) return std::nullopt;
-    return PictureHeader{PictureFormat::Gif, fields.U16(at + 5), fields.U16(at + 7)};
+    const std::optional<GifPicture> gif = GifPicture::Parse(file);
+    if (!gif) return std::nullopt;
+    return PictureHeader{PictureFormat::Gif, static_cast<uint32_t>(gif->GetSize().cx),
+                         static_cast<uint32_t>(gif->GetSize().cy)};
 }
 
 std::optional<PictureHeader> ReadBmp(ByteView file)
@@ -112,7 +67,7 @@ std::optional<PictureHeader> ReadBmp(ByteView file)
     constexpr uint32_t kTrueColorBits = 24;
 
     // After the file's header: the size of the picture's, width, height, planes and bits per pixel.
-    const Fields fields{file, std::endian::little};
+    const FileFields fields{file, std::endian::little};
     if (fields.U32(14) == kShortHeaderSize)
         return PictureHeader{PictureFormat::Bmp, fields.U16(18), fields.U16(20),
                              fields.U16(24) >= kTrueColorBits};
@@ -130,7 +85,7 @@ std::optional<PictureHeader> ReadTiff(ByteView file, std::endian order)
     constexpr size_t kEntrySize = 12;
 
     // The directory is a count and its entries: tag, type, number of values, value.
-    const Fields fields{file, order};
+    const FileFields fields{file, order};
     const size_t directory = fields.U32(4);
     PictureHeader header{PictureFormat::Tiff};
     for (size_t i = 0; i < fields.U16(directory); ++i) {
@@ -149,7 +104,7 @@ std::optional<PictureHeader> ReadTiff(ByteView file, std::endian order)
 }
 
 /// Seven bits a byte, the eighth saying that more follow. 0 when it does not end within four bytes.
-uint32_t TakeWbmpNumber(const Fields& fields, size_t& at)
+uint32_t TakeWbmpNumber(const FileFields& fields, size_t& at)
 {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i) {
@@ -162,7 +117,7 @@ uint32_t TakeWbmpNumber(const Fields& fields, size_t& at)
 
 std::optional<PictureHeader> ReadWbmp(ByteView file)
 {
-    const Fields fields{file, std::endian::big};
+    const FileFields fields{file, std::endian::big};
     size_t at = 2;
     const uint32_t width = TakeWbmpNumber(fields, at);
     const uint32_t height = TakeWbmpNumber(fields, at);

@@ -3,6 +3,7 @@
 #include "platform/gdi/Blend.h"
 #include "platform/gdi/GlyphCache.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/kernel/Utf16.h"
 
 namespace {
 
@@ -87,9 +88,7 @@ bool IsPartOfWord(char16_t unit)
 /// The length of the first line of a text without line feeds: at least one character.
 size_t FirstLineLength(const Font& font, std::u16string_view text, int width)
 {
-    size_t fitting = font.CountFitting(text, width);
-    if (fitting == 0) fitting = font.CountFitting(text, font.GetWidth(text.substr(0, 1)));
-    fitting = std::max<size_t>(fitting, 1);
+    const size_t fitting = std::max<size_t>(font.CountFitting(text, width), DecodeUtf16(text).length);
     if (fitting >= text.size()) return text.size();
 
     size_t length = fitting;

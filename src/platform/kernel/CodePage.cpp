@@ -1,5 +1,7 @@
 #include "platform/kernel/CodePage.h"
 
+#include "platform/kernel/Utf16.h"
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
@@ -9,21 +11,10 @@
 namespace {
 
 constexpr char kDefaultCharacter = '?';
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kFirstHighSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kLastSurrogate = 0xDFFF;
-constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr const char* kAnsiEncoding = "CP936";
 constexpr const char* kWideEncoding = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-
-/// A character and the number of units that it took in its text.
-struct Decoded {
-    char32_t codePoint;
-    size_t length;
-};
 
 template <typename Char>
 std::basic_string_view<Char> BeforeNul(std::basic_string_view<Char> text)
@@ -36,21 +27,6 @@ bool IsAscii(char32_t unit)
     return unit < 0x80;
 }
 
-bool IsSurrogate(char32_t unit)
-{
-    return unit >= kFirstHighSurrogate && unit <= kLastSurrogate;
-}
-
-Decoded DecodeUtf16(std::u16string_view text)
-{
-    const char32_t first = text[0];
-    if (!IsSurrogate(first)) return {first, 1};
-    const char32_t second = text.size() > 1 ? text[1] : 0;
-    if (first >= kFirstLowSurrogate || second < kFirstLowSurrogate || second > kLastSurrogate)
-        return {kReplacementCharacter, 1};
-    return {kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate), 2};
-}
-
 size_t Utf8Length(char32_t codePoint)
 {
     if (IsAscii(codePoint)) return 1;
@@ -58,9 +34,9 @@ size_t Utf8Length(char32_t codePoint)
     return codePoint < kFirstSupplementary ? 3 : 4;
 }
 
-Decoded DecodeUtf8(std::string_view text)
+DecodedCharacter DecodeUtf8(std::string_view text)
 {
-    constexpr Decoded kInvalid{kReplacementCharacter, 1};
+    constexpr DecodedCharacter kInvalid{kReplacementCharacter, 1};
     const auto lead = static_cast<unsigned char>(text[0]);
     if (IsAscii(lead)) return {lead, 1};
 
@@ -71,7 +47,8 @@ Decoded DecodeUtf8(std::string_view text)
         if ((trail & 0xC0) != 0x80) return kInvalid;
         codePoint = codePoint << 6 | (trail & 0x3F);
     }
-    if (Utf8Length(codePoint) != length || IsSurrogate(codePoint) || codePoint > kLastCodePoint) return kInvalid;
+    if (Utf8Length(codePoint) != length || IsSurrogate(codePoint) || codePoint > kLastCodePoint)
+        return kInvalid;
     return {codePoint, length};
 }
 
@@ -104,7 +81,8 @@ class Converter {
 public:
     Converter(const char* from, const char* to) : m_descriptor(iconv_open(to, from))
     {
-        if (reinterpret_cast<intptr_t>(m_descriptor) == -1) throw std::runtime_error("the host lacks code page 936");
+        if (reinterpret_cast<intptr_t>(m_descriptor) == -1)
+            throw std::runtime_error("the host lacks code page 936");
     }
 
     ~Converter() { iconv_close(m_descriptor); }
@@ -166,7 +144,7 @@ std::u16string Utf8ToWide(std::string_view text)
     std::u16string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const Decoded character = DecodeUtf8(text);
+        const DecodedCharacter character = DecodeUtf8(text);
         AppendUtf16(out, character.codePoint);
         text.remove_prefix(character.length);
     }
@@ -179,7 +157,7 @@ std::string WideToUtf8(std::u16string_view text)
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const Decoded character = DecodeUtf16(text);
+        const DecodedCharacter character = DecodeUtf16(text);
         AppendUtf8(out, character.codePoint);
         text.remove_prefix(character.length);
     }

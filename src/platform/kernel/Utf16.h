@@ -1,0 +1,33 @@
+#pragma once
+
+// A character beyond U+FFFF takes two code units, a high surrogate and then a low one.
+
+#include <string_view>
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr char32_t kFirstHighSurrogate = 0xD800;
+inline constexpr char32_t kFirstLowSurrogate = 0xDC00;
+inline constexpr char32_t kLastSurrogate = 0xDFFF;
+inline constexpr char32_t kFirstSupplementary = 0x10000;
+
+/// A character and the number of units that it took in its text.
+struct DecodedCharacter {
+    char32_t codePoint;
+    size_t length;
+};
+
+constexpr bool IsSurrogate(char32_t unit)
+{
+    return unit >= kFirstHighSurrogate && unit <= kLastSurrogate;
+}
+
+/// The first character of a text that is not empty. A lone surrogate gives U+FFFD.
+constexpr DecodedCharacter DecodeUtf16(std::u16string_view text)
+{
+    const char32_t first = text[0];
+    if (!IsSurrogate(first)) return {first, 1};
+    const char32_t second = text.size() > 1 ? text[1] : 0;
+    if (first >= kFirstLowSurrogate || second < kFirstLowSurrogate || second > kLastSurrogate)
+        return {kReplacementCharacter, 1};
+    return {kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate), 2};
+}

@@ -1,0 +1,81 @@
+#include "ui/image/SlideEffect.h"
+
+#include "layout/Container.h"
+#include "platform/gdi/DeviceContext.h"
+#include "shell/WindowMgr.h"
+
+namespace {
+
+constexpr int kStepCount = 3;
+
+} // namespace
+
+ZQCSlideEffect::ZQCSlideEffect(ZQCContainer* outgoing, ZQCContainer* incoming, SlideKind kind)
+    : m_outgoing(TakeSnapshot(outgoing)),
+      m_incoming(TakeSnapshot(incoming)),
+      m_kind(kind),
+      m_area((incoming ? m_incoming : m_outgoing).rect.Size())
+{
+}
+
+ZQCSlideEffect::Snapshot ZQCSlideEffect::TakeSnapshot(ZQCContainer* page)
+{
+    Snapshot snapshot;
+    if (!page) return snapshot;
+
+    snapshot.rect = page->GetItemRect();
+    if (snapshot.picture.Create(snapshot.rect.Width(), snapshot.rect.Height())) {
+        DeviceContext dc(snapshot.picture.GetBitmap());
+        page->PaintContent(&dc, -snapshot.rect.left, -snapshot.rect.top);
+    }
+    return snapshot;
+}
+
+void ZQCSlideEffect::SnapshotPage(ZQCObject& page)
+{
+    if (!m_background.Create(page.GetItemRect().Width(), page.GetItemRect().Height())) return;
+
+    DeviceContext dc(m_background.GetBitmap());
+    page.Paint(&dc);
+}
+
+void ZQCSlideEffect::Run()
+{
+    for (int step = 1; step <= kStepCount; ++step) {
+        m_step = step;
+        ZQCWindowMgr::Redraw();
+        ZQCWindowMgr::UpdateNow();
+    }
+    FlushInputMessages();
+}
+
+void ZQCSlideEffect::DrawStep(HDC hdc) const
+{
+    switch (m_kind) {
+    case SlideKind::None: break;
+    case SlideKind::Left: DrawSlide(hdc, -1); break;
+    case SlideKind::Right: DrawSlide(hdc, +1); break;
+    case SlideKind::Zoom:
+        m_background.Draw(hdc, 0, 0);
+        DrawZoomed(hdc, m_outgoing, kStepCount - m_step);
+        DrawZoomed(hdc, m_incoming, m_step);
+        break;
+    }
+}
+
+void ZQCSlideEffect::DrawSlide(HDC hdc, int direction) const
+{
+    const int moved = m_area.cx * m_step / kStepCount;
+    m_outgoing.picture.Draw(hdc, m_outgoing.rect.left + direction * moved, m_outgoing.rect.top);
+    m_incoming.picture.Draw(hdc, m_incoming.rect.left + direction * (moved - m_area.cx), m_incoming.rect.top);
+}
+
+/// At a progress of 0 the page has the zoom size, at kStepCount it fills the area.
+void ZQCSlideEffect::DrawZoomed(HDC hdc, const Snapshot& page, int progress) const
+{
+    const int width = m_zoomSize.cx + (m_area.cx - m_zoomSize.cx) * progress / kStepCount;
+    const int height = m_zoomSize.cy + (m_area.cy - m_zoomSize.cy) * progress / kStepCount;
+    const RECT dest =
+        RECT::At((m_area.cx - width) / 2, page.rect.top + (m_area.cy - height) / 2, width, height);
+    page.picture.StretchDraw(hdc, dest, {0, 0, m_area.cx, m_area.cy});
+}

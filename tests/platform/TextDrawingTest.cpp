@@ -1,0 +1,143 @@
+#include "platform/gdi/Blit.h"
+#include "platform/gdi/Shapes.h"
+#include "platform/gdi/Text.h"
+#include "support/Sketch.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The rectangle around the pixels that are not black.
+RECT InkOf(const Bitmap& bitmap)
+{
+    RECT ink;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.GetPixel(x, y) != kBlack) ink = ink.Union(RECT::At(x, y, 1, 1));
+        }
+    }
+    return ink;
+}
+
+Bitmap Drawn(std::u16string_view text, const FontDescription& font, UINT format = DT_LEFT)
+{
+    MemoryDC dc({100, 60});
+    const FontScope scope(&dc, Font::Get(font), kWhite);
+    DrawText(&dc, text, {10, 10, 90, 50}, format);
+    return dc.GetBitmap();
+}
+
+class TextRecordTest : public testing::Test {
+protected:
+    TextRecordTest()
+    {
+        TextRecord::Enable();
+        SelectFont(&dc, Font::Get({.height = 12}));
+    }
+
+    std::vector<VisibleText> Visible() const { return dc.GetBitmap().Texts().GetVisible(); }
+
+    MemoryDC dc{{100, 100}};
+};
+
+} // namespace
+
+TEST(Font, MeasuresByCharacterAndNeverSplitsASurrogatePair)
+{
+    ASSERT_EQ(CheckFonts(), std::nullopt);
+    const Font& font = *Font::Get({.height = 20});
+    EXPECT_EQ(font.GetWidth(u"塔诺，\r\n\u200B"), 60);
+    EXPECT_EQ(font.GetWidth(u"\t"), font.GetWidth(u" "));
+
+    const std::u16string_view text = u"塔😀诺";
+    const int face = font.GetWidth(u"😀");
+    EXPECT_THAT(font.GetPositions(text), ElementsAre(0, 20, 20 + face, 20 + face, 40 + face));
+    EXPECT_EQ(font.CountFitting(text, 19), 0);
+    EXPECT_EQ(font.CountFitting(text, 19 + face), 1);
+    EXPECT_EQ(font.CountFitting(text, 20 + face), 3);
+    EXPECT_GT(font.GetWidth(text.substr(0, 2)), 20);
+}
+
+TEST(Font, ThreadsMeasureAndDrawAtOnce)
+{
+    std::array<Sketch, 4> results;
+    {
+        std::vector<std::jthread> threads;
+        for (Sketch& result : results)
+            threads.emplace_back([&result] { result = ToSketch(Drawn(u"塔诺 Tarno", {.height = 13})); });
+    }
+    EXPECT_THAT(results, testing::Each(ToSketch(Drawn(u"塔诺 Tarno", {.height = 13}))));
+}
+
+TEST(TextDrawing, AlignsWithinItsRectangleAndIsClippedToIt)
+{
+    const FontDescription font{.height = 20};
+    const RECT plain = InkOf(Drawn(u"国", font));
+    const int room = 40 - Font::Get(font)->GetMetrics().tmHeight;
+    EXPECT_GT(plain.Width(), 14);
+    EXPECT_EQ(InkOf(Drawn(u"国", font, DT_CENTER | DT_VCENTER)), plain.Offset(30, room / 2));
+    EXPECT_EQ(InkOf(Drawn(u"国", font, DT_RIGHT | DT_BOTTOM)), plain.Offset(60, room));
+
+    const RECT overflowing = InkOf(Drawn(u"■■■", {.height = 90}, DT_CENTER | DT_VCENTER));
+    EXPECT_EQ(overflowing.Union({10, 10, 90, 50}), (RECT{10, 10, 90, 50}));
+}
+
+TEST(TextDrawing, EachStyleShows)
+{
+    const auto whiteOf = [](const Bitmap& bitmap) {
+        return std::ranges::count(bitmap.Pixels(), ToPixel(kWhite));
+    };
+    const auto isTinted = [](Pixel pixel) { return GetRValue(ToColor(pixel)) != GetBValue(ToColor(pixel)); };
+    const Bitmap plain = Drawn(u"国", {.height = 20});
+    const Bitmap striped = Drawn(u"国", {.height = 20, .quality = FontQuality::ClearType});
+
+    EXPECT_GT(whiteOf(Drawn(u"国", {.height = 20, .bold = true})), whiteOf(plain));
+    EXPECT_EQ(whiteOf(Drawn(u"国", {.height = 20, .underline = true})), whiteOf(plain) + 20);
+    EXPECT_TRUE(std::ranges::none_of(plain.Pixels(), isTinted));
+    EXPECT_TRUE(std::ranges::any_of(striped.Pixels(), isTinted));
+}
+
+TEST(TextDrawing, BreaksLinesBetweenWordsAndIdeographs)
+{
+    const HFONT font = Font::Get({.height = 20});
+    EXPECT_THAT(BreakLines(font, u"塔诺浏览器\r\n\n好", 60), ElementsAre(u"塔诺浏", u"览器", u"", u"好"));
+    EXPECT_THAT(BreakLines(font, u"one two three", font->GetWidth(u"one two")),
+                ElementsAre(u"one two", u"three"));
+    EXPECT_THAT(BreakLines(font, u"塔three", font->GetWidth(u"three")), ElementsAre(u"塔", u"three"));
+    EXPECT_THAT(BreakLines(font, u"a😀", 0), ElementsAre(u"a", u"😀"));
+}
+
+TEST_F(TextRecordTest, ATextIsOneEntryUntilItIsPaintedOver)
+{
+    for (const RECT& half : {RECT{0, 0, 20, 100}, RECT{20, 0, 100, 100}}) {
+        const ClipScope clip(&dc, half);
+        ExtTextOut(&dc, 10, 10, u"塔诺");
+    }
+    BlendRect(&dc, {0, 0, 100, 100}, kBlack, 128);
+    TransparentImage(&dc, {0, 0, 100, 100}, FromSketch({"M"}), {0, 0, 1, 1}, kMagenta);
+    EXPECT_THAT(Visible(), ElementsAre(FieldsAre(RECT{10, 10, 34, 24}, u"塔诺")));
+
+    FillRect(&dc, {0, 0, 22, 100}, kWhite);
+    EXPECT_THAT(Visible(), ElementsAre(FieldsAre(RECT{22, 10, 34, 24}, u"塔诺")));
+
+    TransparentImage(&dc, {0, 0, 100, 22}, FromSketch({"R"}), {0, 0, 1, 1}, kMagenta);
+    EXPECT_THAT(Visible(), IsEmpty());
+}
+
+TEST_F(TextRecordTest, TextsMoveWithBlitsAndReplaceThoseBeneath)
+{
+    ExtTextOut(&dc, 0, 0, u"上");
+    ExtTextOut(&dc, 0, 40, u"下");
+    BitBlt(&dc, {0, 0, 100, 60}, &dc, {0, 40});
+    EXPECT_THAT(Visible(), ElementsAre(FieldsAre(RECT{0, 0, 12, 14}, u"下")));
+
+    MemoryDC screen({50, 50});
+    BitBlt(&screen, {44, 5, 50, 50}, &dc);
+    EXPECT_THAT(screen.GetBitmap().Texts().GetVisible(), ElementsAre(FieldsAre(RECT{44, 5, 50, 19}, u"下")));
+}
