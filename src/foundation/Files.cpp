@@ -16,12 +16,7 @@ std::u16string GetDataPath(std::u16string_view name)
 
 FileError CreateDirectories(std::u16string_view path)
 {
-    for (size_t end = path.find(u'\\', 1); end != path.npos; end = path.find(u'\\', end + 1)) {
-        // Another thread may create the folder at any moment, so it is not asked for first.
-        if (!CreateDirectory(path.substr(0, end)) && GetLastError() != FileError::AlreadyExists)
-            return GetLastError();
-    }
-    return FileError::None;
+    return CreateParentDirectories(path) ? FileError::None : GetLastError();
 }
 
 std::optional<Bytes> GetFileData(std::u16string_view path)

@@ -33,7 +33,8 @@ std::optional<FileInfo> Describe(const fs::path& path)
 bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern)
 {
     for (; !pattern.empty() && pattern.front() != u'*'; pattern.remove_prefix(1), name.remove_prefix(1)) {
-        if (name.empty() || (pattern.front() != u'?' && !IsSameNoCase(name.front(), pattern.front()))) return false;
+        if (name.empty() || (pattern.front() != u'?' && !IsSameNoCase(name.front(), pattern.front())))
+            return false;
     }
     if (pattern.empty()) return name.empty();
 
@@ -97,6 +98,15 @@ bool CreateDirectory(std::u16string_view path)
     return hostPath && (mkdir(hostPath->c_str(), S_IRWXU) == 0 || FailWithHostError());
 }
 
+bool CreateParentDirectories(std::u16string_view path)
+{
+    for (size_t end = path.find(u'\\', 1); end != path.npos; end = path.find(u'\\', end + 1)) {
+        // Another thread may create the folder at any moment, so it is not asked for first.
+        if (!CreateDirectory(path.substr(0, end)) && GetLastError() != FileError::AlreadyExists) return false;
+    }
+    return true;
+}
+
 bool DeleteFile(std::u16string_view path)
 {
     const auto hostPath = ToHostPath(path);
@@ -116,7 +126,8 @@ bool ReplaceFile(std::u16string_view path, ByteView content)
 {
     const auto hostPath = ToHostPath(path);
     if (!hostPath) return false;
-    if (const auto old = Describe(*hostPath); old && old->isDirectory) return FailWith(FileError::AccessDenied);
+    if (const auto old = Describe(*hostPath); old && old->isDirectory)
+        return FailWith(FileError::AccessDenied);
 
     // The colon keeps the name out of the device's sight, should a crash leave the file behind.
     std::string temporary = hostPath->parent_path() / ".new:XXXXXX";

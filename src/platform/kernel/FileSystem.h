@@ -27,6 +27,9 @@ std::vector<FileInfo> FindFiles(std::u16string_view pattern);
 /// The parent must exist.
 bool CreateDirectory(std::u16string_view path);
 
+/// Creates each missing folder up to the path's last backslash.
+bool CreateParentDirectories(std::u16string_view path);
+
 bool DeleteFile(std::u16string_view path);
 
 /// Fails when `to` exists.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::u16string_view kDocumentsFolder = u"\\My Documents\\";
 constexpr std::u16string_view kPicturesFolder = u"\\My Documents\\My Pictures\\";
 
 std::u16string NextPicturePath(const std::string& extension)
@@ -26,8 +25,7 @@ std::optional<std::u16string> TakePicture()
     if (!configured) return std::nullopt;
     const std::filesystem::path source = DeviceConfig::Get().Root() / *configured;
 
-    CreateDirectory(kDocumentsFolder);
-    CreateDirectory(kPicturesFolder);
+    CreateParentDirectories(kPicturesFolder);
     std::u16string path = NextPicturePath(source.extension());
     const auto target = ToHostPath(path);
     std::error_code error;

@@ -12,18 +12,17 @@ std::optional<Bytes> LoadOrCreateSecret(std::u16string_view name, size_t size)
     const std::scoped_lock lock(mutex);
     if (sodium_init() < 0) return std::nullopt;
 
-    const std::u16string folder = u"\\System\\";
-    const std::u16string path = folder + std::u16string(name);
+    const std::u16string path = u"\\System\\" + std::u16string(name);
     // A secret that is whole is never replaced, even if it cannot be read just now.
     if (const auto info = GetFileInfo(path); info && info->size == size) {
         File file;
-        if (!file.Open(path, FileDisposition::OpenExisting, FileAccess::Read, FileShare::Read)) return std::nullopt;
+        if (!file.Open(path, FileDisposition::OpenExisting, FileAccess::Read, FileShare::Read))
+            return std::nullopt;
         return file.Read(size);
     }
 
     Bytes secret(size);
     randombytes_buf(secret.data(), secret.size());
-    CreateDirectory(folder);
-    if (!ReplaceFile(path, secret)) return std::nullopt;
+    if (!CreateParentDirectories(path) || !ReplaceFile(path, secret)) return std::nullopt;
     return secret;
 }
