@@ -13,8 +13,8 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    /// The screen has changed within `changed`. Its size differs from the last one's after a turn.
-    virtual void Present(const Bitmap& screen, const RECT& changed) = 0;
+    /// The screen has changed, and after a turn so has its size. It stays valid until the next call.
+    virtual void Present(const Bitmap& screen) = 0;
 
     /// Queues the input that has arrived, without waiting.
     virtual void PollInput() = 0;
@@ -31,4 +31,5 @@ public:
     /// Where text is being typed, on the screen.
     virtual void SetTextInputRect(const RECT&) {}
     virtual void ShowBusy(bool) {}
+    virtual void Raise() {}
 };

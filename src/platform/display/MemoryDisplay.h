@@ -2,6 +2,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/kernel/Event.h"
+#include "platform/system/Device.h"
 #include "platform/window/Keys.h"
 
 #include <deque>
@@ -30,8 +31,6 @@ public:
     static constexpr Milliseconds kPatience{10'000};
 
     MemoryDisplay();
-    /// Destroys the windows that are left.
-    ~MemoryDisplay() override;
 
     // Steps. Points are on the screen.
 
@@ -79,7 +78,7 @@ public:
     COLORREF Pixel(POINT point) const;
     bool SavePng(const std::filesystem::path& file) const;
 
-    void Present(const Bitmap&, const RECT&) override {}
+    void Present(const Bitmap&) override {}
     void PollInput() override {}
     void Wait(std::optional<Milliseconds> timeout) override;
     void Wake() override { m_wake.Set(); }
@@ -87,20 +86,26 @@ public:
     void SetClipboardText(std::u16string_view text) override { m_clipboard = text; }
 
 private:
-    /// Waits for `isReady`, or for `limit` to pass, and then acts.
+    /// Waits until it is ready, then acts. Either part may be missing.
     struct Step {
         std::function<bool()> isReady;
-        std::optional<Milliseconds> limit;
         std::function<void()> action;
+        std::string failure;      ///< With one, the step is given up after kPatience.
+        bool isAnnounced = false; ///< Wake tells when to look again.
     };
 
     MemoryDisplay& Add(Step step);
-    MemoryDisplay& Pause(Milliseconds duration);
+    MemoryDisplay& PauseUntil(std::shared_ptr<const uint32_t> start, Milliseconds offset);
+    /// Sets the flag once no step is left, counting those that other steps add.
+    void MarkEnd(const std::shared_ptr<bool>& isDone);
+    Step TakeStep();
     void Fail(std::string reason);
+    void GiveUp();
 
     std::deque<Step> m_script;
     std::optional<uint32_t> m_waitingSince;
     std::string m_failure;
     std::u16string m_clipboard;
     Event m_wake;
+    WindowSession m_session{*this};
 };

@@ -10,6 +10,9 @@ enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN };
 int GetSystemMetrics(SystemMetric metric);
 RECT GetScreenRect();
 
+/// 2 on a high-resolution screen, else 1: what the system's own sizes are multiplied by.
+int GetScreenUnit();
+
 /// The task bar's height, shown or not. Any thread, with or without a display.
 int GetSystemTaskBarHeight();
 

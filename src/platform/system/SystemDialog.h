@@ -12,5 +12,8 @@ HWND CreateDialog(int resourceId, HWND owner, WNDPROC procedure);
 /// screen, puts the input panel down and gives the task bar a button that posts IDOK.
 void SHInitDialog(HWND dialog);
 
+/// Whether the task bar shows that button while the window is in the foreground.
+bool HasDoneButton(HWND window);
+
 /// Turns VK_ESCAPE in the dialog or one of its controls into IDCANCEL. True when it took the message.
 bool IsDialogMessage(HWND dialog, const MSG& message);

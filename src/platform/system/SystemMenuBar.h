@@ -7,6 +7,9 @@
 
 #include "platform/Types.h"
 
+/// Where a bar lies on the screen.
+RECT GetMenuBarRect();
+
 /// A topmost window that is destroyed with `owner` and posts it its commands as WM_COMMAND. Null when
 /// ResourceTables.h has no such bar.
 HWND SHCreateMenuBar(HWND owner, int resourceId);

@@ -91,7 +91,8 @@ bool IsUiThread();
 
 /// Waits for the next message: what was posted and the user's input in the order of arrival, then
 /// paints and timers. Other threads' sends are handled meanwhile. A key that types something is
-/// followed by its WM_CHAR, so there is nothing to translate.
+/// followed by its WM_CHAR, so there is nothing to translate. It gives WM_NULL, for no window,
+/// whenever it has done some work of its own, so that a loop can look at its condition again.
 ///
 /// False once the program is quitting, and from then on: every nested loop ends, and none has to pass it on.
 bool GetMessage(MSG& message);

@@ -116,6 +116,9 @@ void SetCapture(HWND window);
 void ReleaseCapture();
 HWND GetCapture();
 
+/// While the window's owner is in the foreground, a soft key or Back reaches the window as WM_HOTKEY.
+void RegisterHotKey(HWND window, int key);
+
 // Painting: see also WindowDC.h
 
 /// Asks for a WM_PAINT of the whole window. Requests coalesce, and one made during a paint leads to

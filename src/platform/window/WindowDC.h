@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+class Bitmap;
 struct WindowRecord;
 
 /// Draws on a window, in WM_PAINT or at any other time and from any thread. The UI thread shows the
@@ -24,5 +25,6 @@ public:
 private:
     std::shared_ptr<WindowRecord> m_window;
     std::unique_lock<std::recursive_mutex> m_lock;
+    std::shared_ptr<Bitmap> m_surface; ///< Outlasts a change of the window's size.
     std::unique_ptr<DeviceContext> m_context;
 };

@@ -1,0 +1,117 @@
+#include "platform/window/Message.h"
+
+#include "platform/display/Display.h"
+#include "platform/window/core/Desktop.h"
+
+namespace {
+
+LRESULT SendFromWorker(MSG message)
+{
+    if (!message.hwnd || StopRequested()) return 0;
+
+    Desktop& desktop = Desktop::Get();
+    const auto reply = std::make_shared<SendReply>();
+    if (!desktop.Post({std::move(message), reply})) return 0;
+    if (reply->done.Wait() == WaitResult::Signalled) return reply->result;
+
+    desktop.queue.DropIf([&reply](const QueuedMessage& entry) { return entry.reply == reply; });
+    return 0;
+}
+
+bool IsKeyOrPen(const QueuedMessage& entry)
+{
+    const UINT message = entry.message.message;
+    return !entry.reply && ((message >= WM_KEYDOWN && message <= WM_SYSKEYUP) ||
+                            (message >= WM_MOUSEMOVE && message <= WM_LBUTTONDBLCLK));
+}
+
+} // namespace
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Payload payload)
+{
+    MSG sent{window, message, wParam, lParam, std::move(payload)};
+    return IsUiThread() ? DispatchMessage(sent) : SendFromWorker(std::move(sent));
+}
+
+bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Payload payload)
+{
+    return window && Desktop::Get().Post({{window, message, wParam, lParam, std::move(payload)}});
+}
+
+void BroadcastMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (const WindowPtr& window : Desktop::Get().windows.All()) {
+        if (!window->IsChild()) PostMessage(window->handle, message, wParam, lParam);
+    }
+}
+
+bool SetTimer(HWND window, uintptr_t id, Milliseconds period)
+{
+    Desktop& desktop = Desktop::Get();
+
+    // The window is checked afterwards, or one destroyed in between would leave its timer behind.
+    desktop.timers.Set(window, id, period);
+    if (!IsWindow(window)) {
+        desktop.timers.Kill(window, id);
+        return false;
+    }
+    desktop.Wake();
+    return true;
+}
+
+void KillTimer(HWND window, uintptr_t id)
+{
+    Desktop::Get().timers.Kill(window, id);
+}
+
+bool IsUiThread()
+{
+    return Desktop::Get().IsUiThread();
+}
+
+bool GetMessage(MSG& message)
+{
+    // The last message's payload must not outlast the wait for the next.
+    message = {};
+
+    Desktop& desktop = Desktop::Get();
+    if (!desktop.IsQuitting()) message = desktop.NextMessage();
+    return !desktop.IsQuitting();
+}
+
+LRESULT DispatchMessage(const MSG& message)
+{
+    const WindowPtr window = Desktop::Get().windows.Find(message.hwnd);
+    if (!window) return 0;
+
+    // The procedure may replace itself.
+    const std::shared_ptr<const WNDPROC> procedure = window->procedure;
+    return procedure ? (*procedure)(message.hwnd, message.message, message.wParam, message.lParam) : 0;
+}
+
+bool RunModalLoop(const std::function<bool()>& isOver)
+{
+    while (!isOver()) {
+        MSG message;
+        if (!GetMessage(message)) return false;
+        DispatchMessage(message);
+    }
+    return true;
+}
+
+void PostQuitMessage()
+{
+    Desktop::Get().Quit();
+}
+
+void DiscardInputMessages()
+{
+    Desktop& desktop = Desktop::Get();
+    if (Display* display = desktop.GetDisplay()) display->PollInput();
+    desktop.queue.DropIf(IsKeyOrPen);
+}
+
+uint32_t GetMessageTime()
+{
+    return Desktop::Get().MessageTime();
+}

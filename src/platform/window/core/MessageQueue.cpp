@@ -1,0 +1,55 @@
+#include "platform/window/core/MessageQueue.h"
+
+#include "platform/window/core/WindowTree.h"
+
+namespace {
+
+bool IsPenMove(const QueuedMessage& entry)
+{
+    return !entry.message.hwnd && entry.message.message == WM_MOUSEMOVE;
+}
+
+} // namespace
+
+bool MessageQueue::Push(QueuedMessage entry)
+{
+    const std::lock_guard lock(m_mutex);
+
+    // A window leaves the tree before its messages are dropped, so under the lock none slips in after that.
+    if (entry.message.hwnd && !m_windows.Find(entry.message.hwnd)) return false;
+
+    if (IsPenMove(entry) && !m_entries.empty() && IsPenMove(m_entries.back())) m_entries.pop_back();
+    m_entries.push_back(std::move(entry));
+    return true;
+}
+
+void MessageQueue::PushFront(QueuedMessage entry)
+{
+    const std::lock_guard lock(m_mutex);
+    m_entries.push_front(std::move(entry));
+}
+
+std::optional<QueuedMessage> MessageQueue::Pop()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_entries.empty()) return std::nullopt;
+
+    QueuedMessage entry = std::move(m_entries.front());
+    m_entries.pop_front();
+    return entry;
+}
+
+void MessageQueue::DropIf(const std::function<bool(const QueuedMessage&)>& isUnwanted)
+{
+    std::deque<QueuedMessage> dropped;
+    {
+        const std::lock_guard lock(m_mutex);
+        std::deque<QueuedMessage> kept;
+        for (QueuedMessage& entry : m_entries)
+            (isUnwanted(entry) ? dropped : kept).push_back(std::move(entry));
+        m_entries = std::move(kept);
+    }
+    for (const QueuedMessage& entry : dropped) {
+        if (entry.reply) entry.reply->done.Set();
+    }
+}
