@@ -1,0 +1,62 @@
+#include "foundation/IniFile.h"
+
+#include "foundation/ByteWriter.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestDevice.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string Utf16Le(std::u16string_view text)
+{
+    ByteWriter writer;
+    writer.Utf16(text);
+    return std::string(AsText(writer.View()));
+}
+
+class IniFile : public testing::Test {
+protected:
+    IniFile() { SelectIniFile(u"Setting.ini"); }
+    void Given(std::u16string_view text) { m_device.WriteAppFile("Data/Setting.ini", Utf16Le(text)); }
+    std::string Stored() const { return m_device.ReadAppFile("Data/Setting.ini"); }
+
+    TestDevice m_device;
+};
+
+} // namespace
+
+TEST_F(IniFile, ANewKeyStandsFirstInItsSection)
+{
+    EXPECT_EQ(ReadIniValue(u"OP_VIEW", u"SKIN_STYLE", u"none"), u"none");
+    ASSERT_TRUE(WriteIniValue(u"OP_VIEW", u"CONTENT_FONT_SIZE", u"18"));
+    ASSERT_TRUE(WriteIniValue(u"OP_VIEW", u"SKIN_STYLE", u"蓝"));
+    EXPECT_EQ(Stored().substr(0, 4), std::string("\x5B\0\x4F\0", 4));
+    EXPECT_EQ(Stored(), Utf16Le(u"[OP_VIEW]\r\nSKIN_STYLE=蓝\r\nCONTENT_FONT_SIZE=18\r\n"));
+}
+
+TEST_F(IniFile, AKeyBelongsToItsSectionOnly)
+{
+    Given(u"[A]\r\nskin=[x]\r\nempty=\r\nk=1\r\n[B] \r\nk=2\r\n[C]\r\nlast=3");
+    EXPECT_EQ(ReadIniValue(u"A", u"k"), u"1");
+    EXPECT_EQ(ReadIniValue(u"A", u"empty", u"default"), u"");
+    EXPECT_EQ(ReadIniValue(u"A", u"last", u"default"), u"default");
+    EXPECT_EQ(ReadIniValue(u"a", u"k", u"default"), u"default");
+    EXPECT_EQ(ReadIniValue(u"C", u"last"), u"3");
+
+    ASSERT_TRUE(WriteIniValue(u"A", u"k", u"10"));
+    ASSERT_TRUE(WriteIniValue(u"B", u"k", u"20"));
+    EXPECT_EQ(Stored(), Utf16Le(u"[A]\r\nskin=[x]\r\nempty=\r\nk=10\r\n[B] \r\nk=2\r\n[C]\r\nlast=3\r\n[B]\r\nk=20\r\n"));
+}
+
+TEST_F(IniFile, AFailedWriteLeavesTheOldSettings)
+{
+    Given(u"[A]\r\nk=1\r\n");
+    EXPECT_FALSE(WriteIniValue(u"A", u"k", u""));
+    EXPECT_FALSE(WriteIniValue(u"A", u"k", u"x\r\n[OP_NET]\r\nTEMP_IP=h"));
+    {
+        const FileSizeLimit full(4);
+        EXPECT_FALSE(WriteIniValue(u"A", u"k", u"2"));
+    }
+    EXPECT_EQ(Stored(), Utf16Le(u"[A]\r\nk=1\r\n"));
+}
