@@ -4,15 +4,6 @@
 #include "platform/kernel/EmbeddedFiles.h"
 #include "platform/kernel/FileSystem.h"
 
-namespace {
-
-bool BelongsInSkinFolder(std::string_view name)
-{
-    return name.starts_with("skin") || name.starts_with("splash/");
-}
-
-} // namespace
-
 std::u16string_view LoadString(StringId id)
 {
     switch (id) {
@@ -33,12 +24,14 @@ ByteView LoadResource(std::string_view name)
 
 bool InstallShippedFiles()
 {
-    const std::u16string folder = std::u16string(kAppDirectory) + u"Skin\\";
-    if (FileExists(folder)) return true;
-    if (!CreateParentDirectories(folder)) return false;
+    constexpr std::string_view kSkinFolder = "Skin/";
+    const auto onDevice = [](std::string_view name) {
+        return std::u16string(kAppDirectory) + Utf8ToWide(name);
+    };
+    if (FileExists(onDevice(kSkinFolder))) return true;
+    if (!CreateParentDirectories(kAppDirectory) || !CreateDirectory(onDevice(kSkinFolder))) return false;
 
     return std::ranges::all_of(EmbeddedFiles(), [&](const EmbeddedFile& file) {
-        if (!BelongsInSkinFolder(file.name)) return true;
-        return ReplaceFile(folder + Utf8ToWide(file.name.substr(file.name.find('/') + 1)), file.content);
+        return !file.name.starts_with(kSkinFolder) || ReplaceFile(onDevice(file.name), file.content);
     });
 }

@@ -2,42 +2,43 @@
 
 #include "platform/kernel/Descriptor.h"
 #include "platform/kernel/DeviceConfig.h"
-#include "platform/kernel/HostFiles.h"
+#include "platform/kernel/FormatArgument.h"
 #include "platform/kernel/Thread.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
-// The first copy holds a lock on the root folder, which the host gives back however the copy ends,
-// and listens on a pipe in it. A later copy writes one byte to the pipe.
+// The first copy holds a lock on the root folder and listens on a socket named after it; a later copy
+// sends that socket one byte. Neither is a file, so nothing stays behind however a copy ends.
 
 struct SingleInstance::Claim {
-    Descriptor root;
-    Descriptor pipe;
+    Descriptor root{open(DeviceConfig::Get().Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    Descriptor door{socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0)};
     Thread listener;
 };
 
 namespace {
 
-/// For reading and writing both: then the opening does not wait, and a write never finds no reader.
-Descriptor OpenPipe()
+sockaddr_un AddressOf(const Descriptor& root)
 {
-    const std::filesystem::path path = DeviceConfig::Get().Root() / ".running";
-    mkfifo(path.c_str(), S_IRUSR | S_IWUSR);
-    return Descriptor(open(path.c_str(), O_RDWR | O_CLOEXEC));
+    struct stat status {};
+    fstat(root.Get(), &status);
+    const std::string name = FormatArguments("tarno-%x-%x", {status.st_dev, status.st_ino});
+
+    // A leading NUL makes the name an abstract one.
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::ranges::copy(name, address.sun_path + 1);
+    return address;
 }
 
-void Knock(const Descriptor& pipe)
+void Listen(const Descriptor& door, const std::function<void()>& onKnock)
 {
-    WriteAll(pipe.Get(), AsBytes("!"));
-}
-
-void Listen(const Descriptor& pipe, const std::function<void()>& onKnock)
-{
-    const std::stop_callback wake(CurrentStopToken(), [&] { Knock(pipe); });
+    const std::stop_callback wake(CurrentStopToken(), [&] { shutdown(door.Get(), SHUT_RD); });
     char knock = 0;
-    while (TEMP_FAILURE_RETRY(read(pipe.Get(), &knock, 1)) == 1 && !StopRequested())
+    while (TEMP_FAILURE_RETRY(read(door.Get(), &knock, 1)) >= 0 && !StopRequested())
         onKnock();
 }
 
@@ -45,16 +46,14 @@ void Listen(const Descriptor& pipe, const std::function<void()>& onKnock)
 
 SingleInstance::SingleInstance(std::function<void()> onSecondStart) : m_claim(std::make_unique<Claim>())
 {
-    m_claim->pipe = OpenPipe();
-    m_claim->root = Descriptor(open(DeviceConfig::Get().Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const sockaddr_un address = AddressOf(m_claim->root);
+    const auto* name = reinterpret_cast<const sockaddr*>(&address);
     m_isFirst = flock(m_claim->root.Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-    if (m_isFirst)
-        m_claim->listener.Start([this, onKnock = std::move(onSecondStart)] { Listen(m_claim->pipe, onKnock); });
-    else
-        Knock(m_claim->pipe);
+    if (!m_isFirst)
+        sendto(m_claim->door.Get(), "!", 1, MSG_DONTWAIT | MSG_NOSIGNAL, name, sizeof(address));
+    else if (bind(m_claim->door.Get(), name, sizeof(address)) == 0)
+        m_claim->listener.Start(
+            [this, onKnock = std::move(onSecondStart)] { Listen(m_claim->door, onKnock); });
 }
 
-SingleInstance::~SingleInstance()
-{
-    m_claim->listener.Stop();
-}
+SingleInstance::~SingleInstance() = default;
