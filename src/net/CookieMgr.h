@@ -2,7 +2,7 @@
 
 #include "net/CookieJar.h"
 
-#include <optional>
+#include <list>
 
 /// The cookie store: the jars in use, and Data\WebCookies.dat behind them. Safe from any thread.
 class ZQCCookieMgr {
@@ -22,7 +22,21 @@ public:
 private:
     friend class ZQCCookieJar;
 
+    struct LiveJar {
+        ZQCCookieJar* jar;
+        std::u16string saved; ///< Its cookies as the file has them.
+    };
+
+    CookieJarRef OpenJar(std::u16string_view key, std::u16string_view host);
+    /// For a jar without references: saves its changes and frees it.
+    void RemoveJar(ZQCCookieJar& jar);
+    void MergeStoredJars(std::u16string_view host, ZQCCookieJar& into) const;
+    void MergeLiveJars(std::u16string_view host, ZQCCookieJar& into) const;
+
+    /// Guards the members, the jars and the file.
     std::recursive_mutex m_lock;
+    std::list<ZQCCookieJar> m_jars;
+    std::map<std::u16string, LiveJar, std::less<>> m_mapJars;
 };
 
 /// The jar of an address's host; the scheme may be left out. Null when it has no host.

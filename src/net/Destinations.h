@@ -27,3 +27,8 @@ bool SetConnDestination(GUID& guid, VerifyDestination verify);
 
 /// Asks the device which access point leads to a destination.
 std::optional<ZQCAccessPoint> QueryGprsApn(const GUID& destination);
+
+bool IsKnownDestination(const GUID& guid);
+
+/// The HTTP proxy that the registry names for a destination, or an empty text.
+std::string ReadProviderProxy(const GUID& destination);

@@ -2,6 +2,7 @@
 
 #include "net/BufferList.h"
 #include "net/HttpRequest.h"
+#include "net/HttpResponse.h"
 #include "net/NetResult.h"
 #include "net/SocketNotify.h"
 #include "net/WinSock.h"
@@ -25,6 +26,8 @@ struct ZQCHttpOptions {
     bool headerOnly = false;
     /// The request's thread runs below normal priority.
     bool lowPriority = false;
+    /// How long a connection may stay silent.
+    Milliseconds timeout = std::chrono::minutes(5);
 };
 
 /// The HTTP/1.1 client: one request at a time, with three attempts, redirects and resumed downloads. It has
@@ -46,7 +49,7 @@ public:
 
     /// Ends the request at once, whatever it is waiting for. If it had not reported its end, the target gets
     /// SOCK_CANCEL on the calling thread; after that the request touches neither target, body nor file.
-    /// A synchronous request, or one that is cancelled from its own notice, is only woken and ends by itself.
+    /// A request that is cancelled from its own notice ends when the notice returns.
     void Cancel();
 
     /// The result of the last request, once it has ended. Cancelled also when the time runs out or the
@@ -80,5 +83,25 @@ public:
     ZQCBufferList m_Body;
 
 private:
+    struct Job;
+
+    std::shared_ptr<Job> Start(std::u16string_view url, const ZQCHttpOptions& options);
+    NetResult HttpAsynProc(Job& job);
+    void Notify(Job& job, ZQCSOCKETNOTIFY& notice);
+    void SetResponse(const ZQCHttpResponse& response);
+    bool CancelFromOwnNotice();
+    /// Wakes a running request and waits for it. Returns it if it was cut short before it reported its end.
+    std::shared_ptr<Job> EndJob();
+
     std::atomic<bool> m_fStopped = true;
+
+    /// Held while a request is ended or started. A running request never takes it.
+    std::mutex m_control;
+    Thread m_thread;
+
+    mutable std::mutex m_state;
+    std::condition_variable_any m_jobEnded;
+    std::shared_ptr<Job> m_job; ///< The last request.
+    ZQCHttpResponse m_response;
+    std::u16string m_strTag;
 };

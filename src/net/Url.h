@@ -13,8 +13,9 @@ struct ZQCUrl {
     /// blanks or control bytes, or a port that is not one.
     static std::optional<ZQCUrl> Parse(std::string_view text);
 
-    /// Where a reference, such as a redirect's, leads from this address.
-    std::string Resolve(std::string_view reference) const;
+    /// Where a reference, such as a redirect's, leads from this address. Nothing unless that is an http or
+    /// https address.
+    std::optional<std::string> Resolve(std::string_view reference) const;
 
     /// The host, with the port unless that is the default one.
     std::string Authority() const;

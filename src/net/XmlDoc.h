@@ -38,7 +38,7 @@ public:
     ZQCTrafficCounts ReadRange(std::string_view from, std::string_view to) const;
     bool AddDay(std::string_view day, ZQCTrafficCounts counts);
 
-    /// The first enabled entry that leads to the destination. Nothing when no entry leads there.
+    /// The first enabled entry that leads to the destination.
     std::optional<ZQCAccessPoint> QueryApn(const GUID& destination) const;
 
 private:

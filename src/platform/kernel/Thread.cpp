@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Event.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +33,17 @@ void Thread::Stop()
     Join();
 }
 
+StopScope::StopScope(const std::stop_source& source)
+    : m_outer(t_stopToken), m_link(m_outer, [inner = source]() mutable { inner.request_stop(); })
+{
+    t_stopToken = source.get_token();
+}
+
+StopScope::~StopScope()
+{
+    t_stopToken = m_outer;
+}
+
 std::stop_token CurrentStopToken()
 {
     return t_stopToken;
@@ -56,4 +68,11 @@ uint32_t GetTickCount()
 uint32_t GetCurrentThreadId()
 {
     return static_cast<uint32_t>(gettid());
+}
+
+void LowerThreadPriority()
+{
+    constexpr int kBelowNormal = 5;
+    const id_t thread = GetCurrentThreadId();
+    setpriority(PRIO_PROCESS, thread, getpriority(PRIO_PROCESS, thread) + kBelowNormal);
 }

@@ -34,7 +34,21 @@ private:
     std::jthread m_thread;
 };
 
-/// The calling thread's token, for building a wait that can be stopped. Only a Thread's ever fires.
+/// While it lives, the calling thread also counts as asked to stop once `source` is. This ends one job on a
+/// thread that goes on afterwards.
+class StopScope {
+public:
+    explicit StopScope(const std::stop_source& source);
+    ~StopScope();
+    StopScope(const StopScope&) = delete;
+    StopScope& operator=(const StopScope&) = delete;
+
+private:
+    std::stop_token m_outer;
+    std::stop_callback<std::function<void()>> m_link;
+};
+
+/// The calling thread's token, for building a wait that can be stopped.
 std::stop_token CurrentStopToken();
 
 /// Whether the calling thread has been asked to stop.
@@ -47,3 +61,6 @@ bool Sleep(Milliseconds duration);
 uint32_t GetTickCount();
 
 uint32_t GetCurrentThreadId();
+
+/// For the rest of the calling thread's life.
+void LowerThreadPriority();

@@ -1,0 +1,112 @@
+#include "net/CookieMgr.h"
+
+#include "foundation/Text.h"
+#include "net/CookieFile.h"
+#include "net/Url.h"
+
+namespace {
+
+/// Made before every singleton that may hold a jar, so that it outlives them.
+ZQCCookieMgr g_cookieMgr;
+
+/// Whether the names are the same, or one is a domain above the other.
+bool AreRelatedHosts(std::u16string_view a, std::u16string_view b)
+{
+    if (a.size() < b.size()) std::swap(a, b);
+    if (b.empty() || !IsEndsWithNoCase(a, b)) return false;
+    return a.size() == b.size() || b.front() == '.' || a[a.size() - b.size() - 1] == '.';
+}
+
+} // namespace
+
+ZQCCookieMgr& ZQCCookieMgr::GetInstance()
+{
+    return g_cookieMgr;
+}
+
+CookieJarRef ZQCCookieMgr::GetJar(std::u16string_view host)
+{
+    if (host.empty()) return nullptr;
+
+    const std::lock_guard lock(m_lock);
+    if (CookieJarRef jar = OpenJar(host, host)) return jar;
+
+    const size_t firstDot = host.find('.');
+    if (firstDot == 0 || firstDot == host.npos) return nullptr;
+    return OpenJar(host.substr(firstDot), host);
+}
+
+CookieJarRef ZQCCookieMgr::OpenJar(std::u16string_view key, std::u16string_view host)
+{
+    auto live = m_mapJars.find(key);
+    if (live == m_mapJars.end()) {
+        const std::optional<std::u16string> stored = ZQCCookieFile().LoadRecord(key);
+        if (!stored) return nullptr;
+
+        ZQCCookieJar& jar = m_jars.emplace_back(*this, host);
+        jar.SetCookies(*stored);
+        live = m_mapJars.emplace(key, LiveJar{&jar, jar.BuildCookieString()}).first;
+    }
+    ++live->second.jar->m_nRef;
+    return CookieJarRef(live->second.jar);
+}
+
+void ZQCCookieMgr::RemoveJar(ZQCCookieJar& jar)
+{
+    const auto live = std::ranges::find(m_mapJars, &jar, [](const auto& entry) { return entry.second.jar; });
+    if (live != m_mapJars.end()) {
+        const std::u16string cookies = jar.BuildCookieString();
+        if (cookies != live->second.saved) ZQCCookieFile().SaveRecord(live->first, cookies);
+        m_mapJars.erase(live);
+    }
+    m_jars.remove_if([&](const ZQCCookieJar& candidate) { return &candidate == &jar; });
+}
+
+void ZQCCookieMgr::MergeStoredJars(std::u16string_view host, ZQCCookieJar& into) const
+{
+    // The record of a live jar is out of date: it still has the cookies that were erased since.
+    const ZQCCookieFile file;
+    for (const ZQCCookieFile::Record& record : file.GetRecords())
+        if (AreRelatedHosts(record.host, host) && !m_mapJars.contains(record.host))
+            into.SetCookies(record.cookies);
+}
+
+void ZQCCookieMgr::MergeLiveJars(std::u16string_view host, ZQCCookieJar& into) const
+{
+    for (const auto& [key, live] : m_mapJars)
+        if (AreRelatedHosts(key, host)) into.SetCookies(live.jar->BuildCookieString());
+}
+
+void ZQCCookieMgr::DeleteHost(std::u16string_view host)
+{
+    if (host.empty()) return;
+
+    const std::lock_guard lock(m_lock);
+    if (const auto live = m_mapJars.find(host); live != m_mapJars.end()) {
+        live->second.jar->Clear();
+        live->second.saved.clear();
+    }
+    ZQCCookieFile().SaveRecord(host, u"");
+}
+
+void ZQCCookieMgr::DeleteAll()
+{
+    const std::lock_guard lock(m_lock);
+    for (ZQCCookieJar& jar : m_jars)
+        jar.Clear();
+    m_mapJars.clear();
+    ZQCCookieFile::Delete();
+}
+
+CookieJarRef GetCookieJarForUrl(std::u16string_view url)
+{
+    // Split as the client splits it, so that the cookies are those of the host that is connected to.
+    const std::optional<ZQCUrl> parts = ZQCUrl::Parse(WideToAnsi(url));
+    return parts ? ZQCCookieMgr::GetInstance().GetJar(AnsiToWide(parts->host)) : nullptr;
+}
+
+std::u16string GetCookieForUrl(std::u16string_view url)
+{
+    const CookieJarRef jar = GetCookieJarForUrl(url);
+    return jar ? jar->GetCookieHeader() : u"";
+}

@@ -1,0 +1,113 @@
+#include "net/HttpResponse.h"
+
+#include "foundation/Text.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+/// Takes the first line off the text, with its end.
+std::string_view TakeLine(std::string_view& text)
+{
+    const size_t end = text.find('\n');
+    const std::string_view line = end == text.npos ? text : text.substr(0, end + 1);
+    text.remove_prefix(line.size());
+    return line;
+}
+
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+bool IsLineNamed(std::string_view line, std::string_view name)
+{
+    return IsStartsWithNoCase(line, name) && line.substr(name.size()).starts_with(':');
+}
+
+} // namespace
+
+int ZQCHttpResponse::GetStatusCode() const
+{
+    constexpr size_t kStatusOffset = std::string_view("HTTP/1.1 ").size();
+    if (m_text.size() <= kStatusOffset + 1) return kNone;
+    return std::max<int>(ParseInt(std::string_view(m_text).substr(kStatusOffset)), kNone);
+}
+
+std::optional<std::string> ZQCHttpResponse::Find(std::string_view name) const
+{
+    std::vector<std::string> values = FindAll(name);
+    if (values.empty()) return std::nullopt;
+    return std::move(values.front());
+}
+
+std::vector<std::string> ZQCHttpResponse::FindAll(std::string_view name) const
+{
+    std::vector<std::string> values;
+    for (std::string_view rest = m_text; !rest.empty();) {
+        const std::string_view line = TakeLine(rest);
+        if (IsLineNamed(line, name) && line.ends_with('\n'))
+            values.emplace_back(WithoutBlanks(line.substr(name.size() + 1)));
+    }
+    return values;
+}
+
+bool ZQCHttpResponse::Says(std::string_view name, std::string_view value) const
+{
+    return EqualsNoCase(Find(name).value_or(""), value);
+}
+
+std::optional<ZQCContentRange> ZQCContentRange::Parse(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_of("0123456789*-"), text.size()));
+    const size_t stroke = text.find('/');
+    const std::string_view span = text.substr(0, stroke);
+    const std::string_view total = stroke == text.npos ? "*" : text.substr(stroke + 1);
+
+    ZQCContentRange range{.total = ParseSize(total)};
+    if (!range.total && total != "*") return std::nullopt;
+    if (span == "*") return range;
+
+    const size_t dash = span.find('-');
+    if (dash == span.npos) return std::nullopt;
+    const auto first = ParseSize(span.substr(0, dash));
+    const auto last = ParseSize(span.substr(dash + 1));
+    if (!first || !last || *last < *first) return std::nullopt;
+    if (*last >= range.total.value_or(std::numeric_limits<int64_t>::max())) return std::nullopt;
+
+    range.start = *first;
+    range.length = *last - *first + 1;
+    return range;
+}
+
+std::optional<int64_t> ParseSize(std::string_view text, int base)
+{
+    int64_t size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.starts_with('-'))
+        return std::nullopt;
+    return size;
+}
+
+std::optional<int64_t> ParseChunkSize(std::string_view line)
+{
+    return ParseSize(WithoutBlanks(line.substr(0, line.find(';'))), 16);
+}
+
+std::string MaskCookies(std::string_view header)
+{
+    std::string masked;
+    while (!header.empty()) {
+        const std::string_view line = TakeLine(header);
+        if (IsLineNamed(line, "Cookie") || IsLineNamed(line, "Set-Cookie"))
+            masked.append(line.substr(0, line.find(':'))).append(": ***\r\n");
+        else
+            masked += line;
+    }
+    return masked;
+}
