@@ -3,6 +3,8 @@
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfig.h"
+#include "platform/net/ConnectionManager.h"
+#include "platform/net/NameLookup.h"
 
 #include <charconv>
 
@@ -25,12 +27,26 @@ bool IsPublicKey(std::string_view value)
     return value.size() == kKeyDigits && ParseConfigBytes(value);
 }
 
+bool IsGuid(std::string_view value)
+{
+    return CLSIDFromString(Utf8ToWide(value)).has_value();
+}
+
+bool IsNumericAddress(std::string_view value)
+{
+    return ParseIpv4Address(std::string(value)).has_value();
+}
+
 constexpr ValueType kText{"text", [](std::string_view) { return true; }};
 constexpr ValueType kNumber{"a number", Parses<ParseConfigNumber>};
 constexpr ValueType kEndpoint{"a host or host:port", Parses<Endpoint::Parse>};
 constexpr ValueType kBytes{"pairs of hexadecimal digits", Parses<ParseConfigBytes>};
 constexpr ValueType kPublicKey{"64 hexadecimal digits", IsPublicKey};
 constexpr ValueType kRegistryValue{"text or dword:NUMBER", Parses<ParseConfigRegistryValue>};
+constexpr ValueType kFlag{"yes or no", Parses<ParseConfigFlag>};
+constexpr ValueType kGuid{"a GUID in braces", IsGuid};
+constexpr ValueType kNumericAddress{"a numeric IPv4 address", IsNumericAddress};
+constexpr ValueType kConnectionStatus{"the name of a connection status", Parses<ParseConnectionStatus>};
 
 struct KeyRule {
     std::string_view section;
@@ -42,28 +58,38 @@ constexpr std::string_view kAnyKey = "*";
 
 // clang-format off
 constexpr KeyRule kKeyRules[] = {
-    {"portal",   "content",          kEndpoint},
-    {"portal",   "transcoding",      kEndpoint},
-    {"portal",   "config",           kEndpoint},
-    {"portal",   "music",            kEndpoint},
-    {"portal",   "messaging_prefix", kText},
-    {"identity", "model",            kText},
-    {"identity", "serial",           kText},
-    {"identity", "device_id",        kBytes},
-    {"identity", "os_version",       kNumber},
-    {"registry", kAnyKey,            kRegistryValue},
-    {"update",   "key",              kPublicKey},
-    {"camera",   "picture",          kText},
-    {"programs", "call",             kText},
-    {"programs", "sms",              kText},
-    {"programs", "installer",        kText},
-    {"programs", "connection_error", kText},
-    {"programs", "open",             kText},
+    {"portal",     "content",          kEndpoint},
+    {"portal",     "transcoding",      kEndpoint},
+    {"portal",     "config",           kEndpoint},
+    {"portal",     "music",            kEndpoint},
+    {"portal",     "messaging_prefix", kText},
+    {"identity",   "model",            kText},
+    {"identity",   "serial",           kText},
+    {"identity",   "device_id",        kBytes},
+    {"identity",   "os_version",       kNumber},
+    {"registry",   kAnyKey,            kRegistryValue},
+    {"update",     "key",              kPublicKey},
+    {"camera",     "picture",          kText},
+    {"programs",   "call",             kText},
+    {"programs",   "sms",              kText},
+    {"programs",   "installer",        kText},
+    {"programs",   "connection_error", kText},
+    {"programs",   "open",             kText},
+    {"network",    "cmwap_gateway",    kEndpoint},
+    {"network",    "uiwap_gateway",    kEndpoint},
+    {"network",    "content_address",  kNumericAddress},
+    {"network",    "probe_url",        kText},
+    {"connection", "destination",      kGuid},
+    {"connection", "access_point",     kText},
+    {"connection", "proxy",            kEndpoint},
+    {"connection", "url_prefix",       kText},
+    {"connection", "enabled",          kFlag},
+    {"connection", "status",           kConnectionStatus},
 };
 // clang-format on
 
 /// These occur once for each thing that they describe, with its name behind theirs.
-constexpr std::string_view kLabelledSections[] = {"registry"};
+constexpr std::string_view kLabelledSections[] = {"registry", "connection"};
 
 } // namespace
 
@@ -79,14 +105,18 @@ std::optional<std::string> CheckConfigSection(std::string_view name, std::string
     return std::nullopt;
 }
 
-std::optional<std::string> CheckConfigEntry(std::string_view section, std::string_view key, std::string_view value)
+std::optional<std::string> CheckConfigEntry(std::string_view section, std::string_view key,
+                                            std::string_view value)
 {
     const auto* rule = std::ranges::find_if(kKeyRules, [&](const KeyRule& candidate) {
-        return EqualsNoCase(candidate.section, section) && (candidate.key == kAnyKey || EqualsNoCase(candidate.key, key));
+        return EqualsNoCase(candidate.section, section) &&
+               (candidate.key == kAnyKey || EqualsNoCase(candidate.key, key));
     });
-    if (rule == std::end(kKeyRules)) return "unknown key " + std::string(key) + " in [" + std::string(section) + "]";
+    if (rule == std::end(kKeyRules))
+        return "unknown key " + std::string(key) + " in [" + std::string(section) + "]";
     if (value.empty() || rule->type.accepts(value)) return std::nullopt;
-    return std::string(key) + " must be " + std::string(rule->type.description) + ", not \"" + std::string(value) + "\"";
+    return std::string(key) + " must be " + std::string(rule->type.description) + ", not \"" +
+           std::string(value) + "\"";
 }
 
 std::optional<uint32_t> ParseConfigNumber(std::string_view value)
