@@ -1,0 +1,86 @@
+"""A request as the pages see it, an answer, and the pieces that most pages are made of."""
+
+from dataclasses import dataclass, field
+from http.cookies import SimpleCookie
+from urllib.parse import parse_qsl, urlsplit
+
+import compiled
+from compiled import Records, element
+
+CENTRE, RIGHT = 1, 2
+MIDDLE = 1
+SMALL, LARGE = 64, 192
+FULL_WIDTH = -100
+GREY = 0x808A94
+
+
+@dataclass
+class Request:
+    url: str  # Without the parameters that the browser adds for the portal.
+    records: Records = field(default_factory=Records)
+    cookie_header: str = ""
+    form: dict = field(default_factory=dict)  # Of a WML page.
+
+    @property
+    def origin(self):
+        return "http://" + urlsplit(self.url).netloc
+
+    @property
+    def path(self):
+        return urlsplit(self.url).path
+
+    @property
+    def query(self):
+        text = urlsplit(self.url).query
+        try:
+            return dict(parse_qsl(text, errors="strict"))
+        except UnicodeDecodeError:
+            return dict(parse_qsl(text, encoding="gb18030"))
+
+    def cookie(self, name):
+        cookies = SimpleCookie(self.records.headers.get("Cookie", self.cookie_header))
+        return cookies[name].value if name in cookies else ""
+
+
+@dataclass
+class Answer:
+    content_type: str
+    body: bytes
+    headers: dict = field(default_factory=dict)
+    status: int = 200
+
+
+def base(url):
+    parts = urlsplit(url)
+    path = parts.path + ("?" + parts.query if parts.query else "")
+    return element("base", scheme=parts.scheme, host=parts.hostname, port=parts.port, path=path, appuri=url)
+
+
+def package(elements, pictures=()):
+    return Answer(compiled.CONTENT_TYPE, compiled.package(elements, pictures))
+
+
+def page(url, title, *content, pictures=()):
+    return package([base(url), element("title", title), *content], pictures)
+
+
+def text(words, **attributes):
+    return element("txt", words, **attributes)
+
+
+def heading(words):
+    return text(words, bold=1, fontsize=LARGE)
+
+
+def note(words, **attributes):
+    return text(words, fontsize=SMALL, color=GREY, **attributes)
+
+
+def section(title, *content, opened=True):
+    """A header that opens and closes the block below it."""
+    return (element("block", text(title, bold=1), select=3, collapse=opened, width=FULL_WIDTH)
+            + element("block", *content, width=FULL_WIDTH, ispace=4))
+
+
+def failure(url, reason):
+    return page(url, "无法打开", heading("无法打开这个网页"), text(reason), note(url), text("重试", cmd="{refresh}"))

@@ -1,0 +1,55 @@
+"""A small WAP site. The browser fetches it directly when it is called by the name wap.localhost."""
+
+from html import escape
+
+import pictures
+from exchange import Answer
+
+WML = "text/vnd.wap.wml"
+
+INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><br/>
+<img src="/banner.png" alt="山景"/><br/>
+<a href="/story.wml?n=1">连载小说</a><br/>
+<a href="/form.wml">问卷</a><br/>
+<a href="/timer.wml">一秒后返回</a><br/>
+<a href="/notes.bin">下载文件</a><br/>
+<a href="wtai://wp/mc;10086">拨打电话</a></p></card>"""
+
+FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
+喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>
+<anchor>用 GET 提交<go href="/echo.wml" method="get"><postfield name="name" value="$(name)"/>
+<postfield name="season" value="$(season)"/></go></anchor><br/>
+<anchor>用 POST 提交<go href="/echo.wml" method="post"><postfield name="name" value="$(name)"/>
+<postfield name="season" value="$(season)"/></go></anchor><br/>
+<anchor>返回<prev/></anchor></p></card>"""
+
+TIMER = """<card id="timer" title="请稍候" ontimer="/index.wml"><timer value="10"/><p>马上返回……</p></card>"""
+
+
+def deck(card):
+    prologue = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<!DOCTYPE wml PUBLIC "-//WAPFORUM//DTD WML 1.1//EN" "http://www.wapforum.org/DTD/wml_1.1.xml">\n')
+    return Answer(WML + "; charset=utf-8", f"{prologue}<wml>{card}</wml>".encode())
+
+
+def story(request):
+    number = int(request.query.get("n", 1))
+    return deck(f'<card id="story" title="第{number}章"><p>第{number}章的故事从一场雨开始。<br/>'
+                f'<a href="/story.wml?n={number + 1}">下一页</a></p></card>')
+
+
+def echo(request):
+    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in (request.query | request.form).items())
+    return deck(f'<card id="echo" title="已收到"><p>{lines}</p></card>')
+
+
+ROUTES = {
+    "/index.wml": lambda _: deck(INDEX),
+    "/form.wml": lambda _: deck(FORM),
+    "/timer.wml": lambda _: deck(TIMER),
+    "/story.wml": story,
+    "/echo.wml": echo,
+    "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),
+    "/notes.bin": lambda _: Answer("application/octet-stream", bytes(range(256)) * 1024,
+                                   {"Content-Disposition": 'attachment; filename="notes.bin"'}),
+}
