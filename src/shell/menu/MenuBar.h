@@ -4,6 +4,7 @@
 
 class MenuPopup;
 class ZQCPage;
+class ZQCTButton;
 class ZQCToolsBar;
 
 /// The browser's own popup menu: numbered items, submenus and, on the soft-key bar, a row of buttons.
@@ -67,8 +68,8 @@ private:
         int index;
     };
 
-    std::optional<Position> Locate(CommandId command, int level) const;
-    void Run(ZQCPage* owner, MenuPopup& popup);
+    std::optional<Position> Locate(CommandId command, int onlyLevel) const;
+    void Run(ZQCPage* owner, POINT corner, const ZQCTButton* openingKey);
 
     std::vector<std::vector<ZQCMenuItem>> m_levels;
     ButtonRow m_buttons;

@@ -4,6 +4,7 @@
 #include "ui/Object.h"
 
 class ZQCMenuBar;
+enum class WidgetState;
 
 /// What a soft key does: it posts a command to its page, or opens a menu that must outlive the key.
 struct SoftKeyAction {
@@ -34,12 +35,14 @@ public:
     bool IsIcon() const { return m_fIcon; }
     SoftKeyAction GetAction() const;
 
+    /// Where the icon is drawn, in the page's coordinates. None when the skin lacks that state of it.
+    std::optional<RECT> GetIconRect(WidgetState state) const;
+
     void Paint(HDC hdc) override;
     /// Paints a text key with another caption than its own.
     void PaintCaption(HDC hdc, std::u16string_view caption) const;
 
 private:
-    bool LooksPressed() const;
     void PaintIcon(HDC hdc) const;
 
     const bool m_fLeftSide;

@@ -78,11 +78,13 @@ private:
     ZQCObject* GetShownItem() const;
     void PlaceKeys();
     ZQCTButton* FindKeyAt(int x, int y);
+    ZQCObject* FindItemAt(int x, int y) const;
     void Fire(SoftKeyAction action);
     void OpenMenu(ZQCMenuBar& menu);
     void PaintPressedKey(HDC hdc, const RECT& bar) const;
     void PaintKeys(HDC hdc);
     void OnTipTimer();
+    void StopTipTimer();
 
     ZQCTButton m_leftKey{KeySide::Left};
     ZQCTButton m_rightKey{KeySide::Right};

@@ -1,0 +1,59 @@
+#include "shell/menu/ButtonTooltip.h"
+
+#include "platform/system/Screen.h"
+#include "platform/window/WindowDC.h"
+#include "ui/Bevel.h"
+#include "ui/Drawing.h"
+#include "ui/Metrics.h"
+#include "ui/skin/Skin.h"
+#include "ui/skin/SkinText.h"
+
+#include <array>
+
+namespace {
+
+constexpr COLORREF kPlainTop = WebColor(0x6D6D6D);
+constexpr COLORREF kPlainBottom = WebColor(0x353535);
+constexpr COLORREF kPlainPlate = WebColor(0x536C97);
+
+std::array<RECT, 5> TooltipCorners(int w, int h)
+{
+    const int u = GetUnit();
+    return {{{0, 0, u, u}, {w - 2 * u, 0, w, u}, {w - u, 0, w, 2 * u}, {0, h - u, u, h}, {w - u, h - u, w, h}}};
+}
+
+} // namespace
+
+ButtonTooltip::ButtonTooltip(std::u16string_view windowClass, std::u16string_view label, HFONT font)
+    : m_label(label), m_font(font), m_window(windowClass, [this](HWND, UINT message, WPARAM, LPARAM) {
+          if (message == WM_PAINT) PaintTooltip();
+          return LRESULT{0};
+      })
+{
+    const RECT screen = GetScreenRect();
+    const int height = SoftKeyBarHeight() + Scale(12);
+    m_window.Show(RECT::At(0, screen.bottom - SoftKeyBarHeight() - height, screen.Width(), height),
+                  TooltipCorners(screen.Width(), height));
+}
+
+void ButtonTooltip::PaintTooltip() const
+{
+    const WindowDC hdc(m_window.Handle());
+    const RECT strip = GetClientRect(m_window.Handle());
+    ZQCSkin& skin = ZQCSkin::GetInstance();
+    FillRect(hdc, strip, g_clrPage);
+    if (!skin.DrawWidget(hdc, u"menu", strip) && !skin.DrawImage(hdc, u"009", strip)) {
+        GradientFillRect(hdc, strip, kPlainTop, kPlainBottom, GradientDirection::Vertical);
+        DrawBevel(hdc, strip);
+    }
+
+    const FontScope font(hdc, m_font);
+    const SIZE text = GetTextExtentPoint(hdc, m_label);
+    const RECT plate =
+        strip.Inflated((text.cx + Scale(60) - strip.Width()) / 2, (text.cy + Scale(10) - strip.Height()) / 2);
+    const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"tooltip_in_rect", plate);
+    if (!widget) RoundRect(hdc, plate, Scale(4), kPlainPlate);
+
+    const SkinTextScope colors(hdc, widget.state, kWhite);
+    DrawText(hdc, m_label, plate, DT_CENTER | DT_VCENTER);
+}
