@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kernel/Event.h"
+#include "shell/LiveRegistry.h"
 #include "shell/PagePrompt.h"
 #include "shell/Prompt.h"
 #include "ui/Page.h"
@@ -9,9 +10,17 @@ class MemoryDC;
 class ZQCTextHolder;
 
 /// How a prompt ended, for whoever waits for it.
-struct PromptOutcome {
+class PromptOutcome {
+public:
+    void Close() { m_closed.Set(); }
+    bool IsClosed() { return m_closed.Wait(Milliseconds{0}) == WaitResult::Signalled; }
+    /// For a worker; ends early when that is stopped.
+    void Wait() { m_closed.Wait(); }
+
     std::atomic<PromptAnswer> answer = PromptAnswer::None;
-    Event closed{Event::Mode::ManualReset};
+
+private:
+    Event m_closed{Event::Mode::ManualReset};
 };
 
 /// What a prompt asks, and where the answer goes.
@@ -20,6 +29,7 @@ struct PromptRequest {
     PromptStyle style = PromptStyle::Ok;
     PromptOptions options{};
     ZQCPage* parent = nullptr;
+    LiveRef parentLife{}; ///< Tells whether `parent` is still the page that asked.
     std::optional<ZQCPagePrompt> record{};
     HWND ownerWindow = nullptr; ///< Is answered when there is no live parent.
     std::u16string storedText{};
@@ -46,6 +56,7 @@ private:
     LPARAM GetResultParam(PromptAnswer answer) const;
     void DimBackground();
     std::vector<std::u16string_view> WrapText(HDC hdc);
+    RECT GetBox(int textHeight) const;
     void PaintMessage(HDC hdc);
 
     const PromptRequest m_request;

@@ -26,7 +26,7 @@ namespace {
 
 /// A deferred call on its way to the UI thread.
 struct ZQCAsyncCall {
-    LiveRef target;
+    std::optional<LiveRef> target; ///< Without one the call is always delivered.
     std::function<LRESULT()> deliver;
 };
 
@@ -47,6 +47,14 @@ std::shared_ptr<ZQCAsyncCall> MakeCall(ZQCObject* target, UINT message, WPARAM w
     return MakeCall(target, [=, held = std::move(payload)] { return target->WndProc(message, wParam, lParam); });
 }
 
+std::function<LRESULT()> WithoutResult(std::function<void()> task)
+{
+    return [run = std::move(task)] {
+        run();
+        return LRESULT{0};
+    };
+}
+
 bool Post(const std::shared_ptr<ZQCAsyncCall>& call)
 {
     return PostMessage(g_hMainWnd, WM_ASYNC_CALL, ToParam(call.get()), 0, call);
@@ -54,7 +62,7 @@ bool Post(const std::shared_ptr<ZQCAsyncCall>& call)
 
 LRESULT Deliver(const ZQCAsyncCall& call)
 {
-    return LiveRegistry::Get().IsAlive(call.target) ? call.deliver() : 0;
+    return !call.target || LiveRegistry::Get().IsAlive(*call.target) ? call.deliver() : 0;
 }
 
 void OnTimer(uintptr_t id)
@@ -153,10 +161,12 @@ bool ZQCWindowMgr::PostCall(ZQCObject* target, UINT message, WPARAM wParam, LPAR
 
 bool ZQCWindowMgr::PostTask(const ZQCObject* owner, std::function<void()> task)
 {
-    return Post(MakeCall(owner, [run = std::move(task)]() -> LRESULT {
-        run();
-        return 0;
-    }));
+    return Post(MakeCall(owner, WithoutResult(std::move(task))));
+}
+
+bool ZQCWindowMgr::PostTask(std::function<void()> task)
+{
+    return Post(std::make_shared<ZQCAsyncCall>(ZQCAsyncCall{std::nullopt, WithoutResult(std::move(task))}));
 }
 
 bool ZQCWindowMgr::SetTimer(ZQCObject* owner, uintptr_t id, Milliseconds period)

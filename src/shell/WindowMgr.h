@@ -54,6 +54,8 @@ public:
                          Payload payload = {});
     /// Runs `task` later under the same condition.
     static bool PostTask(const ZQCObject* owner, std::function<void()> task);
+    /// Runs `task` later, whatever is alive by then.
+    static bool PostTask(std::function<void()> task);
 
     // Timers: WM_TIMER (id) as a deferred call.
 
@@ -115,8 +117,8 @@ public:
 
     ZQCPage* GetTopView(int index) const;
     ZQCPage* GetCurrentView() const { return GetTopView(m_nCurWindow); }
-    /// The view right below the current one.
-    ZQCPage* GetPreviousView() const;
+    /// The view right below `view`, or with null below the current one.
+    ZQCPage* GetPreviousView(const ZQCPage* view = nullptr) const;
     int GetViewCount(int index) const;
 
     // Context menus

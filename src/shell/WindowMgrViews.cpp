@@ -44,10 +44,14 @@ ZQCPage* ZQCWindowMgr::GetTopView(int index) const
     return window ? window->GetTopView() : nullptr;
 }
 
-ZQCPage* ZQCWindowMgr::GetPreviousView() const
+ZQCPage* ZQCWindowMgr::GetPreviousView(const ZQCPage* view) const
 {
-    const ZQCBrowserWindow* window = GetWindowAt(m_nCurWindow);
-    return window ? window->GetView(window->GetViewCount() - 2) : nullptr;
+    if (!view) view = GetCurrentView();
+    const ZQCBrowserWindow* window = view ? GetWindowAt(view->m_nWindowIndex) : nullptr;
+    for (int position = 0; window && position < window->GetViewCount(); ++position) {
+        if (window->GetView(position) == view) return window->GetView(position - 1);
+    }
+    return nullptr;
 }
 
 std::vector<ZQCPage*> ZQCWindowMgr::GetAllViews() const

@@ -214,6 +214,10 @@ void ZQCPage::OnLButtonUp(int x, int y)
         else if (!m_vecChildren.empty() && m_pFocusObj)
             m_pFocusObj->OnLButtonUp(x, y);
     }
+    // The status bar may have come or gone while the pen was down on the other bar.
+    for (ZQCToolsBar* bar : {m_pToolsBar.get(), m_pStatusBar.get()}) {
+        if (bar && bar->IsPenDown()) bar->CancelPen();
+    }
     m_fBarCapture = false;
     m_fPenDown = false;
 }

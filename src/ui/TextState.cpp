@@ -27,3 +27,11 @@ ZQCTextState SelectTextState(HDC hdc, const ZQCTextState& state)
     if (state.crText != kNoColor) previous.crText = SetTextColor(hdc, state.crText);
     return previous;
 }
+
+ScopedTextState::ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState, COLORREF plain) : m_hdc(hdc)
+{
+    ZQCTextState state(skinState);
+    state.isOpaque = state.isOpaque.value_or(false);
+    if (state.crText == kNoColor) state.crText = plain;
+    m_previous = SelectTextState(hdc, state);
+}

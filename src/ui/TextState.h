@@ -25,6 +25,8 @@ public:
     }
     ScopedTextState(HDC hdc, const ZQCSkinState* skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
     ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
+    /// With `plain` as the text's colour where the skin gives none.
+    ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState, COLORREF plain);
     ~ScopedTextState() { SelectTextState(m_hdc, m_previous); }
     ScopedTextState(const ScopedTextState&) = delete;
     ScopedTextState& operator=(const ScopedTextState&) = delete;

@@ -6,7 +6,7 @@
 #include "ui/Drawing.h"
 #include "ui/Metrics.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 
 #include <array>
 
@@ -54,6 +54,6 @@ void ButtonTooltip::PaintTooltip() const
     const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"tooltip_in_rect", plate);
     if (!widget) RoundRect(hdc, plate, Scale(4), kPlainPlate);
 
-    const SkinTextScope colors(hdc, widget.state, kWhite);
+    const ScopedTextState colors(hdc, widget.state, kWhite);
     DrawText(hdc, m_label, plate, DT_CENTER | DT_VCENTER);
 }

@@ -4,7 +4,7 @@
 #include "ui/Bevel.h"
 #include "ui/Drawing.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 
 #include <array>
 
@@ -118,7 +118,7 @@ void MenuPanel::PaintItem(HDC hdc, int index, int number) const
     const int right = m_size.cx - (m_level == 0 ? 2 * u : u) - (marked ? u : 0);
     const ZQCDrawnWidget widget = PaintItemBackground(hdc, {2 * u, rect.top + u, right, rect.bottom - u}, state);
 
-    const SkinTextScope colors(hdc, widget.state, PlainTextColor(state));
+    const ScopedTextState colors(hdc, widget.state, PlainTextColor(state));
     PaintItemText(hdc, rect, item, number);
     if (!item.OpensSubmenu()) return;
     const COLORREF markedArrow = m_level == 0 ? kPlainMarkedArrow : kPlainMarkedSubArrow;

@@ -8,7 +8,7 @@
 #include "shell/menu/MenuBar.h"
 #include "shell/menu/MenuPopup.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 #include "ui/softkeys/ToolsBar.h"
 
 namespace {
@@ -98,7 +98,7 @@ void MenuPopup::PaintKeyAsTab(HDC hdc) const
     if (!widget && !skin.DrawImage(hdc, u"022", tab)) FillRect(hdc, tab, kPlainMenuColor);
 
     if (!m_levels.front()->panel.GetMarked()) DrawFocusRect(hdc, key.Inflated(-Scale(5), -Scale(5)));
-    const SkinTextScope colors(hdc, widget.state, kBlack);
+    const ScopedTextState colors(hdc, widget.state, kBlack);
     DrawText(hdc, m_openingKey->GetCaption(), key, DT_CENTER | DT_VCENTER);
 }
 

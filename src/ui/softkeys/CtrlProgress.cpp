@@ -5,7 +5,7 @@
 #include "platform/gdi/Text.h"
 #include "shell/WindowMgr.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr COLORREF kPlainFill = WebColor(0x0071FE);
 
 void DrawCaption(HDC hdc, const RECT& bar, std::u16string_view text, const ZQCDrawnWidget& widget, COLORREF plain)
 {
-    const SkinTextScope colors(hdc, widget.state, plain);
+    const ScopedTextState colors(hdc, widget.state, plain);
     DrawText(hdc, text, {bar.left + Scale(3), bar.top, bar.right, bar.bottom}, DT_VCENTER);
 }
 

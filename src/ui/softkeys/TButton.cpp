@@ -7,7 +7,7 @@
 #include "ui/Bevel.h"
 #include "ui/ItemData.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void ZQCTButton::Paint(HDC hdc)
 void ZQCTButton::PaintCaption(HDC hdc, std::u16string_view caption) const
 {
     const auto state = HasFocus() ? std::nullopt : ZQCSkin::GetInstance().GetWidgetState(u"icon_menu_switch");
-    const SkinTextScope colors(hdc, state, HasFocus() ? kBlack : kWhite);
+    const ScopedTextState colors(hdc, state, HasFocus() ? kBlack : kWhite);
     DrawText(hdc, caption, GetAbsRect().Offset(0, state ? 0 : kPlainCaptionDrop), DT_CENTER | DT_VCENTER);
 }
 

@@ -9,7 +9,7 @@
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
 #include "ui/skin/Skin.h"
-#include "ui/skin/SkinText.h"
+#include "ui/TextState.h"
 #include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/CtrlText.h"
 
@@ -17,12 +17,6 @@ namespace {
 
 constexpr COLORREF kPlainTop = WebColor(0x6E6E6E);
 constexpr COLORREF kPlainBottom = WebColor(0x383838);
-
-void RedrawNow()
-{
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
-}
 
 } // namespace
 
@@ -208,7 +202,7 @@ void ZQCToolsBar::Paint(HDC hdc)
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
     PaintKeys(hdc);
-    const SkinTextScope colors(hdc, background.state, kWhite);
+    const ScopedTextState colors(hdc, background.state, kWhite);
     DrawText(hdc, m_strTip, middle, DT_CENTER | DT_VCENTER);
 }
 
@@ -255,7 +249,8 @@ void ZQCToolsBar::OnLButtonDown(int x, int y)
     if (!target) return;
     target->SetFocus();
     target->OnLButtonDown(x, y);
-    RedrawNow();
+    ZQCWindowMgr::Redraw();
+    ZQCWindowMgr::UpdateNow();
 }
 
 ZQCObject* ZQCToolsBar::FindItemAt(int x, int y) const
@@ -271,7 +266,8 @@ void ZQCToolsBar::OnLButtonUp(int x, int y)
 
     const bool fires = key && key->HasFocus() && FindKeyAt(x, y) == key;
     CancelPen();
-    RedrawNow();
+    ZQCWindowMgr::Redraw();
+    if (!key) ZQCWindowMgr::UpdateNow();
     if (fires) Fire(key->GetAction());
 }
 
