@@ -1,6 +1,9 @@
 #include "shell/Dialog.h"
 
 #include "platform/system/SystemDialog.h"
+#include "ui/LayoutLock.h"
+
+#include <utility>
 
 ZQCDialog::~ZQCDialog()
 {
@@ -29,6 +32,7 @@ DialogResult ZQCDialog::DoModal(int resourceId, HWND parent)
 
 void ZQCDialog::RunLoop()
 {
+    const LayoutUnlock unlock;
     MSG message;
     while (IsWindow(m_window) && GetMessage(message)) {
         const bool isOwn = message.hwnd == m_window || GetParent(message.hwnd) == m_window;

@@ -3,34 +3,43 @@
 #include "platform/window/Message.h"
 #include "shell/PromptDlg.h"
 #include "shell/WindowMgr.h"
+#include "ui/LayoutLock.h"
 
 namespace {
 
 void Push(const PromptRequest& request)
 {
-    ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
-    if (manager.PushView(std::make_unique<ZQCPromptDlg>(request)) < 0) request.outcome->Close();
+    const LayoutLock lock;
+    if (ZQCWindowMgr::GetInstance().PushView(std::make_unique<ZQCPromptDlg>(request)) < 0)
+        request.outcome->Close();
+}
+
+PromptAnswer AwaitAnswer(PromptOutcome& outcome)
+{
+    const LayoutUnlock unlock;
+    if (IsUiThread())
+        RunModalLoop([&] { return outcome.IsClosed(); });
+    else
+        outcome.Wait();
+    return outcome.answer;
 }
 
 PromptAnswer Show(PromptRequest request)
 {
     request.parentLife = LiveRegistry::Get().Find(request.parent);
-    PromptOutcome& outcome = *request.outcome;
-
-    if (IsUiThread()) {
+    if (IsUiThread())
         Push(request);
-        if (request.options.modal) RunModalLoop([&] { return outcome.IsClosed(); });
-    } else if (ZQCWindowMgr::PostTask([request] { Push(request); }) && request.options.modal) {
-        outcome.Wait();
-    }
-    return request.options.modal ? outcome.answer.load() : PromptAnswer::None;
+    else if (!ZQCWindowMgr::PostTask([request] { Push(request); }))
+        return PromptAnswer::None;
+    return request.options.modal ? AwaitAnswer(*request.outcome) : PromptAnswer::None;
 }
 
 } // namespace
 
 PromptAnswer ShowPrompt(ZQCPage* parent, std::u16string_view text, PromptStyle style, PromptOptions options)
 {
-    return Show({.text = std::u16string(text), .style = style, .options = std::move(options), .parent = parent});
+    return Show(
+        {.text = std::u16string(text), .style = style, .options = std::move(options), .parent = parent});
 }
 
 PromptAnswer ShowPrompt(ZQCPage* parent, const ZQCPagePrompt& record)
@@ -42,7 +51,11 @@ PromptAnswer ShowPrompt(ZQCPage* parent, const ZQCPagePrompt& record)
                  .record = record});
 }
 
-void ShowPromptForWindow(HWND owner, std::u16string_view storedText, std::u16string_view text, PromptStyle style)
+void ShowPromptForWindow(HWND owner, std::u16string_view storedText, std::u16string_view text,
+                         PromptStyle style)
 {
-    Show({.text = std::u16string(text), .style = style, .ownerWindow = owner, .storedText = std::u16string(storedText)});
+    Show({.text = std::u16string(text),
+          .style = style,
+          .ownerWindow = owner,
+          .storedText = std::u16string(storedText)});
 }

@@ -3,6 +3,7 @@
 #include "platform/system/Screen.h"
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
+#include "ui/LayoutLock.h"
 #include "ui/Metrics.h"
 
 namespace {
@@ -33,6 +34,8 @@ std::optional<CommandId> MenuPopup::Run()
     Refresh();
     SetFocus(window);
     SetCapture(window);
+
+    const LayoutUnlock unlock;
     RunModalLoop([this] { return !IsOpen(); });
     Close();
     return m_choice;
@@ -92,7 +95,8 @@ void MenuPopup::OpenSubmenu()
 
     // The pen may have scrolled the marked item out of view.
     parent.panel.Mark(parent.panel.GetMarked());
-    const RECT opener = parent.panel.GetItemRect(*parent.panel.GetMarked()).Offset(parent.rect.left, parent.rect.top);
+    const RECT opener =
+        parent.panel.GetItemRect(*parent.panel.GetMarked()).Offset(parent.rect.left, parent.rect.top);
 
     Level& level = *m_levels.emplace_back(std::make_unique<Level>(*this, item->submenuLevel));
     const RECT bar = GetBarRect();
@@ -110,7 +114,8 @@ void MenuPopup::OpenSubmenu()
 
 void MenuPopup::CloseSubmenus(int parentDepth)
 {
-    while (GetDepth() > parentDepth) m_levels.pop_back();
+    while (GetDepth() > parentDepth)
+        m_levels.pop_back();
     m_penDown = false;
 }
 
@@ -118,7 +123,8 @@ void MenuPopup::Close()
 {
     if (!IsOpen()) return;
     m_tooltip.reset();
-    while (IsOpen()) m_levels.pop_back();
+    while (IsOpen())
+        m_levels.pop_back();
     ZQCWindowMgr::Redraw(true);
 }
 
@@ -131,7 +137,8 @@ void MenuPopup::Choose(CommandId command)
 void MenuPopup::Refresh()
 {
     if (!IsOpen()) return;
-    for (const auto& level : m_levels) Place(*level);
+    for (const auto& level : m_levels)
+        Place(*level);
     RefreshTooltip();
 }
 
@@ -142,5 +149,6 @@ void MenuPopup::RefreshTooltip()
         return;
     }
     const std::u16string& label = m_menu->GetButtons()[*m_button].label;
-    if (!m_tooltip || m_tooltip->GetLabel() != label) m_tooltip.emplace(u"ZQC_TOOLTIPS_WND", label, GetMenuFont());
+    if (!m_tooltip || m_tooltip->GetLabel() != label)
+        m_tooltip.emplace(u"ZQC_TOOLTIPS_WND", label, GetMenuFont());
 }

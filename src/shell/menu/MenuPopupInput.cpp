@@ -3,6 +3,8 @@
 #include "shell/menu/MenuPopup.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <utility>
+
 // Keys
 
 void MenuPopup::OnKeyDown(int key)
@@ -63,7 +65,8 @@ void MenuPopup::ActivateCurrent()
 {
     const ZQCMenuItem* item = GetPanel().GetMarkedItem();
     if (m_button) {
-        if (const MenuButton& button = m_menu->GetButtons()[*m_button]; button.IsEnabled()) Choose(button.command);
+        if (const MenuButton& button = m_menu->GetButtons()[*m_button]; button.IsEnabled())
+            Choose(button.command);
     } else if (!item) {
         Close();
     } else if (item->OpensSubmenu()) {
@@ -108,7 +111,8 @@ void MenuPopup::OnPenUp(POINT point)
 void MenuPopup::ReturnToAncestor(POINT point)
 {
     int depth = GetDepth() - 1;
-    while (depth >= 0 && !Covers(depth, point)) --depth;
+    while (depth >= 0 && !Covers(depth, point))
+        --depth;
     if (depth >= 0)
         CloseSubmenus(depth);
     else

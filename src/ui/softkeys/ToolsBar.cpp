@@ -8,10 +8,12 @@
 #include "ui/Drawing.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
-#include "ui/skin/Skin.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 #include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/CtrlText.h"
+
+#include <utility>
 
 namespace {
 
@@ -42,8 +44,11 @@ ZQCToolsBar::~ZQCToolsBar()
 
 void ZQCToolsBar::OnRemoved()
 {
+    // An open menu closes when it loses the pen.
+    if (m_menuOpen) ReleaseCapture();
     StopTipTimer();
-    for (const auto& item : m_vecStatusItems) item->OnRemoved();
+    for (const auto& item : m_vecStatusItems)
+        item->OnRemoved();
     ZQCObject::OnRemoved();
 }
 
