@@ -31,8 +31,9 @@ template <typename View>
 size_t FindNoCase(View haystack, View needle)
 {
     if (needle.empty()) return 0;
-    const auto match = std::ranges::search(haystack, needle, IsSameNoCase);
-    return match.empty() ? View::npos : match.begin() - haystack.begin();
+    const auto match =
+        std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), IsSameNoCase);
+    return match == haystack.end() ? View::npos : match - haystack.begin();
 }
 
 template <typename String, typename View>
