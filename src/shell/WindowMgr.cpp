@@ -10,7 +10,7 @@
 #include "shell/BrowserWindow.h"
 #include "shell/LableCtrl.h"
 #include "shell/ShellIntegration.h"
-#include "shell/TimerTable.h"
+#include "shell/TimerOwners.h"
 #include "shell/TitleBar.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/FontMgr.h"
@@ -32,7 +32,7 @@ struct ZQCAsyncCall {
 
 std::atomic<HWND> g_hMainWnd = nullptr;
 std::atomic<bool> g_bPainting = false;
-TimerTable g_timers;
+TimerOwners g_timers;
 std::vector<std::unique_ptr<ZQCObject>> g_discarded;
 std::unique_ptr<ZQCWindowMgr> g_windowMgr;
 
@@ -44,7 +44,8 @@ std::shared_ptr<ZQCAsyncCall> MakeCall(const ZQCObject* target, std::function<LR
 std::shared_ptr<ZQCAsyncCall> MakeCall(ZQCObject* target, UINT message, WPARAM wParam, LPARAM lParam,
                                        Payload payload)
 {
-    return MakeCall(target, [=, held = std::move(payload)] { return target->WndProc(message, wParam, lParam); });
+    return MakeCall(target,
+                    [=, held = std::move(payload)] { return target->WndProc(message, wParam, lParam); });
 }
 
 std::function<LRESULT()> WithoutResult(std::function<void()> task)
@@ -312,7 +313,8 @@ void FitMainWindow()
 void PlaceTabBar()
 {
     const SIZE page = GetPageSize();
-    ZQCLableCtrl::GetInstance().Move(0, page.cy - SoftKeyBarHeight() - TabBarHeight(), page.cx, TabBarHeight());
+    ZQCLableCtrl::GetInstance().Move(0, page.cy - SoftKeyBarHeight() - TabBarHeight(), page.cx,
+                                     TabBarHeight());
 }
 
 void FlushInputMessages()

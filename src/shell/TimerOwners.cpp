@@ -1,8 +1,8 @@
-#include "shell/TimerTable.h"
+#include "shell/TimerOwners.h"
 
 #include "platform/window/Message.h"
 
-bool TimerTable::Set(HWND window, ZQCObject* owner, uintptr_t id, Milliseconds period)
+bool TimerOwners::Set(HWND window, ZQCObject* owner, uintptr_t id, Milliseconds period)
 {
     const std::lock_guard lock(m_lock);
     if (const ZQCObject* holder = FindOwner(window, id)) return holder == owner;
@@ -13,7 +13,7 @@ bool TimerTable::Set(HWND window, ZQCObject* owner, uintptr_t id, Milliseconds p
     return true;
 }
 
-bool TimerTable::Kill(HWND window, const ZQCObject* owner, uintptr_t id)
+bool TimerOwners::Kill(HWND window, const ZQCObject* owner, uintptr_t id)
 {
     const std::lock_guard lock(m_lock);
     if (!owner || FindOwner(window, id) != owner) return false;
@@ -22,7 +22,7 @@ bool TimerTable::Kill(HWND window, const ZQCObject* owner, uintptr_t id)
     return true;
 }
 
-ZQCObject* TimerTable::FindOwner(HWND window, uintptr_t id)
+ZQCObject* TimerOwners::FindOwner(HWND window, uintptr_t id)
 {
     const std::lock_guard lock(m_lock);
     const auto record = m_records.find(id);
@@ -34,7 +34,7 @@ ZQCObject* TimerTable::FindOwner(HWND window, uintptr_t id)
     return nullptr;
 }
 
-void TimerTable::Clear()
+void TimerOwners::Clear()
 {
     const std::lock_guard lock(m_lock);
     m_records.clear();

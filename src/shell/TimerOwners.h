@@ -6,7 +6,7 @@
 
 /// Who gets the ticks of each of the main window's timers. An id has one owner, and is free again once
 /// that owner has left the live registry. Safe from any thread.
-class TimerTable {
+class TimerOwners {
 public:
     bool Set(HWND window, ZQCObject* owner, uintptr_t id, Milliseconds period);
     bool Kill(HWND window, const ZQCObject* owner, uintptr_t id);
