@@ -30,9 +30,6 @@ Bitmap DecodeWbmp(const PictureHeader& header)
 /// Only the decoder of the format whose header was checked gets to see the file.
 SDL_Surface* LoadSurface(SDL_RWops* stream, PictureFormat format)
 {
-    static std::once_flag started;
-    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF); });
-
     switch (format) {
     case PictureFormat::Png: return IMG_LoadPNG_RW(stream);
     case PictureFormat::Jpeg: return IMG_LoadJPG_RW(stream);
@@ -48,6 +45,9 @@ std::optional<Bitmap> DecodeWithLibrary(ByteView file, PictureFormat format)
 {
     if (file.size() > INT_MAX) return std::nullopt;
 
+    // SDL_image starts its decoders on demand, without a lock of its own.
+    static std::mutex libraryLock;
+    const std::scoped_lock lock(libraryLock);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), Count(file)), SDL_RWclose);
     Surface surface(stream ? LoadSurface(stream.get(), format) : nullptr, SDL_FreeSurface);
