@@ -88,7 +88,7 @@ void ZQCContainer::OnLButtonDown(int x, int y)
         return;
     }
 
-    m_penTrack.Add(GetTickCount(), y);
+    m_penTrack.Add(GetMessageTime(), y);
     if (IsSelectMode()) {
         m_fSelArmed = !AsContainer(PressedChild());
         if (!m_fSelArmed) ClearSelection(false);
@@ -98,7 +98,7 @@ void ZQCContainer::OnLButtonDown(int x, int y)
 
 void ZQCContainer::NoteDoubleTap(POINT point)
 {
-    const uint32_t now = GetTickCount();
+    const uint32_t now = GetMessageTime();
     const uint32_t elapsed = now - std::exchange(m_dwLastTapTick, now);
     const bool near = std::abs(point.x - m_ptDown.x) < Scale(kDoubleTapSlack) &&
                       std::abs(point.y - m_ptDown.y) < Scale(kDoubleTapSlack);
@@ -245,7 +245,7 @@ void ZQCContainer::Drag(POINT point)
     if (!m_fPenDrag && stillTap) return;
 
     m_fPenDrag = true;
-    m_penTrack.Add(GetTickCount(), point.y);
+    m_penTrack.Add(GetMessageTime(), point.y);
     DragPage(point);
     m_ptLast = point;
     ScrollDrag(down);
@@ -298,7 +298,7 @@ void ZQCContainer::EndDrag(POINT point)
 {
     Scroll(point.y - m_ptLast.y);
     if (ZQCObject* pressed = PressedChild()) pressed->CancelPen();
-    ScrollAnimated(m_penTrack.GetFlick(GetTickCount(), point.y));
+    ScrollAnimated(m_penTrack.GetFlick(GetMessageTime(), point.y));
     RefocusAfterScroll();
     if (ZQCPage* page = GetParentPage()) page->EndSlide();
 }

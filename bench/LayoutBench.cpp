@@ -1,0 +1,115 @@
+// Layout and scrolling on a screen of 240 x 320, with paragraphs of 70 Chinese characters.
+
+#include "controls/CtrlTextEx.h"
+#include "layout/Container.h"
+#include "layout/MeasuringDC.h"
+#include "platform/kernel/Event.h"
+#include "support/UiTest.h"
+#include "ui/LayoutLock.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr SIZE kScreen{240, 320};
+
+struct Device : UiTest {
+    void TestBody() override {}
+};
+
+std::unique_ptr<ZQCCtrlTextEx> MakeParagraph(int number, int characters = 70)
+{
+    std::u16string text;
+    while (Count(text) < characters)
+        text += static_cast<char16_t>(u'一' + (number * 70 + Count(text)) % 3000);
+    return std::make_unique<ZQCCtrlTextEx>(text);
+}
+
+class LongPage : public ZQCContainer {
+public:
+    explicit LongPage(int64_t paragraphs)
+    {
+        m_fDrawBackground = true;
+        SetFont(kFontContent);
+        Move(0, 0, kScreen.cx, kScreen.cy);
+        while (GetChildCount() < paragraphs)
+            AddChild(MakeParagraph(GetChildCount()));
+    }
+    ~LongPage() override { StopCalc(); }
+
+    Event done;
+
+protected:
+    void OnCalcDone() override { done.Set(); }
+};
+
+/// From the first paint until the layout thread has ended.
+void WholeLayout(benchmark::State& state)
+{
+    const Device device;
+    MemoryDC screen(kScreen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<LongPage>(state.range(0));
+        state.ResumeTiming();
+        page->Paint(&screen);
+        page->done.Wait();
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(WholeLayout)->Arg(2'000)->Arg(20'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void FirstScreen(benchmark::State& state)
+{
+    const Device device;
+    MemoryDC screen(kScreen);
+    LongPage page(state.range(0));
+    const LayoutLock lock;
+    for (auto _ : state) {
+        page.Paint(&screen);
+        state.PauseTiming();
+        page.ClearReCalc();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstScreen)->Arg(20)->Arg(20'000)->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+/// At the top of a short page and at the end of a long one.
+void ScrollStep(benchmark::State& state)
+{
+    const Device device;
+    MemoryDC screen(kScreen);
+    LongPage page(state.range(0));
+    page.FinishCalc();
+    if (state.range(1) != 0) page.ScrollToBottom();
+    int step = state.range(1) != 0 ? 40 : -40;
+    for (auto _ : state) {
+        page.Scroll(step);
+        page.Paint(&screen);
+        step = -step;
+    }
+}
+BENCHMARK(ScrollStep)->Args({20, 0})->Args({20'000, 1})->Unit(benchmark::kMicrosecond);
+
+/// Blocks of automatic width, 60 deep, by the length of the text inside and the blocks' border.
+void NestedBlocks(benchmark::State& state)
+{
+    const Device device;
+    LongPage page(0);
+    ZQCBlock* inner = &page;
+    for (int depth = 0; depth < 60; ++depth) {
+        inner = inner->Append(std::make_unique<ZQCBlock>());
+        inner->SetMargins(1, 1, 1, 1);
+        inner->m_style.nMargin = static_cast<int>(state.range(1));
+    }
+    inner->AddChild(MakeParagraph(0, static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        page.ClearReCalc();
+        page.FinishCalc();
+    }
+}
+BENCHMARK(NestedBlocks)->ArgsProduct({{2, 70}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,201 @@
+#include "LayoutTest.h"
+
+namespace {
+
+/// A block without margins whose lines are 200 wide and 10 apart.
+class LineFlowTest : public LayoutTest {
+protected:
+    LineFlowTest()
+    {
+        block.m_nMaxWidth = 200;
+        block.SetMargins(0, 0, 0, 0);
+        block.SetFont(kFontContent);
+    }
+
+    static int CharWidth()
+    {
+        return ZQCFontMgr::GetInstance().GetTextExtent(kFontContent, kFontPlain, u"塔");
+    }
+
+    ZQCBlock block;
+};
+
+TEST_F(LineFlowTest, SizesFollowTheRequest)
+{
+    const struct {
+        int width, height;
+        SIZE expected;
+    } cases[] = {
+        {-100, -1, {242, 48}}, {-50, -1, {122, 48}}, {300, 25, {242, 27}},
+        {80, -1, {82, 48}},    {-1, -1, {58, 48}},
+    };
+    for (const auto& [width, height, expected] : cases) {
+        ZQCBlock sized;
+        sized.m_nMaxWidth = width;
+        sized.m_nFixedHeight = height;
+        sized.m_style.nMargin = 1;
+        AddBox(sized, 50, 40);
+        LayOut(sized);
+        EXPECT_EQ(sized.GetItemRect().Size(), expected) << width;
+    }
+}
+
+TEST_F(LineFlowTest, AlignsEachLineAsItsFirstChildAsksAndOnItsBottom)
+{
+    const std::pair<int, int> cases[] = {{Align::Left, 0}, {Align::Centre, 54}, {Align::Right, 109}};
+    for (const auto& [align, left] : cases) {
+        block.ClearContent();
+        AddBox(block, 60, 10).m_nAlign = align;
+        AddBox(block, 31, 30, Flow::Inline);
+        AddBox(block, 200, 5, Flow::Inline);
+        LayOut(block);
+        EXPECT_THAT(CollectRects(block),
+                    testing::ElementsAre(RECT::At(left, 20, 60, 10), RECT::At(left + 60, 0, 31, 30),
+                                         RECT::At(0, 40, 200, 5)));
+    }
+}
+
+TEST_F(LineFlowTest, ASplitRunFillsTheLineAndWhatFollowsJoinsItsLastPiece)
+{
+    AddBox(block, 100, 40);
+    const ZQCCtrlTextEx& run = AddText(block, 100 / CharWidth() + 2, Flow::Inline);
+    const Box& after = AddBox(block, 20, 5, Flow::Inline);
+    LayOut(block);
+
+    ASSERT_EQ(run.GetPieces().size(), 2U);
+    const RECT first = run.GetPieces()[0].rect;
+    const RECT last = run.GetPieces()[1].rect;
+    EXPECT_EQ(first.left, 100);
+    EXPECT_EQ(first.bottom, 40);
+    EXPECT_EQ(last.left, 0);
+    EXPECT_EQ(after.GetItemRect(), RECT::At(2 * CharWidth(), last.bottom - 5, 20, 5));
+    EXPECT_EQ(block.GetItemRect().Height(), last.bottom);
+}
+
+TEST_F(LineFlowTest, CentresWhatStandsBeforeASplitRunWithItsFirstPiece)
+{
+    for (const int width : {200 - CharWidth() - 6, 194}) {
+        block.ClearContent();
+        Box& box = AddBox(block, width, 10);
+        box.m_nAlign = Align::Centre;
+        const ZQCCtrlTextEx& run = AddText(block, 40, Flow::Inline);
+        LayOut(block);
+        EXPECT_EQ(box.GetItemRect().left, 3);
+        if (width != 194) {
+            EXPECT_EQ(run.GetPieces().front().rect.left, box.GetItemRect().right);
+        }
+    }
+}
+
+TEST_F(LineFlowTest, ALinkAfterALinkMovesToTheNextLineWhole)
+{
+    const int characters = 120 / CharWidth();
+    ZQCCtrlTextEx& first = AddText(block, characters);
+    ZQCCtrlTextEx& second = AddText(block, characters, Flow::Inline);
+    first.m_fLink = second.m_fLink = true;
+    LayOut(block);
+    EXPECT_THAT(second.GetPieces(), testing::IsEmpty());
+    EXPECT_EQ(second.GetItemRect(), first.GetItemRect().Offset(0, first.GetItemRect().Height() + kSpacing));
+}
+
+TEST_F(LineFlowTest, TextStaysWithinItsBlock)
+{
+    AddBox(block, 500, 10);
+    const ZQCCtrlTextEx& afterWidePicture = AddText(block, 60);
+    const ZQCCtrlTextEx& inHalf = AddText(AddBlock(block, -50), 60);
+    LayOut(block);
+    EXPECT_LE(afterWidePicture.GetPieces().front().rect.right, 200);
+    EXPECT_LE(inHalf.GetPieces().front().rect.right, 97);
+}
+
+TEST_F(LineFlowTest, GapsBetweenParagraphs)
+{
+    const auto addBlock = [&]() -> ZQCBlock& {
+        ZQCBlock& added = AddBlock(block);
+        added.SetMargins(0, 0, 0, 0);
+        AddBox(added, 10, 20);
+        return added;
+    };
+    addBlock().m_nGapAfter = 8;
+    addBlock().m_fCollapsible = true;
+    addBlock().m_fCollapsible = true;
+    ZQCBlock& section = addBlock();
+    section.m_fHideable = true;
+    section.SetCheckState(true);
+    addBlock();
+    addBlock().m_fLineSpace = false;
+    addBlock();
+    LayOut(block);
+
+    std::vector<int> tops;
+    for (int index = 0; index < block.GetChildCount(); ++index)
+        tops.push_back(block.GetChild(index)->GetItemRect().top);
+    EXPECT_THAT(tops, testing::ElementsAre(0, 28, 48, 68, 88, 108, 138));
+}
+
+TEST_F(LineFlowTest, FitsBlocksAndFillersIntoTheRestOfALine)
+{
+    const struct {
+        const char* name;
+        int width;
+        int boxWidth; ///< 0 for text, which can be squeezed.
+        RECT expected;
+    } cases[] = {
+        {"automatic, narrow", -1, 50, {40, 0, 96, 0}},     {"automatic, squeezed", -1, 0, {40, 0, 200, 0}},
+        {"automatic, too wide", -1, 170, {0, 11, 176, 0}}, {"full, narrow", -100, 50, {40, 0, 200, 0}},
+        {"full, too wide", -100, 170, {0, 11, 200, 0}},
+    };
+    for (const auto& [name, width, boxWidth, expected] : cases) {
+        block.ClearContent();
+        AddBox(block, 40, 1);
+        ZQCBlock& fitted = AddBlock(block, width, Flow::Inline);
+        if (boxWidth == 0)
+            AddText(fitted, 40);
+        else
+            AddBox(fitted, boxWidth, 10);
+        LayOut(block);
+        RECT rect = fitted.GetItemRect();
+        rect.bottom = 0;
+        EXPECT_EQ(rect, expected) << name;
+    }
+
+    block.ClearContent();
+    AddBox(block, 40, 10);
+    Box& filler = AddBox(block, 5, 10, Flow::Inline);
+    filler.m_fFillLine = true;
+    LayOut(block);
+    EXPECT_EQ(filler.GetItemRect(), RECT::At(40, 0, 160, 10));
+}
+
+TEST_F(LineFlowTest, AlignsAPictureInABoxOfFixedSize)
+{
+    const std::pair<int, int> cases[] = {{Align::Middle, 30}, {Align::Bottom, 57}, {Align::Top, 0}};
+    for (const auto& [align, top] : cases) {
+        ZQCBlock box;
+        box.m_nMaxWidth = 100;
+        box.m_nFixedHeight = 80;
+        box.m_nAlign = align;
+        const Box& picture = Add(box, std::make_unique<Box>(20, 20, ObjectType::CtrlImage));
+        LayOut(box);
+        EXPECT_EQ(picture.GetItemRect().top, top);
+        EXPECT_TRUE(box.HitTest(10, top + 1));
+    }
+}
+
+TEST_F(LineFlowTest, DeepNestingDoesNotMultiplyTheWork)
+{
+    for (const int border : {0, 1}) {
+        block.ClearContent();
+        ZQCBlock* inner = &block;
+        for (int depth = 0; depth < 60; ++depth) {
+            inner = &AddBlock(*inner, ZQCObject::kAutomatic);
+            inner->SetMargins(1, 0, 0, 0);
+            inner->m_style.nMargin = border;
+        }
+        const Box& leaf = AddBox(*inner, 5, 5);
+        LayOut(block);
+        EXPECT_LT(leaf.measured, 60 * 60);
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "LayoutTest.h"
+
+#include <random>
+
+namespace {
+
+using SizeChangeTest = LayoutTest;
+
+TEST_F(SizeChangeTest, OneParagraphIsMeasuredAndTheRestMoves)
+{
+    ZQCBlock& outer = AddBlock(frame, ZQCObject::kAutomatic);
+    AddText(outer, 100);
+    const Box& before = AddBox(outer, 10, 10);
+    ZQCBlock& fixed = AddBlock(outer, 60);
+    const Box& inFixed = AddBox(fixed, 10, 10);
+    Box& picture = AddBox(outer, 10, 30, Flow::Inline);
+    const Box& after = AddBox(outer, 10, 10);
+    const Box& outside = AddBox(frame, 10, 400);
+    Show();
+    const int measured = before.measured + inFixed.measured + after.measured + outside.measured;
+    const RECT afterRect = after.GetAbsRect();
+    const RECT outsideRect = outside.GetAbsRect();
+    const int maxScroll = frame.GetMaxScroll();
+
+    picture.Resize(10, 42);
+
+    EXPECT_EQ(before.measured + inFixed.measured + after.measured + outside.measured, measured);
+    EXPECT_EQ(fixed.GetItemRect().Width(), 60);
+    EXPECT_EQ(after.GetAbsRect(), afterRect.Offset(0, 12));
+    EXPECT_EQ(outside.GetAbsRect(), outsideRect.Offset(0, 12));
+    EXPECT_EQ(frame.GetMaxScroll(), maxScroll + 12);
+}
+
+TEST_F(SizeChangeTest, ALatePictureShowsOnlyWhenItsSectionIsOpened)
+{
+    const Section section = AddSection(frame, false);
+    Box& inHidden = AddBox(AddBlock(section.body), 10, 10);
+    ZQCBlock& collapsed = AddBlock(frame);
+    collapsed.m_fCollapsible = true;
+    AddBox(collapsed, 10, 10);
+    Box& inCollapsed = AddBox(collapsed, 10, 10);
+    const Box& after = AddBox(frame, 10, 10);
+    Show();
+    const RECT afterRect = after.GetItemRect();
+
+    inHidden.Resize(10, 50);
+    inCollapsed.Resize(10, 50);
+    EXPECT_EQ(after.GetItemRect(), afterRect);
+
+    section.body.SetShown(true);
+    collapsed.SetFocus();
+    EXPECT_EQ(section.body.GetItemRect().Height(), 62);
+    EXPECT_EQ(collapsed.GetItemRect().Height(), 76);
+    EXPECT_EQ(after.GetItemRect(), afterRect.Offset(0, 62 + 60));
+}
+
+TEST_F(SizeChangeTest, ABlockThatIsRefilledIsLaidOutAgainByTheNextPaint)
+{
+    ZQCBlock& inner = AddBlock(AddBlock(frame));
+    AddBox(inner, 10, 10);
+    const Box& after = AddBox(frame, 10, 10);
+    Show();
+    const RECT afterRect = after.GetItemRect();
+
+    inner.ClearContent();
+    const Box& fresh = AddBox(inner, 10, 25);
+    Show();
+    EXPECT_EQ(fresh.painted, 1);
+    EXPECT_EQ(after.GetItemRect(), afterRect.Offset(0, 15));
+}
+
+class RandomTree {
+public:
+    RandomTree(ZQCBlock& root, unsigned seed) : m_random(seed) { Fill(root, 0); }
+
+    void Change()
+    {
+        if (OneIn(4) && !m_sections.empty())
+            m_sections[Below(Count(m_sections))]->SetShown(OneIn(2));
+        else if (OneIn(4) && !m_collapsibles.empty())
+            Flip(*m_collapsibles[Below(Count(m_collapsibles))]);
+        else if (!m_boxes.empty())
+            m_boxes[Below(Count(m_boxes))]->Resize(Below(260), Below(80));
+    }
+
+private:
+    int Below(int limit) { return static_cast<int>(m_random() % limit); }
+    bool OneIn(int count) { return Below(count) == 0; }
+
+    static void Flip(ZQCBlock& block) { block.IsCollapsed() ? block.SetFocus() : block.KillFocus(); }
+
+    void Fill(ZQCBlock& parent, int depth)
+    {
+        for (int count = 1 + Below(depth == 0 ? 30 : 5); count > 0; --count) {
+            ZQCObject& child = AddOne(parent, depth);
+            child.m_fInline = OneIn(2);
+            child.m_fLineSpace = !OneIn(8);
+            child.m_fFillLine = OneIn(12);
+            child.m_nAlign = std::array{Align::Left, Align::Left, Align::Centre, Align::Right}[Below(4)];
+        }
+    }
+
+    ZQCObject& AddOne(ZQCBlock& parent, int depth)
+    {
+        if (OneIn(3)) {
+            ZQCCtrlTextEx& run = AddText(parent, Below(40));
+            run.m_fLink = OneIn(2);
+            return run;
+        }
+        if (depth == 4 || OneIn(2)) {
+            const ObjectType type = std::array{ObjectType::Object, ObjectType::CtrlLine}[OneIn(6)];
+            return *m_boxes.emplace_back(&Add(parent, std::make_unique<Box>(Below(120), Below(40), type)));
+        }
+
+        ZQCBlock& block = AddBlock(parent, std::array{-1, -1, -100, -50, 90}[Below(5)]);
+        block.m_style.nMargin = OneIn(4);
+        if (OneIn(5)) block.m_nGapAfter = Below(12);
+        if (OneIn(8)) block.m_nFixedHeight = Below(90);
+        if ((block.m_fCollapsible = OneIn(5))) m_collapsibles.push_back(&block);
+        if ((block.m_fHideable = OneIn(5))) m_sections.push_back(&block);
+        Fill(block, depth + 1);
+        return block;
+    }
+
+    std::mt19937 m_random;
+    std::vector<Box*> m_boxes;
+    std::vector<ZQCBlock*> m_sections;
+    std::vector<ZQCBlock*> m_collapsibles;
+};
+
+TEST_F(SizeChangeTest, RandomChangesAgreeWithAFreshLayout)
+{
+    for (unsigned seed = 0; seed < 150; ++seed) {
+        frame.ClearContent();
+        RandomTree tree(frame, seed);
+        // The first changes race with the layout thread.
+        LayOut(frame);
+        for (int change = 0; change < 20; ++change) {
+            if (change == 10) frame.FinishCalc();
+            const LayoutLock lock;
+            tree.Change();
+        }
+        const std::vector<RECT> adjusted = CollectRects(frame);
+        const int maxScroll = frame.GetMaxScroll();
+
+        frame.ClearReCalc();
+        frame.FinishCalc();
+        ASSERT_EQ(adjusted, CollectRects(frame)) << "seed " << seed;
+        ASSERT_EQ(maxScroll, frame.GetMaxScroll()) << "seed " << seed;
+    }
+}
+
+TEST(ParagraphListTest, FindsParagraphsThatOverlapTheirNeighbours)
+{
+    ParagraphList list;
+    const std::pair<int, int> spans[] = {{0, 10},  {10, 90},   {20, 30},  {100, 110},
+                                         {50, 60}, {200, 210}, {300, 310}};
+    for (int child = 0; const auto& [top, bottom] : spans) {
+        list.Append({.children = {child, child + 1}, .top = top, .bottom = bottom});
+        ++child;
+    }
+    const ChildRange range = list.GetChildrenBetween(55, 56);
+    EXPECT_EQ(range.begin, 1);
+    EXPECT_GE(range.end, 5);
+    EXPECT_LT(range.end, 7);
+}
+
+} // namespace
