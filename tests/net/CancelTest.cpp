@@ -111,10 +111,10 @@ TEST_F(CancelTest, FromInsideTheMessageThatTheRequestIsSending)
     ScriptedServer server(Answers{HttpAnswer("x")});
     target.onNotice = [&](const ZQCSOCKETNOTIFY& notice) {
         if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA)
-            ZQCWindowMgr::GetInstance().SendCall(&canceller, WM_APP, 0, 0);
+            ZQCWindowMgr::SendCall(&canceller, WM_APP, 0, 0);
     };
     Start(server.Url());
-    PumpUntil([&] { return canceller.done; });
+    ASSERT_TRUE(display.RunUntil([&] { return canceller.done; }));
     EXPECT_EQ(target.Codes(), "2 5 3 FFFF");
 }
 

@@ -120,7 +120,8 @@ TEST_F(ConnectionTest, LocalNamesAndTheContentServerNeedNoNameService)
 
 TEST_F(ConnectionTest, OnlyAListedDestinationPassesVerification)
 {
-    Configure(Format("[registry Comm\\ConnMgr\\Destinations\\移动梦网]\nDestId = %s", kWapId));
+    EXPECT_THAT(EnumConnDestinations().value(), SizeIs(0));
+    Configure(Format("[connection 移动梦网]\ndestination = %s", kWapId));
     const auto destinations = EnumConnDestinations().value();
     EXPECT_EQ(destinations.back().name, u"移动梦网");
 

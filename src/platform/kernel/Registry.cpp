@@ -4,6 +4,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfig.h"
 #include "platform/kernel/DeviceConfigKeys.h"
+#include "platform/net/ConnectionRegistry.h"
 
 #include <mutex>
 
@@ -12,12 +13,21 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::u16string> g_createdKeys;
 
+std::vector<DeviceConfig::Section> ConfiguredKeys()
+{
+    std::vector<DeviceConfig::Section> keys;
+    for (const DeviceConfig::Section* section : DeviceConfig::Get().GetSections("registry"))
+        keys.push_back(*section);
+    AppendConnectionKeys(keys);
+    return keys;
+}
+
 /// The keys that were named; those above them exist too.
 std::vector<std::u16string> NamedKeys()
 {
     std::vector<std::u16string> keys;
-    for (const DeviceConfig::Section* section : DeviceConfig::Get().GetSections("registry"))
-        keys.push_back(Utf8ToWide(section->label));
+    for (const DeviceConfig::Section& section : ConfiguredKeys())
+        keys.push_back(Utf8ToWide(section.label));
     const std::scoped_lock lock(g_mutex);
     keys.insert(keys.end(), g_createdKeys.begin(), g_createdKeys.end());
     return keys;
@@ -57,9 +67,9 @@ std::vector<std::u16string> RegEnumKeys(std::u16string_view path)
 
 std::optional<RegistryValue> RegQueryValue(std::u16string_view path, std::u16string_view name)
 {
-    for (const DeviceConfig::Section* section : DeviceConfig::Get().GetSections("registry")) {
-        if (!EqualsNoCase(section->label, WideToUtf8(path))) continue;
-        if (const auto value = section->GetText(WideToUtf8(name))) return ParseConfigRegistryValue(*value);
+    for (const DeviceConfig::Section& section : ConfiguredKeys()) {
+        if (!EqualsNoCase(section.label, WideToUtf8(path))) continue;
+        if (const auto value = section.GetText(WideToUtf8(name))) return ParseConfigRegistryValue(*value);
     }
     return std::nullopt;
 }

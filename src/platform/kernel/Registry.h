@@ -1,8 +1,8 @@
 #pragma once
 
 // The machine's registry (HKEY_LOCAL_MACHINE). It holds what the [registry KEY] sections of
-// device.ini say, and the keys created while the program runs. Paths use backslashes; paths and
-// names ignore case. Safe from any thread.
+// device.ini say, the connection manager's keys, and the keys created while the program runs. Paths use
+// backslashes; paths and names ignore case. Safe from any thread.
 
 #include "platform/Types.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
-#include "platform/kernel/DeviceConfig.h"
+#include "platform/net/ConnectionRegistry.h"
 
 #include <sstream>
 
@@ -28,6 +28,11 @@ bool IsEnabled(const Section& connection)
     return connection.GetFlag("enabled").value_or(true);
 }
 
+std::string DestinationText(const Section& connection)
+{
+    return WideToUtf8(StringFromGUID2(DestinationOf(connection)));
+}
+
 pugi::xml_node AppendCharacteristic(pugi::xml_node parent, const std::string& type)
 {
     pugi::xml_node node = parent.append_child("characteristic");
@@ -48,7 +53,7 @@ void AppendGprsEntry(pugi::xml_node entries, const Section& connection)
     if (!accessPoint) return;
 
     const pugi::xml_node entry = AppendCharacteristic(entries, connection.label);
-    AppendParm(entry, "DestId", WideToUtf8(StringFromGUID2(DestinationOf(connection))));
+    AppendParm(entry, "DestId", DestinationText(connection));
     AppendParm(entry, "Enabled", IsEnabled(connection) ? "1" : "0");
     AppendParm(AppendCharacteristic(entry, "DevSpecificCellular"), "GPRSInfoAccessPointName", *accessPoint);
 }
@@ -112,4 +117,23 @@ std::optional<std::u16string> DMProcessConfigXML(std::u16string_view query)
     std::ostringstream text;
     answer.save(text);
     return Utf8ToWide(text.str());
+}
+
+void AppendConnectionKeys(std::vector<Section>& keys)
+{
+    const auto add = [&keys](const std::string& path, const std::vector<DeviceConfig::Entry>& values) {
+        // Where they were looked for before version 5, and since.
+        for (const char* root : {"SOFTWARE\\Microsoft\\ConnMgr\\", "Comm\\ConnMgr\\"})
+            keys.push_back({.label = root + path, .entries = values});
+    };
+
+    add("Destinations", {});
+    for (const Section* connection : ConnectionSections()) {
+        if (!IsEnabled(*connection)) continue;
+        const DeviceConfig::Entry destination{"DestId", DestinationText(*connection)};
+        const DeviceConfig::Entry cellular{"EntryType", "dword:2"};
+        add("Destinations\\" + connection->label, {destination});
+        add("Providers\\{7C4B7A38-5FF7-4bc1-80F6-5DA7870BB1AA}\\Connections\\" + connection->label,
+            {destination, cellular, {"Enabled", "dword:1"}});
+    }
 }

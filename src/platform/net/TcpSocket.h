@@ -34,10 +34,8 @@ public:
         SocketError error = SocketError::None;
     };
 
-    TcpSocket() = default;
-    ~TcpSocket() { Close(); }
-    TcpSocket(const TcpSocket&) = delete;
-    TcpSocket& operator=(const TcpSocket&) = delete;
+    TcpSocket();
+    ~TcpSocket();
 
     /// Closes the socket held before.
     SocketError Open();
@@ -55,6 +53,7 @@ public:
     WaitResult Wait(Direction direction, Milliseconds timeout);
 
 private:
-    int m_socket = -1;
-    int m_wakeUp = -1;
+    struct Handles;
+
+    std::unique_ptr<Handles> m_handles;
 };
