@@ -4,6 +4,7 @@
 #include "net/HttpTest.h"
 #include "platform/kernel/Event.h"
 #include "platform/net/TcpSocket.h"
+#include "platform/window/Message.h"
 
 #include <random>
 
@@ -111,7 +112,7 @@ TEST_F(CancelTest, FromInsideTheMessageThatTheRequestIsSending)
     ScriptedServer server(Answers{HttpAnswer("x")});
     target.onNotice = [&](const ZQCSOCKETNOTIFY& notice) {
         if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA)
-            ZQCWindowMgr::SendCall(&canceller, WM_APP, 0, 0);
+            ZQCWindowMgr::SendCall(&canceller, WM_COMMAND, 0, 0);
     };
     Start(server.Url());
     ASSERT_TRUE(display.RunUntil([&] { return canceller.done; }));

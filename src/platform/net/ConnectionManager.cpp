@@ -134,6 +134,6 @@ void AppendConnectionKeys(std::vector<Section>& keys)
         const DeviceConfig::Entry cellular{"EntryType", "dword:2"};
         add("Destinations\\" + connection->label, {destination});
         add("Providers\\{7C4B7A38-5FF7-4bc1-80F6-5DA7870BB1AA}\\Connections\\" + connection->label,
-            {destination, cellular, {"Enabled", "dword:1"}});
+            {destination, cellular});
     }
 }
