@@ -18,8 +18,7 @@ inline constexpr int VK_F8 = 0x77;     ///< The * key.
 inline constexpr int VK_F9 = 0x78;     ///< The # key.
 inline constexpr int VK_ROCKER = 0x83; ///< Accompanies a key that came from the rocker.
 inline constexpr int VK_DPAD = 0x84;   ///< Accompanies a key that came from the direction pad.
-inline constexpr int VK_ACTION =
-    0x86; ///< The middle of the direction pad, on devices that tell it from Enter.
+inline constexpr int VK_ACTION = 0x86; ///< The middle of the pad, on devices that tell it from Enter.
 inline constexpr int VK_VOLUME_DOWN = 0xAE;
 inline constexpr int VK_VOLUME_UP = 0xAF;
 inline constexpr int VK_PROCESSKEY = 0xE5; ///< A key that the input method took.

@@ -2,7 +2,7 @@
 
 #include "platform/window/core/Compositor.h"
 #include "platform/window/core/InputRouter.h"
-#include "platform/window/core/TimerTable.h"
+#include "platform/window/core/WindowTimers.h"
 
 #include <map>
 
@@ -49,7 +49,7 @@ public:
 
     WindowTree windows;
     MessageQueue queue{windows};
-    TimerTable timers;
+    WindowTimers timers;
     FocusTracker focus{windows};
     Compositor compositor{windows};
     Hands hands;

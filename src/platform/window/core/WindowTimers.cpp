@@ -1,4 +1,4 @@
-#include "platform/window/core/TimerTable.h"
+#include "platform/window/core/WindowTimers.h"
 
 namespace {
 
@@ -7,7 +7,7 @@ constexpr Milliseconds kShortestPeriod{10};
 
 } // namespace
 
-void TimerTable::Set(HWND window, uintptr_t id, Milliseconds period)
+void WindowTimers::Set(HWND window, uintptr_t id, Milliseconds period)
 {
     period = std::max(period, kShortestPeriod);
 
@@ -16,24 +16,24 @@ void TimerTable::Set(HWND window, uintptr_t id, Milliseconds period)
     m_timers.push_back({window, id, period, Clock::now() + period});
 }
 
-void TimerTable::Kill(HWND window, uintptr_t id)
+void WindowTimers::Kill(HWND window, uintptr_t id)
 {
     const std::lock_guard lock(m_mutex);
     Erase(window, id);
 }
 
-void TimerTable::KillAll(HWND window)
+void WindowTimers::KillAll(HWND window)
 {
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_timers, [window](const Timer& timer) { return timer.window == window; });
 }
 
-void TimerTable::Erase(HWND window, uintptr_t id)
+void WindowTimers::Erase(HWND window, uintptr_t id)
 {
     std::erase_if(m_timers, [=](const Timer& timer) { return timer.window == window && timer.id == id; });
 }
 
-std::optional<MSG> TimerTable::TakeTick()
+std::optional<MSG> WindowTimers::TakeTick()
 {
     const std::lock_guard lock(m_mutex);
     const auto now = Clock::now();
@@ -46,7 +46,7 @@ std::optional<MSG> TimerTable::TakeTick()
     return MSG{timer->window, WM_TIMER, timer->id};
 }
 
-std::optional<Milliseconds> TimerTable::TimeToNextTick() const
+std::optional<Milliseconds> WindowTimers::TimeToNextTick() const
 {
     const std::lock_guard lock(m_mutex);
     if (m_timers.empty()) return std::nullopt;

@@ -6,7 +6,7 @@
 #include <optional>
 
 /// The windows' timers. For any thread.
-class TimerTable {
+class WindowTimers {
 public:
     void Set(HWND window, uintptr_t id, Milliseconds period);
     void Kill(HWND window, uintptr_t id);
