@@ -80,7 +80,7 @@ void ZQCCtrlButton::PaintCaption(HDC hdc, const RECT& rect, const std::optional<
     if (look) {
         if (const int fitting = GetTextExtentExPoint(hdc, caption, rect.Width()); fitting > 0)
             caption = caption.substr(0, fitting);
-        const ScopedTextState colors(hdc, &*look);
+        const ScopedTextState colors(hdc, look);
         DrawText(hdc, caption, rect, kCentred);
         return;
     }

@@ -25,7 +25,7 @@ ZQCTextState StateOf(COLORREF text, COLORREF back)
 ZQCTextState SelectionState()
 {
     const auto look = ZQCSkin::GetInstance().GetWidgetState(u"select_area");
-    return look ? ZQCTextState(&*look) : StateOf(kWhite, kMarkedBack);
+    return look ? ZQCTextState(look) : StateOf(kWhite, kMarkedBack);
 }
 
 ZQCTextState MatchState(bool isCurrent)
@@ -33,7 +33,7 @@ ZQCTextState MatchState(bool isCurrent)
     const ZQCSkin& skin = ZQCSkin::GetInstance();
     const auto current = skin.GetWidgetState(u"find_word", WidgetState::Hover);
     const auto other = skin.GetWidgetState(u"find_word");
-    if (current && other) return ZQCTextState(isCurrent ? &*current : &*other);
+    if (current && other) return ZQCTextState(isCurrent ? current : other);
     return isCurrent ? StateOf(kCurrentMatchText, kMarkedBack) : StateOf(kOtherMatchText, kOtherMatchBack);
 }
 
@@ -94,11 +94,11 @@ ZQCTextState ZQCCtrlTextEx::GetTextState() const
         look = skin.GetWidgetState(u"common_text");
 
     if (!look) {
-        if (isFocusedLink) return StateOf(kWhite, m_crBack);
+        if (isFocusedLink) return StateOf(kWhite, m_crBack != kNoColor ? m_crBack : PlainColor::kFocusFrame);
         return StateOf(m_fLink && m_crText == kNoColor ? PlainColor::kLink : m_crText, m_crBack);
     }
 
-    ZQCTextState state(&*look);
+    ZQCTextState state(look);
     if (isFocusedLink) return state;
 
     state.isOpaque = false;

@@ -239,7 +239,7 @@ void ZQCImageItem::PaintTitle(HDC hdc, const RECT& row, const std::optional<ZQCS
 void ZQCImageItem::PaintDetail(HDC hdc, const RECT& area, const std::optional<ZQCSkinState>& look) const
 {
     const FontScope font(hdc, GetDetailFont());
-    const ScopedTextState colors(hdc, SkinOrPlainText(look));
+    const ScopedTextState colors(hdc, look);
 
     RECT row = RECT::At(area.left, area.top, area.Width(), RowHeight(GetDetailFont()));
     for (const ZQCTextLine line : m_detail.GetLines()) {

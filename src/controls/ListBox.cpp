@@ -278,7 +278,7 @@ void ZQCListBox::Paint(HDC hdc)
     if (!frame && !skin.DrawImage(hdc, u"017", m_rcItem)) DrawPlainFrame(hdc, m_rcItem);
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
-    const ScopedTextState colors(hdc, SkinOrPlainText(frame.state));
+    const ScopedTextState colors(hdc, frame.state);
     for (int index = m_nTop; index < GetEndRow(); ++index)
         PaintRow(hdc, m_items[index]);
     if (m_scrollBar) m_scrollBar->Paint(hdc);

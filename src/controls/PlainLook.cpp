@@ -12,7 +12,7 @@ constexpr COLORREF kIdleFill = WebColor(0xFFFFC1);
 
 ZQCTextState SkinOrPlainText(const std::optional<ZQCSkinState>& look, COLORREF plain)
 {
-    if (look) return ZQCTextState(&*look);
+    if (look) return ZQCTextState(look);
 
     ZQCTextState state;
     state.crText = plain;

@@ -18,7 +18,7 @@ inline constexpr COLORREF kFocusFaceBottom = WebColor(0xC8D7EC);
 } // namespace PlainColor
 
 /// The text colours of a widget's state, or just `plain` where the skin has no such state.
-ZQCTextState SkinOrPlainText(const std::optional<ZQCSkinState>& look, COLORREF plain = kNoColor);
+ZQCTextState SkinOrPlainText(const std::optional<ZQCSkinState>& look, COLORREF plain);
 
 /// A frame inside `rect` that leaves one unit open at each corner, which makes it look rounded.
 void DrawOpenFrame(HDC hdc, const RECT& rect, COLORREF color, int thickness);
