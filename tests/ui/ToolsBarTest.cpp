@@ -1,0 +1,174 @@
+#include "ui/softkeys/ToolsBar.h"
+
+#include "platform/window/Window.h"
+#include "shell/menu/ButtonBar.h"
+#include "shell/menu/MenuBar.h"
+#include "support/UiTest.h"
+#include "ui/ViewCommand.h"
+#include "ui/softkeys/CtrlProgress.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr POINT kLeftKey{20, 310};
+constexpr POINT kRightKey{220, 310};
+constexpr POINT kHomeButton{60, 310};
+constexpr POINT kBackButton{100, 310};
+constexpr POINT kNewButton{180, 310};
+constexpr POINT kAboveBar{60, 100};
+
+class ToolsBarTest : public UiTest {
+protected:
+    bool Shows(std::u16string_view text)
+    {
+        ZQCWindowMgr::Redraw();
+        display.Run();
+        return display.Shows(text);
+    }
+
+    ZQCButtonBar& AddButtons()
+    {
+        bar.SetSingleKey();
+        return *bar.AddStatusItem(std::make_unique<ZQCButtonBar>(MakeBrowserButtons()));
+    }
+
+    ZQCToolsBar& bar = page->CreateToolsBar();
+};
+
+TEST_F(ToolsBarTest, AKeyFiresOnlyWhenItIsSetAndReleasedWhereItWasPressed)
+{
+    display.Key(VK_F1).Key(VK_F2).Run();
+    bar.SetLeftButton(u"保存", 1);
+    bar.SetRightButton(u"返回", 2);
+    display.PenDown(kLeftKey).PenUp(kRightKey).PenDown(kRightKey).PenUp(kAboveBar);
+    display.PenDown(kLeftKey).Then([&] { page->Deactivate(); }).PenUp(kLeftKey).Run();
+    EXPECT_THAT(page->commands, IsEmpty());
+
+    display.Tap(kLeftKey).Key(VK_F2).Run();
+    EXPECT_THAT(page->commands, ElementsAre(1, 2));
+
+    bar.SetSingleKey();
+    EXPECT_FALSE(Shows(u"返回"));
+    display.Key(VK_F2).Run();
+    EXPECT_THAT(page->commands, ElementsAre(1, 2));
+}
+
+TEST_F(ToolsBarTest, ARightKeySetWhileTheMenuIsOpenStays)
+{
+    ZQCMenuBar menu{{u"帮助", 5}};
+    bar.SetLeftButton(u"菜单", menu);
+    bar.SetRightButton(u"切换", 1);
+    display.Key(VK_F1).Then([&] { bar.SetRightButton(u"返回", 2); }).Key(VK_F1).Run();
+    EXPECT_TRUE(Shows(u"返回"));
+}
+
+TEST_F(ToolsBarTest, OnATouchScreenARightCaptionHidesTheStatusItem)
+{
+    bar.SetStatusText(u"就绪");
+    bar.SetRightButton(u"返回", 2);
+    EXPECT_FALSE(Shows(u"就绪"));
+    bar.SetRightIcon(u"icon_menu_cancel", 2);
+    EXPECT_TRUE(Shows(u"就绪"));
+
+    bar.SetProgressText(u"连接服务器");
+    bar.NextStatusText();
+    EXPECT_TRUE(Shows(u"连接服务器"));
+    bar.NextStatusText();
+    EXPECT_TRUE(Shows(u"就绪"));
+}
+
+TEST_F(ToolsBarTest, TipsOfTwoBarsBothRunOut)
+{
+    bar.ShowTip(u"第一条", Milliseconds{60'000});
+    EXPECT_TRUE(Shows(u"第一条"));
+
+    ZQCToolsBar& other = Push(std::make_unique<TestPage>()).CreateToolsBar();
+    other.ShowTip(u"第二条", Milliseconds{1});
+    bar.ShowTip(u"第一条", Milliseconds{1});
+    EXPECT_TRUE(display.RunUntil(
+        [&] { return !ZQCWindowMgr::IsObjectAlive(&bar) && !ZQCWindowMgr::IsObjectAlive(&other); }));
+    EXPECT_FALSE(display.Shows(u"第二条"));
+}
+
+TEST_F(ToolsBarTest, ProgressCreepsThenFollowsTheBytes)
+{
+    ZQCCtrlProgress& progress = bar.GetProgress();
+    bar.SetProgressRange(0, 40, true);
+    for (int tick = 0; tick < 50; ++tick)
+        bar.AdvanceProgress();
+    progress.AddStep(1000);
+    EXPECT_EQ(progress.GetPos(), 40);
+
+    bar.SetProgressRange(40, 100, false);
+    bar.AdvanceProgress();
+    progress.SetTotal(2'000'000'000);
+    progress.AddStep(1'000'000'000);
+    bar.SetProgressRange(40, 100, false);
+    EXPECT_EQ(progress.GetPos(), 70);
+    progress.AddStep(2'000'000'000);
+    EXPECT_EQ(progress.GetPos(), 100);
+
+    bar.SetProgressRange(0, 40, true);
+    EXPECT_EQ(progress.GetPos(), 0);
+}
+
+TEST_F(ToolsBarTest, TheBusyCaptionGrowsToSixDotsAndStartsAgain)
+{
+    bar.SetSingleKey();
+    bar.NextStatusText();
+    bar.SetProgressText(u"等");
+    for (int frame = 0; frame < 13; ++frame)
+        bar.GetProgress().NextFrame();
+    EXPECT_TRUE(Shows(u"等......"));
+    bar.GetProgress().NextFrame();
+    EXPECT_FALSE(Shows(u"等."));
+}
+
+TEST_F(ToolsBarTest, AnEnabledButtonIsNamedWhilePressedAndFiresOnRelease)
+{
+    ZQCButtonBar& buttons = AddButtons();
+    display.PenDown(kHomeButton);
+    EXPECT_TRUE(Shows(u"首页"));
+    display.PenUp(kHomeButton).PenDown(kBackButton);
+    EXPECT_FALSE(Shows(u"首页") || Shows(u"后退"));
+    display.PenUp(kBackButton).PenDown(kHomeButton).PenUp(kNewButton).Run();
+    EXPECT_THAT(page->commands, ElementsAre(ViewCommand::Home));
+
+    EXPECT_TRUE(buttons.SetButtonState(ViewCommand::Back, MenuState::Enabled));
+    display.Tap(kBackButton).Run();
+
+    // Buttons that a right key has displaced take no taps.
+    bar.SetRightButton(u"取消", 2);
+    display.Tap(kHomeButton).Run();
+    EXPECT_THAT(page->commands, ElementsAre(ViewCommand::Home, ViewCommand::Back));
+}
+
+TEST_F(ToolsBarTest, AButtonComesUpWhenThePenLeavesItOrTheStatusBarCoversIt)
+{
+    LoadSkin();
+    AddButtons();
+    const auto look = [&] {
+        ZQCWindowMgr::Redraw();
+        display.Run();
+        std::vector<COLORREF> pixels;
+        for (int x = 40; x < 80; ++x)
+            pixels.push_back(display.Pixel({x, kHomeButton.y}));
+        return pixels;
+    };
+    const auto idle = look();
+
+    display.PenDown(kHomeButton);
+    EXPECT_NE(look(), idle);
+    display.PenUp(kAboveBar);
+    EXPECT_EQ(look(), idle);
+
+    display.PenDown(kHomeButton).Then([&] { page->CreateStatusBar(); }).PenUp(kHomeButton);
+    EXPECT_FALSE(Shows(u"首页"));
+    EXPECT_THAT(page->commands, IsEmpty());
+}
+
+} // namespace
