@@ -5,6 +5,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
 #include "shell/Prompt.h"
+#include "shell/menu/MenuPanel.h"
 #include "support/UiTest.h"
 #include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
@@ -36,6 +37,12 @@ struct Screen {
     DeviceKind kind;
     bool turned;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    constexpr const char* kKinds[] = {"Phone", "Touch", "TouchVga"};
+    *out << kKinds[static_cast<int>(screen.kind)] << (screen.turned ? "Turned" : "Upright");
+}
 
 class MenuTest : public UiTest, public testing::WithParamInterface<Screen> {
 protected:
@@ -81,7 +88,8 @@ protected:
     /// Checks, at this point of the script, whether a text can be read.
     MemoryDisplay& Expect(std::u16string text, bool shown = true)
     {
-        return display.Then([=, this] { EXPECT_EQ(display.Shows(text), shown) << testing::PrintToString(text); });
+        return display.Then(
+            [=, this] { EXPECT_EQ(display.Shows(text), shown) << testing::PrintToString(text); });
     }
 
     static std::vector<MenuEntry> Lines(int count)
@@ -221,11 +229,13 @@ TEST_P(MenuTest, EveryLevelStaysOnTheScreen)
 INSTANTIATE_TEST_SUITE_P(Screens, MenuTest,
                          testing::Values(Screen{DeviceKind::Phone, false}, Screen{DeviceKind::Phone, true},
                                          Screen{DeviceKind::Touch, false}, Screen{DeviceKind::Touch, true},
-                                         Screen{DeviceKind::TouchVga, false}, Screen{DeviceKind::TouchVga, true}));
+                                         Screen{DeviceKind::TouchVga, false},
+                                         Screen{DeviceKind::TouchVga, true}));
 
 class PopupTest : public UiTest {
 protected:
-    std::unique_ptr<ZQCMenuBar> menu = std::make_unique<ZQCMenuBar>(std::initializer_list<MenuEntry>{{u"打开", Open}});
+    std::unique_ptr<ZQCMenuBar> menu =
+        std::make_unique<ZQCMenuBar>(std::initializer_list<MenuEntry>{{u"打开", Open}});
 };
 
 TEST_F(PopupTest, IsCentredInARectangle)
@@ -237,7 +247,7 @@ TEST_F(PopupTest, IsCentredInARectangle)
             EXPECT_NEAR(shown.Centre().x, around.Centre().x, 1);
             EXPECT_NEAR(shown.Centre().y, around.Centre().y, 1);
             EXPECT_EQ(shown.Height(), menu->GetMenuHeight());
-            EXPECT_EQ(shown.Height(), 15 + GetSystemFont()->GetMetrics().LineHeight());
+            EXPECT_EQ(shown.Height(), 15 + GetMenuFont()->GetMetrics().LineHeight());
         })
         .Key(VK_RETURN);
     menu->ShowMenu(page, around);
