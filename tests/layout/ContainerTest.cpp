@@ -1,5 +1,6 @@
 #include "LayoutTest.h"
 #include "platform/kernel/Event.h"
+#include "platform/window/Message.h"
 
 namespace {
 
@@ -48,6 +49,38 @@ TEST_F(ContainerTest, ScrollsBeforeTheLayoutEndsAndEndsAsOnePassWould)
     LayOut(onePass);
     EXPECT_EQ(CollectRects(threaded), CollectRects(onePass));
     EXPECT_EQ(threaded.GetMaxScroll(), onePass.GetChild(4999)->GetItemRect().bottom + 5 - 300);
+}
+
+TEST_F(ContainerTest, HandlersNeedNoLockOfTheirOwn)
+{
+    Box& picture = AddBox(frame, 100, 10);
+    ZQCBlock& refilled = AddBlock(frame);
+    while (frame.GetChildCount() < 5000)
+        AddText(frame, 70).m_fInteractive = true;
+    auto& last = static_cast<ZQCCtrlTextEx&>(*frame.GetChild(4999));
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_KEYUP) return 0;
+        picture.size.cy += 7;
+        frame.AdjustPos(&picture);
+        refilled.ClearContent();
+        AddText(refilled, picture.size.cy);
+        last.SetText(u"末尾");
+        ZQCTextMatch* first = nullptr;
+        EXPECT_EQ(frame.FindText(u"末尾", first), 1);
+        return 0;
+    };
+    ZQCWindowMgr::Redraw();
+    display.Key(VK_DOWN).Key(VK_RIGHT).Tap({50, 100}).Key(VK_DOWN).Key(VK_UP);
+    ASSERT_TRUE(display.RunUntil([&] {
+        const LayoutLock lock;
+        return last.NeedReCalc();
+    }));
+
+    Show();
+    const std::vector<RECT> rects = CollectRects(frame);
+    frame.ClearReCalc();
+    Show();
+    EXPECT_EQ(rects, CollectRects(frame));
 }
 
 TEST_F(ContainerTest, AHandlerMayTurnClearOrDestroyItInMidLayout)
