@@ -52,7 +52,7 @@ enum : UINT {
     WM_LOAD_URL = 0x598,         ///< (address)
     WM_OPEN_URL = 0x5A2,         ///< (address, comes from the search screen)
     WM_SHOW_CACHED_PAGE = 0x5A7, ///< (index among the visited pages)
-    WM_POST_FORM = 0x5AF,        ///< (the form to post)
+    WM_POST_FORM = 0x5AF,        ///< (address) Post g_PostBody there.
     WM_EMPTY_POST = 0x5B1,       ///< A field that must not be empty is.
     WM_FIND_TEXT = 0x65C,        ///< (the input's purpose, text)
 
@@ -67,7 +67,7 @@ enum : UINT {
     WM_REQUEST_FAILED = 0x8002,
     WM_IMAGE_READY = 0x8004,      ///< A picture has arrived for a control known by its index.
     WM_IMAGE_READY_CTRL = 0x8005, ///< A picture has arrived for a control known by its address.
-    WM_SHOW_MESSAGE = 0x8006,     ///< Show the page's own prompt.
+    WM_SHOW_MESSAGE = 0x8006,     ///< (0, const ZQCPagePrompt*) Show the page's own prompt.
     WM_SELECT_HOME = 0x8007,      ///< Show the active home tab, or start loading it.
     WM_BGRD_DONE = 0x8008,        ///< The picture thread has finished.
     WM_OFFER_UPDATE = 0x800A,

@@ -48,12 +48,12 @@ public:
     /// Shows an object that stays its owner's. The owner removes it before freeing it.
     void AttachChild(ZQCObject& child, ChildOrder order = ChildOrder::Last);
     /// Discards an added child and lets go of an attached one. The focus passes to the first child.
-    void RemoveChild(ZQCObject* child);
+    virtual void RemoveChild(ZQCObject* child);
     virtual void RemoveAll();
     void MoveToFront(ZQCObject* child);
     void MoveToEnd(ZQCObject* child);
     /// Focuses and activates a child without telling the one that had the focus.
-    void SetFocusObj(ZQCObject* child);
+    virtual void SetFocusObj(ZQCObject* child);
     const std::vector<ZQCObject*>& GetChildren() const { return m_vecChildren; }
 
     // Bars and title

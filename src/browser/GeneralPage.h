@@ -1,0 +1,99 @@
+#pragma once
+
+#include "browser/PageList.h"
+#include "ui/Page.h"
+
+class ZQCImage;
+class ZQCSlideEffect;
+enum class SlideKind;
+
+/// A page that keeps the frames it has visited and shows one of them. The frames are not among its
+/// children: it passes painting, the pen and the keys to the current one itself.
+class ZQCGeneralPage : public ZQCPage {
+public:
+    static constexpr int kNoPage = ZQCPageList::kNoPage;
+
+    ZQCGeneralPage();
+    ~ZQCGeneralPage() override;
+
+    // The visited pages
+
+    /// Makes the frame the current page, in place of those ahead. Returns its index, or kNoPage for null.
+    int AddPage(std::unique_ptr<ZQCFrame> frame);
+    /// Returns the frame that is current afterwards.
+    ZQCFrame* RemoveCurPage();
+    void RemoveHomeFrame();
+    void ClearForward() { m_PageList.RemoveAfterCurrent(); }
+
+    /// False when there is no such page.
+    bool GoTo(int index);
+    bool GoBack() { return GoTo(GetCurIndex() - 1); }
+    bool GoForward() { return GoTo(GetCurIndex() + 1); }
+    bool CanGoBack() const { return GetCurIndex() > 0; }
+    bool CanGoForward() const { return GetCurIndex() + 1 < GetPageCount(); }
+
+    using ZQCPage::GetPage;
+    /// Null for an index outside the list.
+    ZQCFrame* GetPage(int index) const { return m_PageList.GetAt(index); }
+    ZQCFrame* GetCurFrame() const override { return m_PageList.GetCur(); }
+    int GetCurIndex() const { return m_PageList.GetCurIndex(); }
+    int GetPageCount() const { return m_PageList.GetCount(); }
+    /// The index of the start page, or kNoPage.
+    int FindHomeFrame() const { return m_PageList.FindHomeFrame(); }
+
+    // Showing the current one
+
+    /// Gives the bars the current frame's soft keys and title, and places everything again.
+    virtual void ActivateCurFrame();
+    /// Copies the current frame's own soft keys to the bar. False when it has none.
+    bool UpdateBars();
+    /// The title of `frame`, or with null of the current one, and of the page.
+    virtual void SetPageTitle(std::u16string_view text, ZQCFrame* frame, bool update);
+    /// Plays the transition to its end. Either frame may be null; the current one does not change.
+    virtual void SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind);
+
+    /// Where a frame lies between the bars, with the title bar's place unless it is the start page.
+    static RECT GetFrameRect(bool isStartPage);
+    /// Fits every frame between the bars. With `force` each is laid out afresh even if its width stays.
+    void MovePages(bool force);
+
+    // ZQCPage
+
+    void OnRemoved() override;
+    void Paint(HDC hdc) override;
+    void ReLayout() override;
+    void Deactivate() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnKeyDown(int key) override;
+    bool OnKeyUp(int key) override;
+    void OnLButtonDown(int x, int y) override;
+    void OnLButtonUp(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    void LeaveBlock() override;
+    bool IsEnterBlock(bool real) const override;
+    /// The object, such as an open drop-down list, is painted last and offered all input first.
+    void SetFocusObj(ZQCObject* child) override;
+    void RemoveChild(ZQCObject* child) override;
+    void BeginSlide(Swipe direction) override;
+    void SetSlideOffset(int x, int y) override;
+    void EndSlide() override;
+
+private:
+    /// The pen is dragging the current frame aside.
+    struct Drag {
+        Swipe direction;
+        POINT offset;
+        std::unique_ptr<ZQCImage> neighbour; ///< Painted once, and only copied as the pen moves.
+    };
+
+    void PaintDrag(HDC hdc, Drag& drag);
+    ZQCObject* GetInputTarget() const;
+    bool PressBars(int x, int y);
+    void PressChildren(int x, int y);
+
+    ZQCPageList m_PageList;
+    bool m_fFrameActive = false; ///< The current frame has the input, and not a child of the page.
+    ZQCObject* m_pOverlay = nullptr;
+    std::optional<Drag> m_drag;
+    const ZQCSlideEffect* m_pSlideEffect = nullptr; ///< While SlideTo runs.
+};

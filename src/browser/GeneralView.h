@@ -1,0 +1,204 @@
+#pragma once
+
+#include "browser/GeneralPage.h"
+#include "browser/ViewState.h"
+#include "net/CookieJar.h"
+#include "platform/kernel/Thread.h"
+
+class AutoLogin;
+class CGeneralView;
+class ZQCBlock;
+class ZQCButtonBar;
+class ZQCHomeFrame;
+class ZQCLableCtrl;
+class ZQCPageElement;
+class ZQCPagePackage;
+struct ZQCUrlParts;
+
+/// The body of the next page request, prepared by the picture upload screen. UI thread only.
+inline Bytes g_PostBody;
+
+/// What a new view loads first. With nothing set it shows the start page.
+struct ViewStart {
+    std::u16string url{};
+    CGeneralView* opener = nullptr; ///< The view whose link this is. Read only while the new one is pushed.
+    bool formStart = false;         ///< The address is fetched directly, not through the content server.
+};
+
+/// A compiled package from the device itself.
+struct LocalPackage {
+    Bytes data;
+    bool hasTabs = false; ///< Is shown as a start page.
+};
+
+/// How much of a document a call of ParseMarkup brings.
+enum class MarkupPiece {
+    Whole,
+    First,
+    Next ///< An empty one ends the document.
+};
+
+/// The browser proper: the page of a browser window that loads, shows and keeps web pages. See README.md.
+///
+/// Every operation belongs to the UI thread, except OnSocketNotify.
+class CGeneralView : public ZQCGeneralPage {
+public:
+    static constexpr std::u16string_view kDefaultTitle = u"掌上塔诺";
+    /// As a home tab: the tab information, or for the background download every tab.
+    static constexpr int kStartPage = -1;
+
+    explicit CGeneralView(ViewStart start = {});
+    explicit CGeneralView(LocalPackage package);
+    ~CGeneralView() override;
+
+    void OnRemoved() override;
+    void Paint(HDC hdc) override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnItemActivate(ZQCObject* element, ZQCItemData* item) override;
+    /// `menu` sent the command; `item` is that of the page's element that stands for it. True after a step
+    /// back or forward, and as the answer to ViewCommand::HasSelection.
+    bool OnCommand(int command, const ZQCMenuBar* menu = nullptr, const ItemPageCommand* item = nullptr);
+
+    // ---- Going places: GeneralViewNavigation.cpp
+
+    /// From a screen: without a referrer, as a new page.
+    void OpenUrl(std::u16string address, bool typed);
+    /// From the current page, which is the referrer: directly or through the content server, as it requires.
+    void Navigate(std::u16string address);
+    /// Navigate, with the answer in the current page's place.
+    void LoadInPlace(std::u16string address);
+    /// Has the content server act on an element of the current page.
+    void RequestAction(ServerAction element, ZQCForm* form = nullptr);
+    /// Whether the current page's links, or this address, bypass the content server.
+    bool IsFetchedDirectly(std::u16string_view address = {}) const;
+
+    /// The current frame's address; null or empty when there is none.
+    const ZQCUrlParts* GetReferrer() const;
+    std::u16string GetPageAddress() const;
+    ZQCHomeFrame* GetHomeFrame() const;
+    bool IsLocalPackage() const { return m_localPackage.has_value(); }
+    /// Whether the view's window is the current one.
+    bool IsInFront() const;
+
+    /// Each view has timers of its own under the ids of TimerId. Starting one that runs starts it anew.
+    void StartTimer(uintptr_t id, Milliseconds period);
+    void StopTimer(uintptr_t id);
+
+    // ---- Steps that every kind of page shares: GeneralViewPages.cpp
+
+    /// Adds an empty frame with a page's margins and behaviour, and makes it current.
+    ZQCFrame& AddNewFrame(bool isStartPage = false);
+    /// Empties the current frame, forms included, to be built again.
+    void ClearCurrentFrame();
+    /// SetPageTitle, and the caption of the window's tab.
+    void ShowTitle(std::u16string_view title, ZQCFrame* frame);
+    /// Holds the host's jar as m_pCookieJar. An empty host changes nothing.
+    void UseCookiesOf(std::u16string_view host);
+    /// Fills the saved login of the frame's host into m_build.m_pLoginForm, if there are both.
+    void FillSavedLogin(const ZQCFrame& frame);
+    /// Once for each page: names its entry among the typed sites, and adds it to the history.
+    void RecordVisit(const ZQCFrame& frame);
+
+    // ---- Menus and soft keys: GeneralViewMenus.cpp
+
+    void ActivateCurFrame() override;
+    void InitMenuIcons() override;
+    void UpdateNavButtons();
+    /// The view's own soft keys, whatever the frame has.
+    void SetDefaultKeys();
+    /// Enters or leaves find mode, with its soft keys.
+    void SetSmartPhoneKeys(bool find);
+
+    // ---- Updating the program: GeneralViewUpdate.cpp
+
+    /// Takes the answer to the installer request, and asks for the next part or verifies and installs.
+    void ReceiveUpdate(ByteView body);
+
+    // ---- Loading: requests, their answers, and what is fetched after a page
+
+    /// A launcher stops whatever is being loaded, and copies what it needs of its arguments.
+    void StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
+    void StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
+    /// A new window's first load, with the referrer and the variables of the page of `opener`, if any.
+    void StartPostDataThread(std::u16string address, const CGeneralView* opener);
+    void StartTranscodeThread(std::u16string target);
+    void StartSecCodeThread(std::u16string text, ZQCCtrlImage* codeImage);
+    void StartHomeThread(int tab);
+    /// With an empty address, the default installer's.
+    void StartUpdateThread(std::u16string address);
+    /// Downloads one tab's page, or with kStartPage every tab's, in the background.
+    static void StartHomeThreadEx(int tab);
+
+    void BeginLoading();
+    void EndLoading();
+    /// Stops the picture thread, the worker and the request, without a prompt, and ends the loading.
+    void StopLoading();
+    /// Also empties m_resources.
+    void StopBgrdThread();
+    void ClearImage();
+    void ClearPendingImages();
+
+    /// Shows a tab's saved page, or with kStartPage the tab information. False when there is none.
+    bool ReadHomePage(int tab);
+    void OnSocketNotify(ZQCSOCKETNOTIFY& notice) override;
+
+    // ---- Building pages: document/
+
+    /// Builds the children of `parent` into `container`. `nested` marks a page that comes from the device.
+    void BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form, ZQCFrame* frame,
+                           bool nested);
+    /// For a page that is not shown. False when it cannot be parsed.
+    bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package);
+    /// Builds a page from UTF-8 markup. False when there was no frame to build into.
+    bool ParseMarkup(ByteView data, MarkupPiece piece);
+
+    // ---- What the user's actions, the loading and the builders tell each other
+
+    Navigation m_navigation;
+    BuildState m_build;
+    PageResources m_resources;
+    CardTimer m_card;
+    Attachment m_attachment;
+    UpdateOffer m_update;
+    CookieJarRef m_pCookieJar; ///< Of the current page's host.
+
+protected:
+    void OnCreate() override;
+
+private:
+    // ---- Life: GeneralView.cpp
+
+    void LoadFirstPage();
+    void ShowStartPage();
+
+    ViewStart m_start;
+    std::optional<LocalPackage> m_localPackage;
+    std::unique_ptr<AutoLogin> m_autoLogin;
+    const uintptr_t m_serial; ///< Tells this view's timers from those of other views.
+
+    // ---- Menus, screen and tabs
+
+    void CreateBars();
+    void EndCardTimer();
+    void OnTimer(uintptr_t id);
+    void OnActivate();
+    void OnScreenChanged(bool skinChanged);
+    void OnInputPanelChanged();
+    void SwitchHomeTab(ZQCLableCtrl& strip, int tab, int previous);
+    void OnOfferUpdate();
+    void FetchUpdate();
+
+    std::unique_ptr<ZQCMenuBar> m_pMenuBar;
+    ZQCButtonBar* m_pButtonBar = nullptr; ///< In the soft-key bar of a touch screen.
+    bool m_bSipOn = false;                ///< The input panel was up when the view was last placed.
+
+    // ---- Loading
+
+    /// WM_PACKAGE_PAGE, WM_PACKAGE_IMAGES, WM_MARKUP_DATA, WM_REQUEST_DONE, WM_REQUEST_FAILED,
+    /// WM_IMAGE_READY, WM_IMAGE_READY_CTRL, WM_BGRD_DONE and WM_CLEAR_HTTPBUF. It ignores all others.
+    void OnLoadingMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    /// Shows all the pages and pictures of a package.
+    void ShowLocalPackage(const LocalPackage& package);
+
+    // ---- Building pages
+};
