@@ -2,8 +2,77 @@
 
 #include "ui/FormList.h"
 
-/// A form of a page.
+class ZQCObject;
+class ZQCRequestRecordList;
+struct ZQCUrlParts;
+
+/// A compiled page may name others, which only its server understands.
+enum class FormMethod : int { Get = 1, Post = 2 };
+
+/// Where a login is looked for when a form has none: in its parent, and perhaps in the forms beside it.
+enum class Siblings { Ask, Skip };
+
+/// The submission of a markup page's form.
+struct FormQuery {
+    std::u16string address;
+    Bytes body; ///< Empty for GET.
+};
+
+/// Controls that are submitted together. Like them it belongs to the UI thread, so a request's body is
+/// built there, before its worker starts.
 class ZQCForm : public ZQCFormList {
 public:
+    static constexpr int kNoEnctype = -1;
+
+    explicit ZQCForm(ZQCForm* parent = nullptr) : m_pParentForm(parent) {}
+    ~ZQCForm() override;
+
+    /// The control stays its parent's. Whichever of the two dies first, the other forgets it.
+    void AddControl(ZQCObject* control);
+    void RemoveControl(const ZQCObject* control);
+    void DetachControls();
+    const std::vector<ZQCObject*>& GetControls() const { return m_vControls; }
+    ZQCForm* GetParentForm() const { return m_pParentForm; }
+
+    void SetAction(std::u16string_view address) { m_strAction = address; }
+    const std::u16string& GetAction() const { return m_strAction; }
+    void SetCharset(std::u16string_view charset) { m_strCharset = charset; }
+
+    /// Empties the text fields.
+    void ResetFields();
+
+    // A login is a password field and the last plain single-line field before it.
+
+    bool HasOnePasswordField(Siblings siblings) const;
+    bool FillLogin(std::u16string_view userName, std::u16string_view password, Siblings siblings);
+    std::optional<FormLogin> GetFieldTexts(Siblings siblings) const;
+
+    /// The request records that submit the controls by name. Nothing when a field that must not be empty is;
+    /// the main window is then told with WM_EMPTY_POST.
+    std::optional<Bytes> BuildSubmitRequest(const RequestOrigin& origin) const;
+
+    /// The fields, urlencoded, for the action as seen from `page`. Nothing without a page, and for a method
+    /// other than GET and POST.
+    std::optional<FormQuery> MakeQueryString(const ZQCUrlParts* page) const;
+    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name". True when the last
+    /// variable was known.
+    bool ReplaceVariables(std::u16string& text) const;
+    /// The value of the last control of that name, whatever its case.
+    std::optional<std::u16string> LookupVariable(std::u16string_view name) const;
+
     ZQCFormList* m_pOwnerList = nullptr;
+    FormMethod m_nMethod = FormMethod::Get;
+    int m_nEnctype = kNoEnctype;
+
+private:
+    bool MakeSubmitRecords(ZQCRequestRecordList& records, const RequestOrigin& origin) const;
+    std::string EncodeFields() const;
+
+    ZQCForm* m_pParentForm;
+    std::vector<ZQCObject*> m_vControls;
+    std::u16string m_strAction;
+    std::u16string m_strCharset;
 };
+
+/// A new sub-form, owned by `parent`, whose variables it uses.
+ZQCForm* CreateForm(ZQCForm& parent);

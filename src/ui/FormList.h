@@ -1,9 +1,16 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "platform/Types.h"
+
+#include <optional>
 
 class ZQCForm;
+struct RequestOrigin;
+
+struct FormLogin {
+    std::u16string userName;
+    std::u16string password;
+};
 
 /// The forms of a frame, or the sub-forms of a form.
 class ZQCFormList {
@@ -17,6 +24,16 @@ public:
     void DeleteAll();
 
     const std::vector<std::unique_ptr<ZQCForm>>& GetForms() const { return m_vecForms; }
+
+    // The first form that has a login answers.
+
+    bool HasOnePasswordField() const;
+    bool FillLogin(std::u16string_view userName, std::u16string_view password);
+    std::optional<FormLogin> GetFieldTexts() const;
+
+    /// The request records that submit the controls of all forms by id. The mode and the number are the
+    /// "ia" and "nidx" of the element that was activated.
+    Bytes MakeUploadRequest(int submitMode, int submitNumber, const RequestOrigin& origin) const;
 
 private:
     std::vector<std::unique_ptr<ZQCForm>> m_vecForms;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <optional>
+
+/// No compressed page or body may unpack to more than this.
+inline constexpr size_t kMaxInflatedSize = size_t{64} << 20;
+
+/// Unpacks a whole zlib or gzip stream. Nothing when it is damaged, cut short or longer than `limit`.
+std::optional<Bytes> InflateBuffer(ByteView source, size_t limit = kMaxInflatedSize);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "net/BufferList.h"
+
+#include <optional>
+
+enum class PartType { None, Page, Picture, KeyedPicture };
+
+struct ZQCPackagePart {
+    uint32_t m_nOffset = 0;
+    uint32_t m_nSize = 0;
+    PartType m_nType = PartType::None;
+    bool m_fDone = false;
+};
+
+/// The furthest thing that one call of Feed brought.
+enum class PackageState { Unchanged, TableRead, NewPages, NewResources };
+
+struct ZQCPackageStatus {
+    PackageState m_nState = PackageState::Unchanged;
+    bool m_fNewPages = false;
+    /// The parts that became complete: pages below the page count, resources from it on.
+    int m_nFirst = -1;
+    int m_nCount = 0;
+};
+
+/// Reads a package of compiled pages and their pictures while it arrives; see docs/formats.md.
+/// Indexes count all parts, so the first resource has the index GetPageCount().
+///
+/// One thread at a time feeds or frees it. Any thread may read it meanwhile.
+class ZQCPagePackage {
+public:
+    /// Reports the parts that became complete since the last call, and is true when there are any.
+    /// `body` always starts at the package's first byte and stays the caller's.
+    bool Feed(ByteView body, size_t totalSize, ZQCPackageStatus& status);
+    /// For a package that has arrived whole.
+    bool Feed(ByteView package);
+    /// Makes the reader ready for another package.
+    void FreeParts();
+
+    int GetPageCount() const;
+    bool IsValidPage(int index) const { return index >= 0 && index < GetPageCount(); }
+    /// Empty until the page has arrived, and when it could not be unpacked. The result outlives FreeParts.
+    SharedBytes GetPageData(int index) const;
+    size_t GetPageLength(int index) const { return GetPageData(index).bytes.size(); }
+    /// Whether only resources are still to come. False for a package without any.
+    bool ArePagesDone() const;
+    /// The packed size of the pages; 0 for a package without resources.
+    uint32_t GetPagesSize() const;
+
+    std::optional<ZQCPackagePart> GetPart(int index) const;
+    int GetResourceCount() const;
+    /// Zero, false or empty for an index that is not a resource's.
+    uint32_t GetResourceOffset(int index) const { return GetResource(index).m_nOffset; }
+    uint32_t GetResourceSize(int index) const { return GetResource(index).m_nSize; }
+    /// Whether the picture is drawn with magenta as its transparent colour.
+    bool IsType3Part(int index) const { return GetResource(index).m_nType == PartType::KeyedPicture; }
+    /// The resource's bytes within the package's; empty too when `body` does not hold them all.
+    ByteView GetResourceData(int index, ByteView body) const;
+
+private:
+    bool ReadTable(ByteView body, size_t totalSize);
+    void TakeCompleteParts(ByteView body, ZQCPackageStatus& status);
+    ZQCPackagePart GetResource(int index) const;
+    bool HasResources() const { return m_vParts.size() > m_nPageCount; }
+
+    /// Held to change the members, and by the other threads to read them. Never held while unpacking.
+    mutable std::mutex m_lock;
+    std::vector<ZQCPackagePart> m_vParts;
+    std::vector<SharedBytes> m_vPages;
+    size_t m_nPageCount = 0;
+    size_t m_nProcessed = 0; ///< How many parts have been reported.
+    bool m_hasTable = false;
+};
