@@ -1,0 +1,169 @@
+#include "WindowFixture.h"
+#include "platform/gdi/Text.h"
+#include "platform/system/Screen.h"
+#include "platform/window/Caret.h"
+#include "platform/window/Gesture.h"
+#include "platform/window/WindowObject.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+namespace {
+
+using WindowTest = WindowFixture;
+
+constexpr COLORREF kRed = WebColor(0xFF0000);
+constexpr COLORREF kBlue = WebColor(0x0000FF);
+
+TEST_F(WindowTest, CreationComesFirstAndThePaintLater)
+{
+    Probe popup({.style = WS_VISIBLE, .rect = {50, 50, 100, 100}, .parent = main.window}, kRed);
+    EXPECT_EQ(popup.seen.front().message, WM_CREATE);
+    EXPECT_THAT(popup.Take(WM_PAINT), IsEmpty());
+
+    UpdateWindow(popup.window);
+    EXPECT_EQ(display.Pixel({60, 60}), kRed);
+
+    EXPECT_EQ(CreateWindowEx({.className = u"unknown"}), nullptr);
+    EXPECT_EQ(CreateWindowEx({.procedure = [](HWND, UINT, WPARAM, LPARAM) { return -1; }}), nullptr);
+}
+
+TEST_F(WindowTest, AnObjectThatDestroysItsOwnWindowOutlivesTheHandler)
+{
+    struct Suicidal : WindowObject {
+        using WindowObject::WindowObject;
+        LRESULT WndProc(UINT message, WPARAM, LPARAM) override
+        {
+            if (message == WM_USER) DestroyWindow(Handle());
+            return *answer;
+        }
+        std::unique_ptr<int> answer = std::make_unique<int>(7);
+    };
+    RegisterClass<Suicidal>(u"suicidal");
+    HWND window =
+        CreateWindowEx({.className = u"suicidal", .style = WS_CHILD, .parent = main.window, .id = 5});
+    const std::weak_ptr<Suicidal> object = GetWindowObject<Suicidal>(GetDlgItem(main.window, 5));
+    ASSERT_FALSE(object.expired());
+
+    const WNDPROC own = SubclassWindow(window, [&own](HWND self, UINT message, WPARAM wParam, LPARAM lParam) {
+        return own(self, message, wParam, lParam) + 1;
+    });
+    EXPECT_EQ(SendMessage(window, WM_USER), 8);
+    EXPECT_TRUE(object.expired());
+    EXPECT_EQ(SendMessage(window, WM_USER), 0);
+    EXPECT_EQ(GetWindowRect(window), RECT{});
+}
+
+TEST_F(WindowTest, PixelsAndThePenFollowOrderShapeAndParent)
+{
+    Probe top({.style = WS_VISIBLE | WS_EX_TOPMOST, .rect = {100, 100, 200, 200}}, kRed);
+    Probe child({.style = WS_VISIBLE | WS_CHILD, .rect = {90, -20, 150, 150}, .parent = main.window}, kBlue);
+    SetWindowRgn(top.window, RECT{0, 0, 20, 100});
+    SHFullScreen(true);
+    SetForegroundWindow(main.window);
+
+    display.Tap({110, 110}).Tap({130, 110}).Run();
+    EXPECT_EQ(display.Pixel({110, 110}), kRed);
+    EXPECT_EQ(display.Pixel({130, 110}), kBlue);
+    EXPECT_EQ(display.Pixel({130, 20}), kWhite) << "a child is cut off at its parent's edge";
+    EXPECT_EQ(PenPoint(child.seen.back().lParam), (POINT{40, 104}));
+    EXPECT_EQ(top.Take(WM_LBUTTONDOWN).size(), 1u);
+
+    SetCapture(top.window);
+    display.Tap({10, 110}).Run();
+    EXPECT_EQ(PenPoint(top.seen.back().lParam), (POINT{-90, 10}));
+
+    DestroyWindow(top.window);
+    EnableWindow(main.window, false);
+    child.seen.clear();
+    display.Tap({110, 110}).Key(VK_UP).Run();
+    EXPECT_EQ(display.Pixel({110, 110}), kBlue);
+    EXPECT_THAT(child.seen, IsEmpty());
+    EXPECT_THAT(main.Take(WM_KEYDOWN, WM_LBUTTONUP), IsEmpty());
+}
+
+TEST_F(WindowTest, AnInvalidationDuringThePaintIsKept)
+{
+    int paints = 0;
+    main.hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message == WM_PAINT && ++paints == 1) {
+            InvalidateRect(main.window);
+            UpdateWindow(main.window);
+            EXPECT_EQ(paints, 1);
+        }
+        return 0;
+    };
+    InvalidateRect(main.window);
+    display.Run();
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(WindowTest, AWorkerDrawsAndInvalidates)
+{
+    Thread worker;
+    worker.Start([&] { DrawText(WindowDC(main.window), u"来自线程", {0, 0, 200, 30}); });
+    EXPECT_TRUE(display.WaitFor(u"来自线程").Run());
+
+    main.color = kBlue;
+    worker.Start([&] { InvalidateRect(main.window); });
+    EXPECT_TRUE(display.RunUntil([&] { return display.Pixel({5, 30}) == kBlue; }));
+    EXPECT_FALSE(display.Shows(u"来自线程"));
+}
+
+TEST_F(WindowTest, ATapElsewhereDeactivatesAPopupAndTheFocusComesBack)
+{
+    Probe popup({.style = WS_VISIBLE, .rect = {50, 50, 100, 100}, .parent = main.window}, kRed);
+    EXPECT_EQ(GetFocus(), popup.window);
+
+    display.Tap({200, 200}).Run();
+    EXPECT_THAT(popup.Take(WM_ACTIVATE),
+                ElementsAre(Pair(WM_ACTIVATE, WA_ACTIVE), Pair(WM_ACTIVATE, WA_INACTIVE)));
+    EXPECT_EQ(GetFocus(), main.window);
+    EXPECT_EQ(display.Pixel({60, 60}), kRed) << "it stays in front of its owner";
+
+    const Probe menu({.style = WS_VISIBLE | WS_EX_NOACTIVATE, .parent = main.window});
+    SetFocus(popup.window);
+    SetFocus(menu.window);
+    DestroyWindow(popup.window);
+    EXPECT_EQ(GetForegroundWindow(), main.window);
+    EXPECT_EQ(GetFocus(), menu.window) << "a window that goes in the background leaves an open menu alone";
+
+    DestroyWindow(menu.window);
+    EXPECT_EQ(GetFocus(), main.window);
+}
+
+TEST_F(WindowTest, TheCaretShowsAndTurnsShortcutKeysIntoText)
+{
+    display.KeyDown(VK_F9).Key(VK_F9).Run();
+    EXPECT_THAT(main.Take(WM_KEYDOWN, WM_KEYUP),
+                ElementsAre(Pair(WM_KEYDOWN, VK_F9), Pair(WM_KEYDOWN, VK_F9), Pair(WM_KEYUP, VK_F9)));
+
+    Probe field({.style = WS_VISIBLE | WS_CHILD, .rect = {10, 10, 100, 30}, .parent = main.window});
+    SetFocus(field.window);
+    SetCaret(field.window, {5, 2, 6, 18});
+    display.Key(VK_F9).Type(u"塔").Key(VK_TBACK).Run();
+    EXPECT_THAT(field.Take(WM_KEYDOWN, WM_CHAR),
+                ElementsAre(Pair(WM_CHAR, '#'), Pair(WM_CHAR, u'塔'), Pair(WM_CHAR, VK_BACK)));
+    EXPECT_EQ(display.Pixel({15, 40}), kBlack);
+
+    DestroyWindow(field.window);
+    EXPECT_FALSE(GetCaretPos());
+}
+
+TEST_F(WindowTest, OnlyAPenThatRestsMakesTheGesture)
+{
+    std::vector<bool> holds;
+    main.hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message == WM_LBUTTONDOWN) holds.push_back(SHRecognizeGesture());
+        return 0;
+    };
+    SendMessage(main.window, WM_LBUTTONDOWN);
+    display.Tap({50, 50}).PenDown({50, 50}).PenMove({50, 90}).PenUp({50, 90}).Hold({50, 50}).Run();
+
+    EXPECT_THAT(holds, ElementsAre(false, false, false, true));
+    EXPECT_EQ(std::ranges::count(main.seen, WM_LBUTTONUP, &MSG::message), 3);
+    EXPECT_EQ(std::ranges::count(main.seen, WM_MOUSEMOVE, &MSG::message), 1);
+}
+
+} // namespace
