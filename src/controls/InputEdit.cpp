@@ -6,7 +6,7 @@
 namespace {
 
 HWND g_hInputEdit = nullptr;
-ZQCObject* g_pInputEditOwner = nullptr;
+ZQCEditField* g_pInputEditOwner = nullptr;
 
 } // namespace
 
@@ -15,7 +15,7 @@ HWND GetInputEdit()
     return g_hInputEdit;
 }
 
-ZQCObject* GetInputEditOwner()
+ZQCEditField* GetInputEditOwner()
 {
     return g_pInputEditOwner;
 }

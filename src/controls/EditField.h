@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/Object.h"
+
+struct ZQCTextState;
+
+/// What single-line and multi-line fields have in common. A field paints itself, and is edited in the
+/// shared edit window, which it opens over its text while it is active.
+class ZQCEditField : public ZQCObject {
+public:
+    static constexpr int kDefaultMaxLength = 260;
+
+    /// Null for anything but a field.
+    static ZQCEditField* From(ZQCObject* object);
+
+    ~ZQCEditField() override;
+
+    /// While the field is being edited, what has been typed so far.
+    std::u16string GetText() const;
+    /// The edit window gets the text too when it is this field's.
+    void SetText(std::u16string_view text);
+
+    /// Moves the edit window over the field again, when it is this field's.
+    void PlaceEdit() const;
+
+    void OnRemoved() override;
+    /// Ends the editing, unless the rectangle stays the same.
+    void Move(int x, int y, int width, int height) override;
+
+    int m_nMaxLength = kDefaultMaxLength; ///< Of what the user types.
+    bool m_fNotEmpty = false;             ///< Its form is not submitted while it is empty.
+
+protected:
+    explicit ZQCEditField(ObjectType type) : ZQCObject(type, ControlKind::Field) {}
+
+    /// Stores a text in m_strText.
+    virtual void StoreText(std::u16string_view text) = 0;
+
+    bool OwnsEdit() const;
+    void OpenEdit(uint32_t style);
+    /// Keeps what was typed.
+    void CloseEdit();
+    static void ReportEditMode(bool editing);
+
+    /// The field's rectangle less its paddings, in the page's coordinates.
+    RECT GetTextArea() const;
+    /// Returns the colours for the text, `plain` where the skin has none.
+    ZQCTextState PaintBox(HDC hdc, const RECT& box, COLORREF plain) const;
+
+    std::u16string m_strText;
+
+private:
+    void LetGo();
+};
+
+// A text that is picked on another screen goes where the selection was when the user asked to paste.
+
+/// Null once the field is gone.
+extern ZQCEditField* g_pPasteField;
+extern int g_nPasteSelStart;
+extern int g_nPasteSelEnd;
+
+/// Sets those three from the edit window; no field and no selection when there is none.
+void RememberPasteTarget();
+
+/// Puts `text` in place of the remembered selection. Nothing happens unless `control` is a field.
+void SetFieldControlText(ZQCObject* control, std::u16string_view text);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "controls/CtrlField.h"
+
+/// The field of the start page's search box, which has an icon before its text.
+class ZQCSearchField : public ZQCCtrlField {
+public:
+    void Paint(HDC hdc) override;
+};
