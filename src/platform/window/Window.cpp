@@ -63,8 +63,8 @@ HWND CreateWindowEx(CREATESTRUCT creation)
     if (!window) return nullptr;
 
     desktop.windows.Add(window);
-    window->procedure = std::make_shared<WNDPROC>(creation.procedure ? std::move(creation.procedure)
-                                                                     : MakeObject(*window, windowClass->second));
+    window->procedure = std::make_shared<WNDPROC>(
+        creation.procedure ? std::move(creation.procedure) : MakeObject(*window, windowClass->second));
 
     if (SendMessage(window->handle, WM_CREATE) == kRefused) DestroyWindow(window->handle);
     if (creation.style & WS_VISIBLE) ShowWindow(window->handle, SW_SHOW);
@@ -79,8 +79,8 @@ void DestroyWindow(HWND window)
     Desktop& desktop = Desktop::Get();
     record->shown = false;
     desktop.compositor.MarkStale();
-    DestroyDependants(window, /*children=*/false);
     desktop.focus.Withdraw(*record);
+    DestroyDependants(window, /*children=*/false);
     SendMessage(window, WM_DESTROY);
     DestroyDependants(window, /*children=*/true);
     DestroyCaret(window);
@@ -271,7 +271,8 @@ HWND GetForegroundWindow()
 
 void SetCapture(HWND window)
 {
-    if (const WindowPtr record = Find(window); record && !record->dying) Desktop::Get().focus.SetCapture(window);
+    if (const WindowPtr record = Find(window); record && !record->dying)
+        Desktop::Get().focus.SetCapture(window);
 }
 
 void ReleaseCapture()
