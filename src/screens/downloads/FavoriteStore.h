@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/ItemData.h"
+
+class ZQCPage;
+
+/// The finished downloads and saved pictures, kept in fav.dat. A record is a ZQCItemData that holds an
+/// ItemSavedDownload; it keeps its address until it is removed, so rows may borrow it. UI thread only.
+class ZQCFavoriteStore {
+public:
+    /// Loaded on first use.
+    static ZQCFavoriteStore& GetInstance();
+    /// Saves the list.
+    static void DestroyInstance();
+
+    ZQCFavoriteStore();
+
+    /// Returns the record's index, or -1 when its path is already listed under the same kind.
+    int Add(ItemSavedDownload download, bool atFront = true);
+    /// Deletes the record but not its file.
+    bool Remove(const ZQCItemData* record);
+
+    int GetCount() const { return Count(m_vecItems); }
+    /// Null for a bad index.
+    ZQCItemData* GetAt(int index) const;
+
+    /// The download screen while there is one. It is sent WM_DOWNLOAD_STATE (index) for each new record.
+    ZQCPage* m_pNotifyView = nullptr;
+
+private:
+    void Load();
+    void Save() const;
+
+    std::vector<std::unique_ptr<ZQCItemData>> m_vecItems;
+    std::u16string m_strFile;
+};

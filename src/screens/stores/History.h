@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Types.h"
+
+struct ZQCHistoryItem {
+    std::u16string title;
+    std::u16string url;
+
+    bool operator==(const ZQCHistoryItem&) const = default;
+};
+
+/// The pages visited last, kept in History.dat. UI thread only.
+class ZQCHistory {
+public:
+    static constexpr size_t kMaxCount = 100;
+    static constexpr size_t kMaxTextLength = 5120;
+
+    /// Loaded on first use. Don't keep the reference: closing any history screen destroys the store.
+    static ZQCHistory& GetInstance();
+    /// Saves the changes.
+    static void DestroyInstance();
+
+    ZQCHistory();
+
+    /// Makes the page the newest entry. A title that is too long is cut; an address that is too long is
+    /// refused, as is an empty text.
+    bool Add(std::u16string_view title, std::u16string_view url);
+
+    /// Deletes the file too.
+    void Clear();
+
+    /// Oldest first.
+    const std::vector<ZQCHistoryItem>& GetItems() const { return m_vecItems; }
+    int GetCount() const { return Count(m_vecItems); }
+    const ZQCHistoryItem& GetAt(int index) const { return m_vecItems[index]; }
+
+private:
+    void Load();
+    void Save() const;
+    void Append(ZQCHistoryItem item);
+
+    std::vector<ZQCHistoryItem> m_vecItems;
+    bool m_fDirty = false;
+    std::u16string m_strFile;
+};

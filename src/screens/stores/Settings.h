@@ -1,0 +1,19 @@
+#pragma once
+
+// What Setting.ini and Channel.ini hold, and the clearing of the user's data. UI thread only.
+
+/// Fills the options, g_guidNetDest, g_strViewId and g_strViewSrc, and hands a chosen destination to
+/// the connection manager. A missing value leaves its default. The first start makes the installation's id.
+void LoadSettings();
+
+/// Writes g_guidNetDest and the options, all but the skin's name. Applying them is up to the caller.
+void SaveSettings();
+
+/// Drops every cookie and logs out of the portal.
+void ClearCookies();
+
+/// Deletes both page caches, the rest of the Cache folder and the saved tab information.
+void ClearCaches();
+
+/// Cookies, history, logins, typed sites and caches. Settings, bookmarks, clipboard and downloads stay.
+void ClearAllData();
