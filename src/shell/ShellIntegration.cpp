@@ -6,6 +6,7 @@
 #include "foundation/Options.h"
 #include "platform/kernel/Debug.h"
 #include "platform/phone/Camera.h"
+#include "platform/system/FilePicker.h"
 #include "platform/system/InputPanel.h"
 #include "platform/system/ResourceTables.h"
 #include "platform/system/Screen.h"
@@ -13,9 +14,11 @@
 #include "platform/window/Caret.h"
 #include "platform/window/Window.h"
 #include "shell/WindowMgr.h"
+#include "ui/LayoutLock.h"
 #include "ui/Metrics.h"
 #include "ui/Page.h"
 #include "ui/ViewCommand.h"
+
 #include <utility>
 
 bool g_bCameraActive = false;
@@ -185,6 +188,15 @@ bool HandleShortcutKey(ZQCPage& page, int key)
     }
     ZQCWindowMgr::Redraw();
     return true;
+}
+
+std::optional<std::u16string> ChooseAttachment()
+{
+    const LayoutUnlock unlock;
+    ShowTaskBar(true);
+    std::optional<std::u16string> path = GetOpenFileName(ZQCWindowMgr::GetMainWindow(), u"选择附件");
+    ShowTaskBar(false);
+    return path;
 }
 
 std::optional<std::u16string> CameraCapture()

@@ -43,6 +43,10 @@ void PlaceFindBar();
 /// Turns a number key, * or Back into its command or arrow key, unless a field is being edited.
 bool HandleShortcutKey(ZQCPage& page, int key);
 
+/// Has the user choose a file to attach, and gives its path. Nothing when cancelled. A message loop runs
+/// meanwhile, in which anything may happen.
+std::optional<std::u16string> ChooseAttachment();
+
 /// Has the user take a picture, and gives its path. Nothing when cancelled or without a camera.
 std::optional<std::u16string> CameraCapture();
 
