@@ -1,0 +1,42 @@
+#pragma once
+
+#include "screens/Screen.h"
+
+class ZQCContainer;
+class ZQCCtrlTextEx;
+class ZQCImage;
+class ZQCImageItem;
+
+/// A screen whose content is one scrolling column, which has the focus.
+class ZQCListScreen : public ZQCScreen {
+public:
+    /// Gives the list the whole content area.
+    void ReLayout() override;
+
+protected:
+    /// Rows touch each other and scroll smoothly; the lines of a form or a text have a gap between them.
+    enum class Content { Rows, Lines };
+
+    ZQCListScreen(std::u16string_view title, Content content, int fontCode = 0, ZQCPage* owner = nullptr);
+
+    /// Keeps the focused child focused and in view.
+    void PlaceList(const RECT& rect);
+
+    ZQCImageItem& AddRow(std::shared_ptr<ZQCImage> icon, std::u16string_view title);
+    /// A row that looks like a link: plain type and no separator.
+    ZQCImageItem& AddLinkRow(std::shared_ptr<ZQCImage> icon, std::u16string_view title);
+    /// A line of text that takes no focus.
+    ZQCCtrlTextEx& AddText(std::u16string_view text);
+
+    /// Empties the list for new rows. FocusRow returns to where it was scrolled, if the row shows there.
+    void ClearRows();
+    /// Focuses the row, or the last one when there are fewer, and brings it into view.
+    void FocusRow(int index);
+    /// Null without a focused row.
+    ZQCItemData* GetFocusedData() const;
+
+    ZQCContainer* m_pList;
+
+private:
+    int m_scrollBeforeClear = 0;
+};

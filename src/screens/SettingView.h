@@ -1,0 +1,54 @@
+#pragma once
+
+#include "screens/ListScreen.h"
+#include "shell/menu/MenuBar.h"
+
+#include <atomic>
+
+class ZQCBlock;
+class ZQCComboBox;
+class ZQCCtrlCheckBox;
+class ZQCOptions;
+
+/// The user's options. Nothing takes effect until they are saved.
+class ZQCSettingView final : public ZQCListScreen {
+public:
+    ZQCSettingView();
+
+private:
+    using Flag = std::atomic<bool> ZQCOptions::*;
+
+    struct Switch {
+        ZQCCtrlCheckBox* box;
+        Flag option;
+    };
+
+    void OnCreate() override;
+    bool OnCommand(int command) override;
+
+    ZQCBlock& AddSection(std::u16string_view title);
+    ZQCComboBox* AddList(ZQCBlock& section, std::u16string_view label);
+    void AddSwitch(ZQCBlock& section, std::u16string_view label, Flag option);
+    void FillAccessPoints();
+
+    /// Shows the options, and remembers that as the unchanged state.
+    void UpdateControls();
+    /// A number for each control, to tell whether any has changed.
+    std::vector<int> ReadControls() const;
+    bool IsModified() const { return ReadControls() != m_shown; }
+    void TakeAccessPoint() const;
+    /// Puts what the controls show into effect. False when it could not be stored.
+    bool SaveSettings() const;
+
+    void SaveAndClose();
+    void Cancel();
+    void RestoreDefaults();
+
+    ZQCMenuBar m_menu;
+    ZQCComboBox* m_pAccessPoint = nullptr;
+    ZQCComboBox* m_pFontSize = nullptr;
+    ZQCComboBox* m_pLineSpace = nullptr;
+    ZQCComboBox* m_pUserSave = nullptr;
+    std::vector<Switch> m_switches;
+    std::vector<int> m_shown;
+};
