@@ -65,7 +65,8 @@ public:
     int m_nEnctype = kNoEnctype;
 
 private:
-    bool MakeSubmitRecords(ZQCRequestRecordList& records, const RequestOrigin& origin) const;
+    ZQCRequestRecordList MakeSubmitRecords(const RequestOrigin& origin) const;
+    /// "name=value&" for each field.
     std::string EncodeFields() const;
 
     ZQCForm* m_pParentForm;

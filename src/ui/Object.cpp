@@ -14,6 +14,8 @@ ZQCObject::~ZQCObject()
 {
     ZQCWindowMgr::UnregisterObject(this);
     LeaveGroup();
+    // A frame's form is the default for the page that is being built; the frame is none of its controls.
+    if (m_pForm && !Is(ObjectType::Frame)) m_pForm->RemoveControl(this);
 }
 
 void ZQCObject::OnRemoved()
@@ -188,5 +190,6 @@ void ZQCObject::RemoveForm(const ZQCForm* form)
 
 void ZQCObject::DeleteForms()
 {
+    if (Is(ObjectType::Frame)) m_pForm = nullptr;
     m_pFormList.reset();
 }

@@ -9,13 +9,14 @@
 #include <sstream>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-pid_t Spawn(std::vector<std::string>& command, const std::filesystem::path& folder)
+pid_t Spawn(std::vector<std::string>& command, const std::filesystem::path& folder, bool logsOutput = false)
 {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
@@ -29,7 +30,9 @@ pid_t Spawn(std::vector<std::string>& command, const std::filesystem::path& fold
 
     // A test that crashes takes its servers along.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (chdir(folder.c_str()) == 0) execv(arguments.front(), arguments.data());
+    if (chdir(folder.c_str()) != 0) _exit(EXIT_FAILURE);
+    if (logsOutput) dup2(creat("server.log", S_IRUSR | S_IWUSR), STDOUT_FILENO);
+    execvp(arguments.front(), arguments.data());
     _exit(EXIT_FAILURE);
 }
 
@@ -56,6 +59,20 @@ void ServerProgram::Start(std::vector<std::string> command,
         m_process = Spawn(command, Folder());
         if (WaitUntilListening()) return;
     }
+    throw std::runtime_error(command.front() + " did not come up");
+}
+
+void ServerProgram::StartAnnouncing(std::vector<std::string> command)
+{
+    m_process = Spawn(command, Folder(), true);
+    while (waitpid(m_process, nullptr, WNOHANG) == 0) {
+        if (const std::string log = ReadLog(); log.ends_with('\n')) {
+            m_port = static_cast<uint16_t>(std::stoi(log.substr(log.rfind(':') + 1)));
+            return;
+        }
+        Sleep(Milliseconds(2));
+    }
+    m_process = 0;
     throw std::runtime_error(command.front() + " did not come up");
 }
 

@@ -9,7 +9,7 @@
 
 #include <sys/types.h>
 
-/// One of Debian's servers, on a free loopback port and in a folder of its own. It accepts connections once
+/// A server program, on a free loopback port and in a folder of its own. It accepts connections once
 /// the constructor returns, and ends with the object.
 class ServerProgram {
 public:
@@ -28,6 +28,9 @@ protected:
     /// `configure` gives the text of "server.conf" for a port. The command runs in the folder. Throws when
     /// the server does not come up.
     void Start(std::vector<std::string> command, const std::function<std::string(uint16_t)>& configure);
+    /// For a server that picks its port and begins its output with an address that ends in ":port/". That
+    /// output is its log.
+    void StartAnnouncing(std::vector<std::string> command);
     const std::filesystem::path& Folder() const { return m_folder.Path(); }
 
 private:

@@ -87,7 +87,9 @@ class Handler(BaseHTTPRequestHandler):
         return super().parse_request()
 
     def log_request(self, code="-", size="-"):
-        print(self.command, TRACKING_PARAMETERS.sub("", getattr(self, "path", "")), int(code), flush=True)
+        path = TRACKING_PARAMETERS.sub("", getattr(self, "path", ""))
+        # In one piece, so that the lines of two threads do not mix.
+        print(f"{self.command} {path} {int(code)}\n", end="", flush=True)
 
 
 class Server(ThreadingHTTPServer):

@@ -69,6 +69,7 @@ private:
     std::vector<ZQCPackagePart> m_vParts;
     std::vector<SharedBytes> m_vPages;
     size_t m_nPageCount = 0;
-    size_t m_nProcessed = 0; ///< How many parts have been reported.
+    size_t m_nProcessed = 0;   ///< How many parts have been reported.
+    size_t m_unpackedSize = 0; ///< Of all pages, which share the limit of kMaxInflatedSize.
     bool m_hasTable = false;
 };

@@ -1,0 +1,100 @@
+// How a markup page's form is submitted: urlencoded, with the page's variables filled in.
+
+#include "document/Form.h"
+#include "document/FormInput.h"
+#include "foundation/Text.h"
+#include "foundation/Url.h"
+#include "foundation/UrlParts.h"
+#include "ui/Object.h"
+
+namespace {
+
+struct Variable {
+    std::u16string_view name;
+    size_t length; ///< With its punctuation.
+};
+
+/// `text` starts with the "$". Nothing when a parenthesis is not closed.
+std::optional<Variable> ReadVariable(std::u16string_view text)
+{
+    const bool isEnclosed = text.starts_with(u"$(");
+    const size_t start = isEnclosed ? 2 : 1;
+    const size_t end = text.find(isEnclosed ? u')' : u':');
+    if (end != std::u16string_view::npos) return Variable{text.substr(start, end - start), end + 1};
+    if (isEnclosed) return std::nullopt;
+    return Variable{text.substr(start), text.size()};
+}
+
+/// Also escapes the characters that have a meaning within a query.
+std::string EncodeComponent(std::u16string_view text, bool isAnsi)
+{
+    std::string encoded = UrlEncodeA(isAnsi ? WideToAnsi(text) : WideToUtf8(text));
+    for (const char reserved : {'&', '=', '+', '#'})
+        ReplaceAllA(encoded, {&reserved, 1}, PercentEscapeByte(reserved));
+    return encoded;
+}
+
+} // namespace
+
+std::optional<FormQuery> ZQCForm::MakeQueryString(const ZQCUrlParts* page) const
+{
+    if (!page || (m_nMethod != FormMethod::Get && m_nMethod != FormMethod::Post)) return std::nullopt;
+
+    std::u16string address = InternetCombineUrl(page->ToString(true), m_strAction);
+    std::string pairs = EncodeFields();
+    if (m_nMethod == FormMethod::Post) {
+        if (!pairs.empty()) pairs.pop_back();
+        return FormQuery{std::move(address), ToBytes(AsBytes(pairs))};
+    }
+    if (!address.empty()) {
+        address += address.find(u'?') == std::u16string::npos ? u'?' : u'&';
+        address += Utf8ToWide(pairs);
+    }
+    return FormQuery{std::move(address), {}};
+}
+
+std::string ZQCForm::EncodeFields() const
+{
+    const bool isAnsi = IsSameText(m_strCharset, u"gb2312");
+    std::string pairs;
+    for (ZQCObject* control : m_vControls) {
+        const std::u16string& name = GetFormInput(*control).name;
+        if (control->m_nKind != ControlKind::Field || name.empty()) continue;
+
+        std::u16string value = GetControlValue(*control);
+        if (m_pParentForm) m_pParentForm->ReplaceVariables(value);
+        pairs += EncodeComponent(name, isAnsi) + '=' + EncodeComponent(value, isAnsi) + '&';
+    }
+    return pairs;
+}
+
+bool ZQCForm::ReplaceVariables(std::u16string& text) const
+{
+    bool wasKnown = false;
+    size_t position = 0;
+    while ((position = text.find(u'$', position)) != std::u16string::npos) {
+        const std::optional<Variable> variable = ReadVariable(std::u16string_view(text).substr(position));
+        if (!variable) {
+            ++position;
+            continue;
+        }
+        const std::optional<std::u16string> known = LookupVariable(variable->name);
+        const std::u16string value = known.value_or(u"");
+        wasKnown = known.has_value();
+        text.replace(position, variable->length, value);
+        position += value.size();
+    }
+    return wasKnown;
+}
+
+std::optional<std::u16string> ZQCForm::LookupVariable(std::u16string_view name) const
+{
+    if (name.empty()) return std::nullopt;
+    std::optional<std::u16string> value;
+    for (ZQCObject* control : m_vControls) {
+        if (!IsSameText(GetFormInput(*control).name, name)) continue;
+        const bool hasValue = control->m_nKind == ControlKind::Field || control->m_nKind == ControlKind::List;
+        value = hasValue ? GetControlValue(*control) : value.value_or(u"");
+    }
+    return value;
+}

@@ -1,0 +1,37 @@
+#include "document/compiled/Inflate.h"
+
+#include <limits>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace {
+
+constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
+constexpr size_t kFirstChunk = 16 * 1024;
+
+} // namespace
+
+std::optional<Bytes> InflateBuffer(ByteView source, size_t limit)
+{
+    if (source.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
+    z_stream stream{};
+    if (inflateInit2(&stream, kZlibOrGzipWindow) != Z_OK) return std::nullopt;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<const Bytef*>(source.data());
+    stream.avail_in = static_cast<uInt>(source.size());
+
+    // The byte behind the limit is how a stream shows that it is too long.
+    Bytes output;
+    int result = Z_OK;
+    while (result == Z_OK && stream.avail_out == 0 && output.size() <= limit) {
+        const size_t filled = output.size();
+        output.resize(std::min(std::max(2 * filled, kFirstChunk), limit + 1));
+        stream.next_out = reinterpret_cast<Bytef*>(output.data() + filled);
+        stream.avail_out = static_cast<uInt>(output.size() - filled);
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    if (result != Z_STREAM_END || stream.total_out > limit) return std::nullopt;
+    output.resize(stream.total_out);
+    return output;
+}
