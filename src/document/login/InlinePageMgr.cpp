@@ -10,6 +10,8 @@
 #include "net/CookieMgr.h"
 #include "platform/kernel/InternetUrl.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::u16string_view kFileName = u"login.pkg";
