@@ -18,11 +18,6 @@ enum : UINT {
     WM_CLOSE_SPLASH = 0x8009,
     WM_SPLASH_CLOSED = 0x800C, ///< (-1) The home tabs may now be refreshed in the background.
 
-    // Among a menu's windows
-
-    WM_MENU_PENRESET = 0x401,
-    WM_MENU_ATTACH = 0x5F5, ///< (ZQCMenuBar*)
-
     // To any page
 
     WM_CHILD_NOTIFY = 0x591,   ///< (ZQCMenuBar*) A soft key's menu is about to open.

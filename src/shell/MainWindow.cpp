@@ -1,0 +1,138 @@
+#include "shell/MainWindow.h"
+
+#include "browser/GeneralView.h"
+#include "controls/InputEdit.h"
+#include "document/login/InlinePageMgr.h"
+#include "foundation/Files.h"
+#include "foundation/Format.h"
+#include "foundation/Text.h"
+#include "platform/kernel/Resources.h"
+#include "platform/phone/Programs.h"
+#include "platform/system/Screen.h"
+#include "platform/window/Window.h"
+#include "screens/stores/BookmarkStore.h"
+#include "screens/stores/Settings.h"
+#include "shell/LableCtrl.h"
+#include "shell/Prompt.h"
+#include "shell/ShellIntegration.h"
+#include "shell/Splash.h"
+#include "shell/WindowMgr.h"
+#include "ui/BuiltinImages.h"
+#include "ui/LayoutLock.h"
+#include "ui/Messages.h"
+#include "ui/skin/Skin.h"
+
+namespace {
+
+void OnCreate(HWND window)
+{
+    ZQCWindowMgr::SetMainWindow(window);
+    ShowSplash(window);
+    ZQCInlinePageMgr::GetInstance().LoadLoginPkg();
+    LoadSettings();
+
+    ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
+    manager.InitTextMetrics();
+    manager.CreateContextMenus();
+    ZQCBookmarkStore::GetInstance().Load();
+    ZQCBookmarkStore::GetInstance().CreateRecentFolder();
+    LoadBuiltinImages();
+    CreateMainMenuBar();
+    ZQCSkin::GetInstance().Load();
+
+    manager.OpenWindow(u"掌上塔诺", nullptr);
+    manager.PushView(std::make_unique<CGeneralView>());
+    ZQCLableCtrl::GetInstance().m_hWndOwner = window;
+}
+
+void OnDestroy()
+{
+    DestroyMenuBar();
+    DestroySplash();
+    PostQuitMessage();
+}
+
+void OnActivate(HWND window, WPARAM state)
+{
+    if (LOWORD(state) != WA_ACTIVE) return;
+    if (GetInputEdit() || g_bCameraActive)
+        ShowTaskBar(false);
+    else
+        PostMessage(window, WM_AFTER_ACTIVATE);
+}
+
+bool IsInstallerPackage(std::u16string_view name)
+{
+    constexpr std::u16string_view kExtension = u".cab";
+    return name.size() > kExtension.size() && IsEndsWithNoCase(name, kExtension);
+}
+
+void OnDownloadDone(HWND window, const std::u16string* name, bool isPicture)
+{
+    ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
+    ZQCWindowMgr::SendCall(manager.GetTopView(manager.FindFavoriteWindow()), WM_REFRESH_VIEW);
+    if (!name) return;
+
+    if (IsInstallerPackage(*name))
+        ShowPromptForWindow(window, *name, Format(u"文件%s下载成功，是否安装？", *name), PromptStyle::YesNo);
+    else if (isPicture)
+        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载图片列表中。", *name));
+    else
+        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载文件列表中。", *name));
+}
+
+void OnInstallAnswer(PromptAnswer answer, const std::u16string& name)
+{
+    if (answer == PromptAnswer::Yes) StartInstaller(GetAppDirectory() + u"Download\\" + name);
+}
+
+/// Acts on what concerns the whole program. An answer ends the message; without one it goes on to the
+/// window manager and so to the current view.
+std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: OnCreate(window); break;
+    case WM_DESTROY: OnDestroy(); break;
+    case WM_ACTIVATE: OnActivate(window, wParam); break;
+    case WM_AFTER_ACTIVATE: UpdateSipAndTaskBar(); break;
+    case WM_SETFOCUS: FocusInputEdit(); break;
+    case WM_HOTKEY: HandleBackKey(lParam); break;
+    case WM_SET_FULLSCREEN: SetFullScreen(wParam != 0); break;
+    case WM_WINDOWPOSCHANGED: MoveSplash(window); break;
+    case WM_CLOSE_SPLASH: DestroySplash(); break;
+    case WM_SPLASH_CLOSED: CGeneralView::StartHomeThreadEx(static_cast<int>(wParam)); break;
+    case WM_CTLCOLOREDIT: return ZQCSkin::GetInstance().GetPageBrush();
+    case WM_DOWNLOAD_DONE:
+        OnDownloadDone(window, FromParam<const std::u16string>(wParam), lParam != 0);
+        return 1;
+    case WM_PROMPT_RESULT:
+        OnInstallAnswer(ToPromptAnswer(wParam), *FromParam<const std::u16string>(lParam));
+        return 1;
+    case WM_SETTINGCHANGE:
+        if (wParam != SETTINGCHANGE_RESET) break;
+        HandleScreenChange(lParam);
+        return 1;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LayoutLock lock;
+    if (const std::optional<LRESULT> answer = HandleMessage(window, message, wParam, lParam)) return *answer;
+    return ZQCWindowMgr::GetInstance().WndProc(window, message, wParam, lParam);
+}
+
+} // namespace
+
+bool InitInstance()
+{
+    const HWND window = CreateWindowEx({.className = LoadString(StringId::WindowClass),
+                                        .text = LoadString(StringId::AppTitle),
+                                        .style = WS_VISIBLE,
+                                        .rect = GetScreenRect(),
+                                        .procedure = MainWndProc});
+    UpdateWindow(window);
+    return window != nullptr;
+}
