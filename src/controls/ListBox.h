@@ -37,6 +37,7 @@ public:
     /// These give null and change nothing when there is no such item.
     ZQCListItem* SelectIndex(int index);
     ZQCListItem* SelectByText(std::u16string_view caption);
+    void ClearSelectedItem() { m_pSel = nullptr; }
 
     /// The height of the rows that are shown, without the frame.
     int GetListHeight() const { return std::min(m_nRows, Count(m_items)) * m_nItemHeight; }

@@ -33,6 +33,30 @@ std::optional<std::vector<ZQCConnDestination>> EnumConnDestinations()
     return destinations;
 }
 
+std::optional<std::vector<ZQCConnDestination>> EnumDialledDestinations()
+{
+    constexpr uint32_t kPacketDataEntry = 2;
+
+    auto unlisted = EnumConnDestinations();
+    if (!unlisted) return std::nullopt;
+
+    std::vector<ZQCConnDestination> dialled;
+    const std::u16string path = ConnMgrKey(u"Providers\\{7C4B7A38-5FF7-4bc1-80F6-5DA7870BB1AA}\\Connections");
+    ZQCRegKey connections;
+    if (!connections.Open(path)) return dialled;
+
+    for (const std::u16string& name : connections.GetSubKeyNames()) {
+        ZQCRegKey key;
+        if (!key.Open(path + u'\\' + name) || key.QueryDWORD(u"EntryType") != kPacketDataEntry) continue;
+        const std::optional<GUID> guid = CLSIDFromString(key.QueryString(u"DestId").value_or(u""));
+        const auto found = guid ? std::ranges::find(*unlisted, *guid, &ZQCConnDestination::guid) : unlisted->end();
+        if (found == unlisted->end()) continue;
+        dialled.push_back(std::move(*found));
+        unlisted->erase(found);
+    }
+    return dialled;
+}
+
 bool SetConnDestination(GUID& guid, VerifyDestination verify)
 {
     return g_ConnMgr.SetDestination(guid, verify);

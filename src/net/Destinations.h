@@ -21,6 +21,9 @@ enum class VerifyDestination : bool { No, Yes };
 /// The destinations in the registry. Nothing when they cannot be read.
 std::optional<std::vector<ZQCConnDestination>> EnumConnDestinations();
 
+/// Those that the phone can dial, in the order of their first connection.
+std::optional<std::vector<ZQCConnDestination>> EnumDialledDestinations();
+
 /// Makes the next request connect anew, to this destination; a null one leaves the choice to the device.
 /// False when a verified destination is unknown: `guid` is then made null, and none is chosen.
 bool SetConnDestination(GUID& guid, VerifyDestination verify);

@@ -23,6 +23,17 @@ private:
     void OnCreate() override;
     bool OnCommand(int command) override;
 
+    void OnItemCommand(int command, int position);
+    void OnPromptResult(LPARAM question);
+
+    /// Keeps the focus on the item at `position` of the store or, without one, where it is in the list.
+    void Refill(std::optional<int> position = std::nullopt);
+    /// Where the focused row's item is in the store.
+    std::optional<int> GetFocusedPosition() const;
+    void Edit(int position);
+    void AddPhrase(std::u16string_view text);
+
     ZQCMenuBar m_menu;
+    std::vector<int> m_positions; ///< Row by row, where the item is in the store.
     bool m_fPicker;
 };

@@ -28,10 +28,17 @@ void ZQCListScreen::ReLayout()
 
 void ZQCListScreen::PlaceList(const RECT& rect)
 {
+    // The fonts may have changed.
+    m_pList->ClearReCalc();
     if (rect == m_pList->GetItemRect()) return;
-    const int focused = m_pList->GetFocusIndex();
+
+    ZQCObject* focused = m_pList->GetFocusObj();
+    if (IsInFront()) Deactivate();
     Place(*m_pList, rect);
-    if (focused != ZQCBlock::kNoChild) FocusRow(focused);
+    if (focused == m_pList) return;
+    m_pList->FinishCalc();
+    focused->SetSelfFocus(nullptr);
+    Reveal(*focused);
 }
 
 ZQCImageItem& ZQCListScreen::AddRow(std::shared_ptr<ZQCImage> icon, std::u16string_view title)
@@ -59,6 +66,14 @@ ZQCCtrlTextEx& ZQCListScreen::AddText(std::u16string_view text)
     return run;
 }
 
+ZQCCtrlTextEx& ZQCListScreen::AddLink(std::u16string_view text)
+{
+    ZQCCtrlTextEx& run = *m_pList->Append(std::make_unique<ZQCCtrlTextEx>(text));
+    run.m_fInteractive = true;
+    run.m_fLink = true;
+    return run;
+}
+
 void ZQCListScreen::ClearRows()
 {
     m_scrollBeforeClear = m_pList->GetScrollPos();
@@ -76,9 +91,14 @@ void ZQCListScreen::FocusRow(int index)
     m_pList->SetFocusIndex(index);
     m_pList->FinishCalc();
     m_pList->Scroll(scroll);
+    Reveal(*row);
+}
+
+void ZQCListScreen::Reveal(const ZQCObject& part)
+{
     const RECT view = m_pList->GetAbsRect();
-    m_pList->Scroll(std::min(0, view.bottom - m_pList->m_nMarginBottom - row->GetAbsRect().bottom));
-    m_pList->Scroll(std::max(0, view.top + m_pList->m_nMarginTop - row->GetAbsRect().top));
+    m_pList->Scroll(std::min(0, view.bottom - m_pList->m_nMarginBottom - part.GetAbsRect().bottom));
+    m_pList->Scroll(std::max(0, view.top + m_pList->m_nMarginTop - part.GetAbsRect().top));
 }
 
 ZQCItemData* ZQCListScreen::GetFocusedData() const

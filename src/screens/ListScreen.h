@@ -27,6 +27,7 @@ protected:
     ZQCImageItem& AddLinkRow(std::shared_ptr<ZQCImage> icon, std::u16string_view title);
     /// A line of text that takes no focus.
     ZQCCtrlTextEx& AddText(std::u16string_view text);
+    ZQCCtrlTextEx& AddLink(std::u16string_view text);
 
     /// Empties the list for new rows. FocusRow returns to where it was scrolled, if the row shows there.
     void ClearRows();
@@ -38,5 +39,7 @@ protected:
     ZQCContainer* m_pList;
 
 private:
+    void Reveal(const ZQCObject& part);
+
     int m_scrollBeforeClear = 0;
 };

@@ -5,7 +5,6 @@
 #include "platform/window/Message.h"
 #include "screens/ClipboardView.h"
 #include "screens/TextInputWnd.h"
-#include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
@@ -25,9 +24,7 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: return OnCommand(LOWORD(wParam));
     case WM_KEYDOWN:
-        if (wParam != VK_BACK) break;
-        // An open drop-down list takes the key, and closes.
-        if (m_pFocusObj && m_pFocusObj->Is(ObjectType::ListBox)) break;
+        if (wParam != VK_BACK || IsBackTaken()) break;
         OnBack();
         return 1;
     case WM_SETTINGCHANGE:
@@ -48,6 +45,7 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool ZQCScreen::OnCommand(int command)
 {
     switch (command) {
+    case ScreenCommand::Accept:
     case ScreenCommand::Close: Close(); break;
     case EditCommand::Paste: PickTextToPaste(); break;
     case EditCommand::Copy: CopyInputEditSelection(); break;
@@ -57,6 +55,12 @@ bool ZQCScreen::OnCommand(int command)
     }
     ZQCWindowMgr::Redraw();
     return true;
+}
+
+/// It deletes a character of a field that is being edited, and closes an open drop-down list.
+bool ZQCScreen::IsBackTaken() const
+{
+    return GetInputEdit() || (m_pFocusObj && m_pFocusObj->Is(ObjectType::ListBox));
 }
 
 void ZQCScreen::PickTextToPaste()
@@ -106,9 +110,15 @@ bool ZQCScreen::IsOpen() const
     return ZQCWindowMgr::IsObjectAlive(this);
 }
 
-bool ZQCScreen::Confirm(std::u16string_view question)
+bool ZQCScreen::IsInFront() const
 {
-    return ShowPrompt(this, question, PromptStyle::YesNo, {.modal = true}) == PromptAnswer::Yes && IsOpen();
+    return ZQCWindowMgr::GetInstance().GetCurrentView() == this;
+}
+
+bool ZQCScreen::Confirm(std::u16string_view question, PromptStyle style)
+{
+    const PromptAnswer answer = ShowPrompt(this, question, style, {.modal = true});
+    return (answer == PromptAnswer::Yes || answer == PromptAnswer::Ok) && IsOpen();
 }
 
 bool ZQCScreen::HasOwner() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CommandId.h"
+#include "shell/Prompt.h"
 #include "ui/Page.h"
 #include "ui/softkeys/TButton.h"
 
@@ -25,7 +25,8 @@ protected:
     /// Clear m_fSubScreen for a screen that shows the window tab bar.
     explicit ZQCScreen(std::u16string_view title, ZQCPage* owner = nullptr);
 
-    /// Whether the command was carried out. This one knows ScreenCommand::Close and the edit commands.
+    /// Whether the command was carried out. This one knows the edit commands, and closes the screen on
+    /// either ScreenCommand.
     virtual bool OnCommand(int command);
     /// The Back key, unless a field is being edited. It stands for ScreenCommand::Close.
     virtual void OnBack() { OnCommand(ScreenCommand::Close); }
@@ -44,8 +45,10 @@ protected:
     void Close();
     /// False once it is closed, which may happen during any modal prompt or dialog.
     bool IsOpen() const;
-    /// Asks a modal question with the keys 是 and 否. True for 是, if the screen is still open.
-    bool Confirm(std::u16string_view question);
+    /// Whether it is the view that the user sees.
+    bool IsInFront() const;
+    /// Asks a modal question and tells whether the answer is 是 or 确定 and the screen is still open.
+    bool Confirm(std::u16string_view question, PromptStyle style = PromptStyle::YesNo);
 
     bool HasOwner() const;
     /// A deferred call; nothing happens without an owner.
@@ -57,5 +60,6 @@ protected:
 
 private:
     void FitToScreen();
+    bool IsBackTaken() const;
     void PickTextToPaste();
 };

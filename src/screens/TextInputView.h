@@ -14,6 +14,7 @@ public:
     explicit ZQCTextInputView(ZQCPage* owner, TextInputMode mode = TextInputMode::Find);
 
     void ReLayout() override;
+    void OnLButtonDown(int x, int y) override;
 
 private:
     void OnCreate() override;
