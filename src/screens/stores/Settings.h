@@ -7,7 +7,8 @@
 void LoadSettings();
 
 /// Writes g_guidNetDest and the options, all but the skin's name. Applying them is up to the caller.
-void SaveSettings();
+/// False when a value could not be written.
+bool SaveSettings();
 
 /// Drops every cookie and logs out of the portal.
 void ClearCookies();
