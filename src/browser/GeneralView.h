@@ -7,12 +7,14 @@
 
 class AutoLogin;
 class CGeneralView;
+class CompiledPageBuilder;
 class ZQCBlock;
 class ZQCButtonBar;
 class ZQCHomeFrame;
 class ZQCLableCtrl;
 class ZQCPageElement;
 class ZQCPagePackage;
+struct MarkupPage;
 struct ZQCUrlParts;
 
 /// The body of the next page request, prepared by the picture upload screen. UI thread only.
@@ -142,7 +144,7 @@ public:
     bool ReadHomePage(int tab);
     void OnSocketNotify(ZQCSOCKETNOTIFY& notice) override;
 
-    // ---- Building pages: document/
+    // ---- Building pages: GeneralViewBuilding.cpp
 
     /// Builds the children of `parent` into `container`. `nested` marks a page that comes from the device.
     void BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form, ZQCFrame* frame,
@@ -201,4 +203,15 @@ private:
     void ShowLocalPackage(const LocalPackage& package);
 
     // ---- Building pages
+
+    struct MarkupLoad;
+
+    CompiledPageBuilder MakeBuilder(bool nested);
+    void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
+    void OpenMarkupPage();
+    void StoreAnswerCookies(std::u16string_view host);
+    void FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame);
+    void ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast);
+
+    std::shared_ptr<MarkupLoad> m_markup; ///< While more of it is to come.
 };

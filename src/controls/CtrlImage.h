@@ -17,8 +17,8 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
 
-    /// A slot of the frame's table, which outlives the control. A picture there wins over one given directly.
-    void SetPictureTable(const ZQCImageTable* table) { m_pPictureTable = table; }
+    /// A slot of the frame's table. A picture there wins over one given directly.
+    void SetPictureTable(std::shared_ptr<const ZQCImageTable> table) { m_pPictureTable = std::move(table); }
     void SetPictureIndex(int index) { m_nPictureIndex = index; }
 
     void SetPicture(std::shared_ptr<ZQCImage> picture);
@@ -44,7 +44,7 @@ private:
     SIZE GetNaturalSize() const;
     void PaintPlaceholder(HDC hdc, const RECT& rect) const;
 
-    const ZQCImageTable* m_pPictureTable = nullptr;
+    std::shared_ptr<const ZQCImageTable> m_pPictureTable;
     std::shared_ptr<ZQCImage> m_pPicture;
     int m_nPictureIndex = -1;
     int m_nPicWidth = 0;

@@ -2,7 +2,6 @@
 
 #include "document/DocHandler.h"
 
-class CGeneralView;
 class ZQCForm;
 class ZQCFrame;
 
@@ -22,7 +21,6 @@ public:
     const ZQCDocElement* NextChild(int& counter) const;
 
     // Where the builders put what they make. Reset keeps these.
-    CGeneralView* m_pView = nullptr;
     ZQCFrame* m_pContainer = nullptr;
     ZQCForm* m_pCurForm = nullptr;
     /// The next control continues the current line.

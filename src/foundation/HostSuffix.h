@@ -12,6 +12,9 @@ int MatchHostSuffix(std::u16string_view host);
 /// with the typed sites.
 int MatchGenericSuffix(std::u16string_view host);
 
+/// Whether a domain, without its leading dot, is one that many owners share: "cn" or "com.cn".
+bool IsBareSuffix(std::u16string_view domain);
+
 /// Whether the text's host has a known suffix or is a numeric address. The scheme may be missing.
 bool IsUrlLike(std::u16string_view text);
 

@@ -10,6 +10,12 @@ const char16_t* Wide(const XML_Char* text)
     return reinterpret_cast<const char16_t*>(text);
 }
 
+XML_Parser CreateParser(XmlEncoding encoding)
+{
+    constexpr XML_Char kUtf8[] = {'U', 'T', 'F', '-', '8', 0};
+    return XML_ParserCreate(encoding == XmlEncoding::Utf8 ? kUtf8 : nullptr);
+}
+
 XmlParser& Self(void* userData)
 {
     return *static_cast<XmlParser*>(userData);
@@ -17,7 +23,7 @@ XmlParser& Self(void* userData)
 
 } // namespace
 
-XmlParser::XmlParser(Handlers handlers) : m_parser(XML_ParserCreate(nullptr)), m_handlers(std::move(handlers))
+XmlParser::XmlParser(Handlers handlers, XmlEncoding encoding) : m_parser(CreateParser(encoding)), m_handlers(std::move(handlers))
 {
     XML_SetUserData(m_parser, this);
     XML_SetStartElementHandler(m_parser, [](void* userData, const XML_Char* name, const XML_Char** pairs) {
@@ -49,6 +55,11 @@ bool XmlParser::Parse(ByteView piece, bool isLast)
 bool XmlParser::IsDeclarationMisplaced() const
 {
     return XML_GetErrorCode(m_parser) == XML_ERROR_MISPLACED_XML_PI;
+}
+
+bool XmlParser::IsEncodingUnknown() const
+{
+    return XML_GetErrorCode(m_parser) == XML_ERROR_UNKNOWN_ENCODING;
 }
 
 std::string XmlParser::DescribeError() const

@@ -14,7 +14,12 @@ struct XmlAttribute {
 /// In document order; valid only during the call that reports them.
 using XmlAttributes = std::span<const XmlAttribute>;
 
-/// A streaming parse of one document, in the encoding that the document names.
+enum class XmlEncoding {
+    Declared,
+    Utf8 ///< Whatever the document says.
+};
+
+/// A streaming parse of one document.
 class XmlParser {
 public:
     struct Handlers {
@@ -24,7 +29,7 @@ public:
         std::function<void(std::u16string_view text)> characterData = {};
     };
 
-    explicit XmlParser(Handlers handlers);
+    explicit XmlParser(Handlers handlers, XmlEncoding encoding = XmlEncoding::Declared);
     ~XmlParser();
     XmlParser(const XmlParser&) = delete;
     XmlParser& operator=(const XmlParser&) = delete;
@@ -34,6 +39,8 @@ public:
 
     /// The error is that something stands before the XML declaration.
     bool IsDeclarationMisplaced() const;
+    /// The error is that the document names an encoding that the parser does not know, such as GB2312.
+    bool IsEncodingUnknown() const;
 
     /// Such as "mismatched tag at line 3".
     std::string DescribeError() const;

@@ -2,7 +2,10 @@
 
 // What the builders leave behind for the view, beside the page itself.
 
+#include "platform/kernel/Thread.h"
 #include "ui/ItemData.h"
+
+#include <optional>
 
 class ZQCForm;
 struct ZQCMemberGroup;
@@ -26,6 +29,9 @@ struct PageResources {
 
 /// Where a WML card goes by itself.
 struct CardTimer {
+    /// Nothing unless the value is a number above zero.
+    std::optional<Milliseconds> GetDelay() const;
+
     std::u16string m_strTimerUrl;
     std::u16string m_strTimerValue; ///< Tenths of a second. Empty for a card that moves on as it is entered.
     bool m_fKeepTimer = false;      ///< Set while the card's own frame is activated, which would end it.

@@ -7,6 +7,9 @@ class ZQCFrame;
 class ZQCLinkGroup;
 class ZQCPageElement;
 
+/// A row of tabs, be they links or pages, has no more than these.
+inline constexpr int kMaxTabs = 64;
+
 /// Appends the pages that were visited last, the newest first.
 void BuildHistoryBlock(ZQCBlock& block);
 

@@ -1,0 +1,161 @@
+// The view's side of the page builders, which themselves know nothing of it.
+
+#include "browser/GeneralView.h"
+#include "document/builders/CompiledPageBuilder.h"
+#include "document/builders/MarkupPageBuilder.h"
+#include "document/compiled/PageElement.h"
+#include "document/compiled/PagePackage.h"
+#include "foundation/Options.h"
+#include "foundation/Text.h"
+#include "layout/Frame.h"
+#include "net/Http.h"
+#include "net/SetCookie.h"
+#include "platform/kernel/Debug.h"
+#include "shell/WindowMgr.h"
+#include "ui/Messages.h"
+#include "ui/image/SlideEffect.h"
+
+// Compiled pages
+
+CompiledPageBuilder CGeneralView::MakeBuilder(bool nested)
+{
+    PageOrigin origin = nested || IsLocalPackage() ? PageOrigin::Device() : PageOrigin(m_navigation.m_strResponseUrl);
+    return CompiledPageBuilder({*this, m_build, m_resources, m_update, std::move(origin), nested});
+}
+
+void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form,
+                                     ZQCFrame* frame, bool nested)
+{
+    BuildOutcome outcome = MakeBuilder(nested).Build(parent, {&container, form, frame});
+    UseCookiesOf(m_build.m_baseHost);
+    if (outcome.title) ShowTitle(*outcome.title, frame);
+    if (outcome.attachment) m_attachment = std::move(*outcome.attachment);
+    if (!outcome.jumpUrl.empty()) m_navigation.m_strPendingUrl = std::move(outcome.jumpUrl);
+    if (outcome.wapUrl) FetchWapAttachment(*outcome.wapUrl, frame);
+}
+
+void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* frame)
+{
+    ShowTitle({}, nullptr);
+    if (m_navigation.m_nRetryCount >= Navigation::kMaxRetries) {
+        m_navigation.m_nRetryCount = 0;
+        return;
+    }
+    ++m_navigation.m_nRetryCount;
+    m_navigation.m_bReplacePage = true;
+    m_navigation.m_server = {};
+    m_attachment = {};
+    if (frame) frame->m_fMarkupPage = true;
+    DebugPrint("Wap jumping URL: %s\n", address);
+    StartFormThread(nullptr, address, nullptr);
+}
+
+bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package)
+{
+    const SharedBytes page = package.GetPageData(index);
+    const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.bytes);
+    if (page.bytes.empty() || !root) return false;
+
+    MakeBuilder(false).ApplyBaseAndCookies(*root, GetCurFrame());
+    UseCookiesOf(m_build.m_baseHost);
+    return true;
+}
+
+// Markup
+
+/// A markup page from its first piece to its last.
+struct CGeneralView::MarkupLoad {
+    MarkupLoad(CGeneralView& view, ZQCFrame& frame, bool inPlace)
+        : builder(view, frame, view.m_navigation.m_strListPickUrl), replaces(inPlace)
+    {
+    }
+
+    MarkupPageBuilder builder;
+    const bool replaces;
+    bool isRecorded = false;
+};
+
+bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
+{
+    const bool isFirst = piece != MarkupPiece::Next;
+    const bool isLast = piece == MarkupPiece::Whole || data.empty();
+    if (isFirst) OpenMarkupPage();
+
+    // Held here, as showing the page may start the next one.
+    const std::shared_ptr<MarkupLoad> load = isLast ? std::exchange(m_markup, nullptr) : m_markup;
+    ZQCFrame* frame = load ? load->builder.GetFrame() : nullptr;
+    if (frame) {
+        load->builder.Parse(data, isLast);
+        if (isLast) FinishMarkupPage(load->builder.GetResult(), *frame);
+        ShowMarkupPage(*load, *frame, isFirst, isLast);
+    }
+
+    if (isLast && m_resources.m_PageImages.empty()) EndLoading();
+    if (isFirst) UpdateNavButtons();
+    ZQCWindowMgr::Redraw(true);
+    ZQCWindowMgr::UpdateNow();
+    return frame != nullptr;
+}
+
+void CGeneralView::OpenMarkupPage()
+{
+    StopBgrdThread();
+    m_card = {};
+    m_build = {};
+
+    // The start page holds only its tabs' pages.
+    const bool replaces = m_navigation.m_bReplacePage && GetCurFrame() && !GetCurFrame()->m_fHomePage;
+    if (replaces) {
+        ClearCurrentFrame();
+        m_attachment = {};
+    }
+    ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
+    frame.SetURL(m_navigation.m_strResponseUrl);
+    m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);
+    StoreAnswerCookies(frame.GetURLParts()->host);
+}
+
+void CGeneralView::StoreAnswerCookies(std::u16string_view host)
+{
+    UseCookiesOf(host);
+    if (!GetHttp()) return;
+    for (const std::string& value : GetHttp()->GetResponseHeaders("Set-Cookie"))
+        StoreSetCookie(host, AnsiToWide(value));
+}
+
+void CGeneralView::FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame)
+{
+    m_build.m_pLoginForm = page.loginForm;
+    FillSavedLogin(frame);
+    m_resources = std::move(page.resources);
+    if (!ZQCOptions::GetInstance().m_bDownImage) ClearImage();
+
+    // A card that the user has already left takes nobody anywhere.
+    if (page.card.m_strTimerUrl.empty() || &frame != GetCurFrame()) return;
+    m_card = page.card;
+    if (m_card.m_strTimerValue.empty()) m_navigation.m_strPendingUrl = m_card.m_strTimerUrl;
+    if (const std::optional<Milliseconds> delay = m_card.GetDelay()) StartTimer(TimerId::Card, *delay);
+}
+
+void CGeneralView::ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast)
+{
+    const std::u16string& title = load.builder.GetResult().title;
+    if (!isFirst) frame.SetCalcThreaded();
+    if (!title.empty()) frame.SetTitle(title);
+    if (!load.isRecorded && (isLast || !title.empty())) {
+        load.isRecorded = true;
+        RecordVisit(frame);
+    }
+    if (&frame != GetCurFrame()) return;
+
+    if (!title.empty()) ShowTitle(title, &frame);
+    const bool slides = load.replaces ? isLast : isFirst;
+    if (slides && IsInFront() && ZQCOptions::GetInstance().m_bPageSlide)
+        SlideTo(GetPage(GetCurIndex() - 1), &frame, SlideKind::Left);
+    if (!isLast) return;
+
+    m_card.m_fKeepTimer = true;
+    ActivateCurFrame();
+    m_card.m_fKeepTimer = false;
+    if (load.replaces) ClearForward();
+}

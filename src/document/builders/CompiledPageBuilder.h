@@ -1,0 +1,111 @@
+#pragma once
+
+#include "document/builders/BuildState.h"
+#include "document/builders/PageOrigin.h"
+
+#include <optional>
+
+class ZQCBlock;
+class ZQCFrame;
+class ZQCInlinePage;
+class ZQCObject;
+class ZQCPage;
+class ZQCPageElement;
+struct ZQCParamInfo;
+
+/// What a compiled page is built for. See README.md.
+struct BuildContext {
+    ZQCPage& page; ///< Shows the open lists, and is told when an inline page changes.
+    BuildState& state;
+    PageResources& resources;
+    UpdateOffer& update;
+    PageOrigin origin;
+    /// The page is a saved one: its inline pages show their stored trees, and its login is out of date.
+    bool nested = false;
+};
+
+/// Where the children of an element go.
+struct BuildScope {
+    ZQCBlock* container;
+    ZQCForm* form = nullptr;
+    ZQCFrame* frame = nullptr; ///< Null inside a tab page.
+    int depth = 0;             ///< Of blocks.
+};
+
+/// What a page asks of its view, once it is built.
+struct BuildOutcome {
+    std::optional<std::u16string> title;
+    std::u16string jumpUrl;
+    std::optional<Attachment> attachment;
+    /// The page only stands for this WML page, and has been emptied.
+    std::optional<std::u16string> wapUrl;
+};
+
+/// Turns the elements of one compiled page into blocks, forms and controls.
+class CompiledPageBuilder {
+public:
+    /// What a page has beyond this, with all the parts of its package, is not shown.
+    static constexpr int kMaxElements = 100'000;
+    /// A block that would lie deeper gives its children to the one around it.
+    static constexpr int kMaxBlockDepth = 48;
+
+    explicit CompiledPageBuilder(BuildContext context) : m_context(std::move(context)) {}
+
+    BuildOutcome Build(const ZQCPageElement& parent, const BuildScope& scope);
+
+    /// Takes only the address and the cookies, of a page that is not shown.
+    void ApplyBaseAndCookies(const ZQCPageElement& root, ZQCFrame* frame);
+
+private:
+    void BuildChildren(const ZQCPageElement& parent, const BuildScope& scope);
+    /// `header` is the block among the element's siblings that still waits for its section.
+    void BuildElement(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header);
+
+    // Containers
+
+    void BuildForm(const ZQCPageElement& element, BuildScope scope);
+    void BuildBlock(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header);
+    void FillBlock(const ZQCPageElement& element, const BuildScope& inside);
+    void BuildTabPages(const ZQCPageElement& element, const BuildScope& scope);
+    void BuildFunction(const ZQCPageElement& element, const BuildScope& scope);
+    void HookBlock(ZQCBlock& block, ZQCInlinePage& inlinePage, ZQCFrame* frame);
+
+    // Controls: CompiledControls.cpp
+
+    static void AddInput(std::unique_ptr<ZQCObject> control, const BuildScope& scope);
+    void BuildText(const ZQCPageElement& element, const BuildScope& scope);
+    void BuildPicture(const ZQCPageElement& element, const BuildScope& scope);
+    void BuildField(const ZQCPageElement& element, const BuildScope& scope);
+    void BuildListBox(const ZQCPageElement& element, const BuildScope& scope);
+    void BuildRadio(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildCheckBox(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildDatePicker(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildLine(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildReset(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildSubmit(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildButton(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildFilePicker(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildSecurityCode(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildAnchor(const ZQCPageElement& element, const BuildScope& scope);
+    static void BuildLinkGroup(const ZQCPageElement& element, const BuildScope& scope);
+
+    // What sets up the page itself: CompiledPageSetup.cpp
+
+    /// False when the page may not have that address.
+    bool ApplyBase(const ZQCPageElement& element, ZQCFrame* frame);
+    void ApplyAppUri(const ZQCPageElement& element, ZQCFrame* frame) const;
+    void ApplyCookie(const ZQCPageElement& element, std::u16string_view value) const;
+    static void ApplyPageStyle(const ZQCPageElement& element, ZQCFrame* frame);
+    void ApplyTitle(const ZQCPageElement& element, const ZQCFrame* frame);
+    void ApplyParam(const ZQCPageElement& element, ZQCFrame* frame);
+    void ApplyPortalParam(const ZQCPageElement& element, const ZQCParamInfo& param);
+    void ApplyJump(const ZQCPageElement& element);
+    void ApplyAttachment(const ZQCPageElement& element, const BuildScope& scope);
+    void ApplyInlineData(const ZQCPageElement& element) const;
+    void ApplyHomeTabs(const ZQCPageElement& element, ZQCFrame* frame) const;
+
+    BuildContext m_context;
+    BuildOutcome m_outcome;
+    ZQCObject* m_formOwner = nullptr;
+    std::vector<const ZQCInlinePage*> m_openInlinePages; ///< Whose trees are being built, outermost first.
+};

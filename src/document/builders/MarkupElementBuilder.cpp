@@ -1,0 +1,301 @@
+#include "document/builders/MarkupElementBuilder.h"
+
+#include "controls/ComboBox.h"
+#include "controls/CtrlField.h"
+#include "controls/CtrlImage.h"
+#include "controls/CtrlTextEx.h"
+#include "document/Form.h"
+#include "document/builders/ContentControls.h"
+#include "foundation/Options.h"
+#include "foundation/Text.h"
+#include "foundation/Url.h"
+#include "layout/Frame.h"
+#include "ui/ImageTable.h"
+#include "ui/ViewCommand.h"
+
+namespace {
+
+constexpr std::u16string_view kDialPrefix = u"wtai://wp/mc;";
+constexpr int kMaxFieldSize = 255;
+
+std::u16string_view GetAttr(const ZQCDocElement& record, std::u16string_view name)
+{
+    return record.m_attrs.GetAttr(name).value_or(u"");
+}
+
+/// A text without the line breaks and indents of its source. Latin words that they parted stay apart.
+std::u16string JoinLines(std::u16string_view text)
+{
+    const auto isLatin = [](char16_t c) { return c <= u'~'; };
+    std::u16string joined;
+    while (!text.empty()) {
+        std::u16string line(text.substr(0, text.find(u'\n')));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        CleanLineText(line);
+        if (!line.empty() && !joined.empty() && isLatin(joined.back()) && isLatin(line.front())) joined += u' ';
+        joined += line;
+    }
+    return joined;
+}
+
+std::unique_ptr<ZQCItemData> MakeDialItem(std::u16string_view address)
+{
+    ItemPageCommand dial = MakePageCommand(ViewCommand::Dial);
+    dial.parameter = address.substr(kDialPrefix.size());
+    return MakeItemData(std::move(dial));
+}
+
+} // namespace
+
+MarkupElementBuilder::MarkupElementBuilder(ZQCMarkupDocHandler& handler, ZQCPage& page, MarkupPage& result,
+                                           std::u16string listPickUrl)
+    : m_handler(handler), m_page(page), m_result(result), m_listPickUrl(std::move(listPickUrl))
+{
+}
+
+template <typename T>
+T* MarkupElementBuilder::AddToLine(std::unique_ptr<T> control)
+{
+    control->m_fInline = std::exchange(m_handler.m_fContinueLine, true);
+    return m_handler.m_pContainer->Append(std::move(control));
+}
+
+bool MarkupElementBuilder::IsFull() const
+{
+    return m_handler.m_pContainer->GetChildCount() >= kMaxControls;
+}
+
+std::optional<std::u16string> MarkupElementBuilder::MakeAbsolute(std::u16string_view address) const
+{
+    const ZQCUrlParts* base = m_handler.m_pContainer->GetURLParts();
+    if (!base || base->host.empty()) return std::nullopt;
+    return InternetCombineUrl(base->ToString(true), address);
+}
+
+std::vector<const ZQCDocElement*> MarkupElementBuilder::GetRecords(int level)
+{
+    m_handler.m_nBuildDepth = m_handler.m_nDocDepth + level;
+    std::vector<const ZQCDocElement*> records;
+    for (const ZQCDocElement* record = nullptr; (record = m_handler.FindAtDepth(record));)
+        records.push_back(record);
+    return records;
+}
+
+void MarkupElementBuilder::BuildMarkupElement()
+{
+    if (IsFull()) return;
+    const ZQCDocElement& element = *GetRecords(0).front();
+    BuildRecord(element, 0, {});
+
+    switch (m_handler.m_nKind) {
+    case DocElementKind::Select:
+    case DocElementKind::Option:
+    case DocElementKind::Anchor:
+    case DocElementKind::OnEvent: return;
+    default: break;
+    }
+    if (const auto inside = GetRecords(1); !inside.empty()) BuildRecord(*inside.front(), 1, GetAttr(element, u"href"));
+}
+
+void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink)
+{
+    // clang-format off
+    if (record.IsNamed(u"a") || record.IsNamed(u"b")) BuildLink(record);
+    else if (record.IsNamed(u"br"))      BuildBreak();
+    else if (record.IsNamed(u"img"))     BuildPicture(record, outerLink);
+    else if (record.IsNamed(u"input"))   BuildInput(record);
+    else if (record.IsNamed(u"select"))  BuildMarkupSelect(record);
+    else if (record.IsNamed(u"anchor"))  BuildMarkupAction(record, level);
+    else if (record.IsNamed(u"timer"))   ReadTimer(record);
+    else if (record.IsNamed(u"onevent")) ReadEvent(record, level);
+    // clang-format on
+}
+
+// Text and pictures
+
+ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text)
+{
+    const std::u16string line = JoinLines(text);
+    return line.empty() || IsFull() ? nullptr : AddToLine(MakeContent<ZQCCtrlTextEx>(line));
+}
+
+void MarkupElementBuilder::BuildLink(const ZQCDocElement& record)
+{
+    ZQCCtrlTextEx* run = AddMarkupText(record.m_strText);
+    if (!run) return;
+    run->m_fBold = record.IsNamed(u"b");
+
+    const std::u16string_view address = GetAttr(record, u"href");
+    if (address.empty()) return;
+    const bool dials = record.IsNamed(u"a") && address.starts_with(kDialPrefix);
+    MakeLink(*run, dials ? MakeDialItem(address) : MakeLinkItem(address));
+
+    if (!dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
+        run->GetItemData()->As<ItemLink>()->isReadAhead = true;
+        m_result.resources.m_PreReadLinks.push_back({MakeAbsolute(address).value_or(u""), run});
+    }
+}
+
+void MarkupElementBuilder::BuildBreak()
+{
+    if (!m_handler.m_fContinueLine) AddToLine(MakeContent<ZQCCtrlTextEx>());
+    m_handler.m_fContinueLine = false;
+}
+
+void MarkupElementBuilder::BuildPicture(const ZQCDocElement& record, std::u16string_view link)
+{
+    ZQCCtrlImage* picture = AddPicture(record);
+    if (link.empty()) return;
+    picture->Enable(true);
+    picture->SetItemData(MakeItemData(ItemPictureLink{std::u16string(link), {}, {}}));
+}
+
+/// The picture is disabled, so that it takes no focus.
+ZQCCtrlImage* MarkupElementBuilder::AddPicture(const ZQCDocElement& record)
+{
+    const ZQCFrame& frame = *m_handler.m_pContainer;
+    const std::u16string source(GetAttr(record, u"src"));
+    ItemPictureRequest& request = FindPicture(MakeAbsolute(source).value_or(source));
+    request.childIndexes.push_back(frame.GetChildCount());
+
+    ZQCCtrlImage* picture = AddToLine(MakeContent<ZQCCtrlImage>());
+    picture->m_strAlt = GetAttr(record, u"alt");
+    picture->Enable(false);
+    picture->SetPictureTable(frame.GetAttachment());
+    picture->SetPictureIndex(request.tableIndex);
+    return picture;
+}
+
+/// Adds the request, with a slot in the frame's table, when the address is new.
+ItemPictureRequest& MarkupElementBuilder::FindPicture(const std::u16string& address)
+{
+    std::vector<ItemPictureRequest>& requests = m_result.resources.m_PageImages;
+    const auto [known, isNew] = m_requestsByAddress.try_emplace(address, requests.size());
+    if (isNew) requests.push_back({address, m_handler.m_pContainer->GetAttachment()->Add(nullptr), {}, nullptr});
+    return requests[known->second];
+}
+
+// Inputs
+
+void MarkupElementBuilder::BuildInput(const ZQCDocElement& record)
+{
+    ItemFormInput input = MakeFormInput(GetAttr(record, u"name"));
+    input.isPassword = IsSameText(GetAttr(record, u"type"), u"password");
+    if (input.isPassword) m_result.loginForm = m_handler.m_pCurForm;
+
+    ZQCCtrlField* field = AddToLine(MakeContent<ZQCCtrlField>());
+    field->SetPassword(input.isPassword);
+    field->SetItemData(MakeItemData(std::move(input)));
+    if (const int size = ParseInt(GetAttr(record, u"size")); size > 0) field->SetSize(std::min(size, kMaxFieldSize));
+    field->SetText(GetAttr(record, u"value"));
+    m_handler.m_pCurForm->AddControl(field);
+}
+
+void MarkupElementBuilder::BuildMarkupSelect(const ZQCDocElement& record)
+{
+    const std::u16string_view value = GetAttr(record, u"value");
+    ZQCComboBox* box = AddToLine(MakeContent<ZQCComboBox>());
+    box->SetItemData(MakeItemData(MakeFormInput(GetAttr(record, u"name"), value)));
+    box->SetUserData(&m_page);
+    FillOptions(*box, value);
+    m_handler.m_pCurForm->AddControl(box);
+}
+
+void MarkupElementBuilder::FillOptions(ZQCComboBox& box, std::u16string_view value) const
+{
+    std::optional<int> byValue;
+    int byPick = 0;
+    for (int counter = 0; const ZQCDocElement* option = m_handler.NextChild(counter);) {
+        std::u16string caption = JoinLines(option->m_strText);
+        if (caption.empty()) caption = GetAttr(*option, u"title");
+        if (!option->IsNamed(u"option") || caption.empty()) continue;
+
+        ZQCListItem& item = box.AddItem(caption);
+        item.m_strValue = GetAttr(*option, u"value");
+        item.m_strExtra = GetAttr(*option, u"onpick");
+        if (option->m_attrs.GetAttr(u"value") == value) byValue = item.m_nIndex;
+        if (!m_listPickUrl.empty() && item.m_strExtra == m_listPickUrl) byPick = item.m_nIndex;
+    }
+    box.SelectIndex(byValue.value_or(byPick));
+}
+
+// Anchors
+
+void MarkupElementBuilder::BuildMarkupAction(const ZQCDocElement& record, int level)
+{
+    const auto parts = GetRecords(level + 1);
+    if (parts.empty()) return;
+
+    ZQCCtrlTextEx* run = AddMarkupText(record.m_strText);
+    Action action;
+    for (const ZQCDocElement* part : parts) {
+        TakeActionPart(*part, action);
+        // Further on, the level may hold the parts of the anchors beside this one.
+        if (level > 0 && action.command) break;
+    }
+    for (const ZQCDocElement* part : GetRecords(level + 2))
+        if (action.form && part->IsNamed(u"postfield")) AddPostField(*part, *action.form);
+    if (!action.command) return;
+
+    if (!run && !action.picture) run = AddMarkupText(u"提交");
+    if (run) MakeLink(*run, MakeItemData(*action.command));
+    if (action.picture) {
+        action.picture->Enable(true);
+        action.picture->SetItemData(MakeItemData(*action.command));
+    }
+    if (!action.form) return;
+    action.form->AddControl(run);
+    action.form->AddControl(action.picture);
+}
+
+void MarkupElementBuilder::TakeActionPart(const ZQCDocElement& record, Action& action)
+{
+    if (record.IsNamed(u"go")) TakeGo(record, action);
+    if (record.IsNamed(u"prev")) action.command = MakePageCommand(ViewCommand::Back);
+    if (record.IsNamed(u"postfield") && action.form) AddPostField(record, *action.form);
+    if (record.IsNamed(u"img") && !IsFull()) action.picture = AddPicture(record);
+}
+
+void MarkupElementBuilder::TakeGo(const ZQCDocElement& record, Action& action) const
+{
+    if (!action.form) action.form = CreateForm(*m_handler.m_pCurForm);
+    ZQCForm& form = *action.form;
+
+    const std::u16string_view method = GetAttr(record, u"method");
+    if (IsSameText(method, u"get")) form.m_nMethod = FormMethod::Get;
+    if (IsSameText(method, u"post")) form.m_nMethod = FormMethod::Post;
+    if (const auto charset = record.m_attrs.GetAttr(u"accept-charset")) form.SetCharset(*charset);
+
+    const std::u16string_view address = GetAttr(record, u"href");
+    if (address.empty()) return;
+    form.SetAction(address);
+    action.command = MakePageCommand(ViewCommand::SubmitForm);
+    action.command->address = address;
+}
+
+void MarkupElementBuilder::AddPostField(const ZQCDocElement& record, ZQCForm& form)
+{
+    if (IsFull()) return;
+    ZQCCtrlField* field = m_handler.m_pContainer->Append(MakeContent<ZQCCtrlField>());
+    field->SetItemData(MakeItemData(MakeFormInput(GetAttr(record, u"name"), GetAttr(record, u"value"))));
+    field->m_fInline = true;
+    field->Hide();
+    form.AddControl(field);
+}
+
+// Where the card goes by itself
+
+void MarkupElementBuilder::ReadTimer(const ZQCDocElement& record)
+{
+    if (const auto value = record.m_attrs.GetAttr(u"value")) m_result.card.m_strTimerValue = *value;
+}
+
+void MarkupElementBuilder::ReadEvent(const ZQCDocElement& record, int level)
+{
+    const std::u16string_view type = GetAttr(record, u"type");
+    if (!IsSameText(type, u"onenterforward") && !IsSameText(type, u"ontimer")) return;
+
+    const auto tasks = GetRecords(level + 1);
+    if (tasks.empty() || !tasks.front()->IsNamed(u"go")) return;
+    if (const auto address = tasks.front()->m_attrs.GetAttr(u"href")) m_result.card.m_strTimerUrl = *address;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/MarkupDocHandler.h"
+#include "document/builders/BuildState.h"
+#include "layout/Block.h"
+
+#include <unordered_map>
+
+class ZQCComboBox;
+class ZQCPage;
+
+/// What a markup page says beside its controls.
+struct MarkupPage {
+    std::u16string title;
+    CardTimer card;
+    PageResources resources;
+    ZQCForm* loginForm = nullptr;
+};
+
+/// Turns the elements that a handler collects into controls at the end of the handler's frame.
+class MarkupElementBuilder {
+public:
+    /// What a page has beyond this is not shown.
+    static constexpr int kMaxControls = 100'000;
+
+    /// A select starts at the option that leads to `listPickUrl`, unless it names another.
+    MarkupElementBuilder(ZQCMarkupDocHandler& handler, ZQCPage& page, MarkupPage& result,
+                         std::u16string listPickUrl);
+
+    /// Builds the element that is ending, and the first one inside it.
+    void BuildMarkupElement();
+    /// Null for a text that is all white space.
+    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text);
+
+private:
+    /// What the inside of an anchor adds up to.
+    struct Action {
+        ZQCForm* form = nullptr;
+        ZQCCtrlImage* picture = nullptr;
+        std::optional<ItemPageCommand> command;
+    };
+
+    // The collected element is at level 0, and those directly inside it at level 1.
+
+    std::vector<const ZQCDocElement*> GetRecords(int level);
+    void BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink);
+
+    void BuildLink(const ZQCDocElement& record);
+    void BuildPicture(const ZQCDocElement& record, std::u16string_view link);
+    void BuildBreak();
+    void BuildInput(const ZQCDocElement& record);
+    void BuildMarkupSelect(const ZQCDocElement& record);
+    void BuildMarkupAction(const ZQCDocElement& record, int level);
+    void ReadTimer(const ZQCDocElement& record);
+    void ReadEvent(const ZQCDocElement& record, int level);
+
+    void TakeActionPart(const ZQCDocElement& record, Action& action);
+    void TakeGo(const ZQCDocElement& record, Action& action) const;
+    void AddPostField(const ZQCDocElement& record, ZQCForm& form);
+    void FillOptions(ZQCComboBox& box, std::u16string_view value) const;
+    ZQCCtrlImage* AddPicture(const ZQCDocElement& record);
+    ItemPictureRequest& FindPicture(const std::u16string& address);
+
+    template <typename T>
+    T* AddToLine(std::unique_ptr<T> control);
+    bool IsFull() const;
+    /// Nothing when the page's own address has no host.
+    std::optional<std::u16string> MakeAbsolute(std::u16string_view address) const;
+
+    ZQCMarkupDocHandler& m_handler;
+    ZQCPage& m_page;
+    MarkupPage& m_result;
+    std::u16string m_listPickUrl;
+    std::unordered_map<std::u16string, size_t> m_requestsByAddress;
+};

@@ -1,0 +1,110 @@
+#include "document/builders/MarkupPageBuilder.h"
+
+#include "document/Form.h"
+#include "foundation/Text.h"
+#include "layout/Frame.h"
+#include "platform/kernel/Debug.h"
+#include "ui/ImageTable.h"
+#include "ui/LayoutLock.h"
+
+namespace {
+
+/// From the first tag on, with broken sequences replaced. The end may be half a character, and is left alone.
+std::string RepairText(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find('<'), text.size()));
+    const size_t whole = text.find_last_of("<>") + 1;
+    return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
+}
+
+} // namespace
+
+MarkupPageBuilder::MarkupPageBuilder(ZQCPage& page, ZQCFrame& frame, std::u16string listPickUrl)
+    : m_frame(&frame), m_elements(m_handler, page, m_result, std::move(listPickUrl))
+{
+    frame.m_fMarkupPage = true;
+    frame.m_pForm = frame.AddForm(std::make_unique<ZQCForm>());
+    if (!frame.GetAttachment()) frame.SetAttachment(std::make_shared<ZQCImageTable>());
+    m_handler.m_pContainer = &frame;
+    m_handler.m_pCurForm = frame.m_pForm;
+    OpenParser(XmlEncoding::Declared);
+}
+
+ZQCFrame* MarkupPageBuilder::GetFrame() const
+{
+    // A frame that was emptied for another page has lost this one's form.
+    auto* frame = static_cast<ZQCFrame*>(m_frame.Get());
+    return frame && frame->m_pForm == m_handler.m_pCurForm ? frame : nullptr;
+}
+
+void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
+{
+    if (!m_parser || !GetFrame()) return;
+    const LayoutLock lock;
+    if (m_prologue) m_prologue->append(AsText(piece));
+
+    const bool isSound = m_parser->Parse(piece, isLast) || ParseRepaired(isLast);
+    if (isSound && !isLast) return;
+    if (!isSound) DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
+    FlushText();
+    m_parser.reset();
+}
+
+void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
+{
+    m_parser.emplace(
+        XmlParser::Handlers{
+            [this](std::u16string_view name, XmlAttributes attributes) { OnMarkupStartElement(name, attributes); },
+            [this](std::u16string_view name) { OnMarkupEndElement(name); },
+            [this](std::u16string_view text) { m_text += text; }},
+        encoding);
+}
+
+/// Servers put blank lines before the declaration, and a body that was converted still declares GB2312.
+bool MarkupPageBuilder::ParseRepaired(bool isLast)
+{
+    if (!m_prologue || !(m_parser->IsDeclarationMisplaced() || m_parser->IsEncodingUnknown())) return false;
+    const std::string text = RepairText(*std::exchange(m_prologue, std::nullopt));
+    OpenParser(XmlEncoding::Utf8);
+    return m_parser->Parse(AsBytes(text), isLast);
+}
+
+void MarkupPageBuilder::OnMarkupStartElement(std::u16string_view name, XmlAttributes attributes)
+{
+    m_prologue.reset();
+    FlushText();
+    if (IsSameText(name, u"card")) ReadCard(attributes);
+    if (IsSameText(name, u"p")) m_handler.m_fContinueLine = false;
+    m_handler.StartElement(name, attributes);
+    ++m_handler.m_nDocDepth;
+}
+
+void MarkupPageBuilder::OnMarkupEndElement(std::u16string_view name)
+{
+    FlushText();
+    --m_handler.m_nDocDepth;
+    if (m_handler.IsInElement(name)) {
+        m_elements.BuildMarkupElement();
+        m_handler.Reset();
+    }
+    m_handler.EndElement();
+}
+
+void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
+{
+    for (const auto& [name, value] : attributes) {
+        if (IsSameText(name, u"title") && m_result.title.empty()) {
+            m_result.title = value;
+            CleanLineText(m_result.title);
+        } else if ((IsSameText(name, u"ontimer") || IsSameText(name, u"onenterforward")) && !value.empty()) {
+            m_result.card.m_strTimerUrl = value;
+        }
+    }
+}
+
+/// The parser cuts a text at every entity and line, and wherever a piece ends; the page must not show where.
+void MarkupPageBuilder::FlushText()
+{
+    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text);
+    m_text.clear();
+}
