@@ -15,11 +15,14 @@
 #include "ui/Messages.h"
 #include "ui/image/SlideEffect.h"
 
+#include <utility>
+
 // Compiled pages
 
 CompiledPageBuilder CGeneralView::MakeBuilder(bool nested)
 {
-    PageOrigin origin = nested || IsLocalPackage() ? PageOrigin::Device() : PageOrigin(m_navigation.m_strResponseUrl);
+    PageOrigin origin =
+        nested || IsLocalPackage() ? PageOrigin::Device() : PageOrigin(m_navigation.m_strResponseUrl);
     return CompiledPageBuilder({*this, m_build, m_resources, m_update, std::move(origin), nested});
 }
 
@@ -118,8 +121,8 @@ void CGeneralView::OpenMarkupPage()
 void CGeneralView::StoreAnswerCookies(std::u16string_view host)
 {
     UseCookiesOf(host);
-    if (!GetHttp()) return;
-    for (const std::string& value : GetHttp()->GetResponseHeaders("Set-Cookie"))
+    if (!m_pHttp) return;
+    for (const std::string& value : m_pHttp->GetResponseHeaders("Set-Cookie"))
         StoreSetCookie(host, AnsiToWide(value));
 }
 

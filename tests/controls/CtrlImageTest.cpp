@@ -11,16 +11,16 @@ using CtrlImageTest = ControlTest;
 
 TEST_F(CtrlImageTest, ShowsItsTextUntilThePictureArrivesAndKeepsItsSizeUntilTold)
 {
-    ZQCImageTable table;
+    const auto table = std::make_shared<ZQCImageTable>();
     auto& image = Add<ZQCCtrlImage>();
-    image.SetPictureTable(&table);
-    image.SetPictureIndex(table.Add(nullptr));
+    image.SetPictureTable(table);
+    image.SetPictureIndex(table->Add(nullptr));
     image.m_strAlt = u"图片";
     Place(image, 0, 0);
     Repaint();
     EXPECT_TRUE(display.Shows(u"图片"));
 
-    table.SetAt(0, MakePicture(100, 60, kGreen));
+    table->SetAt(0, MakePicture(100, 60, kGreen));
     Place(image, 0, 0);
     EXPECT_EQ(image.GetItemRect().Size(), (SIZE{2 * charWidth + 8, lineHeight + 8}));
 

@@ -50,7 +50,8 @@ std::unique_ptr<T> MakeAlignedControl(const ZQCPageElement& element)
 
 ItemFormInput ReadFormInput(const ZQCPageElement& element)
 {
-    return MakeFormInput(element.GetText(AttrId::Name), element.GetText(AttrId::Value), ReadServerAction(element));
+    return MakeFormInput(element.GetText(AttrId::Name), element.GetText(AttrId::Value),
+                         ReadServerAction(element));
 }
 
 template <typename T>
@@ -76,7 +77,8 @@ ItemLink ReadTextLink(const ZQCPageElement& element, const PageOrigin& origin)
     link.address = element.GetText(AttrId::Link);
     link.server = ReadServerAction(element);
     // That host's cookies go with the request.
-    if (const std::u16string& host = element.GetText(AttrId::Host); origin.SpeaksForHost(host)) link.host = host;
+    if (const std::u16string& host = element.GetText(AttrId::Host); origin.SpeaksForHost(host))
+        link.host = host;
     return link;
 }
 
@@ -327,7 +329,7 @@ void CompiledPageBuilder::BuildFilePicker(const ZQCPageElement& element, const B
 {
     auto path = MakeContent<ZQCCtrlField>();
     path->m_nKind = ControlKind::FilePicker;
-    path->m_nMaxWidth = GetScreenSize().cx - 2 * GetBrowseButtonWidth() - Scale(20);
+    path->m_nMaxWidth = GetSystemMetrics(SM_CXSCREEN) - 2 * GetBrowseButtonWidth() - Scale(20);
     path->m_fInteractive = false;
     path->SetItemData(MakeItemData(
         MakeFormInput(element.GetText(AttrId::Name), {}, {.nodeIndex = element.GetUnsigned(AttrId::NIdx)})));

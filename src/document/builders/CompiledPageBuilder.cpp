@@ -14,6 +14,8 @@
 #include "ui/LayoutLock.h"
 #include "ui/Page.h"
 
+#include <utility>
+
 namespace {
 
 /// As a block's width: all of it, and set off from what is above.
@@ -138,7 +140,8 @@ void CompiledPageBuilder::BuildChildren(const ZQCPageElement& parent, const Buil
     }
 }
 
-void CompiledPageBuilder::BuildElement(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header)
+void CompiledPageBuilder::BuildElement(const ZQCPageElement& element, const BuildScope& scope,
+                                       ZQCBlock*& header)
 {
     // clang-format off
     switch (element.GetId()) {
@@ -192,7 +195,8 @@ void CompiledPageBuilder::BuildForm(const ZQCPageElement& element, BuildScope sc
     BuildChildren(element, scope);
 }
 
-void CompiledPageBuilder::BuildBlock(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header)
+void CompiledPageBuilder::BuildBlock(const ZQCPageElement& element, const BuildScope& scope,
+                                     ZQCBlock*& header)
 {
     if (scope.depth >= kMaxBlockDepth) {
         BuildChildren(element, scope);
@@ -226,7 +230,8 @@ void CompiledPageBuilder::FillBlock(const ZQCPageElement& element, const BuildSc
     }
 
     // A stored tree may load its own page again, directly or through others.
-    const bool showsStoredTree = inlinePage && m_context.nested && m_openInlinePages.size() < kMaxInlineNesting &&
+    const bool showsStoredTree = inlinePage && m_context.nested &&
+                                 m_openInlinePages.size() < kMaxInlineNesting &&
                                  std::ranges::count(m_openInlinePages, inlinePage) == 0;
     if (!showsStoredTree) {
         BuildChildren(element, inside);

@@ -13,6 +13,8 @@
 #include "ui/ImageTable.h"
 #include "ui/ViewCommand.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::u16string_view kDialPrefix = u"wtai://wp/mc;";
@@ -32,7 +34,8 @@ std::u16string JoinLines(std::u16string_view text)
         std::u16string line(text.substr(0, text.find(u'\n')));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         CleanLineText(line);
-        if (!line.empty() && !joined.empty() && isLatin(joined.back()) && isLatin(line.front())) joined += u' ';
+        if (!line.empty() && !joined.empty() && isLatin(joined.back()) && isLatin(line.front()))
+            joined += u' ';
         joined += line;
     }
     return joined;
@@ -94,7 +97,8 @@ void MarkupElementBuilder::BuildMarkupElement()
     case DocElementKind::OnEvent: return;
     default: break;
     }
-    if (const auto inside = GetRecords(1); !inside.empty()) BuildRecord(*inside.front(), 1, GetAttr(element, u"href"));
+    if (const auto inside = GetRecords(1); !inside.empty())
+        BuildRecord(*inside.front(), 1, GetAttr(element, u"href"));
 }
 
 void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink)
@@ -171,7 +175,8 @@ ItemPictureRequest& MarkupElementBuilder::FindPicture(const std::u16string& addr
 {
     std::vector<ItemPictureRequest>& requests = m_result.resources.m_PageImages;
     const auto [known, isNew] = m_requestsByAddress.try_emplace(address, requests.size());
-    if (isNew) requests.push_back({address, m_handler.m_pContainer->GetAttachment()->Add(nullptr), {}, nullptr});
+    if (isNew)
+        requests.push_back({address, m_handler.m_pContainer->GetAttachment()->Add(nullptr), {}, nullptr});
     return requests[known->second];
 }
 
@@ -186,7 +191,8 @@ void MarkupElementBuilder::BuildInput(const ZQCDocElement& record)
     ZQCCtrlField* field = AddToLine(MakeContent<ZQCCtrlField>());
     field->SetPassword(input.isPassword);
     field->SetItemData(MakeItemData(std::move(input)));
-    if (const int size = ParseInt(GetAttr(record, u"size")); size > 0) field->SetSize(std::min(size, kMaxFieldSize));
+    if (const int size = ParseInt(GetAttr(record, u"size")); size > 0)
+        field->SetSize(std::min(size, kMaxFieldSize));
     field->SetText(GetAttr(record, u"value"));
     m_handler.m_pCurForm->AddControl(field);
 }

@@ -7,6 +7,8 @@
 #include "ui/ImageTable.h"
 #include "ui/LayoutLock.h"
 
+#include <utility>
+
 namespace {
 
 /// From the first tag on, with broken sequences replaced. The end may be half a character, and is left alone.
@@ -52,12 +54,12 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
 
 void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
 {
-    m_parser.emplace(
-        XmlParser::Handlers{
-            [this](std::u16string_view name, XmlAttributes attributes) { OnMarkupStartElement(name, attributes); },
-            [this](std::u16string_view name) { OnMarkupEndElement(name); },
-            [this](std::u16string_view text) { m_text += text; }},
-        encoding);
+    m_parser.emplace(XmlParser::Handlers{[this](std::u16string_view name, XmlAttributes attributes) {
+                                             OnMarkupStartElement(name, attributes);
+                                         },
+                                         [this](std::u16string_view name) { OnMarkupEndElement(name); },
+                                         [this](std::u16string_view text) { m_text += text; }},
+                     encoding);
 }
 
 /// Servers put blank lines before the declaration, and a body that was converted still declares GB2312.
