@@ -23,9 +23,6 @@ constexpr int kLinePadding = 2; ///< Above and below each line.
 constexpr int kCaptionInset = 5;
 constexpr int kAroundPicture = 10; ///< The least that a row is higher than its picture.
 
-constexpr COLORREF kFaceBottom = WebColor(0xCAD8ED);
-constexpr COLORREF kRowShadow = WebColor(0xBDBDBD);
-
 int RowHeight(HFONT font)
 {
     return font->GetMetrics().LineHeight() + 2 * Scale(kLinePadding);
@@ -39,16 +36,6 @@ int DrawLine(HDC hdc, std::u16string_view line, const RECT& row)
         text, [](char16_t c) { return c == u'\r' || c == u'\n'; }, u' ');
     DrawText(hdc, text, row, DT_VCENTER);
     return GetTextExtentPoint(hdc, text).cx;
-}
-
-void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed)
-{
-    const int u = GetUnit();
-    const RECT frame = rect.Inflated(2 * u, 2 * u);
-    FillRect(hdc, frame.Offset(u, u), kRowShadow);
-    Rectangle(hdc, frame, {PlainColor::kFocusFrame, 2 * u});
-    GradientFillRect(hdc, rect, pressed ? kFaceBottom : PlainColor::kFocusFaceTop,
-                     pressed ? PlainColor::kFocusFaceTop : kFaceBottom, GradientDirection::Vertical);
 }
 
 } // namespace

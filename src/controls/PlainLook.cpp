@@ -51,3 +51,16 @@ RECT GetInputTextRect(const RECT& box)
     const int right = box.right - Scale(21);
     return {std::min(box.left + Scale(4), right), box.top, right, box.bottom};
 }
+
+void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed)
+{
+    constexpr COLORREF kFaceBottom = WebColor(0xCAD8ED);
+    constexpr COLORREF kRowShadow = WebColor(0xBDBDBD);
+
+    const int u = GetUnit();
+    const RECT frame = rect.Inflated(2 * u, 2 * u);
+    FillRect(hdc, frame.Offset(u, u), kRowShadow);
+    Rectangle(hdc, frame, {PlainColor::kFocusFrame, 2 * u});
+    GradientFillRect(hdc, rect, pressed ? kFaceBottom : PlainColor::kFocusFaceTop,
+                     pressed ? PlainColor::kFocusFaceTop : kFaceBottom, GradientDirection::Vertical);
+}

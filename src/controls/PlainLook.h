@@ -28,3 +28,6 @@ void DrawInputBox(HDC hdc, const RECT& rect, bool focused);
 
 /// Where the text goes in an input box that has an arrow or an icon at its right end.
 RECT GetInputTextRect(const RECT& box);
+
+/// The raised face of a list's row. Its frame and shadow lie outside `rect`.
+void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed);

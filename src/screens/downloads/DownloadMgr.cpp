@@ -1,0 +1,251 @@
+#include "screens/downloads/DownloadMgr.h"
+
+#include "foundation/Files.h"
+#include "foundation/Format.h"
+#include "foundation/Text.h"
+#include "screens/downloads/DownloadTask.h"
+#include "shell/WindowMgr.h"
+#include "ui/Messages.h"
+
+#include <utility>
+
+namespace {
+
+std::unique_ptr<ZQCDownloadMgr> g_downloads;
+
+/// A server chose the name, so nothing in it may act as part of a path.
+std::u16string MakeSafeName(std::u16string_view path)
+{
+    constexpr std::u16string_view kReserved = u":*?\"<>|";
+
+    std::u16string name(path.substr(path.find_last_of(u"\\/") + 1));
+    std::ranges::replace_if(
+        name, [&](char16_t c) { return c < u' ' || kReserved.find(c) != kReserved.npos; }, u'_');
+    return name.find_first_not_of(u". ") == name.npos ? u"noname.zip" : name;
+}
+
+/// The sizes are a server's word, and their sums or products need not fit an integer.
+int PercentOf(double received, double total)
+{
+    return total > 0 ? static_cast<int>(std::min(received * 100 / total, 100.0)) : 0;
+}
+
+void StopAndDeleteFiles(ZQCDownloadTask& task)
+{
+    task.Stop(DownloadState::Paused);
+    DeleteFile(task.GetPath());
+    DeleteFile(GetTemporaryPath(task.GetPath()));
+}
+
+} // namespace
+
+std::u16string GetDownloadFolder()
+{
+    return GetAppDirectory() + u"Download\\";
+}
+
+ZQCDownloadMgr& ZQCDownloadMgr::GetInstance()
+{
+    if (!g_downloads) g_downloads = std::make_unique<ZQCDownloadMgr>();
+    return *g_downloads;
+}
+
+void ZQCDownloadMgr::DestroyInstance()
+{
+    if (g_downloads) g_downloads->SaveList();
+    g_downloads.reset();
+}
+
+ZQCDownloadMgr::ZQCDownloadMgr() = default;
+ZQCDownloadMgr::~ZQCDownloadMgr() = default;
+
+// Adding
+
+int ZQCDownloadMgr::AddTask(std::u16string_view url, std::u16string_view savePath,
+                            const ZQCDownloadOptions& options)
+{
+    LoadList();
+    if (savePath.empty() || !Accepts(url, options.id)) return -1;
+
+    auto task =
+        std::make_unique<ZQCDownloadTask>(ZQCDownloadRecord{.id = options.id,
+                                                            .url = std::u16string(url),
+                                                            .path = MakeFreePath(MakeSafeName(savePath)),
+                                                            .cookie = options.cookie});
+    if (options.start) task->Stop(DownloadState::Waiting);
+    const int index = options.atFront ? 0 : GetCount();
+    m_vecTasks.insert(m_vecTasks.begin() + index, std::move(task));
+
+    Schedule();
+    if (m_pNotifyView) ZQCWindowMgr::SendCall(m_pNotifyView, WM_DOWNLOAD_UPDATE, index);
+    return index;
+}
+
+bool ZQCDownloadMgr::Accepts(std::u16string_view url, int id) const
+{
+    return IsStartsWithNoCase(url, u"http://") && std::ranges::none_of(m_vecTasks, [&](const auto& task) {
+               return task->GetId() == id && (id != ZQCDownloadOptions::kNoId || task->GetUrl() == url);
+           });
+}
+
+bool ZQCDownloadMgr::IsPathTaken(std::u16string_view path) const
+{
+    return FileExists(path) || std::ranges::any_of(m_vecTasks, [&](const auto& task) {
+               return IsSameText(task->GetPath(), path) ||
+                      IsSameText(GetTemporaryPath(task->GetPath()), path);
+           });
+}
+
+std::u16string ZQCDownloadMgr::MakeFreePath(std::u16string_view name) const
+{
+    const std::u16string_view extension = GetFileExtension(name);
+    const std::u16string stem = GetDownloadFolder().append(name.substr(0, name.size() - extension.size()));
+
+    std::u16string path = Format(u"%s%s", stem, extension);
+    for (int number = 1; IsPathTaken(path) || IsPathTaken(GetTemporaryPath(path)); ++number)
+        path = Format(u"%s(%d)%s", stem, number, extension);
+    return path;
+}
+
+// Running
+
+bool ZQCDownloadMgr::StartTask(int index)
+{
+    ZQCDownloadTask* task = GetTask(index);
+    if (!task) return false;
+    task->Stop(DownloadState::Waiting);
+    return HasFreeSlot() && task->Start();
+}
+
+void ZQCDownloadMgr::PauseTask(int index)
+{
+    if (ZQCDownloadTask* task = GetTask(index)) task->Stop(DownloadState::Paused);
+}
+
+void ZQCDownloadMgr::Schedule()
+{
+    for (const auto& task : m_vecTasks) {
+        if (task->GetState() == DownloadState::Waiting && HasFreeSlot()) task->Start();
+    }
+}
+
+bool ZQCDownloadMgr::HasFreeSlot() const
+{
+    return std::ranges::count(m_vecTasks, DownloadState::Running, &ZQCDownloadTask::GetState) < kMaxRunning;
+}
+
+// Removing
+
+void ZQCDownloadMgr::RemoveTask(int index)
+{
+    if (ZQCDownloadTask* task = GetTask(index)) StopAndDeleteFiles(*task);
+    RemoveFinishedTask(index);
+}
+
+void ZQCDownloadMgr::RemoveFinishedTask(int index)
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    if (!task) return;
+
+    const std::u16string temporary = GetTemporaryPath(task->GetPath());
+    m_vecTasks.erase(m_vecTasks.begin() + index);
+    DeleteFile(temporary);
+    SaveList();
+}
+
+void ZQCDownloadMgr::RemoveAllTasks()
+{
+    LoadList();
+    for (const auto& task : m_vecTasks)
+        StopAndDeleteFiles(*task);
+    m_vecTasks.clear();
+    SaveList();
+}
+
+// The file
+
+void ZQCDownloadMgr::LoadList()
+{
+    if (std::exchange(m_fLoaded, true)) return;
+
+    for (ZQCDownloadRecord& record : ReadDownloadList()) {
+        if (!record.path.empty() && Accepts(record.url, record.id))
+            m_vecTasks.push_back(std::make_unique<ZQCDownloadTask>(std::move(record)));
+    }
+}
+
+bool ZQCDownloadMgr::SaveList()
+{
+    LoadList();
+    std::vector<ZQCDownloadRecord> records;
+    std::ranges::transform(m_vecTasks, std::back_inserter(records), &ZQCDownloadTask::GetRecord);
+    return WriteDownloadList(records);
+}
+
+// Tasks by index
+
+ZQCDownloadTask* ZQCDownloadMgr::GetTask(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_vecTasks[index].get() : nullptr;
+}
+
+std::u16string ZQCDownloadMgr::GetFileName(int index) const
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    return task ? task->GetRecord().fileName : u"";
+}
+
+std::u16string ZQCDownloadMgr::GetExtraText(int index) const
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    return task ? task->GetRecord().extraText : u"";
+}
+
+bool ZQCDownloadMgr::SetFileName(int index, std::u16string_view name)
+{
+    ZQCDownloadTask* task = GetTask(index);
+    if (task) task->SetFileName(name);
+    return task != nullptr;
+}
+
+bool ZQCDownloadMgr::SetExtraText(int index, std::u16string_view text)
+{
+    ZQCDownloadTask* task = GetTask(index);
+    if (task) task->SetExtraText(text);
+    return task != nullptr;
+}
+
+DownloadState ZQCDownloadMgr::GetState(int index) const
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    return task ? task->GetState() : DownloadState::Waiting;
+}
+
+uint64_t ZQCDownloadMgr::GetTotal(int index) const
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    return task ? task->GetTotal() : 0;
+}
+
+uint64_t ZQCDownloadMgr::GetReceived(int index) const
+{
+    const ZQCDownloadTask* task = GetTask(index);
+    return task ? task->GetReceived() : 0;
+}
+
+int ZQCDownloadMgr::GetPercent(int index) const
+{
+    return PercentOf(static_cast<double>(GetReceived(index)), static_cast<double>(GetTotal(index)));
+}
+
+int ZQCDownloadMgr::GetTotalPercent() const
+{
+    double received = 0;
+    double total = 0;
+    for (const auto& task : m_vecTasks) {
+        const uint64_t size = task->GetTotal();
+        received += static_cast<double>(std::min(task->GetReceived(), size));
+        total += static_cast<double>(size);
+    }
+    return PercentOf(received, total);
+}

@@ -1,0 +1,83 @@
+#include "screens/stores/History.h"
+
+#include "foundation/Files.h"
+#include "platform/kernel/Utf16.h"
+#include "screens/stores/StoredText.h"
+
+namespace {
+
+std::unique_ptr<ZQCHistory> g_history;
+
+/// Never between the halves of a character.
+std::u16string_view CutTitle(std::u16string_view title)
+{
+    constexpr size_t kLimit = ZQCHistory::kMaxTextLength;
+    if (title.size() <= kLimit) return title;
+    return title.substr(0, DecodeUtf16(title.substr(kLimit - 1)).length == 1 ? kLimit : kLimit - 1);
+}
+
+} // namespace
+
+ZQCHistory& ZQCHistory::GetInstance()
+{
+    if (!g_history) g_history = std::make_unique<ZQCHistory>();
+    return *g_history;
+}
+
+void ZQCHistory::DestroyInstance()
+{
+    if (g_history && g_history->m_fDirty) g_history->Save();
+    g_history.reset();
+}
+
+ZQCHistory::ZQCHistory() : m_strFile(GetDataPath(u"History.dat"))
+{
+    Load();
+}
+
+bool ZQCHistory::Add(std::u16string_view title, std::u16string_view url)
+{
+    if (title.empty() || url.empty() || url.size() > kMaxTextLength) return false;
+
+    ZQCHistoryItem item{std::u16string(CutTitle(title)), std::u16string(url)};
+    if (const auto earlier = std::ranges::find(m_vecItems, item); earlier != m_vecItems.end())
+        m_vecItems.erase(earlier);
+    Append(std::move(item));
+    m_fDirty = true;
+    return true;
+}
+
+void ZQCHistory::Clear()
+{
+    m_vecItems.clear();
+    DeleteFile(m_strFile);
+}
+
+void ZQCHistory::Append(ZQCHistoryItem item)
+{
+    if (m_vecItems.size() >= kMaxCount) m_vecItems.erase(m_vecItems.begin());
+    m_vecItems.push_back(std::move(item));
+}
+
+void ZQCHistory::Load()
+{
+    const Bytes data = GetFileData(m_strFile).value_or(Bytes());
+    for (ByteReader reader(data); !reader.AtEnd();) {
+        ZQCHistoryItem item{ReadSizedText(reader), ReadSizedText(reader)};
+        const size_t longer = std::max(item.title.size(), item.url.size());
+        if (reader.Failed() || longer == 0 || longer > kMaxTextLength) break;
+        if (!item.title.empty() && !item.url.empty()) Append(std::move(item));
+    }
+}
+
+void ZQCHistory::Save() const
+{
+    if (m_vecItems.empty()) return;
+
+    ByteWriter writer;
+    for (const ZQCHistoryItem& item : m_vecItems) {
+        WriteSizedText(writer, item.title);
+        WriteSizedText(writer, item.url);
+    }
+    ReplaceFile(m_strFile, writer.View());
+}

@@ -1,0 +1,219 @@
+#include "screens/downloads/DownloadMgr.h"
+
+#include "foundation/Format.h"
+#include "screens/StoreFiles.h"
+#include "screens/downloads/FavoriteStore.h"
+#include "shell/TitleBar.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+#include "support/WebServers.h"
+#include "ui/Messages.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum DownloadState;
+
+namespace {
+
+const ZQCDownloadOptions kAppend{.atFront = false};
+const ZQCDownloadOptions kAppendPaused{.atFront = false, .start = false};
+
+std::string ListRecord(uint32_t total, uint32_t received, const std::u16string& name)
+{
+    return U32(-1) + U32(total) + U32(received) + Counted(u"http://a/" + name) +
+           Counted(GetDownloadFolder() + name) + Counted(u"k=v") + Counted(name) + Counted(u"");
+}
+
+class DownloadMgrTest : public UiTest {
+protected:
+    DownloadMgrTest()
+    {
+        page->hook = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+            if (message == WM_DOWNLOAD_DONE)
+                announced.push_back(Format("%s %d", *FromParam<const std::u16string>(wParam), lParam));
+            return 0;
+        };
+    }
+
+    ~DownloadMgrTest() override
+    {
+        ZQCDownloadMgr::DestroyInstance();
+        ZQCFavoriteStore::DestroyInstance();
+    }
+
+    static ZQCDownloadMgr& Downloads() { return ZQCDownloadMgr::GetInstance(); }
+
+    static std::vector<DownloadState> States()
+    {
+        std::vector<DownloadState> states(Downloads().GetCount());
+        for (int i = 0; i < Count(states); ++i)
+            states[i] = Downloads().GetState(i);
+        return states;
+    }
+
+    /// Schedules meanwhile, as the download screen does.
+    bool RunUntil(const std::vector<DownloadState>& states)
+    {
+        return display.RunUntil([&] {
+            Downloads().Schedule();
+            return States() == states;
+        });
+    }
+
+    bool IsThere(const std::string& name) const { return exists(device.AppPath("Download/" + name)); }
+
+    std::vector<std::string> announced;
+};
+
+TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
+{
+    // The first answer stops for good after a part; only a request for the rest gets it.
+    const Nginx nginx(R"(if ($http_range = "bytes=0-") { set $limit_rate 1; } limit_rate_after 20k;)");
+    std::string content;
+    for (int i = 0; content.size() < 300'000; ++i)
+        content += std::to_string(i);
+    for (int i = 0; i < 4; ++i) {
+        nginx.Publish(Format("%d.zip", i), content);
+        Downloads().AddTask(nginx.Url(Format("/%d.zip", i)), Format(u"%d.zip", i), kAppend);
+    }
+    Downloads().SaveList();
+    const std::string listAtKill = device.ReadAppFile("Data/cList.dat");
+    const auto hasBegun = [](int index) { return Downloads().GetReceived(index) > 0; };
+    ASSERT_TRUE(display.RunUntil([&] { return hasBegun(0) && hasBegun(1) && hasBegun(2); }));
+    EXPECT_FALSE(Downloads().StartTask(3));
+    EXPECT_THAT(States(), ElementsAre(Running, Running, Running, Waiting));
+
+    Downloads().PauseTask(0);
+    const uint64_t paused = Downloads().GetReceived(0);
+    EXPECT_EQ(device.ReadAppFile("Download/0.tmp"), content.substr(0, paused));
+    EXPECT_TRUE(Downloads().StartTask(0));
+    ASSERT_TRUE(RunUntil({Done, Running, Running, Running}));
+    EXPECT_EQ(Downloads().GetTotal(0), content.size());
+    EXPECT_EQ(Downloads().GetReceived(0), content.size());
+    ASSERT_TRUE(display.RunUntil([&] { return hasBegun(3); }));
+
+    ZQCDownloadMgr::DestroyInstance();
+    device.WriteAppFile("Data/cList.dat", listAtKill);
+    Downloads().LoadList();
+    EXPECT_THAT(States(), ElementsAre(Done, Paused, Paused, Paused));
+    for (int i = 1; i < 4; ++i)
+        Downloads().StartTask(i);
+    ASSERT_TRUE(RunUntil({Done, Done, Done, Done}));
+
+    EXPECT_THAT(nginx.ReadLog(), HasSubstr(Format("/0.zip HTTP/1.1 bytes=%d- 206", paused)));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(device.ReadAppFile(Format("Download/%d.zip", i)) == content);
+        EXPECT_FALSE(IsThere(Format("%d.tmp", i)));
+    }
+}
+
+TEST_F(DownloadMgrTest, FailuresFreeTheirSlotsAndSuccessesAreFiled)
+{
+    const Nginx nginx;
+    nginx.Publish("file", "content");
+    Downloads().AddTask(nginx.Url("/missing"), u"a", kAppend);
+    Downloads().AddTask(u"http://nowhere.invalid/", u"b", kAppend);
+    Downloads().AddTask(nginx.Url("/file?c"), u"c", {.cookie = u"a\r\nHost: b", .atFront = false});
+    Downloads().AddTask(nginx.Url("/file?d"), u"photo.JPG", kAppend);
+    ASSERT_TRUE(RunUntil({Error, Error, Error, Done}));
+    Downloads().AddTask(nginx.Url("/file?e"), u"x.tmp");
+    ASSERT_TRUE(RunUntil({Done, Error, Error, Error, Done}));
+
+    EXPECT_THAT(announced, ElementsAre("photo.JPG 1", "x.tmp 0"));
+    EXPECT_EQ(ZQCFavoriteStore::GetInstance().GetAt(1)->GetType(), ItemType::SavedPicture);
+    Downloads().RemoveFinishedTask(0);
+    EXPECT_EQ(device.ReadAppFile("Download/x.tmp"), "content");
+
+    EXPECT_TRUE(IsThere("a.tmp"));
+    Downloads().RemoveTask(0);
+    EXPECT_FALSE(IsThere("a.tmp"));
+    Downloads().RemoveAllTasks();
+    EXPECT_FALSE(IsThere("photo.JPG"));
+    EXPECT_EQ(device.ReadAppFile("Data/cList.dat"), "");
+}
+
+TEST_F(DownloadMgrTest, AFailedRenameKeepsTheOnlyCopy)
+{
+    const ScriptedServer server({HttpAnswer("content")});
+    Downloads().AddTask(server.Url(), u"a.zip", {.cookie = u"k=v"});
+    device.WriteAppFile("Download/a.zip/in the way", "x");
+    ASSERT_TRUE(RunUntil({Error}));
+
+    EXPECT_THAT(server.Requests().front(), HasSubstr("Cookie: k=v\r\n"));
+    EXPECT_EQ(device.ReadAppFile("Download/a.tmp"), "content");
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(DownloadMgrTest, APauseWinsOverAResultThatIsOnItsWay)
+{
+    Event hungUp;
+    const ScriptedServer server([&](const ScriptedServer::Peer& peer) {
+        peer.Send(HttpAnswer("content"));
+        peer.Hang();
+        hungUp.Set();
+    });
+    Downloads().AddTask(server.Url(), u"a.zip");
+    hungUp.Wait();
+    Downloads().PauseTask(0);
+    display.Run();
+
+    EXPECT_THAT(States(), ElementsAre(Paused));
+    EXPECT_FALSE(IsThere("a.zip"));
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(DownloadMgrTest, NamesStayInTheFolderAndApart)
+{
+    device.WriteAppFile("Download/a.zip", "x");
+    device.WriteAppFile("Download/b.tmp", "x");
+    const std::pair<std::u16string, std::u16string> names[] = {
+        {u"a.zip", u"a(1).zip"},
+        {u"A.zip", u"A(2).zip"},
+        {u"b.zip", u"b(1).zip"},
+        {u"c.zip", u"c.zip"},
+        {u"c.rar", u"c(1).rar"},
+        {u"c.tmp", u"c(2).tmp"},
+        {u"..\\Data\\Setting.ini", u"Setting.ini"},
+        {u"../d.e/plain", u"plain"},
+        {u"..", u"noname.zip"},
+        {u"what?.txt", u"what_.txt"},
+    };
+    for (const auto& [given, expected] : names) {
+        const int index =
+            Downloads().AddTask(u"http://a/" + given, GetDownloadFolder() + given, kAppendPaused);
+        EXPECT_EQ(Downloads().GetFileName(index), expected);
+    }
+}
+
+TEST_F(DownloadMgrTest, RefusesOtherSchemesAndRepeats)
+{
+    ZQCTitleBar::GetInstance().SetShown(true);
+    const auto add = [](std::u16string_view url, int id) {
+        return Downloads().AddTask(url, u"a", {.id = id, .atFront = false, .start = false});
+    };
+    EXPECT_EQ(add(u"https://a/", -1), -1);
+    EXPECT_EQ(add(u"HTTP://a/", -1), 0);
+    EXPECT_EQ(add(u"HTTP://a/", -1), -1);
+    EXPECT_EQ(add(u"HTTP://a/", 5), 1);
+    EXPECT_EQ(add(u"http://b/", 5), -1);
+    EXPECT_FALSE(ZQCTitleBar::GetInstance().IsHidden());
+}
+
+TEST_F(DownloadMgrTest, TheFirstAddKeepsTheStoredTasks)
+{
+    const std::string stored =
+        ListRecord(4'000'000'000, 1'000'000'000, u"big") + ListRecord(0, -1, u"unsized");
+    device.WriteAppFile("Data/cList.dat", stored);
+    Downloads().AddTask(u"http://a/new", u"new", {.cookie = u"k=v", .start = false});
+    Downloads().LoadList();
+    EXPECT_EQ(Downloads().GetPercent(1), 25);
+    EXPECT_EQ(Downloads().GetPercent(2), 0);
+    EXPECT_EQ(Downloads().GetTotalPercent(), 25);
+
+    ZQCDownloadMgr::DestroyInstance();
+    EXPECT_EQ(device.ReadAppFile("Data/cList.dat"), ListRecord(0, 0, u"new") + stored);
+}
+
+} // namespace
