@@ -32,7 +32,9 @@ private:
     bool IsOpen() const;
     void CreatePicker();
     void ClosePicker();
-    RECT PlaceCalendar() const;
+    RECT GetPickerRect() const;
+    void OnPickerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintIcon(HDC hdc, const RECT& box) const;
 
     HWND m_hwndPicker = nullptr;
     std::shared_ptr<ZQCImage> m_pIcon;

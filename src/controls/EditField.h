@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/gdi/Font.h"
 #include "ui/Object.h"
 
+enum class WidgetState;
 struct ZQCTextState;
 
 /// What single-line and multi-line fields have in common. A field paints itself, and is edited in the
@@ -38,12 +40,14 @@ protected:
 
     bool OwnsEdit() const;
     void OpenEdit(uint32_t style);
-    /// Keeps what was typed.
+    /// Keeps what was typed. Nothing happens unless the window is this field's.
     void CloseEdit();
     static void ReportEditMode(bool editing);
 
     /// The field's rectangle less its paddings, in the page's coordinates.
     RECT GetTextArea() const;
+    WidgetState GetWidgetState() const;
+    HFONT GetFont() const;
     /// Returns the colours for the text, `plain` where the skin has none.
     ZQCTextState PaintBox(HDC hdc, const RECT& box, COLORREF plain) const;
 

@@ -2,6 +2,8 @@
 
 #include "controls/CtrlField.h"
 
+class ZQCImage;
+
 /// The bar of a touch screen's find in page: close, the search field, previous and next. It is no page's
 /// child; the page in front places it, paints it and hands it the pen.
 class ZQCFindBar : public ZQCObject {
@@ -20,6 +22,9 @@ public:
     std::optional<RECT> GetViewRect() const override { return m_rcItem; }
     /// Searches for what has been typed on WM_CHAR.
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnKeyDown(int key) override { return m_field.OnKeyDown(key); }
+    bool OnKeyUp(int key) override;
+    void Deactivate() override;
     void OnLButtonDown(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
     void CancelPen() override;
@@ -33,8 +38,9 @@ private:
     Part PartAt(POINT point) const;
     void PlaceField();
     void LeaveField();
+    void Act(Part part, POINT point);
     void Close();
-    void PaintButton(HDC hdc, Part button) const;
+    void PaintButton(HDC hdc, Part button, const ZQCImage* icon) const;
 
     ZQCCtrlField m_field;
     Part m_nPressed = Part::None;

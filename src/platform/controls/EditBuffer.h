@@ -18,6 +18,9 @@ struct TextRange {
 /// With every CR LF and every lone CR turned into a line feed.
 std::u16string NormalizeLineBreaks(std::u16string_view text);
 
+/// Whether a position lies between the halves of a surrogate pair.
+bool SplitsCharacter(std::u16string_view text, int position);
+
 /// The start of a text, at most `length` units long, without half a surrogate pair at its end.
 std::u16string_view TruncateText(std::u16string_view text, int length);
 
@@ -58,8 +61,6 @@ private:
         int anchor = 0;
         int caret = 0;
     };
-
-    bool SplitsPair(int position) const;
 
     State m_state;
     std::optional<State> m_undo;

@@ -12,7 +12,8 @@ inline constexpr uint32_t ES_NUMBER = 0x2000;    ///< Takes only digits from the
 /// The system's text editor: `GetWindowObject<EditControl>(window)`.
 ///
 /// Its text is the window's, with a line feed for each line break. SetWindowText replaces it and leaves the
-/// caret at the end. The background is the parent's answer to WM_CTLCOLOREDIT, white for kNoColor.
+/// caret at the end. Every change, the user's too, passes the window's procedure as WM_SETTEXT.
+/// The background is the parent's answer to WM_CTLCOLOREDIT, white for kNoColor.
 class EditControl : public WindowObject {
 public:
     explicit EditControl(HWND window);
@@ -55,16 +56,18 @@ private:
     void OnChar(char16_t unit);
     void Type(char16_t unit);
     void Delete(int towards);
+    void Replace(TextRange range, std::u16string_view text);
     void MoveCaret(int position, bool extend);
-    void MoveCaretByLines(int lines, bool extend);
+    void MoveCaretSideways(int position, int selectionEdge);
+    void MoveCaretByLines(int lines);
     void OnPenDown(POINT point);
     void OnPenMove(POINT point);
-    void OnPenUp();
 
     RECT GetTextRect() const;
     RECT GetTrackRect() const;
     int GetLineHeight() const;
-    int GetMaxScroll() const;
+    POINT GetMaxScroll() const;
+    RECT GetThumbRect() const;
     int PositionAt(POINT point) const;
     /// Of a part of a line, in the window.
     RECT GetRangeRect(int line, TextRange range) const;
@@ -76,7 +79,6 @@ private:
 
     void Paint() const;
     void PaintLine(HDC hdc, int line, COLORREF color) const;
-    void PaintScrollBar(HDC hdc, COLORREF color) const;
 
     EditBuffer m_buffer;
     EditLines m_lines; ///< Of what is shown, which for a password is stars.
@@ -86,4 +88,5 @@ private:
     std::optional<int> m_column;  ///< The x that a run of Up and Down keys keeps to.
     char16_t m_highSurrogate = 0; ///< Typed, and waiting for its other half.
     PenUse m_penUse = PenUse::None;
+    bool m_isPublishing = false; ///< The window's text is being set to the buffer's.
 };

@@ -1,5 +1,8 @@
 #include "platform/system/Device.h"
 
+#include "platform/controls/DateEntry.h"
+#include "platform/controls/EditControl.h"
+#include "platform/controls/MonthCalendar.h"
 #include "platform/gdi/Font.h"
 #include "platform/kernel/DeviceConfig.h"
 #include "platform/kernel/Resources.h"
@@ -41,6 +44,9 @@ int BootDevice(const std::function<int()>& program)
 WindowSession::WindowSession(Display& display)
 {
     Desktop::Get().Attach(display);
+    RegisterClass<EditControl>(kEditClass);
+    RegisterClass<DateEntry>(kDateEntryClass);
+    RegisterClass<MonthCalendar>(kMonthCalendarClass);
     TaskBar::Create();
 }
 

@@ -30,11 +30,6 @@ constexpr COLORREF kPathBack = WebColor(0xE9ECF1);
 constexpr COLORREF kFolderTab = WebColor(0xD99E2B);
 constexpr COLORREF kFolderBody = WebColor(0xF5C451);
 
-int Units(int count)
-{
-    return count * GetScreenUnit();
-}
-
 RECT GetPickerRect()
 {
     return {0, GetSystemTaskBarHeight(), GetScreenRect().right, GetMenuBarRect().top};

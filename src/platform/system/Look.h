@@ -2,7 +2,7 @@
 
 // How the system's own bars and menus look.
 
-#include "platform/Types.h"
+#include "platform/system/Screen.h"
 
 namespace SystemLook {
 
@@ -17,6 +17,12 @@ inline constexpr COLORREF kMenuFrame = WebColor(0x5A6472);
 inline constexpr COLORREF kSeparator = WebColor(0xD0D4DA);
 
 } // namespace SystemLook
+
+/// A size of the system's own, in pixels.
+inline int Units(int count)
+{
+    return count * GetScreenUnit();
+}
 
 void DrawBarBackground(HDC hdc, const RECT& rect);
 void DrawBarText(HDC hdc, std::u16string_view text, const RECT& rect, UINT alignment);

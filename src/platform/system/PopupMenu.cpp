@@ -18,11 +18,6 @@ constexpr int kLeastWidth = 80;
 
 constexpr int kNoItem = -1;
 
-int Units(int count)
-{
-    return count * GetScreenUnit();
-}
-
 bool IsSeparator(const MenuItem& item)
 {
     return item.text.empty();

@@ -1,11 +1,9 @@
 #include "platform/system/ResourceTables.h"
 
+#include "platform/controls/EditControl.h"
 #include "platform/kernel/Resources.h"
-#include "platform/window/Window.h"
 
 namespace {
-
-constexpr uint32_t kMultiLineEdit = 0x0004;
 
 template <typename Template>
 const Template* FindById(const std::vector<Template>& table, int id)
@@ -42,7 +40,7 @@ const DialogTemplate* FindDialogTemplate(int id)
     static const std::vector<DialogTemplate> dialogs{
         {IDD_TEXT_INPUT,
          {175, 108},
-         {{IDC_TEXT_INPUT_EDIT, u"edit", WS_BORDER | WS_VSCROLL | kMultiLineEdit, RECT::At(7, 7, 146, 68)}}},
+         {{IDC_TEXT_INPUT_EDIT, kEditClass, WS_BORDER | WS_VSCROLL | ES_MULTILINE, RECT::At(7, 7, 146, 68)}}},
     };
     return FindById(dialogs, id);
 }

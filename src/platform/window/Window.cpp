@@ -135,7 +135,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM, LPARAM)
 {
     if (message == WM_CLOSE) DestroyWindow(window);
     if (message == WM_PAINT) FillRect(WindowDC(window), GetClientRect(window), kWhite);
-    return 0;
+    return message == WM_CTLCOLOREDIT ? kNoColor : 0;
 }
 
 void SetWindowText(HWND window, std::u16string_view text)

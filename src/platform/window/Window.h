@@ -66,7 +66,7 @@ uint32_t GetWindowStyle(HWND window);
 /// Replaces the procedure and returns the one before, for the new one to pass messages on to.
 WNDPROC SubclassWindow(HWND window, WNDPROC procedure);
 
-/// WM_CLOSE destroys the window, WM_PAINT fills it white; everything else is answered with 0.
+/// WM_CLOSE destroys the window, WM_PAINT fills it white. The answer is 0, to WM_CTLCOLOREDIT kNoColor.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 /// The foreground window's text is the caption in the task bar.

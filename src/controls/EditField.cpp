@@ -1,0 +1,143 @@
+#include "controls/EditField.h"
+
+#include "controls/InputEdit.h"
+#include "controls/PlainLook.h"
+#include "platform/controls/EditControl.h"
+#include "shell/WindowMgr.h"
+#include "ui/FontMgr.h"
+#include "ui/Messages.h"
+#include "ui/skin/Skin.h"
+
+ZQCEditField* g_pPasteField = nullptr;
+int g_nPasteSelStart = 0;
+int g_nPasteSelEnd = 0;
+
+ZQCEditField* ZQCEditField::From(ZQCObject* object)
+{
+    const bool isField = object && (object->Is(ObjectType::CtrlField) || object->Is(ObjectType::FieldEx));
+    return isField ? static_cast<ZQCEditField*>(object) : nullptr;
+}
+
+ZQCEditField::~ZQCEditField()
+{
+    LetGo();
+}
+
+void ZQCEditField::OnRemoved()
+{
+    const bool wasEdited = OwnsEdit();
+    LetGo();
+    if (wasEdited) ReportEditMode(false);
+    ZQCObject::OnRemoved();
+}
+
+void ZQCEditField::LetGo()
+{
+    if (OwnsEdit()) DestroyInputEdit();
+    if (g_pPasteField == this) g_pPasteField = nullptr;
+}
+
+std::u16string ZQCEditField::GetText() const
+{
+    return OwnsEdit() ? GetWindowText(GetInputEdit()) : m_strText;
+}
+
+void ZQCEditField::SetText(std::u16string_view text)
+{
+    StoreText(text);
+    if (OwnsEdit()) SetWindowText(GetInputEdit(), m_strText);
+    ZQCWindowMgr::Redraw();
+}
+
+void ZQCEditField::PlaceEdit() const
+{
+    if (OwnsEdit()) MoveInputEdit(GetTextArea(), GetViewRect().value_or(RECT{}));
+}
+
+void ZQCEditField::Move(int x, int y, int width, int height)
+{
+    if (m_rcItem == RECT::At(x, y, width, height)) return;
+
+    if (!OwnsEdit())
+        m_fActive = false;
+    else if (IsUiThread())
+        Deactivate();
+    else
+        ZQCWindowMgr::PostTask(DeactivateInputEditOwner);
+    ZQCObject::Move(x, y, width, height);
+    if (IsUiThread()) PlaceEdit();
+}
+
+bool ZQCEditField::OwnsEdit() const
+{
+    return GetInputEditOwner() == this;
+}
+
+void ZQCEditField::OpenEdit(uint32_t style)
+{
+    if (ZQCEditField* owner = GetInputEditOwner()) {
+        owner->CloseEdit();
+        owner->m_fActive = owner == this;
+    }
+    CreateInputEdit(GetTextArea(), GetViewRect(), m_strText, style, *this, GetFont());
+    LimitInputEdit(m_nMaxLength);
+}
+
+void ZQCEditField::CloseEdit()
+{
+    if (!OwnsEdit()) return;
+    StoreText(GetText());
+    DestroyInputEdit();
+}
+
+void ZQCEditField::ReportEditMode(bool editing)
+{
+    // A field that is left after the next one has been entered must not end that one's mode.
+    if (editing == (GetInputEdit() != nullptr)) SendMessage(ZQCWindowMgr::GetMainWindow(), WM_EDIT_MODE, editing);
+}
+
+RECT ZQCEditField::GetTextArea() const
+{
+    const RECT rect = GetAbsRect();
+    const RECT padding = ZQCWindowMgr::GetMargins();
+    return {rect.left + padding.left, rect.top + padding.top, rect.right - padding.right,
+            rect.bottom - padding.bottom};
+}
+
+WidgetState ZQCEditField::GetWidgetState() const
+{
+    if (!IsEnabled()) return WidgetState::Disable;
+    return m_fFocus ? WidgetState::Hover : WidgetState::Normal;
+}
+
+HFONT ZQCEditField::GetFont() const
+{
+    return ZQCFontMgr::GetInstance().GetFont(m_nFontCode);
+}
+
+ZQCTextState ZQCEditField::PaintBox(HDC hdc, const RECT& box, COLORREF plain) const
+{
+    const WidgetState state = GetWidgetState();
+    const ZQCDrawnWidget widget = ZQCSkin::GetInstance().DrawWidget(hdc, u"textbox", box, state);
+    if (!widget) DrawInputBox(hdc, box, state == WidgetState::Hover);
+    return SkinOrPlainText(widget.state, plain);
+}
+
+void RememberPasteTarget()
+{
+    const auto edit = GetInputEditControl();
+    const TextRange selection = edit ? edit->GetSelection() : TextRange{};
+    g_pPasteField = GetInputEditOwner();
+    g_nPasteSelStart = selection.start;
+    g_nPasteSelEnd = selection.end;
+}
+
+void SetFieldControlText(ZQCObject* control, std::u16string_view text)
+{
+    ZQCEditField* field = ZQCEditField::From(control);
+    if (!field) return;
+
+    std::u16string content = field->GetText();
+    const int start = std::clamp(g_nPasteSelStart, 0, Count(content));
+    field->SetText(content.replace(start, std::max(g_nPasteSelEnd - start, 0), text));
+}
