@@ -24,8 +24,8 @@ constexpr int kIconMarginUnits = 5;
 std::optional<Date> ParseDate(std::u16string_view text)
 {
     if (text.size() < std::u16string_view(u"2009-03-07").size()) return std::nullopt;
-    const Date date =
-        std::chrono::year{ParseInt(text.substr(0, 4))} / ParseInt(text.substr(5, 2)) / ParseInt(text.substr(8, 2));
+    const Date date = std::chrono::year{ParseInt(text.substr(0, 4))} / ParseInt(text.substr(5, 2)) /
+                      ParseInt(text.substr(8, 2));
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
@@ -86,8 +86,8 @@ void ZQCDatePicker::PaintIcon(HDC hdc, const RECT& box) const
     RECT icon = box.Inflated(-Scale(4), -Scale(kIconMarginUnits));
     icon.left = icon.right - m_pIcon->GetWidth();
     m_pIcon->Draw(hdc, icon.left, icon.top);
-    DrawOpenFrame(hdc, icon.Inflated(Scale(1), Scale(1)), m_fFocus ? PlainColor::kFocusFrame : PlainColor::kFrame,
-                  Scale(1));
+    DrawOpenFrame(hdc, icon.Inflated(Scale(1), Scale(1)),
+                  m_fFocus ? PlainColor::kFocusFrame : PlainColor::kFrame, Scale(1));
 }
 
 // Input
@@ -114,13 +114,10 @@ LRESULT ZQCDatePicker::WndProc(UINT message, WPARAM wParam, LPARAM /*lParam*/)
 bool ZQCDatePicker::OnKeyDown(int key)
 {
     if (!IsEnabled()) return true;
-    if (!m_fFocus || !m_hwndPicker) return false;
+    if (!m_fFocus || !IsOpen()) return false;
 
     if (key == VK_LEFT || key == VK_RIGHT) Commit();
-    if (key != VK_UP && key != VK_DOWN) return false;
-    if (IsOpen()) return true;
-    Deactivate();
-    return false;
+    return key == VK_UP || key == VK_DOWN;
 }
 
 bool ZQCDatePicker::OnKeyUp(int key)
@@ -175,8 +172,11 @@ void ZQCDatePicker::CreatePicker()
     // The window's text keeps the page's title in the task bar.
     const HWND mainWindow = ZQCWindowMgr::GetMainWindow();
     const std::u16string title = GetWindowText(mainWindow);
-    m_hwndPicker = CreateWindowEx(
-        {.className = IsSmartPhone() ? kDateEntryClass : kMonthCalendarClass, .text = title, .parent = mainWindow});
+    m_hwndPicker = CreateWindowEx({.className = IsSmartPhone() ? kDateEntryClass : kMonthCalendarClass,
+                                   .text = title,
+                                   .style = WS_EX_TOPMOST,
+                                   .parent = mainWindow});
+    RegisterHotKey(m_hwndPicker, VK_TBACK);
     SubclassWindow(m_hwndPicker, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT result = GetWindowObject(window)->WndProc(message, wParam, lParam);
         if (window == m_hwndPicker) OnPickerMessage(message, wParam, lParam);
@@ -203,16 +203,18 @@ RECT ZQCDatePicker::GetPickerRect() const
                     std::clamp(y, origin.y, screen.bottom - size.cy), size.cx, size.cy);
 }
 
-/// The window has had the message already.
+/// The window has had the message already. Back, a tap outside and a turn of the screen leave the date as it
+/// was.
 void ZQCDatePicker::OnPickerMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LayoutLock lock;
     switch (message) {
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) ShowWindow(m_hwndPicker, SW_HIDE);
+    case WM_KILLFOCUS: ClosePicker(); break;
+    case WM_HOTKEY:
+        if (lParam & MOD_KEYUP) ClosePicker();
         break;
     case WM_SETTINGCHANGE:
-        if (wParam == SETTINGCHANGE_RESET) ShowWindow(m_hwndPicker, SW_HIDE);
+        if (wParam == SETTINGCHANGE_RESET) ClosePicker();
         break;
     case WM_KEYUP:
         if (Confirms(wParam)) Commit();
