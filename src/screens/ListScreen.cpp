@@ -12,11 +12,7 @@ ZQCListScreen::ZQCListScreen(std::u16string_view title, Content content, int fon
 {
     m_nFontCode = fontCode;
     m_pList = AddChild(std::make_unique<ZQCContainer>());
-    m_pList->SetMargins(Scale(2), Scale(3), Scale(2), Scale(3));
-    m_pList->m_nSpacing = content == Content::Rows ? 0 : Scale(5);
-    m_pList->m_nScrollMode = content == Content::Rows ? ScrollMode::Animated : ScrollMode::Immediate;
-    m_pList->m_nFocusMode = FocusMode::Stepwise;
-    m_pList->m_fDrawBackground = true;
+    SetUpList(*m_pList, content);
     m_pFocusObj = m_pList;
     Place(*m_pList, GetContentRect());
 }
@@ -28,17 +24,8 @@ void ZQCListScreen::ReLayout()
 
 void ZQCListScreen::PlaceList(const RECT& rect)
 {
-    // The fonts may have changed.
-    m_pList->ClearReCalc();
-    if (rect == m_pList->GetItemRect()) return;
-
-    ZQCObject* focused = m_pList->GetFocusObj();
-    if (IsInFront()) Deactivate();
-    Place(*m_pList, rect);
-    if (focused == m_pList) return;
-    m_pList->FinishCalc();
-    focused->SetSelfFocus(nullptr);
-    Reveal(*focused);
+    if (rect != m_pList->GetItemRect() && IsInFront()) Deactivate();
+    MoveList(*m_pList, rect);
 }
 
 ZQCImageItem& ZQCListScreen::AddRow(std::shared_ptr<ZQCImage> icon, std::u16string_view title)
@@ -83,22 +70,7 @@ void ZQCListScreen::ClearRows()
 
 void ZQCListScreen::FocusRow(int index)
 {
-    const int scroll = std::exchange(m_scrollBeforeClear, 0);
-    index = std::min(index, m_pList->GetChildCount() - 1);
-    const ZQCObject* row = m_pList->GetChild(index);
-    if (!row) return;
-
-    m_pList->SetFocusIndex(index);
-    m_pList->FinishCalc();
-    m_pList->Scroll(scroll);
-    Reveal(*row);
-}
-
-void ZQCListScreen::Reveal(const ZQCObject& part)
-{
-    const RECT view = m_pList->GetAbsRect();
-    m_pList->Scroll(std::min(0, view.bottom - m_pList->m_nMarginBottom - part.GetAbsRect().bottom));
-    m_pList->Scroll(std::max(0, view.top + m_pList->m_nMarginTop - part.GetAbsRect().top));
+    FocusListRow(*m_pList, index, std::exchange(m_scrollBeforeClear, 0));
 }
 
 ZQCItemData* ZQCListScreen::GetFocusedData() const

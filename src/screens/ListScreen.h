@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/Lists.h"
 #include "screens/Screen.h"
 
 class ZQCContainer;
@@ -14,8 +15,7 @@ public:
     void ReLayout() override;
 
 protected:
-    /// Rows touch each other and scroll smoothly; the lines of a form or a text have a gap between them.
-    enum class Content { Rows, Lines };
+    using Content = ListContent;
 
     ZQCListScreen(std::u16string_view title, Content content, int fontCode = 0, ZQCPage* owner = nullptr);
 
@@ -39,7 +39,5 @@ protected:
     ZQCContainer* m_pList;
 
 private:
-    void Reveal(const ZQCObject& part);
-
     int m_scrollBeforeClear = 0;
 };

@@ -5,12 +5,20 @@
 #include "platform/window/Message.h"
 #include "screens/ClipboardView.h"
 #include "screens/TextInputWnd.h"
+#include "shell/ExitPrompt.h"
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
 #include "ui/softkeys/ToolsBar.h"
+
+namespace {
+
+/// The cookie of the exit prompt, which no screen gives to a prompt of its own.
+constexpr LPARAM kExitQuestion = -1;
+
+} // namespace
 
 ZQCScreen::ZQCScreen(std::u16string_view title, ZQCPage* owner) : ZQCPage(true), m_pOwner(owner)
 {
@@ -31,6 +39,10 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam != SETTINGCHANGE_RESET) break;
         FitToScreen();
         ReLayout();
+        break;
+    case WM_PROMPT_RESULT:
+        if (lParam == kExitQuestion && ToPromptAnswer(wParam) == PromptAnswer::Yes)
+            PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
         break;
     case WM_EDIT_MODE: SetEditMode(wParam != 0); break;
     case WM_PASTE_TEXT:
@@ -86,7 +98,8 @@ void ZQCScreen::SetSoftKeys(const SoftKey& left, const SoftKey& right)
 
 RECT ZQCScreen::GetContentRect() const
 {
-    const int bars = SoftKeyBarHeight() + (m_fSubScreen ? 0 : GetTabBarHeight());
+    int bars = SoftKeyBarHeight();
+    if (!m_fSubScreen) bars += GetTabBarHeight() + GetFindBarHeight();
     return {0, GetTitleBarHeight(), m_rcItem.Width(), m_rcItem.Height() - bars};
 }
 
@@ -103,6 +116,20 @@ void ZQCScreen::Close()
     Deactivate();
     ZQCWindowMgr::GetInstance().RemoveViewAt(m_nWindowIndex, this);
     ZQCWindowMgr::Redraw();
+}
+
+void ZQCScreen::CloseOrAskToExit()
+{
+    const ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
+    if (manager.GetWindowCount() == 1 && manager.GetViewCount(m_nWindowIndex) == 1)
+        AskToExit();
+    else
+        Close();
+}
+
+void ZQCScreen::AskToExit()
+{
+    ShowExitPrompt(*this, kExitQuestion);
 }
 
 bool ZQCScreen::IsOpen() const

@@ -43,6 +43,10 @@ protected:
 
     /// Takes the screen off its window. It stays in memory until the handler returns.
     void Close();
+    /// As Close, unless the screen is all that the program has open.
+    void CloseOrAskToExit();
+    /// Yes ends the program.
+    void AskToExit();
     /// False once it is closed, which may happen during any modal prompt or dialog.
     bool IsOpen() const;
     /// Whether it is the view that the user sees.

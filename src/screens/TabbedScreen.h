@@ -35,5 +35,4 @@ private:
     void AttachTab(std::u16string_view label, ZQCContainer& page);
 
     int m_nCurTab = 0;
-    int m_stripHeight;
 };

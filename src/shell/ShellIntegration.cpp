@@ -167,6 +167,11 @@ void ShowTaskBar(bool show)
     SHFullScreen(!show && ZQCOptions::GetInstance().m_bFullScreen);
 }
 
+int GetFindBarHeight()
+{
+    return !IsSmartPhone() && ZQCOptions::GetInstance().m_bFindBarShown ? FindBarHeight() : 0;
+}
+
 void PlaceFindBar()
 {
     const SIZE page = GetPageSize();

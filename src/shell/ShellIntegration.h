@@ -37,6 +37,9 @@ void SetFullScreen(bool on);
 /// Without `show`, the task bar is hidden only in full-screen mode.
 void ShowTaskBar(bool show);
 
+/// The height that the find bar takes from a page: none outside find mode, and on a keypad phone.
+int GetFindBarHeight();
+
 /// Puts the find bar right above the window tab bar and the soft keys.
 void PlaceFindBar();
 

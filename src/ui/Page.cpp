@@ -1,18 +1,18 @@
 #include "ui/Page.h"
 
 #include "controls/FindBar.h"
-#include "foundation/GlobalStrings.h"
-#include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/window/Window.h"
 #include "shell/LableCtrl.h"
+#include "shell/ShellIntegration.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
 #include "ui/Metrics.h"
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
 #include "ui/softkeys/ToolsBar.h"
+
 #include <utility>
 
 ZQCPage::ZQCPage(bool showTitleBar) : ZQCObject(ObjectType::Page)
@@ -198,7 +198,7 @@ void ZQCPage::OnPaint(HDC hdc)
 
 bool ZQCPage::HasFindBar() const
 {
-    return !m_fSubScreen && !IsSmartPhone() && ZQCOptions::GetInstance().m_bFindBarShown;
+    return !m_fSubScreen && GetFindBarHeight() != 0;
 }
 
 void ZQCPage::PaintTitleBar(HDC hdc) const

@@ -5,9 +5,7 @@
 #include "screens/downloads/SpeedMeter.h"
 #include "shell/menu/MenuBar.h"
 
-class ZQCDownloadItem;
 class ZQCImageItem;
-enum class PromptAnswer;
 
 /// The download screen, which has a browser window to itself: the running downloads, the saved files and
 /// the saved pictures. While it exists it also starts waiting downloads and clears finished ones away.
@@ -20,13 +18,17 @@ public:
     void OnItemActivate(ZQCObject* control, ZQCItemData* data) override;
 
 private:
+    static constexpr std::u16string_view kTitle = u"下载";
+    static constexpr std::u16string_view kDeleteQuestion = u"是否删除？";
+
     struct Thumbnail;
 
     void OnCreate() override;
     void CreateBars();
     void OnTabShown() override;
     bool OnCommand(int command) override;
-    void OnAnswer(PromptAnswer answer, LPARAM question);
+    void AskBefore(int command, std::u16string_view question);
+    void OnConfirmed(int command);
     void CloseWindow();
     void GoHome();
     static void InsertRow(ZQCContainer& list, std::unique_ptr<ZQCObject> row, ChildOrder order);
@@ -34,12 +36,15 @@ private:
     // The downloads: FavoriteViewTasks.cpp
 
     void AddTaskRow(int index);
-    ZQCDownloadItem& GetTaskRow(int index) const;
-    void ShowTask(int index) const;
+    void OnTaskAdded(int index);
+    void EnableTaskCommands();
     void UpdateRows();
+    void ShowLastProgress();
+    void ShowTasks();
     void RemoveFinishedTasks();
     void ShowProgressInTitle(bool show);
-    void EnableTaskCommands();
+    void StartFocusedTask();
+    void PauseFocusedTask();
     void DeleteFocusedTask();
     void DeleteAllTasks();
 

@@ -7,8 +7,16 @@
 namespace {
 
 constexpr int kStepCount = 3;
+constexpr Milliseconds kFrameTime{40};
 
 } // namespace
+
+void ShowAnimationFrame()
+{
+    ZQCWindowMgr::Redraw();
+    ZQCWindowMgr::UpdateNow();
+    Sleep(kFrameTime);
+}
 
 ZQCSlideEffect::ZQCSlideEffect(ZQCContainer* outgoing, ZQCContainer* incoming, SlideKind kind)
     : m_outgoing(TakeSnapshot(outgoing)),
@@ -43,8 +51,7 @@ void ZQCSlideEffect::Run()
 {
     for (int step = 1; step <= kStepCount; ++step) {
         m_step = step;
-        ZQCWindowMgr::Redraw();
-        ZQCWindowMgr::UpdateNow();
+        ShowAnimationFrame();
     }
     FlushInputMessages();
 }

@@ -12,6 +12,9 @@ enum class SlideKind {
     Zoom = 4   ///< The outgoing page shrinks, the incoming one grows.
 };
 
+/// Paints the main window at once and leaves the picture there long enough to be seen.
+void ShowAnimationFrame();
+
 /// Animates the change from one page to another in three frames, from snapshots that it takes when
 /// it is made. While Run is on the stack, the owner's paint calls DrawStep and nothing else.
 class ZQCSlideEffect {

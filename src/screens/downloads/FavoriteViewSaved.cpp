@@ -1,0 +1,111 @@
+// ZQCFavoriteView: the tabs of the saved files and pictures.
+
+#include "controls/ImageItem.h"
+#include "layout/Container.h"
+#include "platform/kernel/FileSystem.h"
+#include "screens/downloads/FavoriteStore.h"
+#include "screens/downloads/FavoriteView.h"
+#include "shell/WindowMgr.h"
+#include "ui/BuiltinImages.h"
+#include "ui/Messages.h"
+#include "ui/image/Image.h"
+
+namespace {
+
+constexpr int kThumbnailUnits = 33;
+
+/// Null when the file does not decode. Any thread.
+std::shared_ptr<ZQCImage> MakeThumbnail(std::u16string_view path)
+{
+    std::unique_ptr<ZQCImage> picture = CreateImageFromFile(path);
+    if (picture) ScaleImageToFit(*picture, Scale(kThumbnailUnits));
+    return picture;
+}
+
+const ItemSavedDownload& RecordOf(const ZQCObject& row)
+{
+    return *row.GetItemData()->As<ItemSavedDownload>();
+}
+
+} // namespace
+
+struct ZQCFavoriteView::Thumbnail {
+    std::u16string path;
+    std::shared_ptr<ZQCImage> picture;
+};
+
+ZQCImageItem* ZQCFavoriteView::AddSavedRow(int index, ChildOrder order)
+{
+    ZQCItemData* record = ZQCFavoriteStore::GetInstance().GetAt(index);
+    const auto* saved = ItemAs<ItemSavedDownload>(record);
+    if (!saved) return nullptr;
+
+    auto row = std::make_unique<ZQCImageItem>();
+    row->LendItemData(record);
+    row->SetTitle(saved->fileName);
+    row->SetDetail(saved->extra);
+    row->SetPicture(g_pIconListItem);
+
+    ZQCImageItem* added = row.get();
+    InsertRow(saved->isPicture ? *m_pictures : *m_files, std::move(row), order);
+    return added;
+}
+
+void ZQCFavoriteView::OnRecordAdded(int index)
+{
+    ZQCImageItem* row = AddSavedRow(index, ChildOrder::First);
+    if (!row || !RecordOf(*row).isPicture) return;
+    if (auto thumbnail = MakeThumbnail(RecordOf(*row).path)) row->SetPicture(std::move(thumbnail));
+}
+
+void ZQCFavoriteView::DeleteSavedRow(int index)
+{
+    ZQCObject* row = GetShownPage().GetChild(index);
+    if (!row) return;
+
+    const ZQCItemData* record = row->GetItemData();
+    DeleteFile(RecordOf(*row).path);
+    row->LendItemData(nullptr);
+    GetShownPage().DeleteChildAt(index);
+    ZQCFavoriteStore::GetInstance().Remove(record);
+}
+
+void ZQCFavoriteView::DeleteAllSavedRows()
+{
+    for (int index = GetShownPage().GetChildCount() - 1; index >= 0; --index)
+        DeleteSavedRow(index);
+}
+
+// Thumbnails. The thread knows only the paths, so rows may come and go while it runs.
+
+void ZQCFavoriteView::StartThumbnailThread()
+{
+    std::vector<std::u16string> paths;
+    for (int index = 0; index < m_pictures->GetChildCount(); ++index)
+        paths.push_back(RecordOf(*m_pictures->GetChild(index)).path);
+    if (!paths.empty()) m_thumbnailThread.Start([this, paths = std::move(paths)] { ThumbnailThreadProc(paths); });
+}
+
+void ZQCFavoriteView::ThumbnailThreadProc(const std::vector<std::u16string>& paths)
+{
+    LowerThreadPriority();
+    for (const std::u16string& path : paths) {
+        if (StopRequested()) return;
+        const auto thumbnail = std::make_shared<const Thumbnail>(Thumbnail{path, MakeThumbnail(path)});
+        if (thumbnail->picture)
+            ZQCWindowMgr::PostCall(this, WM_THUMB_READY, ToParam(thumbnail.get()), 0, thumbnail);
+    }
+}
+
+void ZQCFavoriteView::OnThumbnailReady(const Thumbnail& thumbnail)
+{
+    for (int index = 0; index < m_pictures->GetChildCount(); ++index) {
+        auto& row = static_cast<ZQCImageItem&>(*m_pictures->GetChild(index));
+        if (RecordOf(row).path != thumbnail.path) continue;
+
+        row.SetPicture(thumbnail.picture);
+        row.AdjustPos(&row);
+        ZQCWindowMgr::Redraw();
+        return;
+    }
+}
