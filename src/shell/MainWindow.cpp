@@ -10,6 +10,7 @@
 #include "platform/phone/Programs.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/stores/BookmarkStore.h"
 #include "screens/stores/Settings.h"
 #include "shell/LableCtrl.h"
@@ -83,7 +84,7 @@ void OnDownloadDone(HWND window, const std::u16string* name, bool isPicture)
 
 void OnInstallAnswer(PromptAnswer answer, const std::u16string& name)
 {
-    if (answer == PromptAnswer::Yes) StartInstaller(GetAppDirectory() + u"Download\\" + name);
+    if (answer == PromptAnswer::Yes) StartInstaller(GetDownloadFolder() + name);
 }
 
 /// Acts on what concerns the whole program. An answer ends the message; without one it goes on to the

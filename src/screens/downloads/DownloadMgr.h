@@ -29,7 +29,7 @@ public:
     static constexpr int kMaxRunning = 3;
 
     static ZQCDownloadMgr& GetInstance();
-    /// Stops the downloads and saves the list. Comes before the window manager and the ZQCFavoriteStore go.
+    /// Stops the downloads and saves the list. No download finishes afterwards.
     static void DestroyInstance();
 
     ZQCDownloadMgr();
