@@ -52,6 +52,8 @@ public:
     /// Plays the transition to its end. Either frame may be null; the current one does not change.
     virtual void SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind);
 
+    /// Whether a touch screen's find bar takes room from the frames.
+    static bool IsFindBarShown();
     /// Where a frame lies between the bars, with the title bar's place unless it is the start page.
     static RECT GetFrameRect(bool isStartPage);
     /// Fits every frame between the bars. With `force` each is laid out afresh even if its width stays.
@@ -88,8 +90,9 @@ private:
 
     void PaintDrag(HDC hdc, Drag& drag);
     ZQCObject* GetInputTarget() const;
-    bool PressBars(int x, int y);
-    void PressChildren(int x, int y);
+    ZQCObject* FindContentAt(int x, int y) const;
+    bool IsChildFocused() const;
+    void LeaveCurFrame();
 
     ZQCPageList m_PageList;
     bool m_fFrameActive = false; ///< The current frame has the input, and not a child of the page.

@@ -10,6 +10,7 @@ class CGeneralView;
 class CompiledPageBuilder;
 class ZQCBlock;
 class ZQCButtonBar;
+class ZQCFrameBase;
 class ZQCHomeFrame;
 class ZQCLableCtrl;
 class ZQCPageElement;
@@ -19,6 +20,9 @@ struct ZQCUrlParts;
 
 /// The body of the next page request, prepared by the picture upload screen. UI thread only.
 inline Bytes g_PostBody;
+
+/// What a login is saved under: the page's host or, when it has none, that of another address.
+std::u16string GetSiteKey(const ZQCUrlParts* page, std::u16string_view otherAddress);
 
 /// What a new view loads first. With nothing set it shows the start page.
 struct ViewStart {
@@ -48,6 +52,9 @@ public:
     static constexpr std::u16string_view kDefaultTitle = u"掌上塔诺";
     /// As a home tab: the tab information, or for the background download every tab.
     static constexpr int kStartPage = -1;
+    /// The cookie of the prompt whose Yes ends the program.
+    static constexpr LPARAM kExitPrompt = 0;
+    static constexpr Milliseconds kTipDuration{5000};
 
     explicit CGeneralView(ViewStart start = {});
     explicit CGeneralView(LocalPackage package);
@@ -61,6 +68,10 @@ public:
     /// back or forward, and as the answer to ViewCommand::HasSelection.
     bool OnCommand(int command, const ZQCMenuBar* menu = nullptr, const ItemPageCommand* item = nullptr);
 
+    /// Both wait for the user, and anything may happen meanwhile. A view that is removed gets a No.
+    bool Confirm(std::u16string_view question);
+    void Tell(std::u16string_view text);
+
     // ---- Going places: GeneralViewNavigation.cpp
 
     /// From a screen: without a referrer, as a new page.
@@ -69,15 +80,30 @@ public:
     void Navigate(std::u16string address);
     /// Navigate, with the answer in the current page's place.
     void LoadInPlace(std::u16string address);
+    /// From the current page, through the content server whatever the address.
+    void RequestPage(std::u16string address);
     /// Has the content server act on an element of the current page.
     void RequestAction(ServerAction element, ZQCForm* form = nullptr);
+    /// The answer opens in the picture viewer.
+    void RequestLargePicture(std::u16string address);
+    /// Shows a page that was read ahead, without a request. False when the cache does not hold it.
+    bool ShowCachedPage(const std::u16string& address);
+    /// False when there is no page at that index.
+    bool ShowVisitedPage(int index);
     /// Whether the current page's links, or this address, bypass the content server.
     bool IsFetchedDirectly(std::u16string_view address = {}) const;
 
     /// The current frame's address; null or empty when there is none.
     const ZQCUrlParts* GetReferrer() const;
     std::u16string GetPageAddress() const;
+    std::u16string GetPageOrRequestAddress() const;
+    /// The start page among the visited ones, if there is one.
     ZQCHomeFrame* GetHomeFrame() const;
+    /// The current frame when that is the start page.
+    ZQCHomeFrame* GetShownHomeFrame() const;
+    /// What scrolls: the current frame, or the start page's selected tab.
+    ZQCFrameBase* GetContentFrame() const;
+    ZQCObject* GetFocusedElement() const;
     bool IsLocalPackage() const { return m_localPackage.has_value(); }
     /// Whether the view's window is the current one.
     bool IsInFront() const;
@@ -110,6 +136,8 @@ public:
     void SetDefaultKeys();
     /// Enters or leaves find mode, with its soft keys.
     void SetSmartPhoneKeys(bool find);
+    /// While the find bar is shown, marks its text in the page that is now the current one.
+    void MarkMatchesAgain();
 
     // ---- Updating the program: GeneralViewUpdate.cpp
 
@@ -172,6 +200,8 @@ private:
 
     void LoadFirstPage();
     void ShowStartPage();
+    void Route(std::u16string address);
+    uintptr_t GetOwnTimerId(uintptr_t id) const;
 
     ViewStart m_start;
     std::optional<LocalPackage> m_localPackage;
@@ -183,10 +213,12 @@ private:
     void CreateBars();
     void EndCardTimer();
     void OnTimer(uintptr_t id);
-    void OnActivate();
-    void OnScreenChanged(bool skinChanged);
+    void OnCardTimer();
+    void OnActivate(bool active);
+    void OnScreenChanged(bool afterSettings);
     void OnInputPanelChanged();
     void SwitchHomeTab(ZQCLableCtrl& strip, int tab, int previous);
+    void OnSelectHome();
     void OnOfferUpdate();
     void FetchUpdate();
 

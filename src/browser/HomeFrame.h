@@ -58,6 +58,8 @@ public:
     void ClearReCalc() override;
     void ClearFrameCalc() override;
     void Move(int x, int y, int width, int height) override;
+    /// The tabs have the scroll bars; the frame itself keeps no room for one.
+    int GetMaxWidth(bool /*inner*/) const override { return m_rcItem.Width(); }
     /// Drops the tabs with their pages. The strip and the search box start afresh.
     void ClearContent() override;
 

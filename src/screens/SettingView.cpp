@@ -12,6 +12,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"
 #include "screens/stores/Settings.h"
+#include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 
@@ -57,7 +58,6 @@ void ShowNumber(ZQCComboBox& list, NumberRange range, int number)
 /// Has every view lay its pages out again, with the new fonts and spacing.
 void AnnounceSettings()
 {
-    constexpr LPARAM kSettingsChanged = 255;
     PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SETTINGCHANGE, SETTINGCHANGE_RESET, kSettingsChanged);
 }
 

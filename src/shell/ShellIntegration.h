@@ -25,6 +25,9 @@ void UpdateSipAndTaskBar();
 
 void LowerInputPanel();
 
+/// The lParam of a screen change after which every page is laid out afresh, with new fonts or a new skin.
+inline constexpr LPARAM kSettingsChanged = 0xFF;
+
 /// The screen was turned: fits the main window to it and has every view place its parts again.
 void HandleScreenChange(LPARAM lParam);
 

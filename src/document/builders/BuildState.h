@@ -45,6 +45,8 @@ struct Attachment {
 
 /// A newer version of the program, as the portal announces it.
 struct UpdateOffer {
+    bool HasNextPart() const { return m_nCabPart >= 1 && m_nCabPart <= m_nCabParts; }
+
     int m_nNewVersion = 0;
     bool m_bUpdateReady = false;
     std::u16string m_strUpdateText;

@@ -1,0 +1,50 @@
+#include "browser/AutoLogin.h"
+
+#include "document/compiled/PagePackage.h"
+#include "document/login/InlinePageMgr.h"
+#include "foundation/Url.h"
+#include "platform/kernel/Debug.h"
+#include "shell/WindowMgr.h"
+#include "ui/Page.h"
+
+namespace {
+
+void TakeAnswer(ByteView body)
+{
+    if (body.empty()) return;
+    ZQCInlinePageMgr& login = ZQCInlinePageMgr::GetInstance();
+    login.m_fAutoLoginDone = true;
+    DebugPrint("Auto login successfully\n");
+
+    ZQCPagePackage package;
+    package.Feed(body);
+    const SharedBytes page = package.GetPageData(0);
+    if (!page.bytes.empty()) login.ParseLogin(page.bytes);
+}
+
+} // namespace
+
+bool AutoLogin::IsDue()
+{
+    const ZQCInlinePageMgr& login = ZQCInlinePageMgr::GetInstance();
+    return !login.m_fAutoLoginDone && login.IsLoggedIn() && !login.GetAutoLoginAddress().empty();
+}
+
+AutoLogin::AutoLogin(const ZQCPage& owner, std::function<void()> done)
+{
+    std::u16string address = ZQCInlinePageMgr::GetInstance().GetAutoLoginAddress();
+    AppendTrackingParamsIfAny(address);
+    m_thread.Start([this, &owner, address, done = std::move(done)] {
+        const SharedBytes body = Fetch(address);
+        ZQCWindowMgr::PostTask(&owner, [body, done] {
+            TakeAnswer(body.bytes);
+            done();
+        });
+    });
+}
+
+SharedBytes AutoLogin::Fetch(std::u16string_view address)
+{
+    m_http.m_fAsync = false;
+    return m_http.DownLoad(address) == NetResult::Success ? m_http.m_Body.Snapshot() : SharedBytes{};
+}

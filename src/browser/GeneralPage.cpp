@@ -1,0 +1,228 @@
+// ZQCGeneralPage: the visited pages, their place on the screen and their painting.
+
+#include "browser/GeneralPage.h"
+
+#include "foundation/GlobalStrings.h"
+#include "foundation/Options.h"
+#include "layout/Frame.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/window/Message.h"
+#include "shell/ShellIntegration.h"
+#include "shell/TitleBar.h"
+#include "shell/WindowMgr.h"
+#include "ui/Messages.h"
+#include "ui/Metrics.h"
+#include "ui/image/SlideEffect.h"
+#include "ui/softkeys/ToolsBar.h"
+
+namespace {
+
+/// How far a page must be dragged to give way to its neighbour.
+int GetTurnDistance(int pageWidth)
+{
+    return 2 * pageWidth / 5;
+}
+
+std::unique_ptr<ZQCImage> TakeSnapshot(ZQCFrame& frame)
+{
+    const RECT rect = frame.GetItemRect();
+    auto picture = std::make_unique<ZQCImage>();
+    if (picture->Create(rect.Width(), rect.Height())) {
+        DeviceContext dc(picture->GetBitmap());
+        frame.PaintContent(&dc, -rect.left, -rect.top);
+    }
+    return picture;
+}
+
+} // namespace
+
+ZQCGeneralPage::ZQCGeneralPage() : ZQCPage(true)
+{
+    m_strObjName = u"ZQCGeneralPage";
+}
+
+ZQCGeneralPage::~ZQCGeneralPage() = default;
+
+void ZQCGeneralPage::OnRemoved()
+{
+    m_PageList.RemoveAt(0, true);
+    ZQCPage::OnRemoved();
+}
+
+// The visited pages
+
+int ZQCGeneralPage::AddPage(std::unique_ptr<ZQCFrame> frame)
+{
+    if (!frame) return kNoPage;
+    LeaveCurFrame();
+    frame->SetParent(this);
+    const int index = m_PageList.InsertAfterCurrent(std::move(frame));
+    m_fFrameActive = true;
+    ActivateCurFrame();
+    ZQCWindowMgr::Redraw(true);
+    return index;
+}
+
+ZQCFrame* ZQCGeneralPage::RemoveCurPage()
+{
+    LeaveCurFrame();
+    m_PageList.RemoveCurrent();
+    m_fFrameActive = true;
+    ActivateCurFrame();
+    return GetCurFrame();
+}
+
+void ZQCGeneralPage::RemoveHomeFrame()
+{
+    if (FindHomeFrame() == GetCurIndex())
+        RemoveCurPage();
+    else
+        m_PageList.RemoveHomeFrame();
+}
+
+bool ZQCGeneralPage::GoTo(int index)
+{
+    LeaveCurFrame();
+    const bool moved = m_PageList.SetCurIndex(index);
+    ActivateCurFrame();
+    return moved;
+}
+
+void ZQCGeneralPage::LeaveCurFrame()
+{
+    Deactivate();
+    if (ZQCFrame* frame = GetCurFrame()) frame->CancelPen();
+    m_drag.reset();
+}
+
+// Bars and title
+
+void ZQCGeneralPage::ActivateCurFrame()
+{
+    UpdateBars();
+    const ZQCFrame* frame = GetCurFrame();
+    if (!frame) return;
+    SetTitle(frame->GetTitle(), true);
+    if (ZQCWindowMgr::GetInstance().GetCurrentView() == this)
+        ZQCTitleBar::GetInstance().SetShown(!frame->m_fHomePage);
+    WndProc(WM_SETTINGCHANGE, SETTINGCHANGE_RESET, 0);
+}
+
+bool ZQCGeneralPage::UpdateBars()
+{
+    const ZQCFrame* frame = GetCurFrame();
+    if (!frame || !m_pToolsBar) return false;
+    const ZQCTButton* left = frame->GetLeftButton();
+    const ZQCTButton* right = frame->GetRightButton();
+    if (left) m_pToolsBar->SetLeftButton(left->GetCaption(), left->GetAction());
+    if (right) m_pToolsBar->SetRightButton(right->GetCaption(), right->GetAction());
+    return left || right;
+}
+
+void ZQCGeneralPage::SetPageTitle(std::u16string_view text, ZQCFrame* frame, bool update)
+{
+    if (!frame) frame = GetCurFrame();
+    if (frame) frame->SetTitle(text);
+    // The user may have gone back while the frame was being built.
+    if (frame == GetCurFrame()) SetTitle(text, update);
+}
+
+// Layout
+
+bool ZQCGeneralPage::IsFindBarShown()
+{
+    return !IsSmartPhone() && ZQCOptions::GetInstance().m_bFindBarShown;
+}
+
+RECT ZQCGeneralPage::GetFrameRect(bool isStartPage)
+{
+    const SIZE page = GetPageSize();
+    const bool hasTitleBar = !isStartPage && ZQCTitleBar::IsAllowed();
+    const int below = SoftKeyBarHeight() + GetTabBarHeight() + (IsFindBarShown() ? FindBarHeight() : 0);
+    return {0, hasTitleBar ? ZQCTitleBar::GetInstance().m_nFixedHeight : 0, page.cx, page.cy - below};
+}
+
+void ZQCGeneralPage::MovePages(bool force)
+{
+    for (int index = 0; index < GetPageCount(); ++index) {
+        ZQCFrame& frame = *GetPage(index);
+        const RECT rect = GetFrameRect(frame.m_fHomePage);
+        if (force || rect.Width() != frame.GetItemRect().Width()) {
+            Deactivate();
+            frame.ClearReCalc();
+            frame.m_fForceReLayout = true;
+        }
+        frame.Move(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+}
+
+void ZQCGeneralPage::ReLayout()
+{
+    MovePages(false);
+    if (IsFindBarShown()) PlaceFindBar();
+}
+
+// Painting
+
+void ZQCGeneralPage::Paint(HDC hdc)
+{
+    if (IsHidden()) return;
+    if (m_drag)
+        PaintDrag(hdc, *m_drag);
+    else if (m_pSlideEffect)
+        m_pSlideEffect->DrawStep(hdc);
+    else if (ZQCFrame* frame = GetCurFrame())
+        frame->Paint(hdc);
+
+    ZQCPage::Paint(hdc);
+    if (m_pOverlay && !m_pOverlay->IsHidden()) m_pOverlay->Paint(hdc);
+}
+
+void ZQCGeneralPage::PaintDrag(HDC hdc, Drag& drag)
+{
+    ZQCFrame* frame = GetCurFrame();
+    if (!frame) return;
+    const int side = drag.direction == Swipe::Left ? 1 : -1;
+    ZQCFrame* neighbour = GetPage(GetCurIndex() + side);
+    if (!neighbour) {
+        frame->Paint(hdc);
+        return;
+    }
+
+    frame->m_nPaintShiftX = -side * drag.offset.x;
+    frame->m_nPaintShiftY = drag.offset.y;
+    frame->Paint(hdc);
+    frame->m_nPaintShiftX = frame->m_nPaintShiftY = 0;
+
+    if (!drag.neighbour) drag.neighbour = TakeSnapshot(*neighbour);
+    const RECT place = neighbour->GetItemRect();
+    drag.neighbour->Draw(hdc, place.left + side * (m_rcItem.Width() - drag.offset.x), place.top);
+}
+
+// Slides
+
+void ZQCGeneralPage::SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind)
+{
+    if (kind == SlideKind::None) return;
+    ZQCSlideEffect effect(from, to, kind);
+    m_pSlideEffect = &effect;
+    effect.Run();
+    m_pSlideEffect = nullptr;
+}
+
+void ZQCGeneralPage::BeginSlide(Swipe direction)
+{
+    m_drag = Drag{direction, {}, nullptr};
+}
+
+void ZQCGeneralPage::SetSlideOffset(int x, int y)
+{
+    if (m_drag) m_drag->offset = {x, y};
+}
+
+void ZQCGeneralPage::EndSlide()
+{
+    if (m_drag && std::abs(m_drag->offset.x) > GetTurnDistance(m_rcItem.Width()))
+        ZQCWindowMgr::PostCall(this, m_drag->direction == Swipe::Left ? WM_PAGE_FORWARD : WM_PAGE_BACK);
+    m_drag.reset();
+}

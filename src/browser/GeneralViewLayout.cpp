@@ -1,0 +1,85 @@
+// CGeneralView: following the screen and the input panel.
+
+#include "browser/GeneralView.h"
+#include "browser/commands/SettingCommands.h"
+#include "controls/FindBar.h"
+#include "controls/InputEdit.h"
+#include "foundation/GlobalStrings.h"
+#include "layout/Frame.h"
+#include "platform/system/InputPanel.h"
+#include "platform/window/Message.h"
+#include "shell/ShellIntegration.h"
+#include "shell/WindowMgr.h"
+#include "ui/Metrics.h"
+
+namespace {
+
+/// What a multi-line field that is too tall leaves free of the room above the panel, in units.
+constexpr int kTallFieldMargin = 11;
+
+ZQCEditField* GetEditedField()
+{
+    ZQCEditField* field = GetInputEditOwner();
+    return field && field->HasFocus() && field->m_fActive ? field : nullptr;
+}
+
+/// `bottom` is the lowest y that the bars and the panel leave visible.
+void LimitHeight(ZQCEditField& field, int bottom)
+{
+    if (field.Is(ObjectType::FieldEx) && field.GetItemRect().Height() > bottom - GetUnit())
+        field.m_nFixedHeight = bottom - Scale(kTallFieldMargin);
+}
+
+void ScrollIntoView(ZQCEditField& field, ZQCFrame& frame)
+{
+    const RECT rect = field.GetAbsRect();
+    const RECT view = field.GetViewRect().value_or(rect);
+    int distance = 0;
+    if (field.GetViewPos() == ViewPos::Above) distance = view.top - rect.top;
+    if (field.GetViewPos() == ViewPos::Below) distance = view.bottom - GetUnit() - rect.bottom;
+    if (distance != 0 && frame.ScrollBy(distance) != 0) field.Activate(true);
+}
+
+} // namespace
+
+void CGeneralView::OnActivate(bool active)
+{
+    if (active && SipGetInfo().shown != m_bSipOn)
+        SendMessage(ZQCWindowMgr::GetMainWindow(), WM_SETTINGCHANGE, SPI_SETSIPINFO);
+}
+
+void CGeneralView::OnScreenChanged(bool afterSettings)
+{
+    if (afterSettings) ApplyChosenSkin();
+    const SIZE page = GetPageSize();
+    Move(0, 0, page.cx, page.cy);
+    MovePages(afterSettings);
+    if (IsFindBarShown()) PlaceFindBar();
+}
+
+void CGeneralView::OnInputPanelChanged()
+{
+    if (IsSmartPhone()) return;
+    const SIPINFO panel = SipGetInfo();
+    m_bSipOn = panel.shown;
+    const int covered = panel.shown ? panel.rect.Height() : 0;
+    // The panel covers the window tab bar first.
+    const int lift = std::max(0, covered - GetTabBarHeight());
+
+    const SIZE page = GetPageSize();
+    Move(0, 0, page.cx, page.cy - covered);
+    RECT rect = GetFrameRect(ShowsStartPage());
+    rect.bottom -= lift;
+    ZQCFrame* frame = GetCurFrame();
+    if (frame) frame->Move(rect.left, rect.top, rect.Width(), rect.Height());
+
+    ZQCEditField* field = GetEditedField();
+    if (field) LimitHeight(*field, page.cy - covered - SoftKeyBarHeight());
+    if (IsFindBarShown()) {
+        GetFindBar().Move(0, rect.bottom, page.cx, FindBarHeight());
+        if (field) field->PlaceEdit();
+    } else if (field && frame) {
+        ScrollIntoView(*field, *frame);
+    }
+    ZQCWindowMgr::Redraw();
+}

@@ -1,0 +1,209 @@
+// CGeneralView: its window messages, but for those of the loading.
+
+#include "browser/GeneralView.h"
+#include "browser/HomeFrame.h"
+#include "controls/FindBar.h"
+#include "controls/InputEdit.h"
+#include "controls/ListBox.h"
+#include "document/builders/LinkLists.h"
+#include "document/login/InlinePage.h"
+#include "foundation/GlobalStrings.h"
+#include "foundation/Options.h"
+#include "platform/kernel/Debug.h"
+#include "platform/window/Window.h"
+#include "screens/TextInputView.h"
+#include "shell/LableCtrl.h"
+#include "shell/PagePrompt.h"
+#include "shell/Prompt.h"
+#include "shell/ShellIntegration.h"
+#include "shell/WindowMgr.h"
+#include "ui/Messages.h"
+#include "ui/softkeys/CtrlProgress.h"
+#include "ui/softkeys/ToolsBar.h"
+
+namespace {
+
+const std::u16string& TextOf(uintptr_t parameter)
+{
+    return *FromParam<const std::u16string>(parameter);
+}
+
+void OnChar(WPARAM character, LPARAM flags)
+{
+    if (ZQCGeneralPage::IsFindBarShown() && GetFindBar().IsSearchField(GetInputEditOwner()))
+        GetFindBar().WndProc(WM_CHAR, character, flags);
+}
+
+/// Taps that piled up on nothing must not land on whatever comes next.
+void OnDoubleTap(const CGeneralView& view)
+{
+    if (!view.IsItemActivated()) FlushInputMessages();
+}
+
+void OnLoadUrl(CGeneralView& view, const std::u16string& address)
+{
+    FlushInputMessages();
+    view.LoadInPlace(address);
+    view.m_card.m_strTimerUrl.clear();
+}
+
+void OnPromptResult(CGeneralView& view, PromptAnswer answer, LPARAM cookie)
+{
+    if (answer == PromptAnswer::Yes && cookie == CGeneralView::kExitPrompt) {
+        ShowWindow(ZQCWindowMgr::GetMainWindow(), SW_HIDE);
+        PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
+    } else if (answer == PromptAnswer::LeftKey || answer == PromptAnswer::RightKey) {
+        const auto* key = FromParam<const ZQCPromptKey>(cookie);
+        if (key && !key->m_strLink.empty()) view.RequestPage(key->m_strLink);
+    }
+}
+
+void OnListPick(CGeneralView& view, const ZQCListItem* option)
+{
+    if (!option || !view.GetCurFrame()) return;
+    if (!option->m_strExtra.empty()) {
+        view.Navigate(option->m_strExtra);
+        view.m_navigation.m_strListPickUrl = option->m_strExtra;
+    } else if (option->m_server.action != 0) {
+        view.RequestAction(option->m_server);
+    }
+}
+
+void OnViewActivate(CGeneralView& view, bool active)
+{
+    if (!active && IsSmartPhone() && ZQCOptions::GetInstance().m_bFindBarShown) view.SetSmartPhoneKeys(false);
+}
+
+/// Brings the header of a section that was opened to the top of the view, or back to where it was.
+void OnScrollPage(const CGeneralView& view, bool toTop, int headerTop)
+{
+    ZQCFrameBase* content = view.GetContentFrame();
+    if (!content) return;
+    const int distance = headerTop - content->GetAbsRect().top;
+    content->Scroll(toTop ? -distance : distance);
+    ZQCWindowMgr::Redraw();
+}
+
+void OnFindText(CGeneralView& view, TextInputMode purpose, const std::u16string& text)
+{
+    if (purpose != TextInputMode::Find || text.empty()) return;
+    if (GetFindBar().Find(&view, text) > 0)
+        view.SetSmartPhoneKeys(true);
+    else
+        ShowPrompt(&view, u"未找到匹配项");
+}
+
+void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQCInlinePage& page)
+{
+    const InlineTree tree = hook.m_pTree;
+    DebugPrint("pBlock(%p) pElement(%p) pFrame(%p)", hook.m_pBlock, tree.get(), hook.m_pFrame);
+    if (!hook.m_pFrame) return;
+    ZQCFrame& frame = *hook.m_pFrame;
+    ZQCBlock& block = *hook.m_pBlock;
+
+    if (page.IsNamed(ZQCInlinePage::kHistoryName)) {
+        block.ClearContent();
+        BuildHistoryBlock(block);
+    } else if (tree) {
+        block.ClearContent();
+        // On the start page, the block's pictures are those of the tab that it is in.
+        const int tabInBuild = frame.GetCurTabIndex();
+        frame.SetCurTabIndex(hook.m_nTabIndex);
+        view.BuildCompiledPage(block, *tree, nullptr, &frame, false);
+        frame.SetCurTabIndex(tabInBuild);
+    }
+    ZQCWindowMgr::Redraw();
+}
+
+void OnShowMenuHint()
+{
+    const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
+    if (view && view->GetToolsBar() && view->GetCurFrame() && view->GetCurFrame()->GetPopupMenu())
+        view->GetToolsBar()->ShowTip(u"按(#)键显示快捷菜单", CGeneralView::kTipDuration);
+}
+
+void OnProgressTick(const CGeneralView& view)
+{
+    ZQCToolsBar& status = *view.GetStatusBar();
+    status.GetProgress().NextFrame();
+    status.AdvanceProgress();
+    ZQCWindowMgr::Redraw();
+}
+
+} // namespace
+
+LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: return OnCommand(LOWORD(wParam), FromParam<const ZQCMenuBar>(lParam));
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (HandleShortcutKey(*this, static_cast<int>(wParam))) return 1;
+        break;
+    case WM_CHAR: OnChar(wParam, lParam); break;
+    case WM_LBUTTONDBLCLK: OnDoubleTap(*this); break;
+    case WM_TIMER: OnTimer(wParam); break;
+
+    case WM_ACTIVATE: OnActivate(LOWORD(wParam) == WA_ACTIVE); break;
+    case WM_VIEW_ACTIVATE: OnViewActivate(*this, wParam != 0); break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SETTINGCHANGE_RESET) OnScreenChanged(lParam == kSettingsChanged);
+        if (wParam == SPI_SETSIPINFO) OnInputPanelChanged();
+        break;
+    case WM_EDIT_MODE: SetEditMode(wParam != 0); break;
+
+    case WM_PAGE_BACK: ShowVisitedPage(GetCurIndex() - 1); break;
+    case WM_PAGE_FORWARD: ShowVisitedPage(GetCurIndex() + 1); break;
+    case WM_SHOW_CACHED_PAGE: ShowVisitedPage(static_cast<int>(wParam)); break;
+    case WM_OPEN_URL: OpenUrl(TextOf(wParam), lParam != 0); break;
+    case WM_LOAD_URL: OnLoadUrl(*this, TextOf(wParam)); break;
+    case WM_POST_FORM: RequestPage(TextOf(wParam)); break;
+    case WM_LIST_PICK: OnListPick(*this, FromParam<const ZQCListItem>(lParam)); break;
+
+    case WM_TAB_SELCHANGE:
+        SwitchHomeTab(*FromParam<ZQCLableCtrl>(wParam), LOWORD(lParam), static_cast<int16_t>(HIWORD(lParam)));
+        break;
+    case WM_SELECT_HOME: OnSelectHome(); break;
+    case WM_SCROLL_PAGE: OnScrollPage(*this, wParam != 0, static_cast<int>(lParam)); break;
+    case WM_INLINEPAGECHANGED:
+        OnInlinePageChanged(*this, *FromParam<ZQCInlineHook>(wParam), *FromParam<ZQCInlinePage>(lParam));
+        break;
+    case WM_PASTE_TEXT: SetFieldControlText(g_pPasteField, TextOf(wParam)); break;
+    case WM_FIND_TEXT: OnFindText(*this, static_cast<TextInputMode>(wParam), TextOf(lParam)); break;
+
+    case WM_SHOW_MESSAGE: ShowPrompt(this, *FromParam<const ZQCPagePrompt>(lParam)); break;
+    case WM_EMPTY_POST: Tell(u"帖子内容不能为空！"); break;
+    case WM_PROMPT_RESULT: OnPromptResult(*this, ToPromptAnswer(wParam), lParam); break;
+    case WM_SHOW_MENU_HINT: OnShowMenuHint(); break;
+    case WM_OFFER_UPDATE: OnOfferUpdate(); break;
+
+    default: OnLoadingMessage(message, wParam, lParam); break;
+    }
+    return ZQCGeneralPage::WndProc(message, wParam, lParam);
+}
+
+void CGeneralView::OnTimer(uintptr_t id)
+{
+    if (id == GetOwnTimerId(TimerId::Progress)) OnProgressTick(*this);
+    if (id == GetOwnTimerId(TimerId::Card)) OnCardTimer();
+}
+
+void CGeneralView::OnCardTimer()
+{
+    std::u16string target = std::move(m_card.m_strTimerUrl);
+    EndCardTimer();
+    if (GetCurFrame() && !target.empty()) Navigate(std::move(target));
+}
+
+bool CGeneralView::ShowVisitedPage(int index)
+{
+    const bool moved = GetPage(index) && GoTo(index);
+    if (moved) MarkMatchesAgain();
+    ZQCWindowMgr::Redraw();
+    return moved;
+}
+
+void CGeneralView::MarkMatchesAgain()
+{
+    if (IsFindBarShown() && IsInFront()) GetFindBar().Find(this);
+}

@@ -1,0 +1,119 @@
+// CGeneralView: which road an address takes.
+
+#include "browser/GeneralView.h"
+#include "browser/HomeFrame.h"
+#include "browser/PageCache.h"
+#include "foundation/Url.h"
+#include "shell/WindowMgr.h"
+#include "ui/ViewCommand.h"
+
+const ZQCUrlParts* CGeneralView::GetReferrer() const
+{
+    const ZQCFrame* frame = GetCurFrame();
+    return frame ? frame->GetURLParts() : nullptr;
+}
+
+std::u16string CGeneralView::GetPageAddress() const
+{
+    const ZQCUrlParts* parts = GetReferrer();
+    return parts ? parts->ToString(true) : std::u16string();
+}
+
+std::u16string CGeneralView::GetPageOrRequestAddress() const
+{
+    const std::u16string address = GetPageAddress();
+    return address.empty() ? m_navigation.m_strRequestUrl : address;
+}
+
+ZQCHomeFrame* CGeneralView::GetHomeFrame() const
+{
+    return dynamic_cast<ZQCHomeFrame*>(GetPage(FindHomeFrame()));
+}
+
+ZQCHomeFrame* CGeneralView::GetShownHomeFrame() const
+{
+    return dynamic_cast<ZQCHomeFrame*>(GetCurFrame());
+}
+
+ZQCFrameBase* CGeneralView::GetContentFrame() const
+{
+    const ZQCHomeFrame* home = GetShownHomeFrame();
+    return home ? home->GetSelectedFrame() : GetCurFrame();
+}
+
+ZQCObject* CGeneralView::GetFocusedElement() const
+{
+    ZQCFrame* frame = GetCurFrame();
+    return frame ? frame->GetFocusObj() : nullptr;
+}
+
+bool CGeneralView::IsFetchedDirectly(std::u16string_view address) const
+{
+    const ZQCFrame* frame = GetCurFrame();
+    const ZQCUrlParts* page = GetReferrer();
+    return (page && IsWapHostRequest(*page)) || (frame && frame->m_fMarkupPage) || IsWapHostUrl(address);
+}
+
+void CGeneralView::OpenUrl(std::u16string address, bool typed)
+{
+    FlushInputMessages();
+    if (typed) m_navigation.m_strTypedUrl = address;
+    m_navigation.Restart();
+    if (IsLocalHomePageUrl(address))
+        OnCommand(ViewCommand::Home);
+    else if (IsWapHostUrl(address))
+        StartFormThread(nullptr, std::move(address), nullptr);
+    else
+        StartDownThread(nullptr, std::move(address), nullptr);
+}
+
+void CGeneralView::Navigate(std::u16string address)
+{
+    m_navigation.Restart();
+    Route(std::move(address));
+}
+
+void CGeneralView::LoadInPlace(std::u16string address)
+{
+    m_navigation.Restart();
+    // The start page has no room for an ordinary page, so there the answer is added after it.
+    m_navigation.m_bReplacePage = !ShowsStartPage();
+    Route(std::move(address));
+}
+
+void CGeneralView::Route(std::u16string address)
+{
+    if (IsFetchedDirectly(address))
+        StartFormThread(nullptr, std::move(address), GetReferrer());
+    else
+        StartDownThread(nullptr, std::move(address), GetReferrer());
+}
+
+void CGeneralView::RequestPage(std::u16string address)
+{
+    m_navigation.Restart();
+    StartDownThread(nullptr, std::move(address), GetReferrer());
+}
+
+void CGeneralView::RequestAction(ServerAction element, ZQCForm* form)
+{
+    m_navigation.Restart(element);
+    StartDownThread(form, {}, GetReferrer());
+}
+
+void CGeneralView::RequestLargePicture(std::u16string address)
+{
+    m_navigation.Restart();
+    StartTranscodeThread(std::move(address));
+}
+
+bool CGeneralView::ShowCachedPage(const std::u16string& address)
+{
+    const std::optional<Bytes> markup = ZQCPageCache::GetInstance().Get(address, CacheKind::Pages);
+    if (!markup) return false;
+    StopLoading();
+    m_navigation.Restart();
+    m_navigation.m_strRequestUrl = m_navigation.m_strResponseUrl = address;
+    ParseMarkup(*markup, MarkupPiece::Whole);
+    return true;
+}

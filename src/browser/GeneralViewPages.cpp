@@ -1,0 +1,95 @@
+// CGeneralView: the steps that compiled pages, markup pages and the attachment page have in common.
+
+#include "browser/GeneralView.h"
+#include "browser/HomeFrame.h"
+#include "document/Form.h"
+#include "document/login/InlinePage.h"
+#include "foundation/Options.h"
+#include "foundation/Url.h"
+#include "net/CookieMgr.h"
+#include "screens/SearchView.h"
+#include "screens/stores/History.h"
+#include "screens/stores/UserInfo.h"
+#include "shell/LableCtrl.h"
+#include "ui/FontMgr.h"
+
+#include <utility>
+
+namespace {
+
+/// Of a start page, the address of the tab that is being built.
+const ZQCUrlParts* GetAddressInBuild(const ZQCFrame& frame)
+{
+    const auto* home = dynamic_cast<const ZQCHomeFrame*>(&frame);
+    const ZQCFrameBase* content = home ? home->GetTabFrame(home->GetCurTabIndex()) : &frame;
+    return content ? content->GetURLParts() : nullptr;
+}
+
+} // namespace
+
+std::u16string GetSiteKey(const ZQCUrlParts* page, std::u16string_view otherAddress)
+{
+    if (page && !page->host.empty()) return page->host;
+    return InternetCrackUrl(otherAddress, UrlEscapes::Decode).value_or(UrlComponents{}).hostName;
+}
+
+ZQCFrame& CGeneralView::AddNewFrame(bool isStartPage)
+{
+    std::unique_ptr<ZQCFrame> owned =
+        isStartPage ? std::make_unique<ZQCHomeFrame>() : std::make_unique<ZQCFrame>();
+    ZQCFrame& frame = *owned;
+    frame.m_nMarginLeft = isStartPage ? 0 : Scale(2);
+    frame.m_nMarginTop = frame.m_nMarginBottom = Scale(3);
+    frame.m_fTapAndHold = true;
+    frame.m_fDrawBackground = true;
+    frame.m_nScrollMode = ScrollMode::Animated;
+    frame.m_nFocusMode = FocusMode::Stepwise;
+    frame.m_nFontCode = kFontContent;
+
+    const RECT rect = GetFrameRect(isStartPage);
+    frame.Move(rect.left, rect.top, rect.Width(), rect.Height());
+    AddPage(std::move(owned));
+    return frame;
+}
+
+void CGeneralView::ClearCurrentFrame()
+{
+    ZQCFrame* frame = GetCurFrame();
+    if (!frame) return;
+    m_build.m_pLoginForm = nullptr;
+    frame->m_pForm = nullptr;
+    frame->DeleteForms();
+    frame->ClearContent();
+}
+
+void CGeneralView::ShowTitle(std::u16string_view title, ZQCFrame* frame)
+{
+    SetPageTitle(title, frame, true);
+    ZQCLableCtrl::GetInstance().SetTabTitle(m_nWindowIndex, GetTitle());
+}
+
+void CGeneralView::UseCookiesOf(std::u16string_view host)
+{
+    if (CookieJarRef jar = ZQCCookieMgr::GetInstance().GetJar(host)) m_pCookieJar = std::move(jar);
+}
+
+void CGeneralView::FillSavedLogin(const ZQCFrame& frame)
+{
+    if (!m_build.m_pLoginForm) return;
+    const std::u16string site = GetSiteKey(GetAddressInBuild(frame), m_navigation.m_strRequestUrl);
+    if (const std::optional<ZQCLoginEntry> login = ZQCUserInfo::GetInstance().GetLogin(site))
+        m_build.m_pLoginForm->FillLogin(login->userName, login->password, Siblings::Ask);
+}
+
+void CGeneralView::RecordVisit(const ZQCFrame& frame)
+{
+    const std::u16string typed = std::exchange(m_navigation.m_strTypedUrl, {});
+    if (!typed.empty() && (typed == m_navigation.m_strRequestUrl || typed == m_navigation.m_strResponseUrl))
+        ZQCSearchView::SetSiteTitle(typed, frame.GetTitle());
+
+    const bool movesOn = !m_navigation.m_strPendingUrl.empty();
+    if (movesOn || frame.m_fHomePage || !ZQCOptions::GetInstance().m_bSaveHistory) return;
+    std::u16string address = frame.GetURLParts()->ToString(true);
+    if (address.empty() && frame.m_fMarkupPage) address = m_navigation.m_strRequestUrl;
+    if (ZQCHistory::GetInstance().Add(frame.GetTitle(), address)) g_ThisHistoryPage.OnPageChanged(true);
+}

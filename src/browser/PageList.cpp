@@ -1,0 +1,54 @@
+#include "browser/PageList.h"
+
+#include "layout/Frame.h"
+#include "shell/WindowMgr.h"
+
+ZQCPageList::ZQCPageList() = default;
+
+ZQCPageList::~ZQCPageList() = default;
+
+bool ZQCPageList::SetCurIndex(int index)
+{
+    if (!Has(index)) return false;
+    m_nCurIndex = index;
+    return true;
+}
+
+ZQCFrame* ZQCPageList::GetAt(int index) const
+{
+    return Has(index) ? m_vecPages[index].get() : nullptr;
+}
+
+int ZQCPageList::FindHomeFrame() const
+{
+    for (int index = 0; index < GetCount(); ++index) {
+        if (m_vecPages[index]->m_fHomePage) return index;
+    }
+    return kNoPage;
+}
+
+int ZQCPageList::InsertAfterCurrent(std::unique_ptr<ZQCFrame> frame)
+{
+    if (!frame) return kNoPage;
+    RemoveAfterCurrent();
+    if (GetCount() > kLimit) RemoveAt(m_vecPages.front()->m_fHomePage ? 1 : 0);
+
+    m_nCurIndex = GetCount();
+    m_vecPages.push_back(std::move(frame));
+    return m_nCurIndex;
+}
+
+void ZQCPageList::RemoveAt(int index, bool deleteRest)
+{
+    if (!Has(index)) return;
+    const auto first = m_vecPages.begin() + index;
+    const auto last = deleteRest ? m_vecPages.end() : first + 1;
+    std::vector<std::unique_ptr<ZQCFrame>> removed(std::make_move_iterator(first),
+                                                   std::make_move_iterator(last));
+    m_vecPages.erase(first, last);
+    if (m_nCurIndex >= index) m_nCurIndex = std::max(0, deleteRest ? index - 1 : m_nCurIndex - 1);
+
+    // Only now: a frame that is told of its removal may ask the page for the current one.
+    for (auto& frame : removed)
+        ZQCWindowMgr::Discard(std::move(frame));
+}

@@ -1,0 +1,20 @@
+#include "browser/commands/PhoneCommands.h"
+
+#include "foundation/Format.h"
+#include "platform/kernel/Debug.h"
+#include "platform/phone/Programs.h"
+#include "shell/Prompt.h"
+
+bool DialNumber(std::u16string_view number)
+{
+    DebugPrint("Dial number: %s", number);
+    if (number.empty()) return false;
+    const PromptAnswer answer =
+        ShowPrompt(nullptr, Format(u"是否拨打该号码：%s", number), PromptStyle::YesNo, {.modal = true});
+    return answer == PromptAnswer::Yes && PlaceCall(number);
+}
+
+bool SendSms(std::u16string_view to, std::u16string_view subject, std::u16string_view body)
+{
+    return (to.empty() && subject.empty() && body.empty()) || ComposeTextMessage(to, subject, body);
+}
