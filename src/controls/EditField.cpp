@@ -65,7 +65,6 @@ void ZQCEditField::Move(int x, int y, int width, int height)
     else
         ZQCWindowMgr::PostTask(DeactivateInputEditOwner);
     ZQCObject::Move(x, y, width, height);
-    if (IsUiThread()) PlaceEdit();
 }
 
 bool ZQCEditField::OwnsEdit() const
@@ -93,7 +92,8 @@ void ZQCEditField::CloseEdit()
 void ZQCEditField::ReportEditMode(bool editing)
 {
     // A field that is left after the next one has been entered must not end that one's mode.
-    if (editing == (GetInputEdit() != nullptr)) SendMessage(ZQCWindowMgr::GetMainWindow(), WM_EDIT_MODE, editing);
+    if (editing == (GetInputEdit() != nullptr))
+        SendMessage(ZQCWindowMgr::GetMainWindow(), WM_EDIT_MODE, editing);
 }
 
 RECT ZQCEditField::GetTextArea() const

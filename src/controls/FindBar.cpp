@@ -93,7 +93,8 @@ RECT ZQCFindBar::GetButtonRect(Part button) const
     const int gap = Scale(kGapUnits);
     const int side = m_rcItem.Height() - 2 * gap;
     const int fromRight = button == Part::Next ? 1 : 2;
-    return RECT::At(button == Part::Close ? gap : m_rcItem.Width() - fromRight * (side + gap), gap, side, side);
+    return RECT::At(button == Part::Close ? gap : m_rcItem.Width() - fromRight * (side + gap), gap, side,
+                    side);
 }
 
 void ZQCFindBar::PlaceField()
@@ -101,7 +102,6 @@ void ZQCFindBar::PlaceField()
     const int left = GetButtonRect(Part::Close).right + Scale(kGapUnits);
     const int right = GetButtonRect(Part::Previous).left - Scale(kGapUnits);
     m_field.Move(left, Scale(1), right - left, m_rcItem.Height() - Scale(2));
-    m_field.PlaceEdit();
 }
 
 void ZQCFindBar::Paint(HDC hdc)

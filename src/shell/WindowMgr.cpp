@@ -255,6 +255,9 @@ void ZQCWindowMgr::OnPaint(HWND window)
     const WindowDC hdc(window);
     FillRect(hdc, GetClientRect(window), kWhite);
     if (view) view->Paint(hdc);
+
+    // Scrolling and late pictures move a field without telling it.
+    if (const ZQCEditField* field = GetInputEditOwner()) field->PlaceEdit();
 }
 
 void ZQCWindowMgr::Relayout(LPARAM lParam)

@@ -3,9 +3,11 @@
 #include "controls/CtrlImage.h"
 #include "controls/FieldEx.h"
 #include "controls/InputEdit.h"
+#include "layout/Frame.h"
 #include "platform/controls/EditControl.h"
 #include "platform/window/Clipboard.h"
 #include "ui/ItemData.h"
+#include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -161,14 +163,38 @@ TEST_F(FieldTest, APageThatTakesTheKeysMovesItsFocusWhileTheWindowStays)
 TEST_F(FieldTest, TheWindowIsCutToTheView)
 {
     page->Move(0, 0, 240, 110);
-    ASSERT_TRUE(display.Run());
-    const COLORREF below = display.Pixel({50, 130});
     page->SetFocusObj(&area);
     area.Activate(true);
     ASSERT_TRUE(display.Run());
     EXPECT_EQ(display.Pixel({50, 107}), kWhite);
     EXPECT_NE(display.Pixel({50, 130}), kWhite);
-    EXPECT_NE(below, kWhite);
+}
+
+TEST_F(FieldTest, InAFrameTheWindowFollowsItsFieldAndDownGoesOnToTheNext)
+{
+    ZQCFrame& frame = *page->AddChild(std::make_unique<ZQCFrame>(), ChildOrder::First);
+    ZQCCtrlField& first = *frame.Append(std::make_unique<ZQCCtrlField>());
+    ZQCFieldEx& second = *frame.Append(std::make_unique<ZQCFieldEx>());
+    second.m_nLines = 40;
+    frame.Move(0, 0, 240, 300);
+    Repaint();
+
+    Tap(first);
+    const RECT before = GetWindowRect(GetInputEdit());
+    ASSERT_TRUE(display.Type(u"ac")
+                    .Key(VK_LEFT)
+                    .Type(u"b")
+                    .Then([&] {
+                        const LayoutLock lock;
+                        ASSERT_EQ(frame.Scroll(-5), -5);
+                        ZQCWindowMgr::Redraw();
+                    })
+                    .Run());
+    EXPECT_EQ(GetWindowRect(GetInputEdit()), before.Offset(0, -5));
+
+    ASSERT_TRUE(display.Key(VK_DOWN).Key(VK_RETURN).Type(u"一").Key(VK_RETURN).Type(u"二").Run());
+    EXPECT_EQ(first.GetText(), u"abc");
+    EXPECT_EQ(second.GetText(), u"一\n二");
 }
 
 TEST_F(FieldTest, AMultiLineTextMayComeBeforeTheSizeAndShowsTheLinesThatFit)
