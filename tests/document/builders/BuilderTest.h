@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/CtrlTextEx.h"
+#include "document/Form.h"
+#include "layout/Frame.h"
+#include "support/UiTest.h"
+#include "ui/ImageTable.h"
+#include "ui/LayoutLock.h"
+
+#include <gmock/gmock.h>
+
+/// An empty frame on the test's page.
+class BuilderTest : public UiTest {
+protected:
+    BuilderTest()
+    {
+        auto owned = std::make_unique<ZQCFrame>();
+        frame = owned.get();
+        frame->SetAttachment(std::make_shared<ZQCImageTable>());
+        page->AddChild(std::move(owned));
+        frame->Move(0, 0, 240, 290);
+    }
+
+    /// Throws for a child of another class.
+    template <typename T = ZQCObject>
+    T& Child(int index, const ZQCBlock* block = nullptr) const
+    {
+        ZQCObject* child = (block ? block : frame)->GetChild(index);
+        if (!child) throw std::out_of_range("no such child");
+        return dynamic_cast<T&>(*child);
+    }
+
+    template <typename Item>
+    static const Item& ItemOf(const ZQCObject& object)
+    {
+        const Item* item = ItemAs<Item>(object.GetItemData());
+        if (!item) throw std::invalid_argument("no such record");
+        return *item;
+    }
+
+    /// The runs in document order, hidden ones too: "/" before one that starts a line, else "|".
+    static std::u16string Outline(const ZQCBlock& block)
+    {
+        std::u16string text;
+        for (int i = 0; i < block.GetChildCount(); ++i) {
+            ZQCObject* child = block.GetChild(i);
+            if (const ZQCBlock* inner = AsPlainBlock(child)) text += u'[' + Outline(*inner) + u']';
+            if (const auto* run = dynamic_cast<ZQCCtrlTextEx*>(child))
+                text += (run->m_fInline ? u'|' : u'/') + run->GetText();
+        }
+        return text;
+    }
+
+    ZQCFrame* frame = nullptr;
+    const LayoutLock lock;
+};

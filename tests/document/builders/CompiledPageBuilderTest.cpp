@@ -1,0 +1,385 @@
+#include "document/builders/CompiledPageBuilder.h"
+
+#include "BuilderTest.h"
+#include "controls/ComboBox.h"
+#include "controls/CtrlField.h"
+#include "controls/CtrlImage.h"
+#include "controls/CtrlRadio.h"
+#include "controls/FieldEx.h"
+#include "controls/ImageItem.h"
+#include "document/builders/LinkCommand.h"
+#include "document/builders/PromptReader.h"
+#include "document/compiled/PageInfo.h"
+#include "document/login/InlinePageMgr.h"
+#include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
+#include "net/CookieMgr.h"
+#include "screens/stores/History.h"
+#include "screens/stores/UserInfo.h"
+#include "shell/LableCtrl.h"
+#include "shell/menu/MenuBar.h"
+#include "ui/ViewCommand.h"
+
+#include <random>
+
+namespace {
+
+using A = AttrId;
+using E = ElementId;
+using Attr = ZQCPageAttr;
+using Elements = std::vector<ZQCPageElement>;
+
+constexpr std::u16string_view kPortal = u"http://127.0.0.1:10000/parse/";
+constexpr std::u16string_view kStranger = u"http://www.stranger.cn/page.gbza";
+
+ZQCPageElement Leaf(ElementId id, std::u16string_view text, const std::vector<Attr>& attrs = {})
+{
+    ZQCPageElement element = ZQCPageElement().AddChild(id, text);
+    for (const Attr& attr : attrs) {
+        if (IsTextAttr(attr.GetId()))
+            element.NewAttr(attr.GetId(), attr.GetText());
+        else
+            element.NewAttr(attr.GetId(), attr.GetInt());
+    }
+    return element;
+}
+
+ZQCPageElement Node(ElementId id, const std::vector<Attr>& attrs, Elements children = {})
+{
+    ZQCPageElement element = Leaf(id, u"", attrs);
+    for (ZQCPageElement& child : children)
+        element.AddChild(std::move(child));
+    return element;
+}
+
+ZQCPageElement Text(std::u16string_view text, const std::vector<Attr>& attrs = {})
+{
+    return Leaf(E::Txt, text, attrs);
+}
+
+ZQCPageElement Param(ParamId id, const char16_t* value, int type = 0)
+{
+    return Node(E::Param, {{A::Id, static_cast<int>(id)}, {A::Value, value}, {A::Type, type}});
+}
+
+class CompiledPageBuilderTest : public BuilderTest {
+protected:
+    BuildOutcome Build(Elements elements, std::u16string_view server = kPortal, bool nested = false)
+    {
+        frame->SetURL(server);
+        return CompiledPageBuilder({*page, state, resources, update, PageOrigin(server), nested})
+            .Build(Node(E::Root, {}, std::move(elements)), {frame, nullptr, frame});
+    }
+
+    void LayOutAndPaint()
+    {
+        frame->FinishCalc();
+        frame->ScrollToBottom();
+        ZQCWindowMgr::Redraw(true);
+        ZQCWindowMgr::UpdateNow();
+    }
+
+    /// A page that claims all there is to claim, for the bank's host.
+    static Elements Claims()
+    {
+        return {Node(E::Base, {{A::Scheme, u"http"}, {A::Host, u"bank.cn"}, {A::AppUri, u"http://bank.cn/"}}),
+                Node(E::Cookie, {{A::Name, u"a"}, {A::Value, u" 1 "}}),
+                Node(E::Cookie, {{A::Name, u"b"}, {A::Value, u"2"}, {A::Domain, u".bank.cn"}}),
+                Text(u"某人", {{A::Cmd, u"{replacewithusername}"}}),
+                Text(u"链接", {{A::Link, u"x.gbza"}, {A::Host, u"bank.cn"}}),
+                Param(ParamId::PageUrl, u"bank.cn"),
+                Param(ParamId::UploadUrl, u"http://upload/"),
+                Param(ParamId::Login, u"1"),
+                Param(ParamId::AutoLogin, u"http://login/"),
+                Param(ParamId::NewVersion, u"w0=12;w1=48;"),
+                Param(ParamId::UpdatePackage, u"w1=setup.cab|3|1;"),
+                Node(E::Data, {{A::CType, u"account"}, {A::Type, 0}})};
+    }
+
+    BuildState state;
+    PageResources resources;
+    UpdateOffer update;
+    ZQCInlinePageMgr& login = ZQCInlinePageMgr::GetInstance();
+};
+
+TEST_F(CompiledPageBuilderTest, ThePortalSpeaksForAnyHost)
+{
+    ZQCUserInfo::GetInstance().SetLogin(u"bank.cn", u"小塔", u"secret");
+    Build(Claims());
+
+    EXPECT_EQ(frame->GetURLParts()->host, u"bank.cn");
+    EXPECT_EQ(frame->GetBaseUrl(false), u"bank.cn");
+    EXPECT_EQ(GetCookieForUrl(u"bank.cn"), u"a=1;b=2");
+    EXPECT_EQ(Outline(*frame), u"/小塔/链接");
+    EXPECT_EQ(ItemOf<ItemLink>(Child(1)).host, u"bank.cn");
+    EXPECT_EQ(g_strUploadImgUrl.Get(), u"http://upload/");
+    EXPECT_TRUE(login.IsLoggedIn());
+    EXPECT_EQ(login.GetAutoLoginAddress(), u"http://login/");
+    EXPECT_TRUE(login.FindPage(u"account"));
+    EXPECT_EQ(std::tuple(update.m_nNewVersion, update.m_strCabUrl, update.m_nCabParts, update.m_bUpdateReady),
+              std::tuple(48, u"setup.cab", 3, true));
+}
+
+TEST_F(CompiledPageBuilderTest, AnotherServerDoesNot)
+{
+    ZQCUserInfo::GetInstance().SetLogin(u"bank.cn", u"小塔", u"secret");
+    const std::u16string upload = g_strUploadImgUrl.Get();
+    Build(Claims(), u"http://127.0.0.1:10001/parse/");
+    Build(Claims(), kStranger);
+
+    EXPECT_EQ(frame->GetURLParts()->ToString(true), kStranger);
+    EXPECT_NE(frame->GetBaseUrl(false), u"bank.cn");
+    EXPECT_EQ(GetCookieForUrl(u"bank.cn"), u"");
+    EXPECT_EQ(Outline(*frame), u"/某人/链接/某人/链接");
+    EXPECT_EQ(ItemOf<ItemLink>(Child(1)).host, u"");
+    EXPECT_EQ(g_strUploadImgUrl.Get(), upload);
+    EXPECT_FALSE(login.IsLoggedIn());
+    EXPECT_EQ(login.GetAutoLoginAddress(), u"");
+    EXPECT_FALSE(login.FindPage(u"account"));
+    EXPECT_EQ(update.m_strCabUrl, u"");
+}
+
+TEST_F(CompiledPageBuilderTest, AnotherServerSpeaksForItself)
+{
+    const auto base = [](const char16_t* path) {
+        return Node(E::Base,
+                    {{A::Scheme, u"http"}, {A::Host, u"www.stranger.cn"}, {A::Path, path}, {A::AppUri, u"bank.cn"}});
+    };
+    Build({base(u"/own"), base(u".bank.cn/"), Node(E::Cookie, {{A::Name, u"a"}, {A::Value, u"1"}}),
+           Node(E::Cookie, {{A::Name, u"b"}, {A::Value, u"2"}, {A::Domain, u".cn"}})},
+          kStranger);
+
+    EXPECT_EQ(frame->GetURLParts()->ToString(true), u"http://www.stranger.cn/own");
+    EXPECT_EQ(GetCookieForUrl(kStranger), u"a=1");
+}
+
+TEST_F(CompiledPageBuilderTest, ASavedPageLeavesTheLoginAloneAndAReturnedParameterIsOnlyKept)
+{
+    Build({Param(ParamId::Login, u"1"), Param(ParamId::AutoLogin, u"http://login/")}, kPortal, true);
+    Build({Param(ParamId::Login, u"1", ZQCParamInfo::kReturnedType)});
+
+    EXPECT_FALSE(login.IsLoggedIn());
+    EXPECT_EQ(login.GetAutoLoginAddress(), u"");
+    ASSERT_EQ(frame->GetParams().size(), 1u);
+    EXPECT_EQ(frame->GetParams()[0].id, 101);
+}
+
+TEST_F(CompiledPageBuilderTest, AnInlineTreeThatLoadsItselfShowsTheBlocksOwnChildren)
+{
+    const auto loads = [](const char16_t* name, const char16_t* own) {
+        return Node(E::Block, {{A::Load, name}}, {Text(own)});
+    };
+    const auto data = [](const char16_t* name, Elements content) {
+        return Node(E::Data, {{A::CType, name}, {A::Type, 0}}, std::move(content));
+    };
+    const Elements elements = {data(u"a", {Text(u"A"), loads(u"b", u"1")}),
+                               data(u"b", {Text(u"B"), loads(u"a", u"2")}), loads(u"a", u"3"), loads(u"c", u"4")};
+    Build(elements, kPortal, true);
+    EXPECT_EQ(Outline(*frame), u"[/A[/B[/2]]][/4]");
+
+    frame->ClearContent();
+    Build(elements);
+    EXPECT_EQ(Outline(*frame), u"[/3][/4]");
+}
+
+TEST_F(CompiledPageBuilderTest, AHeaderTakesTheNextBlockAsItsSection)
+{
+    Build({Node(E::Block, {{A::Select, 3}}), Text(u"between"), Node(E::Block, {}), Node(E::Block, {}),
+           Node(E::Block, {{A::Select, 3}, {A::Collapse, 1}}), Node(E::Block, {}),
+           Node(E::Collapse, {}, {Text(u"skipped")})});
+
+    ASSERT_EQ(frame->GetChildCount(), 6);
+    EXPECT_EQ(Child<ZQCBlock>(0).m_pSection.Get(), &Child(2));
+    EXPECT_TRUE(Child<ZQCBlock>(2).m_fHideable);
+    EXPECT_FALSE(Child<ZQCBlock>(2).IsChecked());
+    EXPECT_FALSE(Child<ZQCBlock>(3).m_fHideable);
+    EXPECT_TRUE(Child<ZQCBlock>(5).IsChecked());
+}
+
+TEST_F(CompiledPageBuilderTest, TheStripAndThePageOfTheCheckedTabAgree)
+{
+    Build({Node(E::Tab, {},
+                {Node(E::SubPage, {{A::Label, u"一"}}, {Text(u"1")}), Node(E::SubPage, {}, {Text(u"no label")}),
+                 Node(E::SubPage, {{A::Label, u"二"}, {A::Checked, 0}}, {Node(E::Form, {}, {Text(u"2")})})})});
+
+    EXPECT_EQ(Outline(*frame), u"[/1][/2]");
+    EXPECT_EQ(Child<ZQCLableCtrl>(0).GetCurSel(), 1);
+    EXPECT_FALSE(Child<ZQCBlock>(1).IsChecked());
+    EXPECT_TRUE(Child<ZQCBlock>(2).IsChecked());
+    EXPECT_EQ(frame->GetFormList()->GetForms().size(), 1u);
+}
+
+TEST_F(CompiledPageBuilderTest, InputsJoinTheirFormWithWhatTheyShow)
+{
+    Build({Node(E::Form, {{A::Link, u"go"}, {A::Method, 2}},
+                {Leaf(E::Field, u"content", {{A::Name, u"user"}, {A::Value, u"value"}}),
+                 Leaf(E::Field, u"", {{A::Name, u"word"}, {A::Password, 1}}),
+                 Leaf(E::Field, u"content", {{A::Value, u"value"}, {A::Lines, 2}}),
+                 Node(E::ListBox, {{A::Name, u"city"}},
+                      {Leaf(E::ListBoxItem, u"北京", {{A::NIdx, 5}}), Leaf(E::ListBoxItem, u""),
+                       Leaf(E::ListBoxItem, u"上海", {{A::Value, u"sh"}, {A::Checked, 1}})}),
+                 Node(E::Submit, {{A::Name, u"ok"}}), Node(E::Form, {}, {Node(E::Reset, {})})})});
+
+    const ZQCForm& form = *Child(0).m_pForm;
+    EXPECT_EQ(state.m_pLoginForm, &form);
+    EXPECT_EQ(form.GetControls().size(), 5u);
+    EXPECT_EQ(form.m_nMethod, FormMethod::Post);
+    EXPECT_EQ(Child<ZQCCtrlField>(0).GetText(), u"value");
+    EXPECT_TRUE(Child<ZQCCtrlField>(1).IsPassword());
+    EXPECT_EQ(Child<ZQCFieldEx>(2).GetText(), u"content");
+    EXPECT_EQ(form.LookupVariable(u"city"), u"sh");
+    EXPECT_EQ(Child<ZQCComboBox>(3).GetSelectedItem()->m_server.nodeIndex, 5);
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(4)).command, ViewCommand::SubmitForm);
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(5)).command, ViewCommand::ResetForm);
+}
+
+TEST_F(CompiledPageBuilderTest, RadioButtonsGroupByNameAcrossPartsAndOutliveTheirBlock)
+{
+    const auto radio = [](const char16_t* name) { return Node(E::Radio, {{A::Name, name}, {A::Checked, 1}}); };
+    Build({Node(E::Block, {}, {radio(u"b")})});
+    Child<ZQCBlock>(0).ClearContent();
+    Build({radio(u"b"), Node(E::CheckBox, {})});
+    Build({radio(u"b"), radio(u"c")});
+
+    Child(3).OnKeyUp(VK_RETURN);
+    EXPECT_FALSE(Child<ZQCCtrlRadio>(1).IsChecked());
+    EXPECT_TRUE(Child<ZQCCtrlRadio>(3).IsChecked());
+    EXPECT_TRUE(Child<ZQCCtrlRadio>(4).IsChecked());
+}
+
+TEST_F(CompiledPageBuilderTest, OnlyPicturesWithoutStockAreRequestedBehindThoseOfThePackage)
+{
+    frame->GetAttachment()->Reserve(2);
+    Build({Node(E::Img, {{A::Stock, u"@1"}}), Node(E::Img, {{A::Src, u"big.png"}, {A::BigPic, 1}})});
+
+    EXPECT_FALSE(Child(0).CanFocus());
+    EXPECT_EQ(ItemOf<ItemPictureLink>(Child(1)).largePicture, u"big.png");
+    ASSERT_EQ(resources.m_PageImages.size(), 1u);
+    EXPECT_EQ(resources.m_PageImages[0].tableIndex, 2);
+    EXPECT_EQ(resources.m_PageImages[0].control, &Child(1));
+}
+
+TEST_F(CompiledPageBuilderTest, AFileIsOfferedButAWapPageTakesThePagesPlace)
+{
+    BuildOutcome outcome = Build({Node(E::Attachment, {{A::Label, u"a.zip"}, {A::Link, u"file"}}), Text(u"on")});
+    EXPECT_EQ(outcome.attachment.value().m_strAttachName, u"a.zip");
+    EXPECT_TRUE(frame->GetLeftButton());
+    EXPECT_EQ(Outline(*frame), u"/on");
+
+    outcome = Build({Node(E::Img, {{A::Src, u"late.png"}}),
+                     Node(E::Attachment, {{A::Link, u"card"}, {A::CType, u"text/vnd.wap.wml"}}), Text(u"off")});
+    EXPECT_EQ(outcome.wapUrl, u"card");
+    EXPECT_EQ(frame->GetChildCount(), 0);
+    EXPECT_TRUE(resources.IsEmpty());
+}
+
+TEST_F(CompiledPageBuilderTest, TheHistorySectionListsTheTenNewestPages)
+{
+    const auto build = [&]() -> ZQCBlock& {
+        frame->ClearContent();
+        Build({Node(E::Func, {{A::Type, 1}}), Node(E::Func, {{A::Type, 2}})});
+        return Child<ZQCBlock>(1);
+    };
+    build();
+    EXPECT_EQ(Outline(*frame), u"[/最近浏览][/暂无历史记录]");
+
+    for (int i = 1; i <= 10; ++i)
+        ZQCHistory::GetInstance().Add(Format(u"%d", i), Format(u"http://a/%d", i));
+    EXPECT_EQ(build().GetChildCount(), 10);
+
+    ZQCHistory::GetInstance().Add(u"11", u"http://a/11");
+    const ZQCBlock& rows = build();
+    EXPECT_EQ(ItemOf<ItemListRow>(Child(0, &rows)).text, u"http://a/11");
+    EXPECT_EQ(Child<ZQCImageItem>(9, &rows).GetTitle(), u"2");
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(10, &rows)).command, ViewCommand::History);
+}
+
+TEST_F(CompiledPageBuilderTest, ADropMenuHasNineEntriesAtMost)
+{
+    Elements entries = {Node(E::DpmItem, {{A::Label, u"刷新"}, {A::Cmd, u"{refresh}"}}),
+                        Node(E::DpmItem, {{A::Label, u"无处可去"}})};
+    entries.insert(entries.end(), 12, Node(E::DpmItem, {{A::Label, u"链接"}, {A::Link, u"x"}}));
+    Build({Node(E::DpMenu, {}, entries)});
+
+    const ZQCMenuBar& menu = *frame->GetPopupMenu();
+    ASSERT_EQ(menu.GetItems().size(), 10u);
+    EXPECT_EQ(menu.FindItem(711)->data->As<ItemPageCommand>()->command, ViewCommand::Reload);
+    EXPECT_EQ(menu.FindItem(712)->text, u"链接");
+    EXPECT_EQ(menu.GetItems().back().text, u"更多>>");
+}
+
+TEST_F(CompiledPageBuilderTest, DepthAndCountAreBounded)
+{
+    ZQCPageElement tree = Text(u"deep");
+    for (int depth = 1; depth < ZQCPageElement::kMaxDepth; ++depth) {
+        ZQCPageElement block = Node(E::Block, {{A::Width, -100}, {A::ISpace, 32767}});
+        block.AddChild(std::move(tree));
+        tree = std::move(block);
+    }
+    Build({tree});
+    const size_t depth = CompiledPageBuilder::kMaxBlockDepth;
+    EXPECT_EQ(Outline(*frame), std::u16string(depth, u'[') + u"/deep" + std::u16string(depth, u']'));
+    LayOutAndPaint();
+
+    frame->ClearContent();
+    state.m_elementCount = CompiledPageBuilder::kMaxElements - 1;
+    Build({Text(u"last"), Text(u"beyond")});
+    EXPECT_EQ(Outline(*frame), u"/last");
+}
+
+ZQCPageElement RandomElement(std::mt19937& random, int depth)
+{
+    constexpr int kNumbers[] = {0, 1, 2, 3, -1, -2, -100, -200, 127, 255, 32767, -32768};
+    const bool isContainer = depth < 5 && random() % 3 == 0;
+    const auto id = static_cast<ElementId>(isContainer ? 0xF001 + random() % 10 : 1 + random() % 0x25);
+    ZQCPageElement element = Leaf(id, isContainer ? u"" : u"一些 text", {{A::Label, u"标签"}});
+    for (int i = 0; i < 12; ++i) {
+        const auto attr = static_cast<AttrId>(random() % 2 ? 1 + random() % 0x20 : 0x2000 + random() % 13);
+        element.NewAttr(attr, kNumbers[random() % std::size(kNumbers)]);
+    }
+    for (int i = 0; isContainer && i < 4; ++i)
+        element.AddChild(RandomElement(random, depth + 1));
+    return element;
+}
+
+TEST_F(CompiledPageBuilderTest, WildNumbersGiveAPageOfBoundedHeight)
+{
+    for (unsigned seed = 0; seed < 40; ++seed) {
+        std::mt19937 random(seed);
+        Elements elements;
+        std::generate_n(std::back_inserter(elements), 30, [&] { return RandomElement(random, 0); });
+        frame->ClearContent();
+        state = {};
+        Build(std::move(elements));
+        LayOutAndPaint();
+        EXPECT_THAT(frame->GetMaxScroll(), testing::AllOf(testing::Ge(0), testing::Lt(100'000))) << seed;
+    }
+}
+
+TEST(LinkCommandTest, TokensMatchWholeOrAsAPrefix)
+{
+    const auto read = [](std::u16string_view text) {
+        ItemPageCommand item;
+        SetLinkCommand(item, text);
+        return std::tuple(item.command, item.searchType, item.parameter);
+    };
+    EXPECT_EQ(read(u"{tsearch}"), std::tuple(ViewCommand::Search, 2, u""));
+    EXPECT_EQ(read(u"{sms}hello"), std::tuple(ViewCommand::SendSms, 0, u"hello"));
+    EXPECT_EQ(read(u"{logout2}"), std::tuple(ViewCommand::LogoutAndReload, 0, u""));
+    EXPECT_EQ(read(u"{Collect}"), std::tuple(0, 0, u""));
+    EXPECT_EQ(read(u"{refresh}x"), std::tuple(0, 0, u""));
+}
+
+TEST(PromptReaderTest, TheLastKeyOfASideCountsAndTheTextOnlyComesFirst)
+{
+    const Elements keys = {Node(E::PKey, {{A::Type, 1}, {A::Label, u"旧"}, {A::Link, u"old"}}),
+                           Node(E::PKey, {{A::Type, 1}, {A::Label, u"新"}}), Node(E::PKey, {{A::Type, 3}})};
+    const ZQCPagePrompt prompt = ReadPagePrompt(Node(E::Prompt, {{A::Label, u"好吗"}}, keys));
+    EXPECT_EQ(prompt.m_strText, u"好吗");
+    EXPECT_EQ(prompt.m_Left.m_strLabel, u"新");
+    EXPECT_EQ(prompt.m_Left.m_strLink, u"");
+    EXPECT_EQ(prompt.m_Right.m_nType, PromptKeyType::None);
+    EXPECT_EQ(ReadPagePrompt(Node(E::Prompt, {{A::Type, 0}, {A::Label, u"好吗"}})).m_strText, u"");
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#include "document/builders/MarkupPageBuilder.h"
+
+#include "BuilderTest.h"
+#include "controls/ComboBox.h"
+#include "controls/CtrlImage.h"
+#include "foundation/Options.h"
+#include "ui/ViewCommand.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class MarkupPageBuilderTest : public BuilderTest {
+protected:
+    void Open(std::u16string listPickUrl = {})
+    {
+        frame->DeleteForms();
+        frame->ClearContent();
+        frame->SetURL(u"http://wap.site.cn/dir/index.wml");
+        builder.emplace(*page, *frame, std::move(listPickUrl));
+    }
+
+    MarkupPage& Build(std::string_view content, std::u16string listPickUrl = {})
+    {
+        Open(std::move(listPickUrl));
+        builder->Parse(AsBytes("<wml>" + std::string(content) + "</wml>"), true);
+        return builder->GetResult();
+    }
+
+    std::optional<MarkupPageBuilder> builder;
+};
+
+TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverItIsCut)
+{
+    const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙<br/><br/>two\r\n  words\n你\n好"
+                             "<a\r\nhref='x'>50%25</a></p><p>丙</p></card><card title='第二'/></wml>";
+    for (const std::string prologue : {"", "<?xml version='1.0' encoding='GB2312'?>", "\r\n \n<?xml version='1.0'?>",
+                                       "\n<?xml version='1.0' encoding='gb2312'?>"}) {
+        const std::string text = prologue + deck;
+        for (const size_t step : {size_t{1}, size_t{7}, size_t{61}, text.size()}) {
+            SCOPED_TRACE(prologue + " in pieces of " + std::to_string(step));
+            Open();
+            for (size_t at = 0; at < text.size(); at += step)
+                builder->Parse(AsBytes(text.substr(at, step)), false);
+            builder->Parse({}, true);
+
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
+            EXPECT_EQ(builder->GetResult().title, u"第一");
+        }
+    }
+}
+
+TEST_F(MarkupPageBuilderTest, WhatStandsBeforeAnErrorStays)
+{
+    Build("<p>one<br/>two</q><p>three</p>");
+    EXPECT_EQ(Outline(*frame), u"/one/two");
+}
+
+TEST_F(MarkupPageBuilderTest, NothingGoesIntoAFrameThatHasBeenEmptiedOrRemoved)
+{
+    Open();
+    builder->Parse(AsBytes("<wml><p>one<br/>"), false);
+    EXPECT_EQ(Outline(*frame), u"/one");
+
+    frame->m_pForm = nullptr;
+    frame->DeleteForms();
+    builder->Parse(AsBytes("<input/>"), false);
+    EXPECT_EQ(frame->GetChildCount(), 1);
+
+    Open();
+    page->RemoveChild(frame);
+    EXPECT_FALSE(builder->GetFrame());
+}
+
+TEST_F(MarkupPageBuilderTest, Links)
+{
+    ZQCOptions::GetInstance().m_bPreRead = true;
+    const MarkupPage& result = Build("<a href='wtai://wp/mc;10086'>call</a><a href='empty'/><a>plain</a>"
+                                     "<b><a href='2.wml'>下一页</a></b>");
+
+    EXPECT_EQ(Outline(*frame), u"|call|plain|下一页");
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).parameter, u"10086");
+    EXPECT_FALSE(Child(1).CanFocus());
+    EXPECT_TRUE(ItemOf<ItemLink>(Child(2)).isReadAhead);
+    ASSERT_EQ(result.resources.m_PreReadLinks.size(), 1u);
+    EXPECT_EQ(result.resources.m_PreReadLinks[0].address, u"http://wap.site.cn/dir/2.wml");
+}
+
+TEST_F(MarkupPageBuilderTest, APictureIsRequestedOnceForAllItsPlaces)
+{
+    const auto& requests =
+        Build("<img src='a.png'/><img src='b.png'/><a href='x'><img src='/dir/a.png'/></a>").resources.m_PageImages;
+
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].address, u"http://wap.site.cn/dir/a.png");
+    EXPECT_THAT(requests[0].childIndexes, testing::ElementsAre(0, 2));
+    EXPECT_EQ(requests[1].tableIndex, 1);
+    EXPECT_FALSE(Child(0).CanFocus());
+    EXPECT_EQ(ItemOf<ItemPictureLink>(Child(2)).address, u"x");
+}
+
+TEST_F(MarkupPageBuilderTest, SkippedOptionsDoNotShiftTheSelection)
+{
+    const auto selected = [&](const std::string& value, std::u16string pick = {}) {
+        Build("<select value='" + value + "'><option value='0'/><i>x</i><option value='a'>A</option>"
+              "<option value='b' title='B'/><option onpick='c.wml'>C</option></select>",
+              std::move(pick));
+        return Child<ZQCComboBox>(0).GetSelectedItem()->m_strCaption;
+    };
+    EXPECT_EQ(selected("b", u"c.wml"), u"B");
+    EXPECT_EQ(selected("", u"c.wml"), u"C");
+    EXPECT_EQ(selected("0"), u"A");
+}
+
+TEST_F(MarkupPageBuilderTest, AnAnchorSubmitsEachPostFieldOnceByItsTextOrItsPicture)
+{
+    const MarkupPage& result =
+        Build("<input name='who' value='me'/><input name='word' type='PASSWORD'/>"
+              "<anchor>send<go href='echo' method='POST'><postfield name='a' value='$(who)'/>"
+              "<postfield name='b' value='2'/></go><img src='a.png'/></anchor>");
+
+    EXPECT_EQ(result.loginForm, frame->m_pForm);
+    for (const ZQCObject* activator : {&Child(2), &Child(3)}) {
+        EXPECT_TRUE(activator->CanFocus());
+        EXPECT_EQ(ItemOf<ItemPageCommand>(*activator).command, ViewCommand::SubmitForm);
+        const FormQuery query = activator->m_pForm->MakeQueryString(frame->GetURLParts()).value();
+        EXPECT_EQ(query.address, u"http://wap.site.cn/dir/echo");
+        EXPECT_EQ(AsText(query.body), "a=me&b=2");
+    }
+
+    Build("<anchor>nothing</anchor><anchor><prev/></anchor>");
+    EXPECT_EQ(Outline(*frame), u"|提交");
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).command, ViewCommand::Back);
+}
+
+TEST_F(MarkupPageBuilderTest, CardTimers)
+{
+    const auto delay = [&](const std::string& value) {
+        return Build("<card ontimer='next'><timer value='" + value + "'/></card>").card.GetDelay();
+    };
+    EXPECT_EQ(delay("30"), 3000ms);
+    EXPECT_EQ(delay("2.5"), 250ms);
+    EXPECT_EQ(delay("1e30"), 24h);
+    for (const char* value : {"0", "-1", "soon", "nan"})
+        EXPECT_FALSE(delay(value)) << value;
+
+    EXPECT_EQ(Build("<onevent type='onenterforward'><go href='in'/></onevent>"
+                    "<onevent type='onenterbackward'><go href='out'/></onevent>")
+                  .card.m_strTimerUrl,
+              u"in");
+}
+
+} // namespace
