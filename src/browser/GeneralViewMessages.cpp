@@ -21,6 +21,8 @@
 #include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <utility>
+
 namespace {
 
 const std::u16string& TextOf(uintptr_t parameter)
@@ -109,7 +111,10 @@ void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQ
         // On the start page, the block's pictures are those of the tab that it is in.
         const int tabInBuild = frame.GetCurTabIndex();
         frame.SetCurTabIndex(hook.m_nTabIndex);
+        // Another page may be half built, and its radio buttons are not this block's.
+        BuildState otherPage = std::exchange(view.m_build, {});
         view.BuildCompiledPage(block, *tree, nullptr, &frame, false);
+        view.m_build = std::move(otherPage);
         frame.SetCurTabIndex(tabInBuild);
     }
     ZQCWindowMgr::Redraw();
