@@ -4,6 +4,7 @@
 
 #include "browser/AutoLogin.h"
 #include "browser/HomeTabList.h"
+#include "browser/loading/ViewLoader.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
@@ -41,7 +42,7 @@ COLORREF GetEmptyPageColor(const std::optional<ZQCSkinState>& look)
 
 } // namespace
 
-CGeneralView::CGeneralView(ViewStart start) : m_start(std::move(start)), m_serial(++g_viewCount)
+CGeneralView::CGeneralView(ViewStart start) : m_start(std::move(start)), m_serial(++g_viewCount), m_loader(std::make_unique<ViewLoader>(*this))
 {
     m_strObjName = u"CGeneralView";
     m_strTitle = kDefaultTitle;
@@ -66,7 +67,7 @@ void CGeneralView::OnCreate()
 
 void CGeneralView::LoadFirstPage()
 {
-    if (m_localPackage) return ShowLocalPackage(*m_localPackage);
+    if (m_localPackage) return m_loader->ShowLocalPackage(*m_localPackage);
 
     if (!m_start.url.empty()) {
         if (m_start.formStart || IsWapHostUrl(m_start.url))

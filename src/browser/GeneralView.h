@@ -8,6 +8,7 @@
 class AutoLogin;
 class CGeneralView;
 class CompiledPageBuilder;
+class ViewLoader;
 class ZQCBlock;
 class ZQCButtonBar;
 class ZQCFrameBase;
@@ -144,7 +145,7 @@ public:
     /// Takes the answer to the installer request, and asks for the next part or verifies and installs.
     void ReceiveUpdate(ByteView body);
 
-    // ---- Loading: requests, their answers, and what is fetched after a page
+    // ---- Loading: GeneralViewLoading.cpp, and loading/
 
     /// A launcher stops whatever is being loaded, and copies what it needs of its arguments.
     void StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
@@ -159,7 +160,6 @@ public:
     /// Downloads one tab's page, or with kStartPage every tab's, in the background.
     static void StartHomeThreadEx(int tab);
 
-    void BeginLoading();
     void EndLoading();
     /// Stops the picture thread, the worker and the request, without a prompt, and ends the loading.
     void StopLoading();
@@ -228,11 +228,7 @@ private:
 
     // ---- Loading
 
-    /// WM_PACKAGE_PAGE, WM_PACKAGE_IMAGES, WM_MARKUP_DATA, WM_REQUEST_DONE, WM_REQUEST_FAILED,
-    /// WM_IMAGE_READY, WM_IMAGE_READY_CTRL, WM_BGRD_DONE and WM_CLEAR_HTTPBUF. It ignores all others.
-    void OnLoadingMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    /// Shows all the pages and pictures of a package.
-    void ShowLocalPackage(const LocalPackage& package);
+    const std::unique_ptr<ViewLoader> m_loader;
 
     // ---- Building pages
 

@@ -8,7 +8,6 @@
 #include "foundation/Options.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
-#include "net/Http.h"
 #include "net/SetCookie.h"
 #include "platform/kernel/Debug.h"
 #include "shell/WindowMgr.h"
@@ -121,8 +120,7 @@ void CGeneralView::OpenMarkupPage()
 void CGeneralView::StoreAnswerCookies(std::u16string_view host)
 {
     UseCookiesOf(host);
-    if (!m_pHttp) return;
-    for (const std::string& value : m_pHttp->GetResponseHeaders("Set-Cookie"))
+    for (const std::string& value : std::exchange(m_navigation.m_setCookies, {}))
         StoreSetCookie(host, AnsiToWide(value));
 }
 

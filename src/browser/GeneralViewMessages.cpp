@@ -1,6 +1,7 @@
 // CGeneralView: its window messages, but for those of the loading.
 
 #include "browser/GeneralView.h"
+#include "browser/loading/ViewLoader.h"
 #include "browser/HomeFrame.h"
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"
@@ -182,7 +183,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOW_MENU_HINT: OnShowMenuHint(); break;
     case WM_OFFER_UPDATE: OnOfferUpdate(); break;
 
-    default: OnLoadingMessage(message, wParam, lParam); break;
+    default: m_loader->OnMessage(message, wParam, lParam); break;
     }
     return ZQCGeneralPage::WndProc(message, wParam, lParam);
 }

@@ -2,7 +2,6 @@
 
 #include "browser/GeneralView.h"
 #include "browser/HomeFrame.h"
-#include "browser/PageCache.h"
 #include "foundation/Url.h"
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
@@ -105,15 +104,4 @@ void CGeneralView::RequestLargePicture(std::u16string address)
 {
     m_navigation.Restart();
     StartTranscodeThread(std::move(address));
-}
-
-bool CGeneralView::ShowCachedPage(const std::u16string& address)
-{
-    const std::optional<Bytes> markup = ZQCPageCache::GetInstance().Get(address, CacheKind::Pages);
-    if (!markup) return false;
-    StopLoading();
-    m_navigation.Restart();
-    m_navigation.m_strRequestUrl = m_navigation.m_strResponseUrl = address;
-    ParseMarkup(*markup, MarkupPiece::Whole);
-    return true;
 }

@@ -104,7 +104,8 @@ void ZQCHomeFrame::AddTab(const ZQCHomeTab& tab)
     if (tab.m_strTitle.empty()) return;
     ZQCFrameBase* frame = AddOwnChild(MakeTabFrame());
     m_pTabBar->SetTabData(m_pTabBar->AddTab(tab.m_strTitle), frame);
-    m_vecTabs.push_back({tab, frame, nullptr});
+    // The page that brings the tabs goes on in the first of them, with the pictures that it already has.
+    m_vecTabs.push_back({tab, frame, m_vecTabs.empty() ? ZQCFrame::GetAttachment() : nullptr});
     m_fReCalc = false;
 
     OnUserNotify(GetCurTab(), 0);
@@ -262,12 +263,15 @@ int ZQCHomeFrame::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
 
 void ZQCHomeFrame::SetAttachment(std::shared_ptr<ZQCImageTable> table)
 {
-    if (Has(m_nCurTab)) m_vecTabs[m_nCurTab].m_pPictures = std::move(table);
+    if (Has(m_nCurTab))
+        m_vecTabs[m_nCurTab].m_pPictures = std::move(table);
+    else
+        ZQCFrame::SetAttachment(std::move(table));
 }
 
 std::shared_ptr<ZQCImageTable> ZQCHomeFrame::GetAttachment() const
 {
-    return Has(m_nCurTab) ? m_vecTabs[m_nCurTab].m_pPictures : nullptr;
+    return Has(m_nCurTab) ? m_vecTabs[m_nCurTab].m_pPictures : ZQCFrame::GetAttachment();
 }
 
 void ZQCHomeFrame::SetURLString(std::u16string_view address)

@@ -10,6 +10,12 @@
 class ZQCFrame;
 class ZQCHttp;
 class ZQCPageElement;
+struct Request;
+
+struct SavedHomePage {
+    std::u16string key;
+    uint32_t tick = 0;
+};
 
 /// The start page's tabs for the whole run, and the thread that downloads their pages. Safe from any thread
 /// unless an operation says otherwise. An index outside the list changes nothing.
@@ -36,21 +42,27 @@ public:
     /// Whether the key is that of a tab or of the tab information.
     bool IsTabUrl(std::u16string_view key) const;
 
-    void SetTabLoaded(int tab, bool loaded);
+    /// Writes a start page to Data\, with `date` as SaveBuffer takes it, and marks the tabs of that address as
+    /// loaded. Anything but a package leaves the old copy alone.
+    std::optional<SavedHomePage> SavePage(std::u16string_view address, ByteView body, int64_t date);
     bool IsTabLoaded(int tab) const;
     bool AllLoaded() const;
     /// The tick at which the tab's page was saved.
-    void SetTabData(int tab, uint32_t tick);
     std::optional<uint32_t> GetTabData(int tab) const;
 
-    /// UI thread only.
+    /// Downloads one tab's page again, or without a tab every page that is not loaded yet. Does nothing while
+    /// the thread is at work. These two belong to the UI thread.
+    void StartHomeThreadEx(std::optional<int> tab);
     void StopHomeThreadEx();
 
 private:
+    std::optional<ZQCHomeTab> GetTab(int tab) const;
+    void HomeThreadEx();
+    void DownloadTab(const Request& request);
+
     mutable std::mutex m_csLock;
     std::vector<ZQCHomeTab> m_vecTabs;
     bool m_fListBuilt = false;
-    bool m_fAllLoaded = false;
     std::unique_ptr<ZQCHttp> m_pHttp;
     Thread m_hThread;
 };

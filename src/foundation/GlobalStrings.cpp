@@ -10,6 +10,7 @@ SharedString g_strTabInfoUrl;
 SharedString g_strUploadImgUrl;
 std::u16string g_strTabInfoKey;
 std::u16string g_strForumListUrl;
+std::u16string g_strInstallerUrl;
 std::u16string g_strConfigHost;
 std::u16string g_strTempIp;
 std::array<std::u16string, kSearchKindCount> g_strSearchUrls;
@@ -81,6 +82,7 @@ void InitGlobalStrings()
     g_strUploadImgUrl.Set(content + u"/phone/ilanpocommit.gbza?&quickpost=upimg");
     g_strForumListUrl =
         Format(u"%s/lanpo/subjectlist.gbza?word=%s&amp;", content, UrlEncodeA(WideToUtf8(u"掌上塔诺")));
+    g_strInstallerUrl = Format(u"http://%s/common/DERovezar_wm.cab", PortalServer("installer"));
     g_strConfigHost = PortalServer("config");
     for (size_t kind = 0; kind < kSearchKindCount; ++kind)
         g_strSearchUrls[kind] = Format(u"%s%s", kind == kMusicSearch ? music : content, kSearches[kind].path);

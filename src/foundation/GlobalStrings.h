@@ -18,6 +18,7 @@ extern SharedString g_strTabInfoUrl;     ///< The start page's list of tabs.
 extern SharedString g_strUploadImgUrl;   ///< Where pictures are posted.
 extern std::u16string g_strTabInfoKey;   ///< The digest of g_strTabInfoUrl as it was at start-up.
 extern std::u16string g_strForumListUrl; ///< The browser's own forum.
+extern std::u16string g_strInstallerUrl; ///< The program's own installer.
 extern std::u16string g_strConfigHost;   ///< Asked for the current addresses; may carry a port.
 extern std::u16string g_strTempIp;       ///< Setting.ini's replacement for the content server, or empty.
 

@@ -51,23 +51,32 @@ enum : UINT {
     WM_EMPTY_POST = 0x5B1,       ///< A field that must not be empty is.
     WM_FIND_TEXT = 0x65C,        ///< (the input's purpose, text)
 
-    // To a browser view, from itself and its workers
-
-    WM_PACKAGE_PAGE = 0x5A6,   ///< A compiled page is complete.
-    WM_MARKUP_DATA = 0x5A9,    ///< More markup has arrived.
-    WM_PACKAGE_IMAGES = 0x5AB, ///< Pictures of the package are complete.
-    WM_CLEAR_HTTPBUF = 0x5AE,  ///< The response body is no longer needed.
-    WM_HOMEPAGE_READY = 0x65B, ///< The tab information has arrived.
-    WM_REQUEST_DONE = 0x8001,
-    WM_REQUEST_FAILED = 0x8002,
-    WM_IMAGE_READY = 0x8004,      ///< A picture has arrived for a control known by its index.
-    WM_IMAGE_READY_CTRL = 0x8005, ///< A picture has arrived for a control known by its address.
-    WM_SHOW_MESSAGE = 0x8006,     ///< (0, const ZQCPagePrompt*) Show the page's own prompt.
-    WM_SELECT_HOME = 0x8007,      ///< Show the active home tab, or start loading it.
-    WM_BGRD_DONE = 0x8008,        ///< The picture thread has finished.
+    // To a browser view, from itself
+    WM_SHOW_MESSAGE = 0x8006, ///< (0, const ZQCPagePrompt*) Show the page's own prompt.
+    WM_SELECT_HOME = 0x8007,  ///< Show the active home tab, or start loading it.
     WM_OFFER_UPDATE = 0x800A,
     WM_INLINEPAGECHANGED = 0x800B, ///< An inline page changed; its hooked block is built again.
     WM_SHOW_MENU_HINT = 0x800E,
+
+    // To a browser view, from its request: (generation, content); see browser/loading/Courier.h
+    WM_SERVERS_ASKED = 0x800F,    ///< The portal's addresses are as good as they get.
+    WM_REQUEST_PROGRESS = 0x8010, ///< LoadProgress
+    WM_REQUEST_HEADER = 0x8011,   ///< AnswerHeader
+    WM_ATTACHMENT = 0x8012,       ///< AttachmentOffer
+    WM_PACKAGE_PAGE = 0x5A6,      ///< PackagePage
+    WM_PACKAGE_IMAGES = 0x5AB,    ///< A vector of PackagePicture.
+    WM_MARKUP_DATA = 0x5A9,       ///< SharedBytes with the next piece.
+    WM_HOMEPAGE_READY = 0x65B,    ///< SavedHomePage
+    WM_REQUEST_DONE = 0x8001,     ///< Answer
+    WM_REQUEST_FAILED = 0x8002,   ///< RequestFailure
+
+    // To a browser view, from a picture thread: (generation, content)
+    WM_IMAGE_CONNECTING = 0x8013, ///< The first picture that is not in the cache is being asked for.
+    WM_IMAGE_STATUS = 0x8014,     ///< A text for the status bar.
+    WM_IMAGE_READY = 0x8004,      ///< FetchedPicture
+    WM_IMAGES_DONE = 0x8015,
+    WM_LINK_READ = 0x8016, ///< The index of a link whose page is now in the cache.
+    WM_BGRD_DONE = 0x8008,
 };
 
 /// The ids of the window manager's timers. A container uses its own address.

@@ -12,6 +12,7 @@
 #include "layout/Frame.h"
 #include "ui/ImageTable.h"
 #include "ui/ViewCommand.h"
+#include "shell/WindowMgr.h"
 
 #include <utility>
 
@@ -136,6 +137,8 @@ void MarkupElementBuilder::BuildLink(const ZQCDocElement& record)
 
     if (!dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
         run->GetItemData()->As<ItemLink>()->isReadAhead = true;
+        // It may be gone by the time its page has been read.
+        ZQCWindowMgr::RegisterObject(run);
         m_result.resources.m_PreReadLinks.push_back({MakeAbsolute(address).value_or(u""), run});
     }
 }

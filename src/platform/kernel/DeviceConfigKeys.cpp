@@ -61,6 +61,7 @@ constexpr KeyRule kKeyRules[] = {
     {"portal",     "content",          kEndpoint},
     {"portal",     "transcoding",      kEndpoint},
     {"portal",     "config",           kEndpoint},
+    {"portal",     "installer",        kEndpoint},
     {"portal",     "music",            kEndpoint},
     {"portal",     "messaging_prefix", kText},
     {"identity",   "model",            kText},

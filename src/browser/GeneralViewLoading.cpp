@@ -1,0 +1,98 @@
+// The view's face of loading: each launcher says what is asked for, and the loader does the rest.
+
+#include "browser/GeneralView.h"
+#include "browser/HomeTabList.h"
+#include "browser/loading/ViewLoader.h"
+#include "document/Form.h"
+#include "layout/Frame.h"
+#include "platform/kernel/Debug.h"
+
+void CGeneralView::StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
+{
+    m_navigation.m_strRequestUrl = address.empty() && form ? form->GetAction() : std::move(address);
+    m_loader->Start(MakeDownRequest(*this, form, referrer));
+}
+
+void CGeneralView::StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
+{
+    const std::u16string& url = m_navigation.m_strRequestUrl = MakeAbsolute(address, referrer);
+    m_loader->Start(form ? MakeFormRequest(*form, referrer) : MakeDirectRequest(url, GetCurFrame()));
+}
+
+void CGeneralView::StartPostDataThread(std::u16string address, const CGeneralView* opener)
+{
+    const CGeneralView& source = opener ? *opener : *this;
+    m_navigation.m_strRequestUrl = MakeAbsolute(address, source.GetReferrer());
+    m_loader->Start(MakeDirectRequest(m_navigation.m_strRequestUrl, source.GetCurFrame()));
+}
+
+void CGeneralView::StartTranscodeThread(std::u16string target)
+{
+    const Request request = MakeTranscodeRequest(target);
+    m_loader->Start(request, {.target = std::move(target)});
+}
+
+void CGeneralView::StartSecCodeThread(std::u16string text, ZQCCtrlImage* codeImage)
+{
+    const Request request = MakeSecCodeRequest(text);
+    m_loader->Start(request, {.target = std::move(text), .codeImage = codeImage});
+}
+
+void CGeneralView::StartHomeThread(int tab)
+{
+    m_navigation.m_strRequestUrl.clear();
+    m_navigation.m_strResponseUrl.clear();
+    m_loader->StartHome(tab);
+}
+
+void CGeneralView::StartUpdateThread(std::u16string address)
+{
+    m_navigation.m_strRequestUrl = std::move(address);
+    m_loader->Start(MakeUpdateRequest(m_navigation.m_strRequestUrl));
+}
+
+void CGeneralView::StartHomeThreadEx(int tab)
+{
+    g_HomeTabList.StartHomeThreadEx(tab == kStartPage ? std::nullopt : std::optional(tab));
+}
+
+void CGeneralView::EndLoading()
+{
+    m_loader->GetIndicator().End();
+}
+
+void CGeneralView::StopLoading()
+{
+    m_loader->Stop();
+}
+
+void CGeneralView::StopBgrdThread()
+{
+    m_loader->StopBgrdThread();
+}
+
+void CGeneralView::ClearImage()
+{
+    DebugPrint("%s:Image count %d\n", "CGeneralView::ClearImage", m_resources.m_PageImages.size());
+    m_resources.m_PageImages.clear();
+}
+
+void CGeneralView::ClearPendingImages()
+{
+    m_resources.m_PreReadLinks.clear();
+}
+
+bool CGeneralView::ReadHomePage(int tab)
+{
+    return m_loader->ReadHomePage(tab);
+}
+
+bool CGeneralView::ShowCachedPage(const std::u16string& address)
+{
+    return m_loader->ShowCachedPage(address);
+}
+
+void CGeneralView::OnSocketNotify(ZQCSOCKETNOTIFY& notice)
+{
+    m_loader->OnNotice(notice);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/MimeClass.h"
+#include "net/BufferList.h"
+
+class ZQCHttp;
+
+/// What a server sent.
+struct Answer {
+    /// The client's last response, with as much of its body as has come.
+    static Answer ReadFrom(const ZQCHttp& http);
+
+    ZQCMimeClass GetClass() const { return GetMimeClass(contentType); }
+    /// What a gateway sends in place of the page that was asked for.
+    bool IsMarkup() const { return GetClass() == MIME_WML || GetClass() == MIME_WMLC; }
+    bool IsGb2312() const;
+
+    /// The body without its Content-Encoding. Nothing when it does not unpack.
+    std::optional<Bytes> Unpack() const;
+    /// The body as markup in UTF-8, however it was compressed, compiled or encoded.
+    std::optional<Bytes> DecodeMarkup() const;
+
+    std::string contentType{};
+    bool isGzip = false;
+    SharedBytes body{};
+};

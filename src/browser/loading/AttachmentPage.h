@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CGeneralView;
+
+/// An answer of a type that the browser does not show.
+struct AttachmentOffer {
+    /// The one that the server suggests, else the last part of the address.
+    std::u16string GetFileName() const;
+
+    std::u16string address;
+    std::string disposition;
+    std::string contentType;
+    int64_t length = 0; ///< 0 when it is unknown.
+};
+
+/// Adds a page that asks whether to download it.
+void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer);

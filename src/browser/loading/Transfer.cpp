@@ -1,0 +1,145 @@
+#include "browser/loading/Transfer.h"
+
+#include "browser/HomeTabList.h"
+#include "browser/loading/AttachmentPage.h"
+#include "foundation/Md5.h"
+#include "foundation/Options.h"
+#include "foundation/Time.h"
+#include "net/Http.h"
+#include "platform/kernel/CodePage.h"
+#include "platform/kernel/Debug.h"
+
+namespace {
+
+int GetPercent(const LoadProgress& progress)
+{
+    return progress.total > 0 ? static_cast<int>(progress.done * 100 / progress.total) : 0;
+}
+
+} // namespace
+
+Transfer::Transfer(const Request& request, ZQCHttp& http, Courier courier)
+    : m_id(request.id),
+      m_http(http),
+      m_courier(courier),
+      m_feeder(ZQCOptions::GetInstance().m_bDownImage),
+      m_url(request.tag)
+{
+}
+
+void Transfer::OnNotice(ZQCSOCKETNOTIFY& notice)
+{
+    switch (notice.dwCode) {
+    case ZQCSOCKETNOTIFY::SOCK_CONNECTED: Report({.text = std::u16string(LoadingText::kWaiting)}); break;
+    case ZQCSOCKETNOTIFY::SOCK_HEADER: OnHeader(notice); break;
+    case ZQCSOCKETNOTIFY::SOCK_DATA: OnData(notice); break;
+    case ZQCSOCKETNOTIFY::SOCK_OK: OnFinished(); break;
+    default: OnFailed(); break;
+    }
+}
+
+void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
+{
+    if (notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength) {
+        m_length = notice.dwValue;
+        DebugPrint("ContentLength=%d\n", m_length);
+    }
+    if (m_url.empty()) m_url = AnsiToWide(notice.pszUrl);
+    m_answer = Answer::ReadFrom(m_http);
+    m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
+    m_courier.Post(WM_REQUEST_HEADER, AnswerHeader{m_url, m_http.GetResponseHeaders("Set-Cookie")});
+
+    if (m_id == RequestId::Direct && !m_answer.contentType.empty() && m_answer.GetClass() == MIME_OTHER) {
+        notice.bContinue = false;
+        const std::string disposition = m_http.GetResponseHeader("Content-Disposition").value_or("");
+        m_courier.Post(WM_ATTACHMENT, AttachmentOffer{m_url, disposition, m_answer.contentType, m_length});
+    }
+}
+
+void Transfer::OnData(ZQCSOCKETNOTIFY& notice)
+{
+    m_answer.body = m_http.m_Body.Snapshot();
+    const int64_t received = notice.dwValue;
+
+    if (BringsPackage()) {
+        FeedPackage(notice);
+        Report(GetPackageProgress(received));
+    } else if (m_id == RequestId::Direct) {
+        ForwardMarkup();
+        Report({.text = std::u16string(LoadingText::kReadingText), .done = received, .total = m_length});
+    } else if (m_id == RequestId::Installer) {
+        Report({DescribeTransfer(LoadingText::kReadingText, m_length), LoadProgress::kConnected, received,
+                m_length});
+    } else {
+        Report({DescribeTransfer(LoadingText::kReadingPictures, m_length), 0, received, m_length});
+    }
+}
+
+bool Transfer::BringsPackage() const
+{
+    if (m_id == RequestId::Direct) return m_answer.GetClass() == MIME_GBZ && !m_answer.isGzip;
+    return m_id == RequestId::Page || m_id == RequestId::Home;
+}
+
+void Transfer::FeedPackage(ZQCSOCKETNOTIFY& notice)
+{
+    if (m_length == 0) m_length = notice.dwExtra;
+    PackageParts parts =
+        m_feeder.Feed(m_answer.body.bytes, m_length > 0 ? std::optional<size_t>(m_length) : std::nullopt);
+    for (PackagePage& page : parts.pages)
+        m_courier.Post(WM_PACKAGE_PAGE, std::move(page));
+    if (!parts.pictures.empty()) m_courier.Post(WM_PACKAGE_IMAGES, std::move(parts.pictures));
+
+    // A package that is cut short cannot be read again.
+    notice.bFinish = m_feeder.HasEnough() && !m_isHomePage;
+}
+
+/// Only plain WML can be parsed piece by piece. All else is converted when it is complete.
+void Transfer::ForwardMarkup()
+{
+    if (m_answer.GetClass() != MIME_WML || m_answer.isGzip || m_answer.IsGb2312()) return;
+    const ByteView piece = m_answer.body.bytes.subspan(m_markupOffset);
+    if (piece.empty()) return;
+    m_markupOffset += piece.size();
+    m_courier.Post(WM_MARKUP_DATA, SharedBytes{piece, m_answer.body.owner});
+}
+
+LoadProgress Transfer::GetPackageProgress(int64_t received) const
+{
+    const ZQCPagePackage& package = m_feeder.GetPackage();
+    const int64_t pagesSize = package.GetPagesSize();
+    if (!package.ArePagesDone()) {
+        return {DescribeTransfer(LoadingText::kReadingText, pagesSize), LoadProgress::kConnected, received,
+                pagesSize > 0 ? pagesSize : m_length};
+    }
+
+    const int64_t start = package.GetResourceOffset(package.GetPageCount());
+    return {DescribeTransfer(LoadingText::kReadingPictures, m_length - start), 0, received - start,
+            m_length - start, true};
+}
+
+/// Says only what the user could see, however small the pieces are.
+void Transfer::Report(LoadProgress progress)
+{
+    if (progress.text == m_reported.text && GetPercent(progress) == GetPercent(m_reported)) return;
+    m_reported = progress;
+    m_courier.Post(WM_REQUEST_PROGRESS, std::move(progress));
+}
+
+void Transfer::OnFinished()
+{
+    DebugPrint("ZQCSOCKETNOTIFY::SOCK_OK\n");
+    if (m_isHomePage) {
+        const std::optional<std::string> modified = m_http.GetResponseHeader("Last-Modified");
+        const int64_t date = modified ? ParseHttpDate(AnsiToWide(*modified)) : 0;
+        if (const auto saved = g_HomeTabList.SavePage(m_url, m_answer.body.bytes, date))
+            m_courier.Post(WM_HOMEPAGE_READY, *saved);
+    }
+    m_http.m_Body.Clear();
+    m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+}
+
+void Transfer::OnFailed()
+{
+    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode()});
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "browser/GeneralView.h"
+#include "browser/loading/LoadingIndicator.h"
+#include "browser/loading/PackagePresenter.h"
+#include "browser/loading/Request.h"
+#include "platform/kernel/Thread.h"
+
+#include <map>
+
+class Courier;
+class PictureRun;
+class Transfer;
+class ZQCCtrlImage;
+enum class CacheKind;
+struct Answer;
+struct AnswerHeader;
+struct RequestFailure;
+struct SavedHomePage;
+struct ZQCSOCKETNOTIFY;
+
+/// What a request was made for, as far as its answer needs to know.
+struct RequestPurpose {
+    std::u16string target{}; ///< The address of a large picture or of a security code.
+    ZQCCtrlImage* codeImage = nullptr;
+    int homeTab = CGeneralView::kStartPage;
+};
+
+/// Runs the requests and the picture threads of one view, and acts on what they bring. See README.md.
+///
+/// All of it belongs to the UI thread, except OnNotice.
+class ViewLoader {
+public:
+    explicit ViewLoader(CGeneralView& view);
+    ~ViewLoader();
+
+    /// Takes the place of whatever is being loaded. Without a request the loading just ends.
+    void Start(const std::optional<Request>& request, RequestPurpose purpose = {});
+    /// Requests a tab's page or the tab information, once the portal's addresses are known.
+    void StartHome(int tab);
+    /// No thread of the view is left running, and nothing that one has posted will be acted on.
+    void Stop();
+    /// Ends the work for the page that was loaded last.
+    void StopBgrdThread();
+
+    bool ReadHomePage(int tab);
+    void ShowLocalPackage(const LocalPackage& package);
+    /// False when the address has not been read ahead.
+    bool ShowCachedPage(const std::u16string& address);
+
+    /// Ignores all but the messages of the view's own threads.
+    void OnMessage(UINT message, WPARAM generation, LPARAM content);
+    /// On the request's thread.
+    void OnNotice(ZQCSOCKETNOTIFY& notice);
+
+    LoadingIndicator& GetIndicator() { return m_indicator; }
+
+private:
+    /// The UI thread's side of a request.
+    struct Load {
+        const BuiltPage& GetPage() const { return package ? package->GetPage() : markupPage; }
+        /// Null once it is gone.
+        ZQCCtrlImage* GetCodeImage() const
+        {
+            return LiveRegistry::Get().IsAlive(codeImage) ? purpose.codeImage : nullptr;
+        }
+
+        WPARAM generation = 0;
+        RequestId id = RequestId::Page;
+        RequestPurpose purpose;
+        LiveRef codeImage;
+        LiveRef startFrame; ///< The one frame that the answer may replace.
+        std::optional<PackagePresenter> package;
+        BuiltPage markupPage;
+        bool isParsing = false; ///< Markup has been handed over piece by piece.
+    };
+
+    // ViewLoader.cpp
+    Courier NewCourier();
+    Courier BeginLoad(RequestId id, RequestPurpose purpose);
+    void EndLoad(const ZQCCtrlImage* nextCodeImage = nullptr);
+    void RequestHomePage(int tab);
+    void Finish();
+    void Fail(std::u16string_view text);
+    std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page, CacheKind kind);
+    std::unique_ptr<PictureRun>* FindPictureRun(WPARAM generation);
+    void OnPictureMessage(UINT message, WPARAM generation, LPARAM content);
+    void OnPictureStatus(UINT message, LPARAM content);
+
+    // ViewLoaderAnswers.cpp
+    void OnRequestMessage(Load& load, UINT message, LPARAM content);
+    void OnHeader(const AnswerHeader& header);
+    void CheckReplacement(const Load& load);
+    PackagePresenter& GetPresenter(Load& load);
+    void ParseMarkup(Load& load, ByteView text, MarkupPiece piece);
+    void OnMarkupData(Load& load, ByteView piece);
+    void OnHomePageSaved(const SavedHomePage& saved);
+    void OnRequestFailed(const RequestFailure& failure);
+    void OnRequestDone(Load& load, const Answer& answer);
+    void Retry(const Load& load);
+    void TakeAnswer(Load& load, const Answer& answer);
+    void TakeDirectAnswer(Load& load, const Answer& answer);
+    void TakeCompressedMarkup(Load& load, const Answer& answer);
+    void TakeSecurityCode(const Load& load, ByteView body);
+    void CompletePage(const Load& load);
+
+    CGeneralView& m_view;
+    LoadingIndicator m_indicator;
+    WPARAM m_lastGeneration = 0;
+
+    /// Shared with the handler of its message, from within which the next request may start.
+    std::shared_ptr<Load> m_load;
+    /// Replaced only while the client runs no request.
+    std::unique_ptr<Transfer> m_transfer;
+    Thread m_hWorker; ///< Asks for the portal's addresses.
+
+    std::unique_ptr<PictureRun> m_pictureRun;
+    /// Those of saved tabs. They show no status, and go on whatever else is loaded.
+    std::map<int, std::unique_ptr<PictureRun>> m_quietRuns;
+};

@@ -1,0 +1,251 @@
+// What the view does with the messages of its request.
+
+#include "browser/GeneralView.h"
+#include "browser/HomeFrame.h"
+#include "browser/HomeTabList.h"
+#include "browser/loading/AttachmentPage.h"
+#include "browser/loading/PictureRun.h"
+#include "browser/loading/Transfer.h"
+#include "browser/loading/ViewLoader.h"
+#include "controls/CtrlImage.h"
+#include "document/login/InlinePageMgr.h"
+#include "foundation/Format.h"
+#include "foundation/Options.h"
+#include "foundation/Scale.h"
+#include "foundation/Text.h"
+#include "screens/pictures/ImageView.h"
+#include "ui/image/Image.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kNoStatus = 0;
+constexpr int kStatusOk = 200;
+
+/// A gateway has put its own page in the answer's place, or a site has sent HTML, which only the transcoding
+/// service can show.
+bool IsInWrongForm(RequestId id, const Answer& answer)
+{
+    return id == RequestId::Direct ? answer.GetClass() == MIME_HTML : answer.IsMarkup();
+}
+
+std::u16string WithScheme(const std::u16string& address)
+{
+    const bool hasScheme = IsStartsWithNoCase(address, u"http://") || IsStartsWithNoCase(address, u"https://");
+    return hasScheme ? address : u"http://" + address;
+}
+
+void ShowInViewer(ByteView picture)
+{
+    ZQCWindowMgr::GetInstance().PushView(std::make_unique<ZQCImageView>(picture));
+}
+
+} // namespace
+
+void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
+{
+    using Pictures = std::vector<PackagePicture>;
+    switch (message) {
+    case WM_SERVERS_ASKED: RequestHomePage(load.purpose.homeTab); break;
+    case WM_REQUEST_PROGRESS: m_indicator.ShowProgress(Courier::Open<LoadProgress>(content)); break;
+    case WM_REQUEST_HEADER: OnHeader(Courier::Open<AnswerHeader>(content)); break;
+    case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
+    case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
+    case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
+    case WM_MARKUP_DATA: OnMarkupData(load, Courier::Open<SharedBytes>(content).bytes); break;
+    case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
+    case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
+    case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
+    default: break;
+    }
+}
+
+// While the answer arrives
+
+void ViewLoader::OnHeader(const AnswerHeader& header)
+{
+    m_view.m_navigation.m_strResponseUrl = header.url;
+    m_view.m_navigation.m_setCookies = header.setCookies;
+}
+
+/// The answer becomes a page of its own when the user has left the one that it was to replace. So it does on
+/// the start page, whose tabs would go with its content.
+void ViewLoader::CheckReplacement(const Load& load)
+{
+    const ZQCFrame* frame = m_view.GetCurFrame();
+    if (!LiveRegistry::Get().IsAlive(load.startFrame) || frame != load.startFrame.object || frame->m_fHomePage)
+        m_view.m_navigation.m_bReplacePage = false;
+}
+
+PackagePresenter& ViewLoader::GetPresenter(Load& load)
+{
+    if (load.package) return *load.package;
+
+    CheckReplacement(load);
+    PackageSource source;
+    if (load.id == RequestId::Home) source.homeTab = load.purpose.homeTab;
+    return load.package.emplace(m_view, source);
+}
+
+void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece)
+{
+    if (piece == MarkupPiece::Next) {
+        if (load.markupPage.GetFrame()) m_view.ParseMarkup(text, piece);
+        return;
+    }
+    CheckReplacement(load);
+    if (m_view.ParseMarkup(text, piece)) load.markupPage = BuiltPage(*m_view.GetCurFrame());
+}
+
+void ViewLoader::OnMarkupData(Load& load, ByteView piece)
+{
+    ParseMarkup(load, piece, std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
+}
+
+void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
+{
+    ZQCHomeFrame* home = m_view.GetHomeFrame();
+    for (int tab = 0; home && tab < home->GetTabCount(); ++tab) {
+        if (home->GetTabRecord(tab)->m_strKey == saved.key) home->SetTabTime(tab, saved.tick);
+    }
+}
+
+// At its end
+
+void ViewLoader::OnRequestFailed(const RequestFailure& failure)
+{
+    if (failure.isCancelled)
+        Finish();
+    else if (failure.status == kNoStatus || failure.status == kStatusOk)
+        Fail(u"对方网站无应答。");
+    else
+        Fail(Format(u"连接服务器失败！http code:%d", failure.status));
+}
+
+void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
+{
+    if (IsInWrongForm(load.id, answer)) {
+        Retry(load);
+        return;
+    }
+
+    TakeAnswer(load, answer);
+    // A page may send for another as it is built, and the update for its next part.
+    if (m_load.get() == &load) CompletePage(load);
+}
+
+void ViewLoader::Retry(const Load& load)
+{
+    Navigation& navigation = m_view.m_navigation;
+    const bool hasNoAddress = load.id == RequestId::Page && navigation.m_strRequestUrl.empty();
+    if (hasNoAddress || navigation.m_nRetryCount >= Navigation::kMaxRetries) {
+        navigation.m_nRetryCount = 0;
+        Finish();
+        return;
+    }
+
+    ++navigation.m_nRetryCount;
+    CheckReplacement(load);
+    switch (load.id) {
+    case RequestId::Page: m_view.StartDownThread(nullptr, navigation.m_strRequestUrl, m_view.GetReferrer()); break;
+    case RequestId::Direct:
+        navigation.m_server = {};
+        m_view.StartDownThread(nullptr, WithScheme(navigation.m_strResponseUrl), m_view.GetReferrer());
+        break;
+    case RequestId::LargePicture: m_view.StartTranscodeThread(load.purpose.target); break;
+    case RequestId::SecurityCode: m_view.StartSecCodeThread(load.purpose.target, load.GetCodeImage()); break;
+    case RequestId::Home: m_view.StartHomeThread(load.purpose.homeTab); break;
+    case RequestId::Installer: m_view.StartUpdateThread({}); break;
+    }
+}
+
+void ViewLoader::TakeAnswer(Load& load, const Answer& answer)
+{
+    switch (load.id) {
+    case RequestId::Page:
+        if (answer.GetClass() == MIME_WMLZ) TakeCompressedMarkup(load, answer);
+        break;
+    case RequestId::Direct: TakeDirectAnswer(load, answer); break;
+    case RequestId::LargePicture: ShowInViewer(answer.body.bytes); break;
+    case RequestId::SecurityCode: TakeSecurityCode(load, answer.body.bytes); break;
+    case RequestId::Home: break;
+    case RequestId::Installer: m_view.ReceiveUpdate(answer.body.bytes); break;
+    }
+}
+
+void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
+{
+    if (load.package) return;
+    if (load.isParsing) {
+        ParseMarkup(load, {}, MarkupPiece::Next);
+        return;
+    }
+
+    const bool isMarkup = answer.GetClass() != MIME_IMAGE && answer.GetClass() != MIME_GBZ;
+    const std::optional<Bytes> body = isMarkup ? answer.DecodeMarkup() : answer.Unpack();
+    if (!body || body->empty()) return;
+
+    if (isMarkup)
+        ParseMarkup(load, *body, MarkupPiece::Whole);
+    else if (answer.GetClass() == MIME_IMAGE)
+        ShowInViewer(*body);
+    else
+        GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+}
+
+/// The transcoding service passes a site's markup on compressed. It is the site's page all the same.
+void ViewLoader::TakeCompressedMarkup(Load& load, const Answer& answer)
+{
+    const std::optional<Bytes> text = answer.DecodeMarkup();
+    if (!text || text->empty()) return;
+
+    Navigation& navigation = m_view.m_navigation;
+    if (!navigation.m_strRequestUrl.empty())
+        navigation.m_strResponseUrl = MakeAbsolute(navigation.m_strRequestUrl, m_view.GetReferrer());
+    ParseMarkup(load, *text, MarkupPiece::Whole);
+}
+
+void ViewLoader::TakeSecurityCode(const Load& load, ByteView body)
+{
+    ZQCCtrlImage* control = load.GetCodeImage();
+    ZQCPagePackage package;
+    if (!control || !package.Feed(body)) return;
+    for (int page = 0; page < package.GetPageCount(); ++page)
+        m_view.ApplyBaseAndCookies(page, package);
+
+    const std::shared_ptr<ZQCImage> picture = DecodeResource(package, package.GetPageCount(), body);
+    if (!picture) return;
+    control->SetWidth(Scale(picture->GetWidth()));
+    control->SetHeight(Scale(picture->GetHeight()));
+    control->SetPicture(picture);
+    control->AdjustPos(control);
+}
+
+/// Goes on to whatever follows a page: another page, the start page's tab, or its pictures.
+void ViewLoader::CompletePage(const Load& load)
+{
+    EndLoad();
+    Navigation& navigation = m_view.m_navigation;
+    navigation.m_bReplacePage = false;
+    navigation.m_nRetryCount = 0;
+    ZQCInlinePageMgr::GetInstance().OnPageChanged();
+
+    const ZQCFrame* frame = load.GetPage().GetFrame();
+    const bool isShown = frame && frame == m_view.GetCurFrame();
+    if (isShown) m_view.MarkMatchesAgain();
+
+    const std::u16string next = std::exchange(navigation.m_strPendingUrl, {});
+    const bool isTabList = load.id == RequestId::Home && load.purpose.homeTab == CGeneralView::kStartPage;
+    if (isShown && !next.empty()) {
+        ZQCWindowMgr::SendCall(&m_view, WM_LOAD_URL, ToParam(&next));
+    } else if (isShown && isTabList && frame->GetTabCount() > 0) {
+        m_indicator.End();
+        ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
+    } else {
+        const bool isStartPage = frame && frame->m_fHomePage;
+        m_pictureRun = StartPictureRun(load.GetPage(), isStartPage ? CacheKind::HomePages : CacheKind::Pages);
+        m_indicator.MarkTab(false);
+        if (!m_pictureRun) Finish();
+    }
+}
