@@ -1,0 +1,191 @@
+#include "browser/GeneralPage.h"
+
+#include "browser/HomeFrame.h"
+#include "controls/ComboBox.h"
+#include "controls/CtrlTextEx.h"
+#include "foundation/Format.h"
+#include "platform/window/Keys.h"
+#include "platform/window/Message.h"
+#include "support/UiTest.h"
+#include "ui/LayoutLock.h"
+#include "ui/Messages.h"
+#include "ui/ViewCommand.h"
+
+namespace {
+
+/// Turns its pages as the browser view does, and notes what its controls report.
+class Pages final : public ZQCGeneralPage {
+public:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETTINGCHANGE) ReLayout();
+        if (message == WM_PAGE_BACK) GoBack();
+        if (message == WM_PAGE_FORWARD) GoForward();
+        if (message == WM_TAB_SELCHANGE) pickedTabs.push_back(LOWORD(lParam));
+        return ZQCGeneralPage::WndProc(message, wParam, lParam);
+    }
+
+    void OnItemActivate(ZQCObject*, ZQCItemData* data) override
+    {
+        if (const auto* item = ItemAs<ItemPageCommand>(data)) command = *item;
+    }
+
+    std::vector<int> pickedTabs;
+    ItemPageCommand command;
+
+private:
+    void OnCreate() override { Move(0, 0, GetPageSize().cx, GetPageSize().cy); }
+};
+
+class GeneralPageTest : public UiTest {
+protected:
+    template <typename T = ZQCFrame>
+    T& AddFrame()
+    {
+        auto owned = std::make_unique<T>();
+        T& frame = *owned;
+        frame.m_fDrawBackground = true;
+        pages.AddPage(std::move(owned));
+        return frame;
+    }
+
+    static void AddText(ZQCBlock& parent, std::u16string_view text)
+    {
+        const LayoutLock lock;
+        parent.AddChild(std::make_unique<ZQCCtrlTextEx>(text));
+    }
+
+    Pages& pages = Push(std::make_unique<Pages>());
+};
+
+TEST_F(GeneralPageTest, ADragTurnsThePageBeyondTwoFifthsOfTheWidth)
+{
+    AddText(AddFrame(), u"第一页");
+    AddText(AddFrame(), u"第二页");
+    const auto drag = [&](int from, int to) {
+        display.PenDown({from, 200}).PenMove({(from + to) / 2, 200}).PenMove({to, 200});
+        EXPECT_TRUE(display.PenUp({to, 200}).Run());
+        return pages.GetCurIndex();
+    };
+
+    EXPECT_EQ(drag(10, 106), 1);
+    EXPECT_EQ(drag(200, 50), 1) << "there is no page ahead";
+    EXPECT_EQ(drag(10, 107), 0);
+    EXPECT_EQ(drag(200, 103), 1);
+    EXPECT_TRUE(display.Tap({200, 200}).Run());
+    EXPECT_EQ(pages.GetCurIndex(), 1);
+}
+
+TEST_F(GeneralPageTest, APageKeepsItsScrollPositionOverAVisitToTheStartPage)
+{
+    AddFrame<ZQCHomeFrame>();
+    ZQCFrame& article = AddFrame();
+    for (int line = 0; line < 40; ++line)
+        AddText(article, Format(u"第%d行", line));
+    display.Then([&] {
+        article.FinishCalc();
+        article.Scroll(-100);
+        pages.GoBack();
+    });
+    display.Then([&] { pages.GoForward(); });
+
+    ASSERT_TRUE(display.Run());
+    EXPECT_EQ(article.GetScrollPos(), -100);
+    EXPECT_GT(article.GetItemRect().top, 0) << "below the title bar";
+    EXPECT_EQ(pages.GetPage(0)->GetItemRect().top, 0);
+}
+
+TEST_F(GeneralPageTest, AnOpenListGetsThePenBeforeTheFrameBelowIt)
+{
+    ZQCComboBox& box = *AddFrame().Append(std::make_unique<ZQCComboBox>());
+    box.GetList().SetHostPage(&pages);
+    for (const char16_t* caption : {u"甲", u"乙", u"丙"})
+        box.AddItem(caption);
+    box.SelectIndex(0);
+
+    ASSERT_TRUE(display.Click(u"甲").Click(u"丙").Run());
+    EXPECT_EQ(box.GetSelectedItem()->m_strCaption, u"丙");
+    EXPECT_FALSE(display.Shows(u"乙"));
+}
+
+class HomeFrameTest : public GeneralPageTest {
+protected:
+    HomeFrameTest()
+    {
+        home.AddTab({.m_strTitle = u"首页"});
+        home.AddTab({.m_strTitle = u""});
+        home.AddTab({.m_nType = 4, .m_strTitle = u"新闻"});
+        home.AddTab({.m_nType = 3, .m_strTitle = u"知道"});
+    }
+
+    ZQCHomeFrame& home = AddFrame<ZQCHomeFrame>();
+};
+
+TEST_F(HomeFrameTest, BuildsIntoTheCurrentTabAndShowsTheSelectedOne)
+{
+    EXPECT_EQ(home.GetTabCount(), 3);
+    home.SetURL(u"first.example/a");
+    AddText(home, u"头条");
+    home.SetCurTabIndex(1);
+    home.SetURL(u"second.example/b");
+    AddText(home, u"快讯");
+
+    ASSERT_TRUE(display.WaitFor(u"头条").Run());
+    EXPECT_FALSE(display.Shows(u"快讯"));
+    EXPECT_EQ(home.GetURLParts()->host, u"first.example");
+
+    home.SelectTab(1, true);
+    ZQCWindowMgr::Redraw();
+    ASSERT_TRUE(display.WaitFor(u"快讯").Run());
+    EXPECT_FALSE(display.Shows(u"头条"));
+    EXPECT_EQ(home.GetURLParts()->host, u"second.example");
+    EXPECT_TRUE(pages.pickedTabs.empty());
+}
+
+TEST_F(HomeFrameTest, TheSearchBoxFollowsTheTabAndNextTabWrapsAround)
+{
+    home.SelectTab(2, false);
+    ASSERT_TRUE(display.Click(u"搜索答案、回答问题").Run());
+    EXPECT_EQ(pages.command.command, ViewCommand::Search);
+    EXPECT_EQ(pages.command.searchType, 3);
+
+    ASSERT_TRUE(display.Click(u"书签").Run());
+    EXPECT_EQ(pages.command.command, ViewCommand::Bookmarks);
+
+    home.NextTab();
+    EXPECT_EQ(pages.pickedTabs, (std::vector{2, 0}));
+}
+
+TEST_F(HomeFrameTest, OnlyTheFirstTwoTabsShowAPlaceholder)
+{
+    home.ShowUpdating(1);
+    home.ShowUpdating(2);
+    home.SelectTab(1, true);
+    ASSERT_TRUE(display.WaitFor(u"欢迎进入塔诺新闻中心").WaitFor(u"正在更新").Run());
+    EXPECT_EQ(home.GetTabFrame(2)->GetChildCount(), 0);
+}
+
+TEST_F(HomeFrameTest, MarksTheOtherTabsOfAnotherGeneration)
+{
+    home.GetTabRecord(2)->m_nGeneration = 1;
+    home.MarkTabsChanged(0, 1);
+    EXPECT_FALSE(home.GetTabRecord(0)->m_fChanged);
+    EXPECT_TRUE(home.GetTabRecord(1)->m_fChanged);
+    EXPECT_FALSE(home.GetTabRecord(2)->m_fChanged);
+}
+
+TEST_F(HomeFrameTest, TakesEveryCallWhileItHasNoTab)
+{
+    home.ClearContent();
+    home.SetURL(u"first.example/a");
+    home.SelectTab(0, true);
+    home.NextTab();
+    home.ShowUpdating(ZQCFrame::kNoTab);
+    home.ClearFrameCalc();
+    home.ScrollToBottom();
+    EXPECT_EQ(home.AddChild(std::make_unique<ZQCCtrlTextEx>(u"无处")), ZQCBlock::kNoChild);
+    EXPECT_EQ(home.GetURLParts(), nullptr);
+    EXPECT_TRUE(display.WaitFor(u"书签").Key(VK_DOWN).Key(VK_RIGHT).Tap({100, 200}).Run());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "browser/GeneralView.h"
+
+#include "controls/CtrlButton.h"
+#include "layout/Frame.h"
+#include "platform/kernel/DeviceConfigKeys.h"
+#include "screens/downloads/DownloadMgr.h"
+#include "support/UiTest.h"
+#include "ui/Messages.h"
+#include "ui/ViewCommand.h"
+
+namespace {
+
+// The second test vector of RFC 8032: the content is "r".
+constexpr std::string_view kDeviceIni =
+    "[programs]\ninstaller = /bin/true\n"
+    "[update]\nkey = 3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c";
+constexpr std::string_view kSignature = "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da"
+                                        "085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00";
+
+class GeneralViewTest : public UiTest {
+protected:
+    GeneralViewTest() : UiTest(DeviceKind::Touch, kDeviceIni) {}
+
+    /// A view that loads nothing.
+    static std::unique_ptr<CGeneralView> MakeView() { return std::make_unique<CGeneralView>(LocalPackage{}); }
+
+    void ReceiveInTwoParts(std::u16string_view address, std::string_view content)
+    {
+        view.m_update = {.m_strCabUrl = std::u16string(address), .m_nCabParts = 2, .m_nCabPart = 1};
+        view.ReceiveUpdate(AsBytes(content));
+        view.ReceiveUpdate(ParseConfigBytes(kSignature).value());
+    }
+
+    CGeneralView& view = Push(MakeView());
+};
+
+TEST_F(GeneralViewTest, OnlyAGenuineUpdateIsLeftForTheInstaller)
+{
+    ReceiveInTwoParts(u"http://portal/new.CAB", "r");
+    EXPECT_EQ(device.ReadAppFile("Software/new.CAB"), "r");
+
+    ReceiveInTwoParts(u"http://portal/new.CAB", "forged");
+    EXPECT_FALSE(exists(device.AppPath("Software/new.CAB")));
+}
+
+TEST_F(GeneralViewTest, APartThatCannotBeStoredEndsTheUpdate)
+{
+    device.WriteAppFile("Software", "a file in the folder's place");
+    for (const char16_t* address : {u"http://portal/new.CAB", u"http://portal/nameless"}) {
+        ReceiveInTwoParts(address, "r");
+        EXPECT_EQ(view.m_update.m_nCabPart, 1);
+    }
+}
+
+TEST_F(GeneralViewTest, AnUpdateIsOfferedOnceAndOnlyForANewerVersion)
+{
+    const auto announce = [&](int version) {
+        view.m_update = {.m_nNewVersion = version, .m_bUpdateReady = true, .m_nCabParts = 1};
+        ZQCWindowMgr::PostCall(&view, WM_OFFER_UPDATE);
+    };
+    const auto expectNoOffer = [&] { EXPECT_FALSE(display.Shows(u"发现新版本")); };
+
+    display.Then([&] { announce(46); }).Then(expectNoOffer);
+    display.Then([&] { announce(47); }).WaitFor(u"发现新版本").Click(u"否");
+    EXPECT_TRUE(display.Then([&] { announce(48); }).Then(expectNoOffer).Run());
+}
+
+TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
+{
+    const std::pair<std::u16string, std::u16string_view> cases[] = {
+        {u"..\\..\\Data/Setting.ini", u"Setting.ini"},
+        {u"folder/..", u"noname.dat"},
+        {u"", u"noname.zip"},
+    };
+    view.AddNewFrame();
+    for (const auto& [offered, saved] : cases) {
+        view.AddNewFrame();
+        view.m_attachment = {u"http://127.0.0.1:1/" + std::u16string(saved), offered};
+        view.OnCommand(ViewCommand::DownloadAttachment);
+        EXPECT_EQ(ZQCDownloadMgr::GetInstance().GetFileName(0), saved);
+        EXPECT_EQ(view.GetPageCount(), 1);
+        ZQCDownloadMgr::GetInstance().RemoveAllTasks();
+    }
+    Manager().CloseWindow(Manager().FindFavoriteWindow());
+    ZQCDownloadMgr::DestroyInstance();
+}
+
+TEST_F(GeneralViewTest, EveryViewHasItsOwnCardTimer)
+{
+    CGeneralView& other = Push(MakeView());
+    for (CGeneralView* each : {&view, &other}) {
+        each->m_card.m_strTimerValue = u"1";
+        each->StartTimer(TimerId::Card, Milliseconds(1));
+    }
+    EXPECT_TRUE(display.RunUntil(
+        [&] { return view.m_card.m_strTimerValue.empty() && other.m_card.m_strTimerValue.empty(); }));
+}
+
+TEST_F(GeneralViewTest, AClickCommandFollowsAChainOfElementsButNotACircle)
+{
+    ZQCFrame& frame = view.AddNewFrame();
+    const auto addButton = [&](std::u16string_view name, ItemPageCommand command) {
+        ZQCCtrlButton* button = frame.Append(std::make_unique<ZQCCtrlButton>());
+        button->m_strName = name;
+        button->SetItemData(MakeItemData(std::move(command)));
+        return button;
+    };
+    addButton(u"self", {.command = ViewCommand::ClickElement, .parameter = u"self"})->ReportActivation();
+
+    addButton(u"last", {.command = ViewCommand::ShowTraffic});
+    addButton(u"middle", {.command = ViewCommand::ClickElement, .parameter = u"last"});
+    addButton(u"first", {.command = ViewCommand::ClickElement, .parameter = u"middle"})->ReportActivation();
+    EXPECT_TRUE(display.WaitFor(u"当天").Run());
+}
+
+} // namespace
