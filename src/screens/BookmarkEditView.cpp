@@ -50,6 +50,7 @@ ZQCCtrlField* ZQCBookmarkEditView::AddField(std::u16string_view label, std::u16s
 {
     AddText(label);
     ZQCCtrlField* field = m_pList->Append(std::make_unique<ZQCCtrlField>());
+    field->m_fFillLine = true;
     field->SetText(text);
     return field;
 }
@@ -57,6 +58,7 @@ ZQCCtrlField* ZQCBookmarkEditView::AddField(std::u16string_view label, std::u16s
 void ZQCBookmarkEditView::AddFolderChooser()
 {
     m_pFolderCombo = m_pList->Append(std::make_unique<ZQCComboBox>());
+    m_pFolderCombo->m_fFillLine = true;
     m_pFolderCombo->SetUserData(this);
 
     m_folders = Store().GetFolders();

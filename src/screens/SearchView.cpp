@@ -157,7 +157,7 @@ LRESULT ZQCSearchView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         // The field would stop being edited.
         if (IsTyping() && (IsEnter(wParam) || wParam == VK_UP || wParam == VK_DOWN)) return 1;
         break;
-    case WM_CHAR: UpdateRows(); break;
+    case WM_CHAR: OnChar(static_cast<char16_t>(wParam)); break;
     case WM_PASTE_TEXT: ZQCWindowMgr::PostCall(this, WM_CHAR); break;
     default: break;
     }
@@ -171,6 +171,16 @@ bool ZQCSearchView::OnKey(int key)
         return true;
     }
     return key != VK_BACK && HandleShortcutKey(*this, key);
+}
+
+/// A letter typed before the field is opened is not lost. The phone's own keys are shortcuts until then.
+void ZQCSearchView::OnChar(char16_t character)
+{
+    if (character > u'9' && !GetInputEdit()) {
+        BeginTyping();
+        SendMessage(GetInputEdit(), WM_CHAR, character);
+    }
+    UpdateRows();
 }
 
 bool ZQCSearchView::OnCommand(int command)

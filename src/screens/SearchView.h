@@ -31,6 +31,7 @@ private:
 
     bool IsTyping() const;
     bool OnKey(int key);
+    void OnChar(char16_t character);
     void FocusField();
     void BeginTyping();
 

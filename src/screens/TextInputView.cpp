@@ -2,9 +2,12 @@
 
 #include "controls/FieldEx.h"
 #include "controls/InputEdit.h"
+#include "platform/controls/EditControl.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
 #include "ui/ViewCommand.h"
+
+#include <utility>
 
 namespace {
 
@@ -36,18 +39,34 @@ void ZQCTextInputView::OnCreate()
 void ZQCTextInputView::ReLayout()
 {
     Place(*m_pField, GetContentRect());
-    if (!IsInFront()) return;
-    SetFocusObj(m_pField);
-    m_pField->Activate(true);
+    if (IsInFront()) BeginEditing();
 }
 
-/// A press on a soft key would end the editing, and the selection that the menu works on would be lost.
-void ZQCTextInputView::OnLButtonDown(int x, int y)
+void ZQCTextInputView::BeginEditing()
 {
-    if (m_pField->HitTest(x, y)) return ZQCScreen::OnLButtonDown(x, y);
-    m_pFocusObj = nullptr;
-    ZQCScreen::OnLButtonDown(x, y);
-    m_pFocusObj = m_pField;
+    SetFocusObj(m_pField);
+    m_pField->Activate(true);
+    const std::optional<TextRange> selection = std::exchange(m_selection, std::nullopt);
+    if (const auto edit = GetInputEditControl(); edit && selection) edit->Select(*selection);
+}
+
+/// There is nowhere else for the focus to go, so an arrow key at the text's edge does not end the editing.
+bool ZQCTextInputView::OnKeyDown(int key)
+{
+    return GetInputEdit() || ZQCScreen::OnKeyDown(key);
+}
+
+/// A press on a soft key ends the editing. It resumes when the menu has closed, with the selection that the
+/// menu's commands work on.
+LRESULT ZQCTextInputView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN) {
+        const auto edit = GetInputEditControl();
+        m_selection = edit ? std::optional(edit->GetSelection()) : std::nullopt;
+    } else if (message == WM_ACTIVATE && LOWORD(wParam) == WA_ACTIVE && !GetInputEdit()) {
+        BeginEditing();
+    }
+    return ZQCScreen::WndProc(message, wParam, lParam);
 }
 
 bool ZQCTextInputView::OnCommand(int command)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/EditBuffer.h"
 #include "screens/Screen.h"
 #include "shell/menu/MenuBar.h"
 
@@ -14,14 +15,17 @@ public:
     explicit ZQCTextInputView(ZQCPage* owner, TextInputMode mode = TextInputMode::Find);
 
     void ReLayout() override;
-    void OnLButtonDown(int x, int y) override;
+    bool OnKeyDown(int key) override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnCreate() override;
     bool OnCommand(int command) override;
+    void BeginEditing();
     void Accept();
 
     ZQCMenuBar m_menu;
     ZQCFieldEx* m_pField = nullptr;
+    std::optional<TextRange> m_selection; ///< As it was when the editing was interrupted.
     TextInputMode m_nMode;
 };

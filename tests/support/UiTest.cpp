@@ -1,5 +1,6 @@
 #include "support/UiTest.h"
 
+#include "controls/InputEdit.h"
 #include "foundation/Options.h"
 #include "platform/kernel/Resources.h"
 #include "platform/system/Screen.h"
@@ -15,6 +16,7 @@ namespace {
 LRESULT TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CREATE) ZQCWindowMgr::SetMainWindow(window);
+    if (message == WM_SETFOCUS) FocusInputEdit();
     if (message == WM_HOTKEY) HandleBackKey(lParam);
     if (message == WM_SETTINGCHANGE && wParam == SETTINGCHANGE_RESET) {
         HandleScreenChange(lParam);

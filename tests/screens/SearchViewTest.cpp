@@ -1,0 +1,119 @@
+#include "screens/SearchView.h"
+
+#include "controls/InputEdit.h"
+#include "foundation/GlobalStrings.h"
+#include "platform/system/Screen.h"
+#include "platform/window/Message.h"
+#include "screens/ScreenTest.h"
+#include "screens/stores/Clipboard.h"
+#include "ui/ViewCommand.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class SearchViewTest : public ScreenTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    SearchViewTest() : ScreenTest(GetParam()) {}
+
+    void Type(std::u16string_view text, int kind = 0)
+    {
+        Open<ZQCSearchView>(kind, page);
+        display.Key(VK_RETURN).Type(text);
+        Run();
+    }
+
+    void Search(std::u16string_view text)
+    {
+        Type(text);
+        display.Key(VK_RETURN);
+        Run();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SearchViewTest, testing::Values(DeviceKind::Phone, DeviceKind::Touch));
+
+TEST_P(SearchViewTest, WordsAreSearchedForAndSuggestedNextTime)
+{
+    Open<ZQCSearchView>(0, page);
+    display.Type(u"a b");
+    Run();
+    EXPECT_THAT(Content(), ElementsAre(u"a b", u"网页搜索", u"a b", u"WAP搜索", u"a b", u"图片搜索", u"a b",
+                                       u"进入岚坡", u"a b"));
+    display.Key(VK_RETURN);
+    Run();
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"a%20b"));
+    EXPECT_TRUE(wasTyped);
+    EXPECT_TRUE(IsClosed());
+    EXPECT_FALSE(GetInputEdit());
+
+    Open<ZQCSearchView>(0, page);
+    EXPECT_THAT(Content(), ElementsAre(u"搜索", u"a b"));
+    display.Click(u"a b").Click(u"WAP搜索");
+    Run();
+    EXPECT_EQ(opened.back(), g_strSearchUrls[1] + u"a%20b");
+}
+
+TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
+{
+    Search(u"c++ & c# 100% 塔诺");
+    Search(u"www.company.com");
+    Search(u"www.company.com/?a=%41&b#c");
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20塔诺", u"www.company.com",
+                                    u"www.company.com/?a=%41&b#c"));
+}
+
+TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)
+{
+    for (const std::u16string_view text : {u"www.a.com", u"www.a.com.cn", u"other"})
+        Search(text);
+    ZQCSearchView::SetSiteTitle(u"www.a.com.cn", u"首页");
+
+    Type(u"WWW.A.COM", 4);
+    EXPECT_THAT(Content(), ElementsAre(u"WWW.A.COM", u"搜索新闻", u"WWW.A.COM", u"网页搜索", u"WWW.A.COM", u"WAP搜索",
+                                       u"WWW.A.COM", u"首页", u"www.a.com.cn"));
+
+    for (int deleted = 0; deleted < 9; ++deleted)
+        display.Key(VK_TBACK);
+    Run();
+    EXPECT_THAT(Content(), testing::UnorderedElementsAre(u"<空>", u"www.a.com", u"首页", u"www.a.com.cn", u"搜索", u"other"));
+}
+
+TEST_P(SearchViewTest, TheKeysGoBetweenTheFieldAndTheChoices)
+{
+    Type(u"a", 7);
+    display.Key(VK_DOWN).Key(VK_UP).Type(u"b").Then(RotateScreen).Type(u"c");
+    for (int row = 0; row < 3; ++row)
+        KeyAndScroll(VK_DOWN);
+    display.Key(VK_RETURN);
+    Run();
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[13] + u"abc"));
+    EXPECT_TRUE(IsClosed());
+}
+
+TEST_P(SearchViewTest, NothingIsSubmittedWithoutAText)
+{
+    Type(u"");
+    display.Key(VK_RETURN).Then([] { Manager().GetCurrentView()->Deactivate(); }).Key(VK_F1);
+    Run();
+    EXPECT_FALSE(IsClosed());
+
+    display.Key(VK_F2);
+    Run();
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(device.AppPath("Data/Site.dat")));
+}
+
+TEST_P(SearchViewTest, APhraseIsPastedFromTheClipboardScreen)
+{
+    ZQCClipboard::GetInstance().Add(u"塔诺", true);
+    Type(u"a");
+    ZQCWindowMgr::PostCall(Manager().GetCurrentView(), WM_COMMAND, EditCommand::Paste);
+    display.Click(u"塔诺").WaitFor(u"a塔诺").Click(u"图片搜索");
+    Run();
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[2] + u"a塔诺"));
+}
+
+} // namespace
