@@ -55,9 +55,21 @@ LRESULT ZQCTabbedScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
+/// Neither row of tabs takes the focus, so each page keeps its focused row.
+void ZQCTabbedScreen::OnLButtonDown(int x, int y)
+{
+    ZQCLableCtrl& windowTabs = ZQCLableCtrl::GetInstance();
+    if (m_pTabs->HitTest(x, y))
+        m_pTabs->OnLButtonDown(x, y);
+    else if (!m_fSubScreen && windowTabs.HitTest(x, y))
+        windowTabs.OnLButtonDown(x, y);
+    else
+        ZQCScreen::OnLButtonDown(x, y);
+}
+
 bool ZQCTabbedScreen::OnKeyDown(int key)
 {
-    // A tap may have left the focus on one of the tab bars.
+    // A tap may have left the focus on the find bar.
     m_pFocusObj = &GetShownPage();
     if (key == VK_LEFT || key == VK_RIGHT) return m_pTabs->OnKeyDown(key);
     if (!GetShownPage().OnKeyDown(key)) HandleShortcutKey(*this, key);

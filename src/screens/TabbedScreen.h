@@ -12,6 +12,7 @@ public:
     void ReLayout() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnKeyDown(int key) override;
+    void OnLButtonDown(int x, int y) override;
 
 protected:
     ZQCTabbedScreen(std::u16string_view title, int stripHeight, ZQCPage* owner = nullptr);

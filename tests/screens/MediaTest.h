@@ -16,7 +16,6 @@ protected:
         : UiTest(kind, deviceIni)
     {
         LoadSkin();
-        page->hook = [this](UINT message, WPARAM wParam, LPARAM) { return Note(message, wParam); };
     }
 
     ~MediaTest() override
@@ -24,9 +23,6 @@ protected:
         EXPECT_EQ(display.TakeFailure(), "");
         ZQCDownloadMgr::DestroyInstance();
     }
-
-    /// Sees the messages of the page below the screen.
-    virtual LRESULT Note(UINT /*message*/, WPARAM /*wParam*/) { return 0; }
 
     static Bytes MakePng(SIZE size, COLORREF color)
     {

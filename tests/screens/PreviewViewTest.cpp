@@ -31,6 +31,14 @@ private:
 
 class PreviewViewTest : public MediaTest {
 protected:
+    PreviewViewTest()
+    {
+        page->hook = [this](UINT message, WPARAM wParam, LPARAM) {
+            if (message == WM_SHOW_CACHED_PAGE) chosen.push_back(wParam);
+            return 0;
+        };
+    }
+
     void Open(int current)
     {
         auto screen = std::make_unique<ZQCPreviewView>(page);
@@ -39,12 +47,6 @@ protected:
         screen->SetCurrent(current);
         Push(std::move(screen));
         display.Run();
-    }
-
-    LRESULT Note(UINT message, WPARAM wParam) override
-    {
-        if (message == WM_SHOW_CACHED_PAGE) chosen.push_back(wParam);
-        return 0;
     }
 
     /// The index of the page in the middle.

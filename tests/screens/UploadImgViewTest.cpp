@@ -19,14 +19,12 @@ protected:
     {
         g_strUploadImgUrl.Set(u"http://pictures.example.cn/up");
         screen = &Push(std::make_unique<ZQCUploadImgView>(page));
-    }
-
-    LRESULT Note(UINT message, WPARAM wParam) override
-    {
-        if (message != WM_POST_FORM) return 0;
-        address = *FromParam<const std::u16string>(wParam);
-        body = AsText(g_PostBody);
-        return 1;
+        page->hook = [this](UINT message, WPARAM wParam, LPARAM) {
+            if (message != WM_POST_FORM) return 0;
+            address = *FromParam<const std::u16string>(wParam);
+            body = AsText(g_PostBody);
+            return 1;
+        };
     }
 
     std::u16string GetLeftKey()
