@@ -2,6 +2,7 @@
 
 #include "controls/ImageItem.h"
 #include "layout/Container.h"
+#include "platform/gdi/Shapes.h"
 #include "platform/kernel/FileSystem.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "screens/downloads/FavoriteView.h"
@@ -14,12 +15,27 @@ namespace {
 
 constexpr int kThumbnailUnits = 33;
 
+/// The picture in the middle of a clear square, so that the rows line up whatever its shape.
+std::shared_ptr<ZQCImage> InSquare(const ZQCImage& picture)
+{
+    const int side = Scale(kThumbnailUnits);
+    auto square = std::make_shared<ZQCImage>();
+    square->Create(side, side);
+    square->SetColorKey(kMagentaKey);
+
+    DeviceContext dc(square->GetBitmap());
+    FillRect(&dc, square->GetBitmap().Bounds(), kMagentaKey);
+    picture.Draw(&dc, (side - picture.GetWidth()) / 2, (side - picture.GetHeight()) / 2);
+    return square;
+}
+
 /// Null when the file does not decode. Any thread.
 std::shared_ptr<ZQCImage> MakeThumbnail(std::u16string_view path)
 {
-    std::unique_ptr<ZQCImage> picture = CreateImageFromFile(path);
-    if (picture) ScaleImageToFit(*picture, Scale(kThumbnailUnits));
-    return picture;
+    const std::unique_ptr<ZQCImage> picture = CreateImageFromFile(path);
+    if (!picture) return nullptr;
+    ScaleImageToFit(*picture, Scale(kThumbnailUnits));
+    return InSquare(*picture);
 }
 
 const ItemSavedDownload& RecordOf(const ZQCObject& row)
@@ -44,7 +60,7 @@ ZQCImageItem* ZQCFavoriteView::AddSavedRow(int index, ChildOrder order)
     row->LendItemData(record);
     row->SetTitle(saved->fileName);
     row->SetDetail(saved->extra);
-    row->SetPicture(g_pIconListItem);
+    row->SetPicture(saved->isPicture && g_pIconListItem ? InSquare(*g_pIconListItem) : g_pIconListItem);
 
     ZQCImageItem* added = row.get();
     InsertRow(saved->isPicture ? *m_pictures : *m_files, std::move(row), order);
@@ -104,7 +120,6 @@ void ZQCFavoriteView::OnThumbnailReady(const Thumbnail& thumbnail)
         if (RecordOf(row).path != thumbnail.path) continue;
 
         row.SetPicture(thumbnail.picture);
-        row.AdjustPos(&row);
         ZQCWindowMgr::Redraw();
         return;
     }

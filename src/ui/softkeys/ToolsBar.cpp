@@ -197,17 +197,19 @@ void ZQCToolsBar::Paint(HDC hdc)
     RECT middle = GetAbsRect();
     const ZQCDrawnWidget background = PaintBackground(hdc, middle);
     PaintPressedKey(hdc, middle);
+    const ScopedTextState colors(hdc, background.state, kWhite);
 
     if (ZQCObject* item = GetShownItem()) {
         middle.left += GetKeyWidth();
         if (!m_fSingleKey) middle.right -= GetKeyWidth();
+        m_pStatusLabel->m_nMaxWidth = middle.Width();
+        m_pStatusLabel->m_nFixedHeight = middle.Height();
         item->SetRect(middle);
         item->Paint(hdc);
     }
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
     PaintKeys(hdc);
-    const ScopedTextState colors(hdc, background.state, kWhite);
     DrawText(hdc, m_strTip, middle, DT_CENTER | DT_VCENTER);
 }
 
