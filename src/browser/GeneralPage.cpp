@@ -2,8 +2,6 @@
 
 #include "browser/GeneralPage.h"
 
-#include "foundation/GlobalStrings.h"
-#include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/window/Message.h"
@@ -131,14 +129,14 @@ void ZQCGeneralPage::SetPageTitle(std::u16string_view text, ZQCFrame* frame, boo
 
 bool ZQCGeneralPage::IsFindBarShown()
 {
-    return !IsSmartPhone() && ZQCOptions::GetInstance().m_bFindBarShown;
+    return GetFindBarHeight() != 0;
 }
 
 RECT ZQCGeneralPage::GetFrameRect(bool isStartPage)
 {
     const SIZE page = GetPageSize();
     const bool hasTitleBar = !isStartPage && ZQCTitleBar::IsAllowed();
-    const int below = SoftKeyBarHeight() + GetTabBarHeight() + (IsFindBarShown() ? FindBarHeight() : 0);
+    const int below = SoftKeyBarHeight() + GetTabBarHeight() + GetFindBarHeight();
     return {0, hasTitleBar ? ZQCTitleBar::GetInstance().m_nFixedHeight : 0, page.cx, page.cy - below};
 }
 

@@ -1,7 +1,6 @@
 #include "browser/commands/FormCommands.h"
 
 #include "browser/GeneralView.h"
-#include "browser/commands/Screens.h"
 #include "controls/CtrlButton.h"
 #include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
@@ -70,7 +69,7 @@ void ShowChosenFile(const ItemPickerCommand& picker, std::u16string_view path)
 
 void BrowseForFile(CGeneralView& view, const ItemPickerCommand& picker)
 {
-    const std::optional<std::u16string> path = AskForAttachmentFile();
+    const std::optional<std::u16string> path = ChooseAttachment();
     if (!path) return;
     if (IsFileSizeUnder1MB(*path))
         ShowChosenFile(picker, *path);

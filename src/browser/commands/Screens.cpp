@@ -3,7 +3,6 @@
 #include "browser/GeneralView.h"
 #include "browser/commands/PageCommands.h"
 #include "layout/Frame.h"
-#include "platform/system/FilePicker.h"
 #include "screens/BookmarkEditView.h"
 #include "screens/BookmarkView.h"
 #include "screens/ClipboardView.h"
@@ -16,7 +15,6 @@
 #include "screens/downloads/FavoriteView.h"
 #include "screens/pictures/PreviewView.h"
 #include "screens/pictures/UploadImgView.h"
-#include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 
 namespace {
@@ -105,12 +103,4 @@ bool ShowDownloadsWindow()
     if (window < 0) return windows.OpenWindow(u"下载管理", std::make_unique<ZQCFavoriteView>()) >= 0;
     windows.SwitchWindow(window, true);
     return false;
-}
-
-std::optional<std::u16string> AskForAttachmentFile()
-{
-    ShowTaskBar(true);
-    std::optional<std::u16string> path = GetOpenFileName(ZQCWindowMgr::GetMainWindow(), u"选择附件");
-    ShowTaskBar(false);
-    return path;
 }

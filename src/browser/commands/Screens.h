@@ -3,8 +3,6 @@
 // The secondary screens and dialogs that the browser view opens. A screen is pushed on the current window,
 // and sends what the user chooses to the view.
 
-#include <optional>
-#include <string>
 
 class CGeneralView;
 
@@ -24,6 +22,3 @@ void OpenPropertiesScreen(const CGeneralView& view);
 
 /// Switches to the window of the download screen. True when that had to be opened first.
 bool ShowDownloadsWindow();
-
-/// Waits for the user to choose a file. Nothing when cancelled.
-std::optional<std::u16string> AskForAttachmentFile();

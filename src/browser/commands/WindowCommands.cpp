@@ -8,6 +8,7 @@
 #include "foundation/GlobalStrings.h"
 #include "foundation/Text.h"
 #include "net/Traffic.h"
+#include "shell/ExitPrompt.h"
 #include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/softkeys/ToolsBar.h"
@@ -73,10 +74,7 @@ void CloseWindowOrExit(CGeneralView& view)
 
 void AskToExit(CGeneralView& view)
 {
-    ShowPrompt(&view,
-               Format(u"累计发送:%s,接收:%s\n是否退出？", FormatByteSize(g_ullSentBytes),
-                      FormatByteSize(g_ullRecvBytes)),
-               PromptStyle::YesNo, {.cookie = CGeneralView::kExitPrompt});
+    ShowExitPrompt(view, CGeneralView::kExitPrompt);
 }
 
 void ShowTraffic(CGeneralView& view)

@@ -1,0 +1,89 @@
+// Downloads, uploads, the picture viewer and the page preview, against the stand-in portal.
+
+#include "foundation/Md5.h"
+#include "platform/gdi/Picture.h"
+#include "support/Drive.h"
+#include "support/Portal.h"
+#include "ui/ViewCommand.h"
+
+#include <fstream>
+
+namespace {
+
+class PicturesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Write("device.ini", portal.DeviceIni());
+        drive.emplace(root.Path());
+        ASSERT_TRUE(drive->Click("示例"));
+        ASSERT_TRUE(drive->Wait("文字与排版"));
+    }
+
+    void Write(std::string_view name, std::string_view content) const
+    {
+        std::ofstream(root.Path() / name, std::ios::binary) << content;
+    }
+
+    bool IsDownloaded(std::string_view name) const
+    {
+        return exists(root.Path() / "Program Files/Tarno/Download" / name);
+    }
+
+    Portal portal;
+    TemporaryFolder root;
+    std::optional<Drive> drive;
+};
+
+TEST_F(PicturesTest, AnAttachmentGoesFromItsOfferToTheSavedPictures)
+{
+    ASSERT_TRUE(drive->Click("下载"));
+    ASSERT_TRUE(drive->Wait("文件：山景.png"));
+    ASSERT_TRUE(drive->Key("soft1"));
+    ASSERT_TRUE(drive->Wait("下载成功"));
+    ASSERT_TRUE(drive->Click("确定"));
+    ASSERT_TRUE(drive->Click("图片"));
+    EXPECT_TRUE(drive->Wait("山景.png"));
+    EXPECT_TRUE(IsDownloaded("山景.png"));
+}
+
+TEST_F(PicturesTest, HomeFromTheDownloadScreenLeavesAStartPageAlsoWhenThatWasTheOnlyWindow)
+{
+    ASSERT_TRUE(drive->Command(ViewCommand::Downloads));
+    ASSERT_TRUE(drive->Key("3 back"));
+    ASSERT_TRUE(drive->Wait("正在下载"));
+    ASSERT_TRUE(drive->Key("0"));
+    ASSERT_TRUE(drive->Wait("示例"));
+    ASSERT_TRUE(drive->Key("back"));
+    EXPECT_TRUE(drive->Wait("是否退出？"));
+}
+
+TEST_F(PicturesTest, TheLargestPictureAllowedArrivesWholeAtThePortal)
+{
+    std::string file(AsText(EncodePng(Bitmap({40, 30}))));
+    file.resize(1024 * 1024 - 1, 'x');
+    Write("photo.png", file);
+
+    ASSERT_TRUE(drive->Click("上传"));
+    for (const char* text : {"用照片上传页", "本地上传", "浏览", "photo.png"})
+        ASSERT_TRUE(drive->Click(text));
+    ASSERT_TRUE(drive->Key("soft1"));
+    EXPECT_TRUE(drive->Wait("1048575 字节"));
+    EXPECT_TRUE(drive->Shows("title=标题输入区"));
+    EXPECT_TRUE(drive->Shows("MD5 " + Md5HexA(file).substr(0, 8)));
+}
+
+TEST_F(PicturesTest, ThePreviewLeadsBackToAVisitedPage)
+{
+    ASSERT_TRUE(drive->Click("文字与排版"));
+    ASSERT_TRUE(drive->Wait("靠右"));
+    ASSERT_TRUE(drive->Command(ViewCommand::Preview));
+    ASSERT_TRUE(drive->Key("left back"));
+    ASSERT_TRUE(drive->Wait("靠右"));
+
+    ASSERT_TRUE(drive->Command(ViewCommand::Preview));
+    ASSERT_TRUE(drive->Key("left enter"));
+    EXPECT_TRUE(drive->Wait("区块与标签"));
+}
+
+} // namespace
