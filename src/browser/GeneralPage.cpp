@@ -3,7 +3,6 @@
 #include "browser/GeneralPage.h"
 
 #include "layout/Frame.h"
-#include "platform/gdi/DeviceContext.h"
 #include "platform/window/Message.h"
 #include "shell/ShellIntegration.h"
 #include "shell/TitleBar.h"
@@ -19,17 +18,6 @@ namespace {
 int GetTurnDistance(int pageWidth)
 {
     return 2 * pageWidth / 5;
-}
-
-std::unique_ptr<ZQCImage> TakeSnapshot(ZQCFrame& frame)
-{
-    const RECT rect = frame.GetItemRect();
-    auto picture = std::make_unique<ZQCImage>();
-    if (picture->Create(rect.Width(), rect.Height())) {
-        DeviceContext dc(picture->GetBitmap());
-        frame.PaintContent(&dc, -rect.left, -rect.top);
-    }
-    return picture;
 }
 
 } // namespace
@@ -187,14 +175,13 @@ void ZQCGeneralPage::PaintDrag(HDC hdc, Drag& drag)
         return;
     }
 
-    frame->m_nPaintShiftX = -side * drag.offset.x;
-    frame->m_nPaintShiftY = drag.offset.y;
+    frame->m_nPaintShiftX = -side * drag.distance;
     frame->Paint(hdc);
-    frame->m_nPaintShiftX = frame->m_nPaintShiftY = 0;
+    frame->m_nPaintShiftX = 0;
 
-    if (!drag.neighbour) drag.neighbour = TakeSnapshot(*neighbour);
+    if (!drag.neighbour) drag.neighbour = std::make_unique<ZQCImage>(TakePagePicture(*neighbour));
     const RECT place = neighbour->GetItemRect();
-    drag.neighbour->Draw(hdc, place.left + side * (m_rcItem.Width() - drag.offset.x), place.top);
+    drag.neighbour->Draw(hdc, place.left + side * (m_rcItem.Width() - drag.distance), place.top);
 }
 
 // Slides
@@ -210,17 +197,18 @@ void ZQCGeneralPage::SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind)
 
 void ZQCGeneralPage::BeginSlide(Swipe direction)
 {
-    m_drag = Drag{direction, {}, nullptr};
+    m_drag = Drag{direction, 0, nullptr};
 }
 
-void ZQCGeneralPage::SetSlideOffset(int x, int y)
+/// The frame follows the pen up and down by itself, by scrolling.
+void ZQCGeneralPage::SetSlideOffset(int x, int /*y*/)
 {
-    if (m_drag) m_drag->offset = {x, y};
+    if (m_drag) m_drag->distance = x;
 }
 
 void ZQCGeneralPage::EndSlide()
 {
-    if (m_drag && std::abs(m_drag->offset.x) > GetTurnDistance(m_rcItem.Width()))
+    if (m_drag && m_drag->distance > GetTurnDistance(m_rcItem.Width()))
         ZQCWindowMgr::PostCall(this, m_drag->direction == Swipe::Left ? WM_PAGE_FORWARD : WM_PAGE_BACK);
     m_drag.reset();
 }

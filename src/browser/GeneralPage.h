@@ -84,7 +84,7 @@ private:
     /// The pen is dragging the current frame aside.
     struct Drag {
         Swipe direction;
-        POINT offset;
+        int distance;
         std::unique_ptr<ZQCImage> neighbour; ///< Painted once, and only copied as the pen moves.
     };
 

@@ -20,6 +20,7 @@ class Request:
     records: Records = field(default_factory=Records)
     cookie_header: str = ""
     form: dict = field(default_factory=dict)  # Of a WML page.
+    unit: int = 1  # The browser's pixels for one of a page's.
 
     @property
     def origin(self):

@@ -62,6 +62,10 @@ def sample_link(request, name):
     return link(request, title, f"/sample/{name}.gbza") + note("  " + summary, follow=1)
 
 
+def landscape(request, scene, width, height):
+    return pictures.landscape(scene, width * request.unit, height * request.unit)
+
+
 def wap_address(request):
     return f"http://wap.localhost:{urlsplit(request.url).port or 80}/index.wml"
 
@@ -110,7 +114,7 @@ def home_tab(request):
         section("今日要闻", *(link(request, title, f"/news/article.gbza?n={number}")
                               for number, (_, title, _) in enumerate(NEWS))),
         element("func", type=1),
-        pictures=[pictures.landscape("dawn", 440, 112)])
+        pictures=[landscape(request, "dawn", 220, 56)])
 
 
 @route("/tab/news.gbza")
@@ -119,7 +123,7 @@ def news_tab(request):
                     text(" " + title, follow=1, valign=MIDDLE),
                     select=2, width=FULL_WIDTH, ispace=2, link=f"{request.origin}/news/article.gbza?n={number}")
             for number, (_, title, _) in enumerate(NEWS)]
-    return page(request.url, "新闻", *rows, pictures=[pictures.landscape(scene, 112, 80) for scene, _, _ in NEWS])
+    return page(request.url, "新闻", *rows, pictures=[landscape(request, scene, 56, 40) for scene, _, _ in NEWS])
 
 
 @route("/tab/samples.gbza")
@@ -193,7 +197,7 @@ def picture_sample(request):
         *(element("img", stock=f"@{number + 1}", width=64, height=44, follow=number > 0) for number in range(3)),
         text("文字之后到达，点开看大图："), late_picture("dusk", width=150, height=90, bigpic=1),
         text("大小事先不知道："), late_picture("noon"), note("图片到此为止"),
-        pictures=[pictures.landscape(scene, 128, 88) for scene in pictures.SCENES])
+        pictures=[landscape(request, scene, 64, 44) for scene in pictures.SCENES])
 
 
 @route("/sample/blocks.gbza")

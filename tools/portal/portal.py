@@ -29,6 +29,12 @@ def answer(request):
     return pages.answer(request)
 
 
+def screen_unit(agent):
+    """From the screen's size in the browser's name. A small screen does not scale a page's pictures."""
+    size = re.search(r"qx_(\d{1,5})_(\d{1,5})_", agent)
+    return 2 if size and min(map(int, size.groups())) >= 480 else 1
+
+
 def follow(request):
     """Answers for the address in the records, which is one of the portal's own or one on the web."""
     records = request.records
@@ -38,7 +44,7 @@ def follow(request):
     url = urljoin(records.page, target)
 
     if url.startswith(request.origin + "/") and urlsplit(url).path not in wap.ROUTES:
-        return pages.answer(Request(url, records))
+        return pages.answer(Request(url, records, unit=request.unit))
     try:
         return transcode.relay(url) if records.picture else transcode.transcode(url, request.origin)
     except (OSError, ValueError, http.client.HTTPException) as error:
@@ -75,6 +81,7 @@ class Handler(BaseHTTPRequestHandler):
 
         path = quote(TRACKING_PARAMETERS.sub("", self.path).encode("latin-1"), safe="%/:=&?+;,@")
         request = Request(f"http://{host}:{self.server.server_port}{path}", cookie_header=self.headers.get("Cookie", ""))
+        request.unit = screen_unit(self.headers.get("User-Agent", "") + self.path)
         if request.path in wap.ROUTES:
             request.form = dict(parse_qsl(body.decode(errors="replace")))
         else:

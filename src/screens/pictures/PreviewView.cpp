@@ -47,11 +47,7 @@ void ZQCPreviewView::AddPage(ZQCFrame* frame)
     const RECT rect = frame->GetItemRect();
     const SIZE size{rect.Width() / kCardCount, rect.Height() / kCardCount};
     Bitmap picture;
-    if (size.cx > 0 && size.cy > 0) {
-        MemoryDC dc(rect.Size());
-        frame->PaintContent(&dc, -rect.left, -rect.top);
-        picture = ShrinkBitmap(dc.GetBitmap(), size);
-    }
+    if (size.cx > 0 && size.cy > 0) picture = ShrinkBitmap(TakePagePicture(*frame).GetBitmap(), size);
     m_vecThumbs.push_back({std::move(picture), frame});
 }
 
@@ -102,7 +98,8 @@ void ZQCPreviewView::PlayZoom(Zoom zoom)
     ZQCContainer* frame = thumbnail ? AsContainer(thumbnail->frame.Get()) : nullptr;
     if (!frame || !HasOwner()) return;
 
-    ZQCSlideEffect effect(zoom == Zoom::Out ? frame : nullptr, zoom == Zoom::In ? frame : nullptr, SlideKind::Zoom);
+    ZQCSlideEffect effect(zoom == Zoom::Out ? frame : nullptr, zoom == Zoom::In ? frame : nullptr,
+                          SlideKind::Zoom);
     effect.SetZoomSize(thumbnail->picture.Width(), thumbnail->picture.Height());
     effect.SnapshotPage(*this);
     m_pEffect = &effect;

@@ -3,6 +3,8 @@
 #include "layout/Container.h"
 #include "platform/gdi/DeviceContext.h"
 #include "shell/WindowMgr.h"
+#include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 
 namespace {
 
@@ -10,6 +12,18 @@ constexpr int kStepCount = 3;
 constexpr Milliseconds kFrameTime{40};
 
 } // namespace
+
+ZQCImage TakePagePicture(ZQCContainer& page)
+{
+    const RECT rect = page.GetItemRect();
+    ZQCImage picture;
+    if (picture.Create(rect.Width(), rect.Height())) {
+        DeviceContext dc(picture.GetBitmap());
+        const ScopedTextState colors(&dc, ZQCSkin::GetInstance().GetWidgetState(u"page"));
+        page.PaintContent(&dc, -rect.left, -rect.top);
+    }
+    return picture;
+}
 
 void ShowAnimationFrame()
 {
@@ -28,15 +42,7 @@ ZQCSlideEffect::ZQCSlideEffect(ZQCContainer* outgoing, ZQCContainer* incoming, S
 
 ZQCSlideEffect::Snapshot ZQCSlideEffect::TakeSnapshot(ZQCContainer* page)
 {
-    Snapshot snapshot;
-    if (!page) return snapshot;
-
-    snapshot.rect = page->GetItemRect();
-    if (snapshot.picture.Create(snapshot.rect.Width(), snapshot.rect.Height())) {
-        DeviceContext dc(snapshot.picture.GetBitmap());
-        page->PaintContent(&dc, -snapshot.rect.left, -snapshot.rect.top);
-    }
-    return snapshot;
+    return page ? Snapshot{TakePagePicture(*page), page->GetItemRect()} : Snapshot{};
 }
 
 void ZQCSlideEffect::SnapshotPage(ZQCObject& page)

@@ -15,6 +15,9 @@ enum class SlideKind {
 /// Paints the main window at once and leaves the picture there long enough to be seen.
 void ShowAnimationFrame();
 
+/// The page as it would be shown now. Empty for a page without area.
+ZQCImage TakePagePicture(ZQCContainer& page);
+
 /// Animates the change from one page to another in three frames, from snapshots that it takes when
 /// it is made. While Run is on the stack, the owner's paint calls DrawStep and nothing else.
 class ZQCSlideEffect {
