@@ -37,6 +37,7 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_SETTINGCHANGE:
         if (wParam != SETTINGCHANGE_RESET) break;
+        SetTitle(m_strTitle, true);
         FitToScreen();
         ReLayout();
         break;

@@ -1,0 +1,98 @@
+#include "support/Drive.h"
+#include "support/Portal.h"
+#include "ui/ViewCommand.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+using testing::AssertionResult;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ScreensTest : public testing::TestWithParam<DeviceKind> {
+protected:
+    ScreensTest()
+    {
+        std::ofstream(root.Path() / "device.ini") << portal.DeviceIni();
+        Restart();
+    }
+
+    void Restart()
+    {
+        drive.reset();
+        drive.emplace(root.Path(), GetParam());
+        EXPECT_TRUE(drive->Wait("首页"));
+    }
+
+    AssertionResult Search(const std::string& words)
+    {
+        drive->Command(ViewCommand::Search);
+        drive->Type(words);
+        drive->Key("enter");
+        return drive->Wait("搜索“" + words + "”");
+    }
+
+    int TopOf(std::string_view text) { return drive->Find(text).value().rect.top; }
+
+    Portal portal;
+    TemporaryFolder root;
+    std::optional<Drive> drive;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ScreensTest, testing::Values(DeviceKind::Phone, DeviceKind::TouchVga));
+
+TEST_P(ScreensTest, SearchWordsReachThePortalAndAreSuggestedNextTime)
+{
+    ASSERT_TRUE(Search("a b"));
+    ASSERT_TRUE(Search("c&d+1%"));
+    EXPECT_THAT(portal.Requests(), Contains(HasSubstr("/sweb.gbza?word=a%20b ")));
+
+    Restart();
+    ASSERT_TRUE(drive->Command(ViewCommand::Search));
+    ASSERT_TRUE(drive->Click("a b"));
+    ASSERT_TRUE(drive->Click("网页搜索"));
+    EXPECT_TRUE(drive->Wait("搜索“a b”"));
+}
+
+TEST_P(ScreensTest, APageIsOpenedAgainFromTheHistoryAndFromABookmark)
+{
+    ASSERT_TRUE(Search("A"));
+    ASSERT_TRUE(Search("B"));
+    ASSERT_TRUE(Search("A"));
+    ASSERT_TRUE(drive->Command(ViewCommand::AddBookmark));
+    ASSERT_TRUE(drive->Click("确定"));
+
+    Restart();
+    ASSERT_TRUE(drive->Command(ViewCommand::History));
+    ASSERT_TRUE(drive->Wait("清除"));
+    EXPECT_LT(TopOf("搜索：A"), TopOf("搜索：B"));
+    ASSERT_TRUE(drive->Click("搜索：B"));
+    ASSERT_TRUE(drive->Wait("搜索“B”"));
+
+    ASSERT_TRUE(drive->Command(ViewCommand::Bookmarks));
+    ASSERT_TRUE(drive->Click("搜索：A"));
+    EXPECT_TRUE(drive->Wait("搜索“A”"));
+}
+
+TEST_P(ScreensTest, ALargerFontShowsOnThePageAtOnceAndAfterARestart)
+{
+    const auto width = [this] { return drive->Find("搜索“A”").value().rect.Width(); };
+    ASSERT_TRUE(Search("A"));
+    const int before = width();
+
+    ASSERT_TRUE(drive->Command(ViewCommand::Settings));
+    ASSERT_TRUE(drive->Key("down down down enter down down down down enter soft2"));
+    ASSERT_TRUE(drive->Click("是"));
+    ASSERT_TRUE(drive->Wait("保存成功！"));
+    ASSERT_TRUE(drive->Key("soft2"));
+    const int after = width();
+    EXPECT_GT(after, before);
+
+    Restart();
+    ASSERT_TRUE(Search("A"));
+    EXPECT_EQ(width(), after);
+}
+
+} // namespace
