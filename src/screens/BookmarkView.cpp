@@ -14,7 +14,17 @@ namespace {
 
 namespace Command {
 enum : int {
-    MoveUp = 600, MoveDown, NewBookmark, NewFolder, Delete, Edit, DeleteAll, SortForward, SortReverse, MoveTo, Manage
+    MoveUp = 600,
+    MoveDown,
+    NewBookmark,
+    NewFolder,
+    Delete,
+    Edit,
+    DeleteAll,
+    SortForward,
+    SortReverse,
+    MoveTo,
+    Manage
 };
 }
 
@@ -74,7 +84,7 @@ void ZQCBookmarkView::FillFolder(ZQCItemData* folder, const ZQCItemData* selecte
     if (std::exchange(m_pFolder, folder) != folder) m_pList->ResetScroll();
 
     ZQCBookmarkStore::Nodes& items = Store().GetItems(folder);
-    std::ranges::stable_partition(items, IsFolder);
+    std::stable_partition(items.begin(), items.end(), IsFolder);
     m_nodes.assign(items.size(), nullptr);
     std::ranges::transform(items, m_nodes.begin(), &std::unique_ptr<ZQCItemData>::get);
     if (isRecent || order == Order::Reverse) std::ranges::reverse(m_nodes);
@@ -187,7 +197,8 @@ void ZQCBookmarkView::Delete(const ZQCItemData& node)
     }
     const ItemBookmarkNode& item = BookmarkOf(node);
     const int row = m_pList->GetFocusIndex();
-    if (!Confirm(Format(item.isFolder ? u"确认删除目录\"%s\"？" : u"确认删除书签\"%s\"？", item.name))) return;
+    if (!Confirm(Format(item.isFolder ? u"确认删除目录\"%s\"？" : u"确认删除书签\"%s\"？", item.name)))
+        return;
     if (!Store().RemoveItem(&node)) return;
 
     std::erase(m_nodes, &node);
