@@ -169,9 +169,9 @@ def field_widgets(p):
 
 def choice_widgets(p):
     def check_box(face):
-        halo = framed(0, 1, 21, 21, p.page, p.ring, 1.5, 5.5)
-        return {"normal": State(image=symbol(19, 22, placed(2, 3, face), p.page)),
-                "hover": State(image=symbol(21, 24, halo + placed(3, 4, face), p.page))}
+        halo = rect(0, 0, 15, 15, p.ring, 4)
+        return {"normal": State(image=symbol(13, 13, face, p.page)),
+                "hover": State(image=symbol(15, 15, halo + placed(1, 1, face), p.page))}
 
     def radio_button(face):
         halo = disc(10, 10, 10, p.ring) + disc(10, 10, 8.5, p.page)
@@ -179,8 +179,8 @@ def choice_widgets(p):
                 "hover": State(image=symbol(20, 20, halo + placed(10, 10, face), p.page))}
 
     return {
-        "checkbox": check_box(framed(0, 0, 15, 15, p.surface, p.outline, 1.5, 3)),
-        "checkbox_checked": check_box(rect(0, 0, 15, 15, p.accent, 3) + stroke("M3.7 7.8L6.4 10.5L11.3 4.8", WHITE)),
+        "checkbox": check_box(framed(0, 0, 13, 13, p.surface, p.outline, 1, 2.5)),
+        "checkbox_checked": check_box(rect(0, 0, 13, 13, p.accent, 2.5) + stroke("M3.2 6.8L5.5 9.1L9.8 4.2", WHITE)),
         "radiobox": radio_button(disc(0, 0, 7.3, p.outline) + disc(0, 0, 5.8, p.surface)),
         "radiobox_checked": radio_button(disc(0, 0, 7.3, p.accent) + disc(0, 0, 3, WHITE)),
     }

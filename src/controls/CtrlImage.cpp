@@ -116,7 +116,7 @@ void ZQCCtrlImage::Paint(HDC hdc)
         else
             picture->StretchDraw(hdc, area);
         if (m_fBigPic) DrawBigPictureMarker(hdc, area);
-    } else {
+    } else if (m_nPicWidth > 0) {
         PaintPlaceholder(hdc, rect);
     }
 

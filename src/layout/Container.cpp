@@ -230,7 +230,10 @@ void ZQCContainer::AdjustPos(ZQCObject* changed)
     const int growth = GetFlowHeight() - oldHeight;
     if (growth == 0) return;
 
-    if (m_pScrollBar->IsAtEnd(std::abs(growth))) Scroll(-growth);
+    // A reader at the end stays there. One who has not scrolled yet is not carried off by a late picture.
+    const ZQCBlock* block = AsPlainBlock(changed);
+    const bool isOpening = block && (block->m_fHideable || block->m_fCollapsible);
+    if ((m_nScrollPos != 0 || isOpening) && m_pScrollBar->IsAtEnd(std::abs(growth))) Scroll(-growth);
     UpdateScrollRange();
 }
 

@@ -164,6 +164,8 @@ int LineFlow::GetPullUp(int index) const
     if (const ZQCBlock* block = AsPlainBlock(&child)) {
         const ZQCBlock* previous = AsPlainBlock(m_block.GetChild(index - 1));
         if (block->m_fCollapsible && previous && previous->m_fCollapsible) return m_spacing;
+        // A section leaves no gap below it, so the pages of a tab strip all start at one height.
+        if (block->m_fHideable && previous && previous->m_fHideable) return 0;
         if (block->m_fHideable)
             return previous && previous->m_nGapAfter >= 0 ? previous->m_nGapAfter : m_spacing;
     }

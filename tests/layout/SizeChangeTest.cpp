@@ -54,6 +54,36 @@ TEST_F(SizeChangeTest, ALatePictureShowsOnlyWhenItsSectionIsOpened)
     EXPECT_EQ(after.GetItemRect(), afterRect.Offset(0, 62 + 60));
 }
 
+TEST_F(SizeChangeTest, ALatePictureScrollsOnlyForAReaderWhoHasGoneToTheEnd)
+{
+    Box& picture = AddBox(frame, 10, 320);
+    Show();
+    picture.Resize(10, 600);
+    EXPECT_EQ(frame.GetScrollPos(), 0);
+
+    frame.ScrollToBottom();
+    Show();
+    picture.Resize(10, 500);
+    EXPECT_EQ(frame.GetScrollPos(), -frame.GetMaxScroll());
+}
+
+TEST_F(SizeChangeTest, SectionsInARowStartWhereTheFirstOneDoes)
+{
+    const Box& strip = AddBox(frame, 100, 20);
+    std::vector<ZQCBlock*> pages;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(&AddBlock(frame));
+        pages.back()->m_fHideable = true;
+        AddBox(*pages.back(), 10, 10);
+    }
+    Show();
+    for (ZQCBlock* page : pages) {
+        page->SetShown(true);
+        EXPECT_EQ(page->GetItemRect().top, strip.GetItemRect().bottom);
+        page->SetShown(false);
+    }
+}
+
 TEST_F(SizeChangeTest, ABlockThatIsRefilledIsLaidOutAgainByTheNextPaint)
 {
     ZQCBlock& inner = AddBlock(AddBlock(frame));

@@ -80,7 +80,7 @@ def note(words, **attributes):
 def section(title, *content, opened=True):
     """A header that opens and closes the block below it."""
     return (element("block", text(title, bold=1), select=3, collapse=opened, width=FULL_WIDTH)
-            + element("block", *content, width=FULL_WIDTH, ispace=4))
+            + element("block", *content, width=FULL_WIDTH, ispace=6))
 
 
 def failure(url, reason):

@@ -11,6 +11,7 @@ from exchange import (CENTRE, FULL_WIDTH, LARGE, MIDDLE, RIGHT, SMALL, Answer, f
 LOGIN_STATE, AUTO_LOGIN = 101, 120  # Ids of param elements.
 TRANSCODER_ADDRESS, TAB_INFO_ADDRESS = 2, 3
 PAGE_PARAMETER = 2                  # The type of a param that the browser sends back.
+BOX = 2                             # The border of a block that is framed all round.
 SECURITY_CODE = "2468"
 INDENT = "\u3000\u3000"
 
@@ -143,8 +144,8 @@ def forum(request):
         account_block(request),
         section("热门贴子", topic("#forum", "周末去哪儿爬山", "/sample/long.gbza?n=12"),
                 topic("#attach", "新手指南（附件）", "/sample/attachment.gbza"),
-                topic("#user", "来报个到吧", "/sample/form.gbza")),
-        text("发一张照片", cmd="{postpic}"))
+                topic("#forum", "来报个到吧", "/sample/form.gbza")),
+        element("img", stock="#user"), text("发一张照片", cmd="{postpic}", follow=1))
 
 
 @route("/news/article.gbza")
@@ -169,7 +170,9 @@ def search(request):
 
 @route("/picture.png")
 def picture(request):
-    return Answer("image/png", pictures.landscape(request.query.get("scene", "noon"), 400, 240))
+    scene = request.query.get("scene", "noon")
+    is_large = request.records.picture
+    return Answer("image/png", pictures.landscape(scene, 400, 240) if is_large else landscape(request, scene, 200, 120))
 
 
 # Samples
@@ -195,7 +198,7 @@ def picture_sample(request):
     return page(
         request.url, "图片", text("随页面一起到达："),
         *(element("img", stock=f"@{number + 1}", width=64, height=44, follow=number > 0) for number in range(3)),
-        text("文字之后到达，点开看大图："), late_picture("dusk", width=150, height=90, bigpic=1),
+        text("文字之后到达，点开看大图："), late_picture("dusk", width=200, height=120, bigpic=1),
         text("大小事先不知道："), late_picture("noon"), note("图片到此为止"),
         pictures=[landscape(request, scene, 64, 44) for scene in pictures.SCENES])
 
@@ -210,7 +213,7 @@ def block_sample(request):
         section("展开的一节", text("点标题可以收起。")),
         section("收起的一节", text("藏在里面的文字。"), opened=False),
         element("block", text("带边框的一组"), link(request, "组里的链接", "/sample/text.gbza"),
-                select=1, border=1, color=0x9DB8D9, width=FULL_WIDTH, ispace=4),
+                select=1, border=BOX, color=0x9DB8D9, width=FULL_WIDTH, ispace=6),
         element("block", text("得到焦点才展开", bold=1), text(PARAGRAPH), select=1, shrink=1, collapse=1),
         element("tab", element("subpage", text("今天晴，18 到 26 度。"), label="今天", checked=1),
                 element("subpage", text("明天有小雨，记得带伞。"), label="明天")),
@@ -228,7 +231,7 @@ def form_sample(request):
     return page(request.url, "表单", element("param", id=1, type=PAGE_PARAMETER, value="form"), element(
         "form",
         text("昵称"), element("field", name="nick", value="小塔", maxlen=16),
-        text("年龄"), element("field", name="age", digionly=1, size=4),
+        text("年龄"), element("field", name="age", digionly=1, size=6),
         text("城市"), element("listbox", *cities, name="city"),
         choice("radio", "步行", name="way", value="walk", checked=1),
         choice("radio", "骑车", name="way", value="ride", follow=1),
