@@ -3,6 +3,7 @@
 #include "browser/GeneralView.h"
 #include "browser/HomeFrame.h"
 #include "document/Form.h"
+#include "document/builders/PageOrigin.h"
 #include "document/builders/PromptReader.h"
 #include "document/compiled/PageElement.h"
 #include "document/compiled/PageInfo.h"
@@ -128,7 +129,10 @@ std::optional<PackagePresenter::TabUpdate> PackagePresenter::MatchHomeTab(const 
     const ZQCPageElement* base = root.FindChild(ElementId::Base);
     if (!home || !base || m_source.isLocal || root.FindChild(ElementId::Jump)) return std::nullopt;
 
-    const std::u16string key = Md5HexW(ReadBaseInfo(*base).value_or(ZQCUrlParts{}).ToString(true));
+    const std::u16string address = ReadBaseInfo(*base).value_or(ZQCUrlParts{}).ToString(true);
+    if (!PageOrigin(m_view.m_navigation.m_strResponseUrl).SpeaksForAddress(address)) return std::nullopt;
+
+    const std::u16string key = Md5HexW(address);
     for (int tab = home->GetTabCount() - 1; tab >= 0; --tab) {
         if (home->GetTabRecord(tab)->m_strKey == key) return TabUpdate{tab, ReadLoginValue(root)};
     }
