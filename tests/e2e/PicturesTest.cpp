@@ -73,6 +73,18 @@ TEST_F(PicturesTest, TheLargestPictureAllowedArrivesWholeAtThePortal)
     EXPECT_TRUE(drive->Shows("MD5 " + Md5HexA(file).substr(0, 8)));
 }
 
+TEST_F(PicturesTest, ALargePictureIsViewedAndSavedTwice)
+{
+    ASSERT_TRUE(drive->Click("图片"));
+    ASSERT_TRUE(drive->Wait("点开看大图"));
+    ASSERT_TRUE(drive->Tap({50, drive->Find("点开看大图")->rect.bottom + 50}));
+    for (const char* name : {"image.jpg", "image(1).jpg"}) {
+        ASSERT_TRUE(drive->Click("保存"));
+        ASSERT_TRUE(drive->Click("确定"));
+        EXPECT_TRUE(IsDownloaded(name));
+    }
+}
+
 TEST_F(PicturesTest, ThePreviewLeadsBackToAVisitedPage)
 {
     ASSERT_TRUE(drive->Click("文字与排版"));

@@ -1,8 +1,8 @@
 #include "screens/downloads/FavoriteView.h"
 
-#include "screens/MediaTest.h"
 #include "foundation/Files.h"
 #include "platform/window/Window.h"
+#include "screens/MediaTest.h"
 #include "screens/downloads/SpeedMeter.h"
 #include "support/ScriptedServer.h"
 #include "support/Sketch.h"
@@ -22,7 +22,10 @@ TEST(SpeedMeter, CountsFromTheSecondReadingAndAcrossAFinishedTask)
 
 class FavoriteViewTest : public MediaTest {
 protected:
-    explicit FavoriteViewTest(DeviceKind kind = DeviceKind::Phone) : MediaTest(kind) {}
+    /// A file that has been opened is known by being gone.
+    explicit FavoriteViewTest(DeviceKind kind = DeviceKind::Phone) : MediaTest(kind, "[programs]\nopen=rm\n")
+    {
+    }
 
     void Open()
     {
@@ -41,7 +44,8 @@ protected:
     {
         const std::u16string path = GetDownloadFolder() + name;
         SaveBuffer(path, content);
-        ZQCFavoriteStore::GetInstance().Add({.isPicture = IsImageFileName(name), .path = path, .fileName = name});
+        ZQCFavoriteStore::GetInstance().Add(
+            {.isPicture = IsImageFileName(name), .path = path, .fileName = name});
     }
 
     static bool Exists(const std::u16string& name) { return FileExists(GetDownloadFolder() + name); }
@@ -87,7 +91,8 @@ TEST_F(FavoriteViewTest, DeleteTakesTheTaskThatWasAskedAboutWhateverHappensBehin
 {
     const ScriptedServer server({HttpAnswer("whole")});
     for (const char* name : {"c", "b", "a"})
-        Engine().AddTask(server.Url(std::string("/") + name), std::u16string(1, *name) + u".zip", {.start = false});
+        Engine().AddTask(server.Url(std::string("/") + name), std::u16string(1, *name) + u".zip",
+                         {.start = false});
     Open();
     const auto finishFirst = [&] {
         display.WaitFor(u"是否删除？").Then([] { Engine().StartTask(0); });
@@ -134,6 +139,16 @@ TEST_F(TouchFavoriteViewTest, SavedPicturesGetTheirThumbnailsAndAreDeletedWithTh
     ASSERT_TRUE(Choose(u"全部删除").Click(u"确定").Click(u"文件").WaitFor(u"notes.txt").Run());
     EXPECT_FALSE(Exists(u"red.png") || Exists(u"broken.png"));
     EXPECT_EQ(ZQCFavoriteStore::GetInstance().GetCount(), 1);
+}
+
+TEST_F(FavoriteViewTest, EnterAndATapOpenASavedFile)
+{
+    AddSaved(u"b.txt", AsBytes("text"));
+    AddSaved(u"a.txt", AsBytes("text"));
+    Open();
+    EXPECT_TRUE(display.Key(VK_RIGHT).Key(VK_RETURN).RunUntil([] { return !Exists(u"a.txt"); }));
+    EXPECT_TRUE(Exists(u"b.txt"));
+    EXPECT_TRUE(display.Click(u"b.txt").RunUntil([] { return !Exists(u"b.txt"); }));
 }
 
 TEST_F(FavoriteViewTest, LeavingClosesItsWindowUnlessThatIsTheLast)

@@ -1,10 +1,10 @@
 #include "screens/pictures/UploadImgView.h"
 
-#include "screens/MediaTest.h"
 #include "browser/GeneralView.h"
 #include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
 #include "net/CookieMgr.h"
+#include "screens/MediaTest.h"
 #include "support/Sketch.h"
 #include "ui/Messages.h"
 #include "ui/softkeys/ToolsBar.h"
@@ -15,7 +15,8 @@ constexpr size_t kMebibyte = 1024 * 1024;
 
 class UploadImgViewTest : public MediaTest {
 protected:
-    explicit UploadImgViewTest(DeviceKind kind = DeviceKind::Touch) : MediaTest(kind, "[camera]\npicture=lens.png\n")
+    explicit UploadImgViewTest(DeviceKind kind = DeviceKind::Touch)
+        : MediaTest(kind, "[camera]\npicture=lens.png\n")
     {
         g_strUploadImgUrl.Set(u"http://pictures.example.cn/up");
         screen = &Push(std::make_unique<ZQCUploadImgView>(page));
@@ -88,8 +89,9 @@ TEST_F(KeypadUploadTest, EachTabKeepsItsPictureUntilCancelDropsIt)
     EXPECT_LE(FindColor(kRed).bottom, 240 - 26 - 10);
     EXPECT_NEAR(FindColor(kRed).Width(), FindColor(kRed).Height() * 4 / 3, 1);
 
-    display.Key(VK_TBACK);
+    display.Key(VK_DOWN).Key(VK_RETURN).Type(u"日落").Key(VK_DOWN).WaitFor(u"日落").Key(VK_TBACK);
     EXPECT_EQ(GetLeftKey(), u"拍照");
+    EXPECT_FALSE(display.Shows(u"日落"));
     EXPECT_TRUE(FindColor(kRed).IsEmpty());
     display.Key(VK_F2).Run();
     EXPECT_TRUE(IsClosed());

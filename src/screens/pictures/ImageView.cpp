@@ -18,7 +18,6 @@ ZQCImageView::ZQCImageView(ByteView file)
 void ZQCImageView::OnCreate()
 {
     SetSoftKeys({u"保存", ScreenCommand::Accept}, {u"返回", ScreenCommand::Close});
-    SetTitle(GetTitle(), true);
 }
 
 /// The picture stays where the user has dragged it when the screen merely comes back from a prompt.

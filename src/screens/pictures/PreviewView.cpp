@@ -59,6 +59,7 @@ const ZQCPreviewView::Thumbnail* ZQCPreviewView::GetThumbnail(int index) const
 void ZQCPreviewView::OnCreate()
 {
     SetSoftKeys({u"确定", ScreenCommand::Accept}, {u"返回", ScreenCommand::Close});
+    // The zoom shows the title bar before the screen is in place.
     SetTitle(GetTitle(), true);
     PlayZoom(Zoom::Out);
 }
