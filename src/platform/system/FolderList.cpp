@@ -1,10 +1,12 @@
 #include "platform/system/FolderList.h"
 
+#include <functional>
+
 void FolderList::Read(std::u16string folder)
 {
     m_folder = std::move(folder);
     m_entries = FindFiles(m_folder + u"*.*");
-    std::ranges::stable_partition(m_entries, &FileInfo::isDirectory);
+    std::stable_partition(m_entries.begin(), m_entries.end(), std::mem_fn(&FileInfo::isDirectory));
     if (!IsRoot()) m_entries.insert(m_entries.begin(), {.name = std::u16string(kUp), .isDirectory = true});
     SetCurrent(IsRoot() ? 0 : 1);
 }
