@@ -1,0 +1,174 @@
+#include "browser/GeneralView.h"
+#include "browser/Packages.h"
+#include "browser/PageCache.h"
+#include "browser/loading/AttachmentPage.h"
+#include "browser/loading/Request.h"
+#include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
+#include "foundation/Options.h"
+#include "layout/Frame.h"
+#include "platform/kernel/Event.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+#include "ui/ViewCommand.h"
+#include "ui/softkeys/ToolsBar.h"
+
+namespace {
+
+using Peer = ScriptedServer::Peer;
+
+/// A view that has loaded one page.
+class LoadingTest : public UiTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(RunToRest()); }
+
+    bool IsLoading() const { return !view.GetStatusBar()->IsHidden(); }
+    MemoryDisplay& Open(const std::u16string& address)
+    {
+        return display.Then([this, address] { view.RequestPage(address); });
+    }
+    MemoryDisplay& Command(int command)
+    {
+        return display.Then([this, command] { view.OnCommand(command); });
+    }
+    bool RunToRest()
+    {
+        return display.RunUntil([this] { return !IsLoading(); });
+    }
+
+    const ScriptedServer first{{HttpAnswer(PackageOf({TextPage(u"起点")}))}};
+    CGeneralView& view = Push(std::make_unique<CGeneralView>(ViewStart{.url = first.Url("/first.gbza")}));
+};
+
+TEST_F(LoadingTest, APackageIsShownAsItArrivesAndItsRestStaysOutOfAnOlderPage)
+{
+    const std::string package = PackageOf({TextPage(u"上半"), TextPage(u"下半")});
+    Event goOn;
+    // Without a length, which leaves the size of the last part open.
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + package.substr(0, package.size() - 1));
+        goOn.Wait();
+        peer.Send(package.substr(package.size() - 1));
+    });
+
+    Open(server.Url("/a.gbza")).WaitFor(u"上半");
+    Command(ViewCommand::Back).Then([&] { goOn.Set(); });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 1);
+    EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"下半").Run());
+}
+
+TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
+{
+    Event goOn;
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.index == 2) goOn.Wait();
+        peer.Send(HttpAnswer(PackageOf({TextPage(Format(u"第%d次", peer.index))})));
+    });
+
+    Open(server.Url("/a.gbza")).WaitFor(u"第0次");
+    ASSERT_TRUE(Command(ViewCommand::Reload).WaitFor(u"第1次").Run());
+    EXPECT_EQ(view.GetPageCount(), 2);
+
+    Command(ViewCommand::Reload);
+    Command(ViewCommand::Back).Then([&] { goOn.Set(); }).WaitFor(u"第2次");
+    EXPECT_TRUE(Command(ViewCommand::Back).WaitFor(u"起点").Run());
+}
+
+TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
+{
+    Event hungUp;
+    const std::string answer = HttpAnswer(PackageOf({TextPage(u"过时")}));
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(answer);
+        peer.Hang();
+        hungUp.Set();
+    });
+
+    view.RequestPage(server.Url("/a.gbza"));
+    hungUp.Wait();
+    view.OnCommand(ViewCommand::Stop);
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.Shows(u"起点"));
+    EXPECT_EQ(Manager().GetCurrentView(), &view);
+}
+
+TEST_F(LoadingTest, EveryFailureEndsTheLoadingWithAPrompt)
+{
+    const LoopbackPort refusing;
+    const ScriptedServer missing({HttpAnswer("", "", "404 Not Found")});
+    const ScriptedServer brokenOff({"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nxq1"});
+    const std::pair<const LoopbackPort*, std::u16string_view> cases[] = {
+        {&refusing, u"对方网站无应答。"}, {&missing, u"code:404"}, {&brokenOff, u"对方网站无应答。"}};
+
+    for (const auto& [server, text] : cases) {
+        EXPECT_TRUE(Open(server->Url("/a.gbza")).WaitFor(text).Click(u"确定").Run());
+        EXPECT_FALSE(IsLoading());
+    }
+}
+
+TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)
+{
+    const std::function<void(const std::u16string&)> launchers[] = {
+        [&](const std::u16string& address) { view.RequestPage(address); },
+        [&](const std::u16string& address) { view.StartTranscodeThread(address); },
+        [&](const std::u16string& address) { view.StartSecCodeThread(address, nullptr); },
+        [&](const std::u16string&) { view.StartHomeThread(CGeneralView::kStartPage); },
+        [&](const std::u16string&) { view.StartUpdateThread({}); }};
+
+    for (const auto& launch : launchers) {
+        const ScriptedServer gateway({HttpAnswer("<wml/>", kWmlType)});
+        g_strInstallerUrl = gateway.Url("/a.gbza");
+        g_strTabInfoUrl.Set(g_strInstallerUrl);
+        display.Then([&] { launch(gateway.Url("/a.gbza")); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_EQ(gateway.Requests().size(), 6);
+    }
+}
+
+TEST_F(LoadingTest, ACardThatMovesOnIsReplacedOnceByAConvertedPage)
+{
+    const ScriptedServer server(
+        {HttpAnswer("<wml><card onenterforward='/next'><p>...</p></card></wml>", kWmlType),
+         HttpAnswer("<?xml version='1.0' encoding='gb2312'?><wml><card><p>\xB5\xBD\xC1\xCB</p></card></wml>",
+                    "Content-Type: text/vnd.wap.wml; Charset=\"GB2312\"\r\n")});
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/first"), nullptr); }).WaitFor(u"到了");
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(server.Requests().size(), 2);
+    EXPECT_EQ(view.GetPageCount(), 2);
+}
+
+TEST_F(LoadingTest, ALinkThatWasReadAheadOpensWithoutARequestAndGetsItsPictures)
+{
+    ZQCOptions::GetInstance().m_bPreRead = true;
+    const ScriptedServer server(
+        {HttpAnswer("<wml><card><p><a href='/2'>下一页</a></p></card></wml>", kWmlType),
+         HttpAnswer("<wml><card><p>第二页<img src='/picture'/></p></card></wml>", kWmlType)});
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/1"), nullptr); });
+    display.WaitUntil(
+        [&] { return ZQCPageCache::GetInstance().Get(server.Url("/2"), CacheKind::Pages).has_value(); });
+    display.Click(u"下一页").WaitFor(u"第二页");
+    ASSERT_TRUE(RunToRest());
+    ASSERT_EQ(server.Requests().size(), 3);
+    EXPECT_TRUE(server.Requests()[2].starts_with("GET /picture "));
+}
+
+TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)
+{
+    EXPECT_EQ(NormaliseAddress(u"http://a/塔?q=%CB%FE %E5%A1%94&r=%41%26%3d%2B%23%25"),
+              u"http://a/%E5%A1%94?q=%E5%A1%94%20%E5%A1%94&r=A%26%3d%2B%23%25");
+}
+
+TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
+{
+    const auto name = [](const char16_t* address, const char* disposition) {
+        return AttachmentOffer{address, disposition, "", 0}.GetFileName();
+    };
+    EXPECT_EQ(name(u"http://a/x.zip", "attachment; filename=\"a b.zip\""), u"a b.zip");
+    EXPECT_EQ(name(u"http://a/x.zip", "attachment"), u"x.zip");
+    EXPECT_EQ(name(u"http://a/get?id=1", ""), u"noname.dat");
+}
+
+} // namespace
