@@ -58,7 +58,7 @@ void CGeneralView::StartHomeThreadEx(int tab)
 
 void CGeneralView::EndLoading()
 {
-    m_loader->GetIndicator().End();
+    m_loader->GetIndicator().EndLoading();
 }
 
 void CGeneralView::StopLoading()

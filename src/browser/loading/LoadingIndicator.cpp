@@ -16,7 +16,7 @@ constexpr int kKilobyte = 1024;
 
 } // namespace
 
-void LoadingIndicator::Begin()
+void LoadingIndicator::BeginLoading()
 {
     if (ZQCToolsBar* bar = m_view.GetStatusBar()) {
         bar->Hide();
@@ -27,7 +27,7 @@ void LoadingIndicator::Begin()
     MarkTab(true);
 }
 
-void LoadingIndicator::End()
+void LoadingIndicator::EndLoading()
 {
     m_view.StopTimer(TimerId::Progress);
     if (ZQCToolsBar* bar = m_view.GetStatusBar()) {

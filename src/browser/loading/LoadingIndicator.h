@@ -23,8 +23,8 @@ class LoadingIndicator {
 public:
     explicit LoadingIndicator(CGeneralView& view) : m_view(view) {}
 
-    void Begin();
-    void End();
+    void BeginLoading();
+    void EndLoading();
 
     /// Brings the bar up with this text, unless it is up already.
     void SetStatusText(std::u16string_view text);

@@ -135,7 +135,7 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
     m_load->codeImage = LiveRegistry::Get().Find(purpose.codeImage);
     m_load->startFrame = LiveRegistry::Get().Find(m_view.GetCurFrame());
     m_load->purpose = std::move(purpose);
-    m_indicator.Begin();
+    m_indicator.BeginLoading();
     return courier;
 }
 
@@ -155,7 +155,7 @@ void ViewLoader::Finish()
 {
     EndLoad();
     m_view.m_navigation.m_bReplacePage = false;
-    m_indicator.End();
+    m_indicator.EndLoading();
     DestroySplash();
 }
 
@@ -213,7 +213,8 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
 {
     PackageSource source{.isLocal = true};
     if (package.hasTabs) source.homeTab = CGeneralView::kStartPage;
-    PackagePresenter(m_view, source).Show(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
+    PackagePresenter(m_view, source)
+        .Show(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
 }
 
 bool ViewLoader::ShowCachedPage(const std::u16string& address)

@@ -32,7 +32,8 @@ bool IsInWrongForm(RequestId id, const Answer& answer)
 
 std::u16string WithScheme(const std::u16string& address)
 {
-    const bool hasScheme = IsStartsWithNoCase(address, u"http://") || IsStartsWithNoCase(address, u"https://");
+    const bool hasScheme =
+        IsStartsWithNoCase(address, u"http://") || IsStartsWithNoCase(address, u"https://");
     return hasScheme ? address : u"http://" + address;
 }
 
@@ -74,7 +75,8 @@ void ViewLoader::OnHeader(const AnswerHeader& header)
 void ViewLoader::CheckReplacement(const Load& load)
 {
     const ZQCFrame* frame = m_view.GetCurFrame();
-    if (!LiveRegistry::Get().IsAlive(load.startFrame) || frame != load.startFrame.object || frame->m_fHomePage)
+    if (!LiveRegistry::Get().IsAlive(load.startFrame) || frame != load.startFrame.object ||
+        frame->m_fHomePage)
         m_view.m_navigation.m_bReplacePage = false;
 }
 
@@ -148,7 +150,9 @@ void ViewLoader::Retry(const Load& load)
     ++navigation.m_nRetryCount;
     CheckReplacement(load);
     switch (load.id) {
-    case RequestId::Page: m_view.StartDownThread(nullptr, navigation.m_strRequestUrl, m_view.GetReferrer()); break;
+    case RequestId::Page:
+        m_view.StartDownThread(nullptr, navigation.m_strRequestUrl, m_view.GetReferrer());
+        break;
     case RequestId::Direct:
         navigation.m_server = {};
         m_view.StartDownThread(nullptr, WithScheme(navigation.m_strResponseUrl), m_view.GetReferrer());
@@ -240,7 +244,7 @@ void ViewLoader::CompletePage(const Load& load)
     if (isShown && !next.empty()) {
         ZQCWindowMgr::SendCall(&m_view, WM_LOAD_URL, ToParam(&next));
     } else if (isShown && isTabList && frame->GetTabCount() > 0) {
-        m_indicator.End();
+        m_indicator.EndLoading();
         ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
     } else {
         const bool isStartPage = frame && frame->m_fHomePage;
