@@ -4,7 +4,8 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(pugixml REQUIRED)
-pkg_check_modules(Device REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 fontconfig pixman-1 libsodium)
+pkg_check_modules(Device REQUIRED IMPORTED_TARGET
+    sdl2 SDL2_image libpng libtiff-4 freetype2 fontconfig pixman-1 libsodium)
 pkg_check_modules(Wbxml REQUIRED IMPORTED_TARGET libwbxml2)
 
 # The UTF-16 expat exports the same symbols as the UTF-8 one that fontconfig and libwbxml load.

@@ -72,8 +72,10 @@ IMAGES = {
 
 ICON = Picture(64, 64, logo(64))
 
-SPLASH_PICTURES = {
-    "Splash": Picture(108, 132, rect(0, 0, 108, 132, SPLASH) + placed(22, 0, logo(64)) + placed(1, 80, wordmark(WHITE), 2)),
+SPLASH_LOGO = Picture(108, 132, rect(0, 0, 108, 132, SPLASH) + placed(22, 0, logo(64)) + placed(1, 80, wordmark(WHITE), 2))
+
+# Plain bars, which lose nothing by being stretched.
+SPLASH_STRIP = {
     "SplashProgressBG": Picture(160, 5, rect(0, 0, 160, 5, "174A8C")),
     "SplashProgress": Picture(36, 3, rect(0, 0, 36, 3, "FFC94D")),
 }

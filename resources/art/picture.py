@@ -18,25 +18,21 @@ class Picture:
     matte: str | None = None
     # Left, top, right and bottom of a nine-grid.
     border: tuple[int, int, int, int] | None = None
-    # Pixels for each unit. A picture that is stretched into place can have two, and is then sharp
-    # on high-resolution screens.
-    density: int = 1
 
-    @property
-    def size(self):
-        return self.width * self.density, self.height * self.density
+    def size(self, unit):
+        return self.width * unit, self.height * unit
 
-    def smooth_pixels(self):
+    def smooth_pixels(self, unit):
         """RGBA with full alpha."""
-        width, height = self.size
+        width, height = self.size(unit)
         document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                     f'viewBox="0 0 {self.width} {self.height}">{self.svg}</svg>')
         png = subprocess.check_output(["rsvg-convert"], input=document.encode())
         return subprocess.check_output(["convert", "png:-", "-depth", "8", "rgba:-"], input=png)
 
-    def pixels(self):
+    def pixels(self, unit):
         """RGBA in which alpha is all or nothing."""
-        smooth = self.smooth_pixels()
+        smooth = self.smooth_pixels(unit)
         return b"".join(self._flatten(*smooth[i:i + 4]) for i in range(0, len(smooth), 4))
 
     def _flatten(self, red, green, blue, alpha):
@@ -58,21 +54,29 @@ def encode_png(size, pixels):
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-def pack(pictures, width):
-    """Lays pictures out on shelves, tallest first. Gives their places, the sheet's size and its pixels."""
-    places = {}
-    x = y = bottom = 0
-    for picture in sorted(dict.fromkeys(pictures), key=lambda picture: -picture.size[1]):
-        if x + picture.size[0] > width:
-            x, y = 0, bottom
-        places[picture] = x, y
-        x += picture.size[0]
-        bottom = max(bottom, y + picture.size[1])
+class Sheet:
+    """Pictures laid out on shelves, tallest first."""
 
-    sheet = bytearray(TRANSPARENT * width * bottom)
-    for picture, (x, y) in places.items():
-        pixels, stride = picture.pixels(), picture.size[0] * 4
-        for row in range(picture.size[1]):
-            start = ((y + row) * width + x) * 4
-            sheet[start:start + stride] = pixels[row * stride:(row + 1) * stride]
-    return places, (width, bottom), bytes(sheet)
+    def __init__(self, pictures, width):
+        self.places = {}
+        self.width, self.height = width, 0
+        x = y = 0
+        for picture in sorted(dict.fromkeys(pictures), key=lambda picture: -picture.height):
+            if x + picture.width > width:
+                x, y = 0, self.height
+            self.places[picture] = x, y
+            x += picture.width
+            self.height = max(self.height, y + picture.height)
+
+    def size(self, unit):
+        return self.width * unit, self.height * unit
+
+    def pixels(self, unit):
+        width, height = self.size(unit)
+        sheet = bytearray(TRANSPARENT * width * height)
+        for picture, (x, y) in self.places.items():
+            pixels, stride = picture.pixels(unit), picture.width * unit * 4
+            for row in range(picture.height * unit):
+                start = ((y * unit + row) * width + x * unit) * 4
+                sheet[start:start + stride] = pixels[row * stride:(row + 1) * stride]
+        return bytes(sheet)

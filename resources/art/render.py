@@ -8,11 +8,11 @@ from xml.etree import ElementTree as xml
 import built_in
 import palettes
 import skin
-from picture import encode_png, pack
+from picture import Sheet, encode_png
 
 RESOURCES = Path(__file__).resolve().parent.parent
 SKINS = {"default.zip": palettes.DEFAULT, "dark.zip": palettes.DARK}
-SHEET_NAME = "skin.png"
+SHEET_NAME = "skin"
 SHEET_WIDTH = 256
 STRETCH = 2
 
@@ -24,6 +24,18 @@ def add(parent, tag, **attributes):
 def serialise(root):
     xml.indent(root)
     return xml.tostring(root, encoding="utf-8", xml_declaration=True) + b"\n"
+
+
+def png_files(name, picture, units=(1, 2)):
+    """File name to content: the picture once for each unit."""
+    return {f"{name}.png" if unit == 1 else f"{name}@{unit}x.png": encode_png(picture.size(unit), picture.pixels(unit))
+            for unit in units}
+
+
+def write_files(folder, files):
+    folder.mkdir(exist_ok=True)
+    for name, content in files.items():
+        (folder / name).write_bytes(content)
 
 
 def describe_widgets(palette):
@@ -39,9 +51,9 @@ def describe_widgets(palette):
 
 
 def describe_images(images, places):
-    root = xml.Element("imageset", imagefile=SHEET_NAME)
+    root = xml.Element("imageset", imagefile=f"{SHEET_NAME}.png")
     for name, picture in images.items():
-        (x, y), (width, height) = places[picture], picture.size
+        (x, y), (width, height) = places[picture], picture.size(1)
         image = add(root, "image", name=name)
         add(image, "exrect", x=x, y=y, w=width, h=height)
         if picture.border:
@@ -52,9 +64,9 @@ def describe_images(images, places):
 
 def write_skin(path, palette):
     images = skin.images(palette)
-    places, size, pixels = pack(images.values(), SHEET_WIDTH)
-    entries = {"skin.xml": describe_widgets(palette), "imageset.xml": describe_images(images, places),
-               SHEET_NAME: encode_png(size, pixels)}
+    sheet = Sheet(images.values(), SHEET_WIDTH)
+    entries = {"skin.xml": describe_widgets(palette), "imageset.xml": describe_images(images, sheet.places),
+               **png_files(SHEET_NAME, sheet)}
     with zipfile.ZipFile(path, "w") as package:
         for name, content in entries.items():
             # A ZipInfo of our own has a fixed date, so unchanged art gives an unchanged file.
@@ -63,12 +75,12 @@ def write_skin(path, palette):
 
 def main():
     images, skins = RESOURCES / "images", RESOURCES / "Skin"
-    images.mkdir(exist_ok=True)
-    skins.mkdir(exist_ok=True)
-    for folder, pictures in ((images, built_in.IMAGES), (skins, built_in.SPLASH_PICTURES)):
-        for name, picture in pictures.items():
-            (folder / f"{name}.png").write_bytes(encode_png(picture.size, picture.pixels()))
-    (images / "icon.png").write_bytes(encode_png(built_in.ICON.size, built_in.ICON.smooth_pixels()))
+    for name, picture in built_in.IMAGES.items():
+        write_files(images, png_files(name, picture))
+    write_files(images, {"icon.png": encode_png(built_in.ICON.size(1), built_in.ICON.smooth_pixels(1))})
+    write_files(skins, png_files("Splash", built_in.SPLASH_LOGO))
+    for name, picture in built_in.SPLASH_STRIP.items():
+        write_files(skins, png_files(name, picture, units=(1,)))
     for name, palette in SKINS.items():
         write_skin(skins / name, palette)
 

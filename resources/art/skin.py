@@ -1,6 +1,6 @@
 """Every widget and image of a skin, drawn from a palette. docs/skins.md says where each is shown."""
 
-from dataclasses import dataclass, replace
+from dataclasses import dataclass
 
 from picture import Picture
 from shapes import BUTTON_GLYPHS, WHITE, disc, fill, framed, placed, rect, stroke
@@ -32,18 +32,13 @@ def box(colour, matte, frame=None, thickness=1, radius=3, margin=(0, 0, 0, 0)):
     return Picture(left + side + right, top + side + bottom, svg, matte, tuple(edge + corner for edge in margin))
 
 
-def symbol(width, height, svg, matte):
-    """A picture that is stretched into place."""
-    return Picture(width, height, svg, matte, density=2)
-
-
 def button_icon(p, glyph, colour, plate=None):
     svg = (rect(0, 0, 24, 22, plate, 4) if plate else "") + stroke(BUTTON_GLYPHS[glyph], colour)
     # Menus draw these a little short. The nine-grid takes that out of the empty last rows.
     return Picture(24, 24, svg, p.bar, border=(0, 22, 0, 0))
 
 
-# Widgets
+# Widgets. A picture without a border is stretched into place, and is sharp only at the size it gets there.
 
 def text_widgets(p):
     return {
@@ -87,8 +82,8 @@ def tab_widgets(p):
         return Picture(14, 10, rect(1, 1, 12, 20, colour, 4), p.bar, border=(5, 5, 5, 1))
 
     def arrow(path):
-        return {"normal": State(image=symbol(6, 11, stroke(path, p.on_bar, 1.6), p.bar)),
-                "disable": State(image=symbol(6, 11, stroke(path, p.on_bar_faint, 1.6), p.bar))}
+        return {"normal": State(image=Picture(6, 10, stroke(path, p.on_bar, 1.6), p.bar)),
+                "disable": State(image=Picture(6, 10, stroke(path, p.on_bar_faint, 1.6), p.bar))}
 
     def pill(colour, matte, frame=None, thickness=1):
         return box(colour, matte, frame, thickness, radius=4, margin=(1, 1, 1, 1))
@@ -102,8 +97,8 @@ def tab_widgets(p):
         "download_tab_bg": strip,
         "download_tab": tabs,
         "tabbar_line": {"normal": State(image=Picture(1, 10, rect(0, 0, 1, 10, p.on_bar_faint)))},
-        "tabbar_arrow_left": arrow("M5 1.5L1 5.5L5 9.5"),
-        "tabbar_arrow_right": arrow("M1 1.5L5 5.5L1 9.5"),
+        "tabbar_arrow_left": arrow("M5 1L1 5L5 9"),
+        "tabbar_arrow_right": arrow("M1 1L5 5L1 9"),
         "window_tab": {"normal": State(p.muted, pill(p.band, p.page)), "hover": State(WHITE, pill(p.accent, p.page))},
         "window_tab_loading": {"normal": State(p.muted, pill(p.band, p.page, "F2A21B", 2))},
         "linkgroup_bg": {"normal": State(image=flat(p.band))},
@@ -112,13 +107,13 @@ def tab_widgets(p):
             "hover": State(p.link, pill(p.tint, p.band, p.ring, 2)),
             "disable": State(p.link),
         },
-        "linkgroup_mark": {"normal": State(image=symbol(5, 4, fill("M2.5 .5L5 3V4H0V3Z", p.band), p.accent))},
+        "linkgroup_mark": {"normal": State(image=Picture(5, 4, fill("M2.5 .5L5 3V4H0V3Z", p.band), p.accent))},
     }
 
 
 def menu_widgets(p):
     def arrow(height, colour, matte):
-        return State(image=symbol(4, height, stroke("M.7 1.5L3.2 4.3L.7 7.1", colour, 1.3), matte))
+        return State(image=Picture(4, height, stroke("M.7 1.5L3.2 4.3L.7 7.1", colour, 1.3), matte))
 
     return {
         "menu": {"normal": State(p.text, box(p.surface, None, p.outline, radius=0))},
@@ -146,11 +141,11 @@ def field_widgets(p):
     }
 
     def lens(colour, matte):
-        svg = stroke("M9.5 9.5L13 13M6.5 2.3a4.2 4.2 0 1 0 .01 0Z", colour, 1.6)
-        return State(image=symbol(15, 15, svg, matte))
+        svg = stroke("M8.3 8.3L11.5 11.5M5.5 1.7a3.8 3.8 0 1 0 .01 0Z", colour, 1.4)
+        return State(image=Picture(13, 13, svg, matte))
 
     def chevron(side, colour, matte):
-        return State(image=symbol(side, side, placed(side / 2, side / 2, stroke("M-4 -2L0 2L4 -2", colour, 1.8)), matte))
+        return State(image=Picture(side, side, placed(side / 2, side / 2, stroke("M-4 -2L0 2L4 -2", colour, 1.8)), matte))
 
     return {
         "textbox": field,
@@ -158,7 +153,7 @@ def field_widgets(p):
         "search_bg": {"normal": State(p.text, flat(p.band, bottom=p.line))},
         "search_icon": {"normal": lens(p.muted, p.surface), "disable": lens(p.faint, p.page), "hover": lens(p.ring, p.page)},
         "listbox": {"normal": State(p.text, box(p.surface, p.page, p.ring))},
-        "listbox_arrow": {"normal": chevron(24, p.muted, p.surface), "hover": chevron(20, p.ring, p.page)},
+        "listbox_arrow": {"normal": chevron(22, p.muted, p.surface), "hover": chevron(18, p.ring, p.page)},
         "listbox_item": {
             "normal": State(p.text),
             "push": State(WHITE, box(p.pressed, p.surface, radius=2)),
@@ -170,13 +165,13 @@ def field_widgets(p):
 def choice_widgets(p):
     def check_box(face):
         halo = rect(0, 0, 15, 15, p.ring, 4)
-        return {"normal": State(image=symbol(13, 13, face, p.page)),
-                "hover": State(image=symbol(15, 15, halo + placed(1, 1, face), p.page))}
+        return {"normal": State(image=Picture(13, 13, face, p.page)),
+                "hover": State(image=Picture(15, 15, halo + placed(1, 1, face), p.page))}
 
     def radio_button(face):
         halo = disc(10, 10, 10, p.ring) + disc(10, 10, 8.5, p.page)
-        return {"normal": State(image=symbol(18, 18, placed(9, 9, face), p.page)),
-                "hover": State(image=symbol(20, 20, halo + placed(10, 10, face), p.page))}
+        return {"normal": State(image=Picture(18, 18, placed(9, 9, face), p.page)),
+                "hover": State(image=Picture(20, 20, halo + placed(10, 10, face), p.page))}
 
     return {
         "checkbox": check_box(framed(0, 0, 13, 13, p.surface, p.outline, 1, 2.5)),
@@ -207,11 +202,11 @@ def control_widgets(p):
 
 def block_widgets(p):
     def sign(path):
-        return {"normal": State(image=symbol(15, 15, stroke(path, p.link, 1.8), p.band)),
-                "hover": State(image=symbol(15, 15, stroke(path, WHITE, 1.8), p.header_focus))}
+        return {"normal": State(image=Picture(15, 15, stroke(path, p.link, 1.8), p.band)),
+                "hover": State(image=Picture(15, 15, stroke(path, WHITE, 1.8), p.header_focus))}
 
     def plus(plate, colour):
-        return State(image=symbol(15, 15, rect(1, 1, 13, 13, plate, 3) + stroke("M7.5 4.5V10.5M4.5 7.5H10.5", colour, 1.6), None))
+        return State(image=Picture(15, 15, rect(1, 1, 13, 13, plate, 3) + stroke("M7.5 4.5V10.5M4.5 7.5H10.5", colour, 1.6), None))
 
     inset = (1, 1, 1, 1)
     row = {
@@ -263,7 +258,6 @@ def images(p):
     """Image name to Picture. The image of a widget's state is named "widget.state"."""
     result = {f"{name}.{state_name}": state.image
               for name, states in widgets(p).items() for state_name, state in states.items() if state.image}
-    # An image asked for by name is never stretched across, so it has to be of its final size.
-    result |= {name: replace(result[model], density=1) for name, model in NAMED_IMAGES.items()}
+    result |= {name: result[model] for name, model in NAMED_IMAGES.items()}
     result["button004"] = box(p.pressed, None)
     return result

@@ -9,6 +9,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
+#include "ui/image/UnitPicture.h"
+
 #include <utility>
 
 namespace {
@@ -30,7 +32,7 @@ SIZE ScaledSize(const ZQCImage& image)
 ZQCSplash::ZQCSplash(HWND owner) : m_thread([this] { return OnTick(); })
 {
     const std::u16string folder = GetAppDirectory() + u"Skin\\";
-    m_logo.LoadFromFile(folder + u"Splash.png");
+    LoadUnitPicture(m_logo, folder + u"Splash.png", &ZQCImage::LoadFromFile);
     m_stripBackground.SetKeepAlpha(true);
     m_stripBackground.LoadFromFile(folder + u"SplashProgressBG.png");
     m_block.LoadFromFile(folder + u"SplashProgress.png");
@@ -73,9 +75,7 @@ void ZQCSplash::Paint(HWND window)
     const WindowDC hdc(window);
     FillRect(hdc, client, kBackground);
 
-    const SIZE logo = ScaledSize(m_logo);
-    m_logo.StretchDraw(hdc, RECT::At((client.Width() - logo.cx) / 2, (client.Height() - logo.cy) / 2, logo.cx,
-                                     logo.cy));
+    m_logo.Draw(hdc, (client.Width() - m_logo.GetWidth()) / 2, (client.Height() - m_logo.GetHeight()) / 2);
     DrawFrame(hdc, client);
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(kFontContent), kWhite);

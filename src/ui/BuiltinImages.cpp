@@ -1,50 +1,56 @@
 #include "ui/BuiltinImages.h"
 
-#include "foundation/Scale.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/kernel/Resources.h"
-#include "ui/image/Image.h"
+#include "ui/image/UnitPicture.h"
 #include "ui/skin/Skin.h"
 
 namespace {
 
 struct BuiltinImage {
-    std::string_view resource;
+    std::u16string_view file;
     std::shared_ptr<ZQCImage>& picture;
 };
 
 constexpr BuiltinImage kBuiltinImages[] = {
-    {"images/back.png", g_pIconBack},
-    {"images/back-disabled.png", g_pIconBackDisabled},
-    {"images/forward.png", g_pIconForward},
-    {"images/forward-disabled.png", g_pIconForwardDisabled},
-    {"images/new-window.png", g_pIconNewWindow},
-    {"images/close-window.png", g_pIconCloseWindow},
-    {"images/home.png", g_pIconHome},
-    {"images/find-close.png", g_pIconFindClose},
-    {"images/find-previous.png", g_pIconFindPrev},
-    {"images/find-next.png", g_pIconFindNext},
-    {"images/calendar.png", g_pIconCalendar},
-    {"images/title.png", g_pIconTitle},
-    {"images/list-item.png", g_pIconListItem},
-    {"images/clip.png", g_pIconClip},
-    {"images/phrase.png", g_pIconPhrase},
-    {"images/folder.png", g_pIconFolderStd},
-    {"images/bookmark.png", g_pIconBookmarkStd},
-    {"images/folder-alt.png", g_pIconFolderAlt},
-    {"images/bookmark-alt.png", g_pIconBookmarkAlt},
-    {"images/forum.png", g_pImgForum},
-    {"images/forum-user.png", g_pImgForumUser},
-    {"images/forum-logo.png", g_pImgForumLogo},
-    {"images/forum-attach.png", g_pImgForumAttach},
+    {u"back.png", g_pIconBack},
+    {u"back-disabled.png", g_pIconBackDisabled},
+    {u"forward.png", g_pIconForward},
+    {u"forward-disabled.png", g_pIconForwardDisabled},
+    {u"new-window.png", g_pIconNewWindow},
+    {u"close-window.png", g_pIconCloseWindow},
+    {u"home.png", g_pIconHome},
+    {u"find-close.png", g_pIconFindClose},
+    {u"find-previous.png", g_pIconFindPrev},
+    {u"find-next.png", g_pIconFindNext},
+    {u"calendar.png", g_pIconCalendar},
+    {u"title.png", g_pIconTitle},
+    {u"list-item.png", g_pIconListItem},
+    {u"clip.png", g_pIconClip},
+    {u"phrase.png", g_pIconPhrase},
+    {u"folder.png", g_pIconFolderStd},
+    {u"bookmark.png", g_pIconBookmarkStd},
+    {u"folder-alt.png", g_pIconFolderAlt},
+    {u"bookmark-alt.png", g_pIconBookmarkAlt},
+    {u"forum.png", g_pImgForum},
+    {u"forum-user.png", g_pImgForumUser},
+    {u"forum-logo.png", g_pImgForumLogo},
+    {u"forum-attach.png", g_pImgForumAttach},
 };
+
+bool LoadFromResource(ZQCImage& image, std::u16string_view file)
+{
+    return image.LoadFromBuffer(LoadResource("images/" + WideToUtf8(file)));
+}
 
 } // namespace
 
 void LoadBuiltinImages()
 {
     for (const BuiltinImage& image : kBuiltinImages) {
-        image.picture = CreateImageFromBuffer(LoadResource(image.resource), kMagentaKey);
-        if (image.picture) ScaleImageByUnit(*image.picture, GetUnit());
+        image.picture = std::make_shared<ZQCImage>();
+        image.picture->SetColorKey(kMagentaKey);
+        if (!LoadUnitPicture(*image.picture, image.file, LoadFromResource)) image.picture.reset();
     }
 }
 

@@ -55,6 +55,13 @@ void DrawPlusBox(HDC hdc, const RECT& rect, COLORREF line, COLORREF fill)
     FillLine(hdc, rect.left + unit, y, rect.right - unit, y, line, unit);
 }
 
+RECT GetProgressFill(const RECT& rect, int percent)
+{
+    RECT fill = rect.Inflated(-GetUnit(), -GetUnit());
+    fill.right = fill.left + Scale(2) + (rect.Width() - Scale(4)) * std::min(percent, 100) / 100;
+    return fill;
+}
+
 void DrawProgressBar(HDC hdc, const RECT& rect, int percent, ProgressStyle style, ProgressTone tone)
 {
     ZQCSkin& skin = ZQCSkin::GetInstance();
@@ -64,8 +71,7 @@ void DrawProgressBar(HDC hdc, const RECT& rect, int percent, ProgressStyle style
         Rectangle(hdc, rect, {kBlack, unit}, kWhite);
     if (percent <= 0) return;
 
-    RECT bar = rect.Inflated(-unit, -unit);
-    bar.right = bar.left + Scale(2) + (rect.Width() - Scale(4)) * std::min(percent, 100) / 100;
+    const RECT bar = GetProgressFill(rect, percent);
     if (skin.DrawWidget(hdc, download ? u"download_progress" : u"processbar", bar)) return;
 
     const BarColors colors = tone == ProgressTone::Warm ? kWarmBar : kCoolBar;

@@ -26,6 +26,9 @@ void DrawArrow(HDC hdc, const RECT& rect, int height, COLORREF color, ArrowDirec
 /// A filled box with a plus sign.
 void DrawPlusBox(HDC hdc, const RECT& rect, COLORREF line, COLORREF fill);
 
+/// The filled part of a progress bar that takes up `rect`.
+RECT GetProgressFill(const RECT& rect, int percent);
+
 void DrawProgressBar(HDC hdc, const RECT& rect, int percent, ProgressStyle style, ProgressTone tone);
 
 /// Draws a text from the top left corner of `rect`, clipped to it.

@@ -1,19 +1,13 @@
 #include "ui/TextState.h"
 
 #include "platform/gdi/DeviceContext.h"
-#include "ui/skin/SkinState.h"
 
-ZQCTextState::ZQCTextState(const ZQCSkinState* skinState)
+ZQCTextState::ZQCTextState(const std::optional<ZQCSkinState>& skinState)
 {
     if (!skinState) return;
     isOpaque = skinState->backColor != kNoColor;
     crText = skinState->foreColor;
     crBack = skinState->backColor;
-}
-
-ZQCTextState::ZQCTextState(const std::optional<ZQCSkinState>& skinState)
-    : ZQCTextState(skinState ? &*skinState : nullptr)
-{
 }
 
 ZQCTextState SelectTextState(HDC hdc, const ZQCTextState& state)
@@ -28,7 +22,8 @@ ZQCTextState SelectTextState(HDC hdc, const ZQCTextState& state)
     return previous;
 }
 
-ScopedTextState::ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState, COLORREF plain) : m_hdc(hdc)
+ScopedTextState::ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState, COLORREF plain)
+    : m_hdc(hdc)
 {
     ZQCTextState state(skinState);
     state.isOpaque = state.isOpaque.value_or(false);

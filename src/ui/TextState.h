@@ -5,8 +5,7 @@
 /// How text is coloured. What is not set stays as the device context has it.
 struct ZQCTextState {
     ZQCTextState() = default;
-    /// The colours of a skin widget's state, opaque when it has a background colour. Null sets nothing.
-    explicit ZQCTextState(const ZQCSkinState* skinState);
+    /// The colours of a skin widget's state, opaque when it has a background colour. None sets nothing.
     explicit ZQCTextState(const std::optional<ZQCSkinState>& skinState);
 
     std::optional<bool> isOpaque;
@@ -23,8 +22,10 @@ public:
     ScopedTextState(HDC hdc, const ZQCTextState& state) : m_hdc(hdc), m_previous(SelectTextState(hdc, state))
     {
     }
-    ScopedTextState(HDC hdc, const ZQCSkinState* skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
-    ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState) : ScopedTextState(hdc, ZQCTextState(skinState)) {}
+    ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState)
+        : ScopedTextState(hdc, ZQCTextState(skinState))
+    {
+    }
     /// With `plain` as the text's colour where the skin gives none.
     ScopedTextState(HDC hdc, const std::optional<ZQCSkinState>& skinState, COLORREF plain);
     ~ScopedTextState() { SelectTextState(m_hdc, m_previous); }

@@ -50,18 +50,23 @@ TEST(Picture, AnInterlacedGifThatFillsItsCodeTableMatchesThePngOfIt)
         std::ranges::equal(DecodePicture(AsBytes(ReadSample("noise.gif"))).value().Pixels(), png.Pixels()));
 }
 
-TEST(Picture, NoDamagedByteOfAGifDoesHarm)
+TEST(Picture, NoDamagedByteDoesHarmOrMakesADecoderSpeak)
 {
-    const std::string sound = ReadSample("holed.gif");
-    int refused = 0;
-    for (size_t at = 0; at < sound.size(); ++at) {
-        for (const char damage : {'\x00', '\x0C', '\xFF'}) {
-            std::string file = sound;
-            file[at] = damage;
-            refused += !DecodePicture(AsBytes(file));
+    for (const char* name : {"holed.gif", "halves.png", "halves.jpg", "halves.tif"}) {
+        SCOPED_TRACE(name);
+        const std::string sound = ReadSample(name);
+        int refused = 0;
+        testing::internal::CaptureStderr();
+        for (size_t at = 0; at < sound.size(); ++at) {
+            for (const char damage : {'\x00', '\x0C', '\xFF'}) {
+                std::string file = sound;
+                file[at] = damage;
+                refused += !DecodePicture(AsBytes(file));
+            }
         }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_GT(refused, 0);
     }
-    EXPECT_GT(refused, 0);
 }
 
 TEST(Picture, KeepsTransparency)

@@ -81,6 +81,15 @@ TEST(Image, TransparentPixelsDependOnHowThePictureWasLoaded)
     EXPECT_EQ(CreateImageFromFile(u"\\missing.png"), nullptr);
 }
 
+TEST(Image, APalettePictureLoadsFromAFile)
+{
+    const TestDevice device;
+    copy_file(SourceFolder() / "tests/platform/pictures/halves.gif", device.Root() / "halves.gif");
+    const std::unique_ptr<ZQCImage> image = CreateImageFromFile(u"\\halves.gif");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(OnBlue(*image), "RRRR");
+}
+
 TEST(Image, TheKeyDecidesHowARectangleIsFilledAndSurvivesCuttingAndScaling)
 {
     ZQCImage image = ImageOf(FromSketch({"RM"}));

@@ -31,6 +31,20 @@ std::string EncodeRows(const Rows& rows)
     return std::string(AsText(EncodePng(bitmap)));
 }
 
+Rows Draw(std::u16string_view image, SIZE size, SkinImageFormat across = {}, SkinImageFormat down = {})
+{
+    MemoryDC context(size);
+    FillRect(&context, context.GetBitmap().Bounds(), '.');
+    ZQCSkinState state;
+    state.image = {u"", across, down};
+    EXPECT_TRUE(ZQCSkin::GetInstance().DrawImage(&context, image, context.GetBitmap().Bounds(), &state));
+    Rows rows(size.cy);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            rows[y] += static_cast<char>(context.GetBitmap().GetPixel(x, y));
+    return rows;
+}
+
 constexpr std::string_view kImageset = R"(<imageset imagefile="s.png">
     <image name="grid"><exrect x="0" y="0" w="5" h="4"/><inrect x="1" y="1" w="3" h="2"/></image>
     <image name="plain"><exrect x="1" y="1" w="2" h="2"/></image>
@@ -51,20 +65,6 @@ protected:
         ZQCOptions::GetInstance().m_strSkin = wanted;
         skin.Load();
         return ZQCOptions::GetInstance().m_strSkin;
-    }
-
-    Rows Draw(std::u16string_view image, SIZE size, SkinImageFormat across = {}, SkinImageFormat down = {})
-    {
-        MemoryDC context(size);
-        FillRect(&context, context.GetBitmap().Bounds(), '.');
-        ZQCSkinState state;
-        state.image = {u"", across, down};
-        EXPECT_TRUE(skin.DrawImage(&context, image, context.GetBitmap().Bounds(), &state));
-        Rows rows(size.cy);
-        for (int y = 0; y < size.cy; ++y)
-            for (int x = 0; x < size.cx; ++x)
-                rows[y] += static_cast<char>(context.GetBitmap().GetPixel(x, y));
-        return rows;
     }
 
     TestDevice device;
@@ -171,6 +171,21 @@ TEST_F(SkinTest, AnotherThreadReadsWhileTheSkinChanges)
     });
     for (int round = 0; round < 20; ++round)
         Load();
+}
+
+TEST(HighResolutionSkin, UsesItsDoubleSizeBitmapElseDoublesThePixels)
+{
+    const TestDevice device(DeviceKind::TouchVga);
+    const auto drawWith = [&](const std::string& doubleSize) {
+        device.WriteAppFile("Skin/a.zip", BuildZip({{"skin.xml", "<skin name='a'/>"},
+                                                    {"imageset.xml", std::string(kImageset)},
+                                                    {"s.png", EncodeRows({"...", ".pq", ".pq"})},
+                                                    {"s@2x.png", doubleSize}}));
+        ZQCSkin::GetInstance().Load();
+        return Draw(u"plain", {4, 1});
+    };
+    EXPECT_THAT(drawWith(EncodeRows(Rows(6, "..abcd"))), ElementsAre("abcd"));
+    EXPECT_THAT(drawWith("no picture"), ElementsAre("ppqq"));
 }
 
 TEST(ShippedSkins, DrawEveryImageAndChooseTheirIcons)

@@ -3,11 +3,14 @@
 #include "platform/gdi/GifPicture.h"
 #include "platform/gdi/PictureHeader.h"
 
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <mutex>
 
 #include <SDL_image.h>
+#include <png.h>
+#include <tiffio.h>
 #include <zlib.h>
 
 namespace {
@@ -27,21 +30,29 @@ Bitmap DecodeWbmp(const PictureHeader& header)
     return bitmap;
 }
 
-/// Only the decoder of the format whose header was checked gets to see the file.
-SDL_Surface* LoadSurface(SDL_RWops* stream, PictureFormat format)
+/// Not through SDL_image, which lets libpng write its complaints to the error stream.
+std::optional<Bitmap> DecodePng(ByteView file)
 {
-    switch (format) {
-    case PictureFormat::Png: return IMG_LoadPNG_RW(stream);
-    case PictureFormat::Jpeg: return IMG_LoadJPG_RW(stream);
-    case PictureFormat::Bmp: return IMG_LoadBMP_RW(stream);
-    case PictureFormat::Tiff: return IMG_LoadTIF_RW(stream);
-    case PictureFormat::Gif:
-    case PictureFormat::Wbmp: break;
-    }
-    return nullptr;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return std::nullopt;
+
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap({static_cast<int>(png.width), static_cast<int>(png.height)});
+    if (!png_image_finish_read(&png, nullptr, bitmap.Row(0), 0, nullptr)) return std::nullopt;
+    return bitmap;
 }
 
-std::optional<Bitmap> DecodeWithLibrary(ByteView file, PictureFormat format)
+SDL_Surface* LoadTiffQuietly(SDL_RWops* stream)
+{
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+    return IMG_LoadTIF_RW(stream);
+}
+
+std::optional<Bitmap> DecodeWithSdl(ByteView file, SDL_Surface* (*load)(SDL_RWops*))
 {
     if (file.size() > INT_MAX) return std::nullopt;
 
@@ -50,7 +61,7 @@ std::optional<Bitmap> DecodeWithLibrary(ByteView file, PictureFormat format)
     const std::scoped_lock lock(libraryLock);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), Count(file)), SDL_RWclose);
-    Surface surface(stream ? LoadSurface(stream.get(), format) : nullptr, SDL_FreeSurface);
+    Surface surface(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface) return std::nullopt;
 
@@ -106,9 +117,16 @@ std::optional<Bitmap> DecodePicture(ByteView file)
     const uint64_t pixels = uint64_t{header->width} * header->height;
     if (pixels == 0 || pixels > kMaxPicturePixels) return std::nullopt;
 
-    if (header->format == PictureFormat::Wbmp) return DecodeWbmp(*header);
-    if (header->format == PictureFormat::Gif) return GifPicture::Parse(file)->Decode();
-    return DecodeWithLibrary(file, header->format);
+    // Only the decoder of the format whose header was checked gets to see the file.
+    switch (header->format) {
+    case PictureFormat::Png: return DecodePng(file);
+    case PictureFormat::Jpeg: return DecodeWithSdl(file, IMG_LoadJPG_RW);
+    case PictureFormat::Gif: return GifPicture::Parse(file)->Decode();
+    case PictureFormat::Bmp: return DecodeWithSdl(file, IMG_LoadBMP_RW);
+    case PictureFormat::Tiff: return DecodeWithSdl(file, LoadTiffQuietly);
+    case PictureFormat::Wbmp: return DecodeWbmp(*header);
+    }
+    return std::nullopt;
 }
 
 Bytes EncodePng(const Bitmap& bitmap, PngAlpha alpha)

@@ -11,15 +11,10 @@ namespace {
 
 std::optional<PictureHeader> ReadPng(ByteView file)
 {
-    constexpr uint32_t kRgb = 2;
-    constexpr uint32_t kRgba = 6;
-
-    // After the signature and the chunk's length: its name, width, height, bit depth and colour type.
+    // After the signature and the chunk's length: its name, the width and the height.
     const FileFields fields{file, std::endian::big};
-    if (!fields.Has(12, 14) || AsText(file).substr(12, 4) != "IHDR") return std::nullopt;
-    const uint32_t colorType = fields.U8(25);
-    return PictureHeader{PictureFormat::Png, fields.U32(16), fields.U32(20),
-                         colorType == kRgb || colorType == kRgba};
+    if (!fields.Has(12, 12) || AsText(file).substr(12, 4) != "IHDR") return std::nullopt;
+    return PictureHeader{PictureFormat::Png, fields.U32(16), fields.U32(20)};
 }
 
 bool IsJpegFrameMarker(uint32_t marker)
@@ -34,8 +29,7 @@ std::optional<PictureHeader> ReadJpeg(ByteView file)
     constexpr uint32_t kFirstSegmentMarker = 0xC0;
     constexpr std::string_view kEndOfImage = "\xFF\xD9";
 
-    // A segment is the prefix, a marker and its own length. A frame's goes on: precision, height, width,
-    // components.
+    // A segment is the prefix, a marker and its own length. A frame's goes on: precision, height, width.
     const FileFields fields{file, std::endian::big};
     for (size_t at = 2; fields.Has(at, 4);) {
         const uint32_t marker = fields.U8(at + 1);
@@ -46,8 +40,7 @@ std::optional<PictureHeader> ReadJpeg(ByteView file)
             at += 2 + fields.U16(at + 2);
         } else {
             if (AsText(file).find(kEndOfImage, at) == std::string_view::npos) break;
-            return PictureHeader{PictureFormat::Jpeg, fields.U16(at + 7), fields.U16(at + 5),
-                                 fields.U8(at + 9) >= 3};
+            return PictureHeader{PictureFormat::Jpeg, fields.U16(at + 7), fields.U16(at + 5)};
         }
     }
     return std::nullopt;
@@ -64,22 +57,20 @@ std::optional<PictureHeader> ReadGif(ByteView file)
 std::optional<PictureHeader> ReadBmp(ByteView file)
 {
     constexpr uint32_t kShortHeaderSize = 12;
-    constexpr uint32_t kTrueColorBits = 24;
 
-    // After the file's header: the size of the picture's, width, height, planes and bits per pixel.
+    // After the file's header: the size of the picture's, the width and the height.
     const FileFields fields{file, std::endian::little};
     if (fields.U32(14) == kShortHeaderSize)
-        return PictureHeader{PictureFormat::Bmp, fields.U16(18), fields.U16(20),
-                             fields.U16(24) >= kTrueColorBits};
+        return PictureHeader{PictureFormat::Bmp, fields.U16(18), fields.U16(20)};
 
     // A negative height means top row first.
     const auto height = static_cast<uint32_t>(std::abs(int64_t{static_cast<int32_t>(fields.U32(22))}));
-    return PictureHeader{PictureFormat::Bmp, fields.U32(18), height, fields.U16(28) >= kTrueColorBits};
+    return PictureHeader{PictureFormat::Bmp, fields.U32(18), height};
 }
 
 std::optional<PictureHeader> ReadTiff(ByteView file, std::endian order)
 {
-    enum Tag : uint32_t { kWidth = 256, kHeight = 257, kSamplesPerPixel = 277 };
+    enum Tag : uint32_t { kWidth = 256, kHeight = 257 };
     constexpr uint32_t kShort = 3;
     constexpr uint32_t kLong = 4;
     constexpr size_t kEntrySize = 12;
@@ -91,14 +82,13 @@ std::optional<PictureHeader> ReadTiff(ByteView file, std::endian order)
     for (size_t i = 0; i < fields.U16(directory); ++i) {
         const size_t entry = directory + 2 + i * kEntrySize;
         const uint32_t tag = fields.U16(entry);
-        if (tag != kWidth && tag != kHeight && tag != kSamplesPerPixel) continue;
+        if (tag != kWidth && tag != kHeight) continue;
 
         const uint32_t type = fields.U16(entry + 2);
         if (type != kShort && type != kLong) return std::nullopt;
         const uint32_t value = type == kShort ? fields.U16(entry + 8) : fields.U32(entry + 8);
         if (tag == kWidth) header.width = std::max(header.width, value);
         if (tag == kHeight) header.height = std::max(header.height, value);
-        if (tag == kSamplesPerPixel) header.trueColor = value >= 3;
     }
     return header;
 }
@@ -123,7 +113,7 @@ std::optional<PictureHeader> ReadWbmp(ByteView file)
     const uint32_t height = TakeWbmpNumber(fields, at);
     const size_t length = (size_t{width} + 7) / 8 * height;
     if (!fields.Has(at, length)) return std::nullopt;
-    return PictureHeader{PictureFormat::Wbmp, width, height, false, file.subspan(at, length)};
+    return PictureHeader{PictureFormat::Wbmp, width, height, file.subspan(at, length)};
 }
 
 } // namespace

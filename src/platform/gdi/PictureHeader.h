@@ -11,8 +11,7 @@ struct PictureHeader {
     PictureFormat format = PictureFormat::Png;
     uint32_t width = 0;
     uint32_t height = 0;
-    bool trueColor = false; ///< Its pixels are red, green and blue, not grey or a palette's.
-    ByteView rows;          ///< A WBMP's pixels: a bit each, 1 for white, every row starting a new byte.
+    ByteView rows; ///< A WBMP's pixels: a bit each, 1 for white, every row starting a new byte.
 };
 
 /// Nothing for a file of another kind, and for one that is cut short where its decoder would not notice.

@@ -2,7 +2,6 @@
 
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Picture.h"
-#include "platform/gdi/PictureHeader.h"
 #include "platform/kernel/Debug.h"
 #include "platform/kernel/File.h"
 #include "ui/image/Resampling.h"
@@ -47,11 +46,8 @@ bool ZQCImage::LoadFromFile(std::u16string_view path)
     if (!file.Open(path, FileDisposition::OpenExisting, FileAccess::Read, FileShare::Read) ||
         !mapped.Map(file))
         return false;
-    if (m_keepAlpha) return Decode(mapped.View());
-
-    const std::optional<PictureHeader> header = ReadPictureHeader(mapped.View());
-    if (!header || !header->trueColor || !Decode(mapped.View())) return false;
-    PaintTransparentPixels(m_colorKey == kNoColor ? kWhite : m_colorKey);
+    if (!Decode(mapped.View())) return false;
+    if (!m_keepAlpha) PaintTransparentPixels(m_colorKey == kNoColor ? kWhite : m_colorKey);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "layout/Container.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/kernel/Thread.h"
 #include "shell/WindowMgr.h"
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
@@ -9,7 +10,15 @@
 namespace {
 
 constexpr int kStepCount = 3;
-constexpr Milliseconds kFrameTime{40};
+
+/// A paint takes less than a refresh of the screen, so a frame that was not held would never be seen.
+constexpr Milliseconds kFrameTime{25};
+
+void PaintNow()
+{
+    ZQCWindowMgr::Redraw();
+    ZQCWindowMgr::UpdateNow();
+}
 
 } // namespace
 
@@ -27,8 +36,7 @@ ZQCImage TakePagePicture(ZQCContainer& page)
 
 void ShowAnimationFrame()
 {
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    PaintNow();
     Sleep(kFrameTime);
 }
 
@@ -55,10 +63,9 @@ void ZQCSlideEffect::SnapshotPage(ZQCObject& page)
 
 void ZQCSlideEffect::Run()
 {
-    for (int step = 1; step <= kStepCount; ++step) {
-        m_step = step;
+    for (m_step = 1; m_step < kStepCount; ++m_step)
         ShowAnimationFrame();
-    }
+    PaintNow();
     FlushInputMessages();
 }
 

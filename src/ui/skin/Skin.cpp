@@ -41,7 +41,9 @@ ZQCSkinAtlas ReadAtlas(ZQCSkinPackage& package)
 {
     const ZQCSkinImageset imageset = ReadImageset(package.ReadEntry(u"imageset.xml"), GetUnit());
     ZQCSkinAtlas atlas(imageset.images);
-    atlas.SetSkinBitmap(package.ReadEntry(imageset.imageFile), GetUnit());
+    atlas.SetSkinBitmap(imageset.imageFile, [&](ZQCImage& image, std::u16string_view name) {
+        return image.LoadFromBuffer(package.ReadEntry(name));
+    });
     return atlas;
 }
 

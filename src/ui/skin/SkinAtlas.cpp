@@ -30,10 +30,10 @@ ZQCSkinAtlas::ZQCSkinAtlas(const SkinMap<ZQCNineGrid>& grids)
         m_images[name].grid = grid;
 }
 
-void ZQCSkinAtlas::SetSkinBitmap(ByteView file, int scale)
+void ZQCSkinAtlas::SetSkinBitmap(std::u16string_view name, const PictureLoader& load)
 {
     m_bitmap.SetColorKey(kMagentaKey);
-    if (m_bitmap.LoadFromBuffer(file)) ScaleImageByUnit(m_bitmap, scale);
+    LoadUnitPicture(m_bitmap, name, load);
 }
 
 std::optional<RECT> ZQCSkinAtlas::GetImageRect(std::u16string_view name) const

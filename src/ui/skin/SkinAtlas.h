@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/image/Image.h"
+#include "ui/image/UnitPicture.h"
 #include "ui/skin/SkinDescription.h"
 
 /// A skin's bitmap with the named images in it. Drawing fills a cache, so it needs the owner's lock.
@@ -9,8 +9,8 @@ public:
     ZQCSkinAtlas() = default;
     explicit ZQCSkinAtlas(const SkinMap<ZQCNineGrid>& grids);
 
-    /// Takes a picture file. One that does not decode leaves no bitmap, and then no image draws.
-    void SetSkinBitmap(ByteView file, int scale);
+    /// A picture that does not load leaves no bitmap, and then no image draws.
+    void SetSkinBitmap(std::u16string_view name, const PictureLoader& load);
 
     std::optional<RECT> GetImageRect(std::u16string_view name) const;
 

@@ -1,11 +1,10 @@
 #include "ui/softkeys/CtrlProgress.h"
 
 #include "foundation/Scale.h"
-#include "platform/gdi/Shapes.h"
-#include "platform/gdi/Text.h"
 #include "shell/WindowMgr.h"
-#include "ui/skin/Skin.h"
+#include "ui/Drawing.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 
 namespace {
 
@@ -14,7 +13,8 @@ constexpr int kFrameCount = 14;
 constexpr int kFramesPerDot = 2;
 constexpr COLORREF kPlainFill = WebColor(0x0071FE);
 
-void DrawCaption(HDC hdc, const RECT& bar, std::u16string_view text, const ZQCDrawnWidget& widget, COLORREF plain)
+void DrawCaption(HDC hdc, const RECT& bar, std::u16string_view text, const ZQCDrawnWidget& widget,
+                 COLORREF plain)
 {
     const ScopedTextState colors(hdc, widget.state, plain);
     DrawText(hdc, text, {bar.left + Scale(3), bar.top, bar.right, bar.bottom}, DT_VCENTER);
@@ -80,10 +80,7 @@ void ZQCCtrlProgress::Paint(HDC hdc)
 // A full bar is drawn, caption and all, and cut off at the position: the caption changes colour there.
 void ZQCCtrlProgress::DrawFill(HDC hdc, const RECT& bar, std::u16string_view text) const
 {
-    RECT fill = bar.Inflated(-GetUnit(), -GetUnit());
-    fill.right = fill.left + Scale(2) + (bar.Width() - Scale(4)) * std::min(m_nPos, kFull) / kFull;
-
-    const ClipScope clip(hdc, fill);
+    const ClipScope clip(hdc, GetProgressFill(bar, m_nPos));
     const ZQCDrawnWidget full = ZQCSkin::GetInstance().DrawWidget(hdc, u"processbar", bar);
     if (!full) FillRect(hdc, bar, kPlainFill);
     DrawCaption(hdc, bar, text, full, kWhite);
