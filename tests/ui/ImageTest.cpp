@@ -124,6 +124,15 @@ TEST(Image, ScalesInProportion)
     EXPECT_EQ(ImageOf(FromSketch({"W.", ".W"})).Scale(1, 1)->GetBitmap().GetPixel(0, 0), WebColor(0x7F7F7F));
 }
 
+TEST(Image, ShrinkingAveragesAroundTheKey)
+{
+    ZQCImage image = ImageOf(FromSketch({"W.MMMR", "MMMMMM"}));
+    image.SetColorKey(kMagentaKey);
+    const std::unique_ptr<ZQCImage> small = image.Scale(3, 1);
+    EXPECT_EQ(small->GetBitmap().GetPixel(0, 0), WebColor(0x7F7F7F));
+    EXPECT_TRUE(OnBlue(*small).ends_with("BBB"));
+}
+
 TEST(Resampling, EachFilterGivesItsExactValues)
 {
     const Bitmap pair = FromSketch({"RB"});

@@ -82,24 +82,24 @@ void CopyRows(Bitmap& target, const RECT& part, const Bitmap& source, POINT shif
     }
 }
 
-/// Colours are weighted by their alpha, so that transparent pixels do not tint their neighbours.
-Pixel AverageOf(const Bitmap& source, const RECT& area)
+Pixel AverageOf(const Bitmap& source, const RECT& area, COLORREF key)
 {
-    uint64_t alpha = 0;
-    std::array<uint64_t, 3> channels{};
+    uint64_t count = 0;
+    std::array<uint64_t, 3> sums{};
     for (int y = area.top; y < area.bottom; ++y) {
         for (const Pixel pixel : std::span(source.Row(y) + area.left, area.Width())) {
-            const uint64_t weight = (pixel >> 24) + 1;
-            alpha += weight;
-            for (size_t i = 0; i < channels.size(); ++i)
-                channels[i] += (pixel >> 8 * i & 0xFF) * weight;
+            if (ToColor(pixel) == key) continue;
+            ++count;
+            for (size_t i = 0; i < sums.size(); ++i)
+                sums[i] += pixel >> 8 * i & 0xFF;
         }
     }
+    if (2 * count < uint64_t{1} * area.Width() * area.Height()) return ToPixel(key);
 
-    uint64_t average = (alpha / area.Width() / area.Height() - 1) << 24;
-    for (size_t i = 0; i < channels.size(); ++i)
-        average |= channels[i] / alpha << 8 * i;
-    return static_cast<Pixel>(average);
+    Pixel average = kAlphaMask;
+    for (size_t i = 0; i < sums.size(); ++i)
+        average |= sums[i] / count << 8 * i;
+    return average;
 }
 
 } // namespace
@@ -154,7 +154,7 @@ void AlphaBlit(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from
                 [](Pixel under, Pixel over) { return BlendPixel(under, over, over >> 24); });
 }
 
-Bitmap ShrinkBitmap(const Bitmap& source, SIZE size)
+Bitmap ShrinkBitmap(const Bitmap& source, SIZE size, COLORREF key)
 {
     if (source.IsEmpty()) return {};
 
@@ -168,7 +168,7 @@ Bitmap ShrinkBitmap(const Bitmap& source, SIZE size)
         for (int x = 0; x < result.Width(); ++x) {
             const int left = edge(x, source.Width(), size.cx);
             const int right = std::max(left + 1, edge(x + 1, source.Width(), size.cx));
-            result.Row(y)[x] = AverageOf(source, {left, top, right, bottom});
+            result.Row(y)[x] = AverageOf(source, {left, top, right, bottom}, key);
         }
     }
     return result;

@@ -19,5 +19,6 @@ void TransparentImage(HDC hdc, const RECT& dest, const Bitmap& source, const REC
 /// StretchBlt that mixes each pixel into what is there, according to its alpha.
 void AlphaBlit(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from);
 
-/// A smaller copy in which each pixel is the average of those that it stands for.
-Bitmap ShrinkBitmap(const Bitmap& source, SIZE size);
+/// A smaller, opaque copy in which each pixel is the average of those that it stands for. The colour `key`
+/// tints nothing: a pixel takes it when most of those have it, and else it is left out of the average.
+Bitmap ShrinkBitmap(const Bitmap& source, SIZE size, COLORREF key = kNoColor);

@@ -146,10 +146,10 @@ std::unique_ptr<ZQCImage> ZQCImage::Scale(int width, int height) const
 {
     if (!IsValid() || m_dibForm || !IsSoundSize(width, height)) return nullptr;
 
-    // Averaging would mix the key into the colours beside it.
     auto scaled = std::make_unique<ZQCImage>();
-    if (m_colorKey == kNoColor && width <= GetWidth() && height <= GetHeight())
-        scaled->m_bitmap = ShrinkBitmap(m_bitmap, {width, height});
+    scaled->m_colorKey = m_colorKey;
+    if (width <= GetWidth() && height <= GetHeight())
+        scaled->m_bitmap = ShrinkBitmap(m_bitmap, {width, height}, m_colorKey);
     else
         scaled->Cut(width, height, *this, m_bitmap.Bounds());
     return scaled;
