@@ -43,7 +43,7 @@ ZQCFrame& CGeneralView::AddNewFrame(bool isStartPage)
     frame.m_fTapAndHold = true;
     frame.m_fDrawBackground = true;
     frame.m_nScrollMode = ScrollMode::Animated;
-    frame.m_nFocusMode = FocusMode::Stepwise;
+    frame.m_nFocusMode = FocusMode::AtPenDown;
     frame.m_nFontCode = kFontContent;
 
     const RECT rect = GetFrameRect(isStartPage);

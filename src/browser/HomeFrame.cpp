@@ -38,7 +38,7 @@ std::unique_ptr<ZQCFrameBase> MakeTabFrame()
     frame->m_fHomePage = true;
     frame->m_fDrawBackground = true;
     frame->m_nScrollMode = ScrollMode::Animated;
-    frame->m_nFocusMode = FocusMode::Stepwise;
+    frame->m_nFocusMode = FocusMode::AtPenDown;
     frame->m_fReleaseKeysAtEdge = true;
     return frame;
 }

@@ -18,7 +18,7 @@ void SetUpList(ZQCContainer& list, ListContent content)
     list.SetMargins(Scale(2), Scale(3), Scale(2), Scale(3));
     list.m_nSpacing = content == ListContent::Rows ? 0 : Scale(5);
     list.m_nScrollMode = content == ListContent::Rows ? ScrollMode::Animated : ScrollMode::Immediate;
-    list.m_nFocusMode = FocusMode::Stepwise;
+    list.m_nFocusMode = FocusMode::AtPenDown;
     list.m_fDrawBackground = true;
 }
 
