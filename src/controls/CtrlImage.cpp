@@ -111,7 +111,7 @@ void ZQCCtrlImage::Paint(HDC hdc)
             RECT::At(rect.left + GetMargin(), rect.top + GetMargin(), m_nPicWidth, m_nPicHeight);
         if (m_fBuiltin && picture == m_pPicture)
             picture->DrawTransparent(hdc, area.left, area.top);
-        else if (GetUnit() == 1)
+        else if (GetUnit() == 1 && picture->GetWidth() <= m_nPicWidth && picture->GetHeight() <= m_nPicHeight)
             picture->Draw(hdc, area.left, area.top);
         else
             picture->StretchDraw(hdc, area);

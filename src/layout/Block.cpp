@@ -38,7 +38,6 @@ int ZQCBlock::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
     if (m_fCollapsible) child->m_fInCollapsible = true;
     if (child->m_nFontCode == 0) child->m_nFontCode = m_nFontCode;
     child->SetParent(this);
-    m_itPen = kNoChild;
     MarkStale();
 
     if (order == ChildOrder::Last) {
@@ -48,6 +47,7 @@ int ZQCBlock::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
     m_vecChildren.insert(m_vecChildren.begin(), std::move(child));
     m_paragraphs.Clear();
     if (m_itFocus != kNoChild) ++m_itFocus;
+    if (m_itPen != kNoChild) ++m_itPen;
     return 0;
 }
 

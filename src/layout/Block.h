@@ -61,7 +61,7 @@ public:
 
     // Children
 
-    /// Returns the child's index, or kNoChild for null. The focus stays with the child that has it.
+    /// Returns the child's index, or kNoChild for null. The focus and the pen stay where they are.
     virtual int AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order = ChildOrder::Last);
 
     /// AddChild for a caller that wants the child back rather than its index.
@@ -240,7 +240,7 @@ private:
     int GetCollapsedHeight() const;
     bool ShowsLines() const { return !IsHidden() || m_fLayoutHidden; }
     int GetPercentOf(int width) const;
-    void FitInto(HDC hdc, int room, bool wholeLine);
+    void FitInto(HDC hdc, int room, int lineWidth);
     NaturalWidth MeasureNaturalWidth(HDC hdc);
     void LayOutAt(HDC hdc, std::optional<int> width);
     void Remeasure(HDC hdc);
@@ -260,7 +260,7 @@ private:
     int ScrollTowards(const RECT& target, const RECT& view, Direction direction);
     void OnEnter();
     void OnEnterInside();
-    void OpenCollapsed(bool now, bool enter);
+    bool OpenIfArmed();
     void ToggleSection();
     void PressChild(POINT point);
     void Release(int x, int y);

@@ -8,6 +8,8 @@
 #include "ui/Messages.h"
 #include "ui/Page.h"
 
+#include <utility>
+
 namespace {
 
 /// Whether all of `rect` is in view, or all of the view is in `rect`.
@@ -136,7 +138,7 @@ bool ZQCBlock::OnKeyUp(int key)
 void ZQCBlock::OnEnter()
 {
     if (IsCollapsed()) {
-        OpenCollapsed(m_fExpandArmed, true);
+        if (OpenIfArmed()) FocusAndActivate(false);
         return;
     }
     EnterBlock();
@@ -149,21 +151,17 @@ void ZQCBlock::OnEnterInside()
     if (m_nBlockType == BlockType::Header)
         ToggleSection();
     else if (IsCollapsed())
-        OpenCollapsed(m_fExpandArmed, false);
+        OpenIfArmed();
     else if (m_fCollapsible)
         m_nExpand = Expansion::ByKey;
 }
 
-/// For a block that the focus alone does not expand: opens it `now`, or arms it for the next Enter.
-void ZQCBlock::OpenCollapsed(bool now, bool enter)
+/// For a block that the focus alone does not expand: opens it if it is armed, and arms it otherwise.
+bool ZQCBlock::OpenIfArmed()
 {
-    if (m_fExpandOnFocus) return;
-    if (!now) {
-        m_fExpandArmed = true;
-        return;
-    }
+    if (m_fExpandOnFocus || !std::exchange(m_fExpandArmed, true)) return false;
     Toggle();
-    if (enter) FocusAndActivate(false);
+    return true;
 }
 
 void ZQCBlock::ToggleSection()
@@ -248,7 +246,9 @@ void ZQCBlock::Release(int x, int y)
 
     if (collapsed || openedUnderPen) {
         if (focused) focused->CancelPen();
-        if (collapsed) OpenCollapsed(IsPenDown() || m_fExpandArmed, true);
+        if (openedUnderPen) return;
+        if (IsPenDown()) m_fExpandArmed = true;
+        if (OpenIfArmed()) FocusAndActivate(false);
         return;
     }
 

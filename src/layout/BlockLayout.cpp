@@ -57,16 +57,16 @@ int ZQCBlock::GetContentWidth() const
     return m_nMarginLeft + m_nMarginRight + 2 * m_style.nMargin + m_paragraphs.GetWidth();
 }
 
-/// Lays the block out for a line of its parent that has `room` left. Where it does not fit, it takes the
-/// width that it would have on a line of its own.
-void ZQCBlock::FitInto(HDC hdc, int room, bool wholeLine)
+/// Lays the block out for a line of its parent that has `room` of `lineWidth` left. Where it does not
+/// fit, it takes the width that it would have on a line of its own.
+void ZQCBlock::FitInto(HDC hdc, int room, int lineWidth)
 {
     const int rest = std::max(0, room - 2 * m_style.nMargin);
     std::optional<int> width;
     if (m_nMaxWidth == kAutomatic) {
         const NaturalWidth natural = MeasureNaturalWidth(hdc);
         width = natural.width > room && natural.minimum <= room ? rest : natural.width;
-    } else if (m_nMaxWidth == kFullWidth && !wholeLine && MeasureNaturalWidth(hdc).width <= room) {
+    } else if (m_nMaxWidth == kFullWidth && room < lineWidth && MeasureNaturalWidth(hdc).width <= room) {
         width = rest;
     }
     LayOutAt(hdc, width);

@@ -71,10 +71,8 @@ void BlockPainter::PaintFocusedBackground() const
         m_skin.DrawWidget(m_hdc, kContentWidget, m_rect, pressed ? WidgetState::Push : WidgetState::Hover);
     } else if (m_block.m_fCollapsible) {
         PaintFocusedCollapsible();
-    } else if (type == BlockType::Group) {
-        PaintFocusedGroup();
     } else {
-        Draw(kContentWidget, WidgetState::Hover, u"028", m_rect);
+        PaintFocusedGroup();
     }
 }
 

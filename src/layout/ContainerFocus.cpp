@@ -105,15 +105,19 @@ void ZQCContainer::ScrollWithinPage(Direction direction, int distance)
     ScrollWalk(direction, std::min(std::abs(distance), GetPageDistance()));
 }
 
+/// The walk where there is nothing to focus. False when the key is left to the parent.
+bool ZQCContainer::WalkPage(Direction direction)
+{
+    const bool moves = ScrollWalk(direction, GetPageDistance()) != 0;
+    return moves || direction == Direction::Down || !m_fReleaseKeysAtEdge;
+}
+
 /// False when the key is left to the parent.
 bool ZQCContainer::MoveFocusInView(Direction direction)
 {
     if (m_vecChildren.empty()) return false;
     ZQCObject* focused = FocusedChild();
-    if (!focused) {
-        if (!FocusInView(direction)) ScrollWalk(direction, GetPageDistance());
-        return true;
-    }
+    if (!focused) return FocusInView(direction) || WalkPage(direction);
     if (focused->IsEnterBlock(false)) {
         if (focused->OnKeyDown(direction == Direction::Up ? VK_UP : VK_DOWN)) return true;
         if (ApproachFocusedBlock(direction)) return true;
@@ -214,13 +218,10 @@ bool ZQCContainer::ScrollToLastBottom(const RECT& last)
 bool ZQCContainer::StepFocus(Direction direction)
 {
     const int next = FindFocusable(m_itFocus, direction, IsArrowHeld());
-    if (next == kNoChild) {
-        const bool moves = ScrollWalk(direction, GetPageDistance()) != 0;
-        return moves || direction == Direction::Down || !m_fReleaseKeysAtEdge;
-    }
+    if (next == kNoChild) return WalkPage(direction);
     if (!m_vecChildren[next]->NeedReCalc()) return true;
 
-    if (ZQCObject* focused = FocusedChild()) focused->LoseFocus();
+    LoseFocus();
     ScrollToCandidate(m_vecChildren[next]->GetAbsRect(), direction);
     FocusChildFrom(next, direction, m_nPendingScroll);
     return true;

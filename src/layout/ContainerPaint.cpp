@@ -1,7 +1,6 @@
 // A container's painting, coordinates and selection rectangle.
 
 #include "controls/ScrollBar.h"
-#include "foundation/Options.h"
 #include "layout/Container.h"
 #include "platform/gdi/Shapes.h"
 #include "ui/FontMgr.h"
@@ -80,7 +79,7 @@ ZQCObject* ZQCContainer::GetSelectionOwner()
 
 std::optional<RECT> ZQCContainer::GetSelRect() const
 {
-    if (!m_fSelecting || !ZQCOptions::GetInstance().m_bSelectMode || m_rcSel.Size() == SIZE{})
+    if (!IsSelecting() || m_rcSel.Size() == SIZE{})
         return std::nullopt;
     const POINT origin = LocalToRoot({});
     return m_rcSel.Offset(origin.x, origin.y);

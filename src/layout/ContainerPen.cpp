@@ -212,10 +212,16 @@ void ZQCContainer::OnMouseMove(int x, int y)
     }
     const POINT content = ToContent(point);
     if (ZQCObject* focused = FocusedChild()) focused->OnMouseMove(content.x, content.y);
-    if (IsSelectMode() && m_fSelecting)
+    const ZQCContainer* nested = AsContainer(PressedChild());
+    if (IsSelecting())
         ExtendSelection(point);
-    else
+    else if (!nested || !nested->IsSelecting())
         Drag(point);
+}
+
+bool ZQCContainer::IsSelecting() const
+{
+    return m_fSelecting && IsSelectMode();
 }
 
 void ZQCContainer::BeginSelection()
@@ -273,7 +279,7 @@ void ZQCContainer::OnLButtonUp(int x, int y)
 {
     const LayoutLock lock;
     PaintNow();
-    if (IsSelectMode() && m_fSelecting && !m_fBarDrag && !m_fMenuShown && !m_fSelMoved)
+    if (IsSelecting() && !m_fBarDrag && !m_fMenuShown && !m_fSelMoved)
         SendCommand(ViewCommand::ClearSelection);
 
     const bool dragged = m_fPenDrag;
@@ -297,7 +303,11 @@ void ZQCContainer::OnLButtonUp(int x, int y)
 void ZQCContainer::EndDrag(POINT point)
 {
     Scroll(point.y - m_ptLast.y);
-    if (ZQCObject* pressed = PressedChild()) pressed->CancelPen();
+    // A container inside that was dragged along has a flick of its own to start.
+    if (ZQCContainer* nested = AsContainer(PressedChild()); nested && nested->m_fPenDrag)
+        nested->OnLButtonUp(ToContent(point).x, ToContent(point).y);
+    else if (ZQCObject* pressed = PressedChild())
+        pressed->CancelPen();
     ScrollAnimated(m_penTrack.GetFlick(GetMessageTime(), point.y));
     RefocusAfterScroll();
     if (ZQCPage* page = GetParentPage()) page->EndSlide();
@@ -322,7 +332,8 @@ void ZQCContainer::Tap(POINT content)
         PaintNow();
     }
 
-    if (onlyFocuses)
+    // A drag that selects the text of a link does not follow it.
+    if (onlyFocuses || (m_fSelMoved && HasSelText()))
         pressed->CancelPen();
     else
         pressed->OnLButtonUp(content.x, content.y);

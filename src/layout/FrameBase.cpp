@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kPopupMenuWidth = 50; ///< In units.
+
 // A page can set the parts of its address to anything, so these work on the assembled text.
 
 std::u16string WithoutUser(std::u16string address)
@@ -83,7 +85,7 @@ bool ZQCFrameBase::OnKeyDown(int key)
     if (key != VK_F9 || !m_pPopupMenu) return ZQCContainer::OnKeyDown(key);
     const POINT centre = m_rcItem.Centre();
     m_pPopupMenu->ShowMenu(GetPage(),
-                           POINT{centre.x - Scale(50) / 2, centre.y - m_pPopupMenu->GetMenuHeight() / 2});
+                           POINT{centre.x - Scale(kPopupMenuWidth) / 2, centre.y - m_pPopupMenu->GetMenuHeight() / 2});
     return true;
 }
 

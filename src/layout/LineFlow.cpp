@@ -79,7 +79,7 @@ SIZE LineFlow::MeasureBox(ZQCObject& box) const
 {
     if (box.m_fFillLine) box.m_nMaxWidth = GetRoom();
     if (ZQCBlock* block = AsPlainBlock(&box)) {
-        block->FitInto(m_hdc, GetRoom(), m_lineWidth == 0);
+        block->FitInto(m_hdc, GetRoom(), m_width);
     } else {
         if (box.NeedReCalc()) box.ClearReCalc();
         box.ReCalc(m_hdc, false);
@@ -164,10 +164,7 @@ int LineFlow::GetPullUp(int index) const
     if (const ZQCBlock* block = AsPlainBlock(&child)) {
         const ZQCBlock* previous = AsPlainBlock(m_block.GetChild(index - 1));
         if (block->m_fCollapsible && previous && previous->m_fCollapsible) return m_spacing;
-        // A section leaves no gap below it, so the pages of a tab strip all start at one height.
-        if (block->m_fHideable && previous && previous->m_fHideable) return 0;
-        if (block->m_fHideable)
-            return previous && previous->m_nGapAfter >= 0 ? previous->m_nGapAfter : m_spacing;
+        if (block->m_fHideable) return previous ? GetGapAfter(*previous) : m_spacing;
     }
     return child.m_fLineSpace ? 0 : m_spacing;
 }
@@ -181,8 +178,13 @@ int LineFlow::GetParagraphGap(ZQCObject& last) const
 {
     if (m_lineHeight == 0 && last.IsHidden()) return 0;
     const ZQCBlock* block = AsPlainBlock(&last);
-    if (block && block->m_fHideable) return 0;
-    return block && block->m_nGapAfter >= 0 ? block->m_nGapAfter : m_spacing;
+    return block ? GetGapAfter(*block) : m_spacing;
+}
+
+int LineFlow::GetGapAfter(const ZQCBlock& block) const
+{
+    if (block.m_fHideable) return 0;
+    return block.m_nGapAfter >= 0 ? block.m_nGapAfter : m_spacing;
 }
 
 // Lines

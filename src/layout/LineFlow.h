@@ -38,6 +38,7 @@ private:
     int GetPullUp(int index) const;
     int GetLineGap(const ZQCObject& last) const;
     int GetParagraphGap(ZQCObject& last) const;
+    int GetGapAfter(const ZQCBlock& block) const;
     int GetAlignedLeft(int width) const;
 
     void StartLine();
