@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Scale.h"
 #include "layout/ParagraphList.h"
 #include "ui/ItemStyle.h"
 #include "ui/Object.h"

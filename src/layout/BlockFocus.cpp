@@ -5,6 +5,8 @@
 #include "layout/Block.h"
 #include "ui/LayoutLock.h"
 
+#include <cstdlib>
+
 namespace {
 
 int Step(Direction direction)

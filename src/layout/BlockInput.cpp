@@ -8,6 +8,7 @@
 #include "ui/Messages.h"
 #include "ui/Page.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {

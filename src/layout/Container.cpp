@@ -8,6 +8,7 @@
 #include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {

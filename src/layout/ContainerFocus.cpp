@@ -4,6 +4,9 @@
 #include "platform/window/Keys.h"
 #include "ui/LayoutLock.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 /// How far FocusMode::Stepwise scrolls, in units.

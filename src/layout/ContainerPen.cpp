@@ -12,6 +12,7 @@
 #include "ui/Page.h"
 #include "ui/ViewCommand.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
