@@ -29,8 +29,9 @@ def lines(x, y, widths, colour=WHITE):
 
 
 def calendar():
-    days = "".join(rect(x, y, 1, 1, BLUE) for x in (3, 6, 9) for y in (7, 9))
-    return rect(0, 1, 13, 12, BLUE, 2) + rect(1, 5, 11, 7, WHITE, 1) + rect(3, 0, 1, 3, SLATE) + rect(9, 0, 1, 3, SLATE) + days
+    """Square and opaque, because the date picker draws a frame right around it."""
+    days = "".join(rect(x, y, 1, 1, BLUE) for x in (2, 4, 6, 8, 10) for y in (6, 8, 10))
+    return rect(0, 0, 13, 13, WHITE) + rect(0, 0, 13, 4, BLUE) + days
 
 
 def small_logo():

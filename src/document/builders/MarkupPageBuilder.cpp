@@ -66,7 +66,8 @@ void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
 bool MarkupPageBuilder::ParseRepaired(bool isLast)
 {
     if (!m_prologue || !(m_parser->IsDeclarationMisplaced() || m_parser->IsEncodingUnknown())) return false;
-    const std::string text = RepairText(*std::exchange(m_prologue, std::nullopt));
+    const std::string text = RepairText(*m_prologue);
+    m_prologue.reset();
     OpenParser(XmlEncoding::Utf8);
     return m_parser->Parse(AsBytes(text), isLast);
 }
