@@ -57,6 +57,7 @@ LRESULT ZQCGeneralPage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool ZQCGeneralPage::OnKeyDown(int key)
 {
+    if (IsFindBarShown() && GetFindBar().OnKeyDown(key)) return true;
     ZQCObject* target = GetInputTarget();
     if (!target) return ZQCPage::OnKeyDown(key);
     const bool isFrame = target != m_pOverlay;
@@ -65,6 +66,7 @@ bool ZQCGeneralPage::OnKeyDown(int key)
 
 bool ZQCGeneralPage::OnKeyUp(int key)
 {
+    if (IsFindBarShown() && GetFindBar().OnKeyUp(key)) return true;
     ZQCObject* target = GetInputTarget();
     return target ? target->OnKeyUp(key) : ZQCPage::OnKeyUp(key);
 }

@@ -30,6 +30,15 @@ void ZQCCtrlField::StoreText(std::u16string_view text)
     if (auto* input = ItemAs<ItemFormInput>(GetItemData())) input->value = m_strText;
 }
 
+std::u16string ZQCCtrlField::FilterInput(std::u16string_view text) const
+{
+    std::u16string line = NormalizeLineBreaks(text);
+    line.erase(line.find_last_not_of(u'\n') + 1);
+    std::ranges::replace(line, u'\n', u' ');
+    if (m_fNumeric) std::erase_if(line, [](char16_t c) { return c < u'0' || c > u'9'; });
+    return line;
+}
+
 // Layout and painting
 
 void ZQCCtrlField::ReCalc(HDC /*hdc*/, bool /*force*/)

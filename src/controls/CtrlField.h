@@ -13,11 +13,13 @@ public:
     /// Only digits can be typed, from the next activation on.
     void SetNumeric(bool numeric) { m_fNumeric = numeric; }
     void SetPassword(bool password) { m_fPassword = password; }
-    bool IsPassword() const { return m_fPassword; }
+    bool IsPassword() const override { return m_fPassword; }
     /// The width in characters, or kAutomatic.
     void SetSize(int characters) { m_nSize = characters; }
     void SetWaitText(std::u16string_view text) { m_strWaitText = text; }
 
+    /// Line breaks become spaces, and a numeric field takes only the digits.
+    std::u16string FilterInput(std::u16string_view text) const override;
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;
     void SetFocus() override;

@@ -116,7 +116,7 @@ void ZQCCtrlImage::Paint(HDC hdc)
         else
             picture->StretchDraw(hdc, area);
         if (m_fBigPic) DrawBigPictureMarker(hdc, area);
-    } else if (m_nPicWidth > 0) {
+    } else if (m_fPlaceholder) {
         PaintPlaceholder(hdc, rect);
     }
 

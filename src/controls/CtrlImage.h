@@ -36,7 +36,8 @@ public:
 
     std::u16string m_strAlt;
     ZQCItemStyle m_style;
-    bool m_fBigPic = false; ///< There is a larger version, which a marker shows.
+    bool m_fPlaceholder = true; ///< The outline is drawn while there is no picture.
+    bool m_fBigPic = false;     ///< There is a larger version, which a marker shows.
 
 private:
     int GetMargin() const { return m_style.nSpacing + m_style.nMargin; }

@@ -139,5 +139,5 @@ void SetFieldControlText(ZQCObject* control, std::u16string_view text)
 
     std::u16string content = field->GetText();
     const int start = std::clamp(g_nPasteSelStart, 0, Count(content));
-    field->SetText(content.replace(start, std::max(g_nPasteSelEnd - start, 0), text));
+    field->SetText(content.replace(start, std::max(g_nPasteSelEnd - start, 0), field->FilterInput(text)));
 }

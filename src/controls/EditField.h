@@ -21,6 +21,9 @@ public:
     std::u16string GetText() const;
     /// The edit window gets the text too when it is this field's.
     void SetText(std::u16string_view text);
+    /// What the field accepts of a text that the user wrote or picked on another screen.
+    virtual std::u16string FilterInput(std::u16string_view text) const { return std::u16string(text); }
+    virtual bool IsPassword() const { return false; }
 
     /// Moves the edit window over the field again, when it is this field's.
     void PlaceEdit() const;

@@ -55,10 +55,15 @@ LRESULT ZQCFindBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ZQCObject::WndProc(message, wParam, lParam);
 }
 
+bool ZQCFindBar::TakesKey(int key) const
+{
+    return m_field.m_fActive && key != VK_UP && key != VK_DOWN;
+}
+
 bool ZQCFindBar::OnKeyUp(int key)
 {
-    if (key != VK_RETURN || !m_field.m_fActive) return false;
-    LeaveField();
+    if (!TakesKey(key)) return false;
+    if (key == VK_RETURN) LeaveField();
     return true;
 }
 

@@ -12,6 +12,9 @@ public:
 
     bool IsSearchField(const ZQCObject* object) const { return object == &m_field; }
 
+    /// While the search field is edited, every key is the bar's but Up and Down, which scroll the page.
+    bool TakesKey(int key) const;
+
     /// Marks the matches of `text`, or without one of the field's text, and returns their number.
     int Find(ZQCPage* view, std::u16string_view text = {});
     void FindNext();
@@ -22,7 +25,8 @@ public:
     std::optional<RECT> GetViewRect() const override { return m_rcItem; }
     /// Searches for what has been typed on WM_CHAR.
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    bool OnKeyDown(int key) override { return m_field.OnKeyDown(key); }
+    bool OnKeyDown(int key) override { return TakesKey(key); }
+    /// Enter ends the typing.
     bool OnKeyUp(int key) override;
     void Deactivate() override;
     void OnLButtonDown(int x, int y) override;

@@ -34,6 +34,8 @@ int DrawLine(HDC hdc, std::u16string_view line, const RECT& row)
     std::u16string text(line);
     std::ranges::replace_if(
         text, [](char16_t c) { return c == u'\r' || c == u'\n'; }, u' ');
+    // The line was wrapped before its breaks took up room.
+    text.resize(GetTextExtentExPoint(hdc, text, row.Width()));
     DrawText(hdc, text, row, DT_VCENTER);
     return GetTextExtentPoint(hdc, text).cx;
 }

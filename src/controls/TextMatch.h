@@ -16,6 +16,6 @@ struct ZQCTextMatch {
     bool m_fCurrent = false;
 };
 
-/// Makes a match the current one, or an ordinary one again. A match that becomes current is tapped, which
-/// focuses its link without following it, so scroll it into view first.
+/// Makes a match the current one, or an ordinary one again. A match that becomes current is tapped if it can
+/// be seen, which focuses its link without following it, so scroll it into view first.
 void SelectLink(ZQCTextMatch& match, bool current);

@@ -25,8 +25,9 @@ void ZQCTextInputWnd::EditActiveField()
 
     // The editing may end while the dialog runs, as when the screen is turned, and the field may even go.
     RememberPasteTarget();
-    const std::optional<std::u16string> text = Edit(field->GetText());
-    if (text && g_pPasteField == field) field->SetText(*text);
+    // The dialog would show a password in the clear and let it be copied.
+    const std::optional<std::u16string> text = Edit(field->IsPassword() ? u"" : field->GetText());
+    if (text && g_pPasteField == field) field->SetText(field->FilterInput(*text));
 }
 
 LRESULT ZQCTextInputWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

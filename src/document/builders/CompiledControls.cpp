@@ -354,6 +354,7 @@ void CompiledPageBuilder::BuildSecurityCode(const ZQCPageElement& element, const
     auto field = MakeContent<ZQCCtrlField>();
     auto picture = MakeContent<ZQCCtrlImage>();
     field->SetWaitText(u"读取中...");
+    picture->m_fPlaceholder = false;
 
     ItemFormInput input = MakeFormInput(element.GetText(AttrId::Name));
     input.codeAddress = element.GetText(AttrId::Link);

@@ -1,7 +1,6 @@
 // EditControl: where its text lies, how it scrolls and how it is painted.
 
 #include "platform/controls/EditControl.h"
-
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/Text.h"
 #include "platform/system/Look.h"
@@ -41,14 +40,17 @@ int DistanceToShow(int start, int end, int viewStart, int viewEnd)
 
 // Geometry
 
-/// Leaves room at the right for the caret.
+/// Leaves room at the right for the caret, and holds whole lines, so that scrolling to the caret cuts none.
 RECT EditControl::GetTextRect() const
 {
     const int padding = Has(WS_BORDER) ? Units(kBorderPadding) : 0;
     RECT rect = GetClientRect(Handle()).Inflated(-padding - Units(1), -padding);
     if (Has(WS_VSCROLL)) rect.right = GetTrackRect().left;
-    if (Has(ES_MULTILINE)) return rect;
-    return RECT::At(rect.left, rect.top + (rect.Height() - GetLineHeight()) / 2, rect.Width(), GetLineHeight());
+
+    const int line = GetLineHeight();
+    if (Has(ES_MULTILINE))
+        return RECT::At(rect.left, rect.top, rect.Width(), std::max(rect.Height() / line, 1) * line);
+    return RECT::At(rect.left, rect.top + (rect.Height() - line) / 2, rect.Width(), line);
 }
 
 RECT EditControl::GetTrackRect() const
@@ -172,7 +174,8 @@ void EditControl::PaintLine(HDC hdc, int line, COLORREF color) const
     };
 
     const TextRange whole = m_lines.GetRange(line);
-    const TextRange selected{std::max(GetSelection().start, whole.start), std::min(GetSelection().end, whole.end)};
+    const TextRange selected{std::max(GetSelection().start, whole.start),
+                             std::min(GetSelection().end, whole.end)};
     if (selected.IsEmpty()) return paint(whole, color);
 
     FillRect(hdc, GetRangeRect(line, selected), SystemLook::kHighlight);
