@@ -36,9 +36,9 @@ enum : UINT {
 
     // To the download screen
 
-    WM_DOWNLOAD_UPDATE = 0x59E, ///< (count) The downloads made progress.
-    WM_DOWNLOAD_STATE = 0x5A0,  ///< (count) The saved downloads changed.
-    WM_THUMB_READY = 0x659,     ///< (the picture's entry)
+    WM_DOWNLOAD_UPDATE = 0x59E, ///< (index) The download engine has a new task.
+    WM_DOWNLOAD_STATE = 0x5A0,  ///< (index) The saved downloads have a new record.
+    WM_THUMB_READY = 0x659,     ///< (the thumbnail and its file's path)
 
     // To a browser view, from controls and screens
 

@@ -58,14 +58,18 @@ TEST_F(PicturesTest, HomeFromTheDownloadScreenLeavesAStartPageAlsoWhenThatWasThe
     EXPECT_TRUE(drive->Wait("是否退出？"));
 }
 
-TEST_F(PicturesTest, TheLargestPictureAllowedArrivesWholeAtThePortal)
+TEST_F(PicturesTest, APictureOfAMegabyteIsRefusedAndOneByteLessArrivesWhole)
 {
     std::string file(AsText(EncodePng(Bitmap({40, 30}))));
     file.resize(1024 * 1024 - 1, 'x');
     Write("photo.png", file);
+    Write("large.png", file + 'x');
 
     ASSERT_TRUE(drive->Click("上传"));
-    for (const char* text : {"用照片上传页", "本地上传", "浏览", "photo.png"})
+    for (const char* text : {"用照片上传页", "本地上传", "浏览", "large.png"})
+        ASSERT_TRUE(drive->Click(text));
+    ASSERT_TRUE(drive->Wait("图片大于1M"));
+    for (const char* text : {"确定", "浏览", "photo.png"})
         ASSERT_TRUE(drive->Click(text));
     ASSERT_TRUE(drive->Key("soft1"));
     EXPECT_TRUE(drive->Wait("1048575 字节"));

@@ -67,7 +67,7 @@ protected:
     std::vector<std::string> announced;
 };
 
-TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
+TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrARestart)
 {
     // The first answer stops for good after a part; only a request for the rest gets it.
     const Nginx nginx(R"(if ($http_range = "bytes=0-") { set $limit_rate 1; } limit_rate_after 20k;)");
@@ -79,7 +79,7 @@ TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
         Downloads().AddTask(nginx.Url(Format("/%d.zip", i)), Format(u"%d.zip", i), kAppend);
     }
     Downloads().SaveList();
-    const std::string listAtKill = device.ReadAppFile("Data/cList.dat");
+    const std::string listAtStart = device.ReadAppFile("Data/cList.dat");
     const auto hasBegun = [](int index) { return Downloads().GetReceived(index) > 0; };
     ASSERT_TRUE(display.RunUntil([&] { return hasBegun(0) && hasBegun(1) && hasBegun(2); }));
     EXPECT_FALSE(Downloads().StartTask(3));
@@ -95,7 +95,7 @@ TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
     ASSERT_TRUE(display.RunUntil([&] { return hasBegun(3); }));
 
     ZQCDownloadMgr::DestroyInstance();
-    device.WriteAppFile("Data/cList.dat", listAtKill);
+    device.WriteAppFile("Data/cList.dat", listAtStart);
     Downloads().LoadList();
     EXPECT_THAT(States(), ElementsAre(Done, Paused, Paused, Paused));
     for (int i = 1; i < 4; ++i)
@@ -177,7 +177,7 @@ TEST_F(DownloadMgrTest, NamesStayInTheFolderAndApart)
         {u"c.tmp", u"c(2).tmp"},
         {u"..\\Data\\Setting.ini", u"Setting.ini"},
         {u"../d.e/plain", u"plain"},
-        {u"..", u"noname.zip"},
+        {u"..", u"noname.dat"},
         {u"what?.txt", u"what_.txt"},
     };
     for (const auto& [given, expected] : names) {

@@ -2,6 +2,7 @@
 
 #include "screens/MediaTest.h"
 #include "foundation/Files.h"
+#include "foundation/Options.h"
 #include "platform/window/Window.h"
 #include "support/Sketch.h"
 
@@ -49,6 +50,7 @@ TEST_F(ImageViewTest, ALargePictureFollowsPenAndKeysUpToItsEdgesAndStaysThroughA
     EXPECT_EQ(GetOffset(), std::pair(90, 124));
     display.Key(VK_RIGHT).Key('2');
     EXPECT_EQ(GetOffset(), std::pair(110, 104));
+    ZQCOptions::GetInstance().m_bSelectMode = true;
     display.PenDown({10, 280}).PenMove({230, 30}).PenUp({230, 30});
     EXPECT_EQ(GetOffset(), std::pair(0, 228));
     display.Key(VK_F1).Click(u"确定");

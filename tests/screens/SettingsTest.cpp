@@ -34,12 +34,14 @@ TEST_F(SettingsTest, StoredValuesReplaceTheDefaults)
         "Data/Setting.ini",
         Utf16(u"[OP_NET]\r\nNET_ID={11111111-2222-3333-4444-555555555555}\r\n"
               u"[OP_VIEW]\r\nCONTENT_FONT_SIZE=200\r\nVIEW_DOWN_IMAGE=no\r\nCONTENT_BLOCK_MODE=\r\n"
+              u"CONTENT_LINE_SPACE=2000000000\r\n"
               u"SKIN_STYLE=夜\r\nVIEW_ID=x\r\n[OP_BROWSER]\r\nBROWSER_USER_SAVE=2\r\n"));
     device.WriteAppFile("Data/Channel.ini", Utf16(u"[OP_VIEW]\r\nVIEW_SRC=shop\r\n"));
     LoadSettings();
 
     const ZQCOptions& options = ZQCOptions::GetInstance();
     EXPECT_EQ(options.m_nFontSize, 200);
+    EXPECT_EQ(options.m_nLineSpace, 1000);
     EXPECT_FALSE(options.m_bDownImage);
     EXPECT_TRUE(options.m_bBlockMode);
     EXPECT_EQ(options.m_nUserSave, UserSavePolicy::Always);

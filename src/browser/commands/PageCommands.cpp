@@ -35,14 +35,6 @@ const ZQCItemData* GetFocusedItem(const CGeneralView& view)
     return element ? element->GetItemData() : nullptr;
 }
 
-/// The name without any folder that the server put in front of it.
-std::u16string MakeSafeFileName(std::u16string_view name)
-{
-    if (name.empty()) return u"noname.zip";
-    name.remove_prefix(name.find_last_of(u"/\\") + 1);
-    return std::u16string(name.empty() || name == u"." || name == u".." ? u"noname.dat" : name);
-}
-
 } // namespace
 
 // Going places
@@ -175,11 +167,9 @@ void RunDropMenuEntry(CGeneralView& view, int command, const ZQCMenuBar* menu)
 void DownloadAttachment(CGeneralView& view)
 {
     const Attachment& attachment = view.m_attachment;
+    const std::u16string name = attachment.m_strAttachName.empty() ? u"noname.zip" : attachment.m_strAttachName;
     ZQCDownloadMgr& downloads = ZQCDownloadMgr::GetInstance();
-    const int task = downloads.AddTask(attachment.m_strAttachUrl,
-                                       GetDownloadFolder() + MakeSafeFileName(attachment.m_strAttachName),
-                                       {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
-    downloads.SetExtraText(task, {});
+    downloads.AddTask(attachment.m_strAttachUrl, name, {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
     downloads.SaveList();
     ShowDownloadsWindow();
     LeaveAttachment(view);

@@ -13,6 +13,7 @@
 #include "platform/window/WindowDC.h"
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace {

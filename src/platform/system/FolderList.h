@@ -2,6 +2,8 @@
 
 #include "platform/kernel/FileSystem.h"
 
+#include <optional>
+
 /// The entries of one of the device's folders as a list shows them, with one of them current: the way up,
 /// the folders, then the files.
 class FolderList {

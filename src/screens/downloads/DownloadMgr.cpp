@@ -7,6 +7,7 @@
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -21,7 +22,7 @@ std::u16string MakeSafeName(std::u16string_view path)
     std::u16string name(path.substr(path.find_last_of(u"\\/") + 1));
     std::ranges::replace_if(
         name, [&](char16_t c) { return c < u' ' || kReserved.find(c) != kReserved.npos; }, u'_');
-    return name.find_first_not_of(u". ") == name.npos ? u"noname.zip" : name;
+    return name.find_first_not_of(u". ") == name.npos ? u"noname.dat" : name;
 }
 
 /// The sizes are a server's word, and their sums or products need not fit an integer.

@@ -9,6 +9,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 
+#include <optional>
+
 namespace {
 
 bool IsFinishedFile(std::u16string_view path)

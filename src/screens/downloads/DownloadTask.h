@@ -5,6 +5,8 @@
 #include "screens/downloads/DownloadState.h"
 #include "ui/Page.h"
 
+#include <atomic>
+
 /// Where a download collects until it is whole: the same folder and stem, with the extension ".tmp".
 std::u16string GetTemporaryPath(std::u16string_view path);
 

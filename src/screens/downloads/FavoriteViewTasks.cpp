@@ -75,6 +75,7 @@ void ZQCFavoriteView::AddTaskRow(int index)
 {
     auto row = std::make_unique<ZQCDownloadItem>();
     ShowTask(index, *row);
+    if (Engine().GetState(index) == DownloadState::Done) row->SetStateText({});
     InsertRow(*m_tasks, std::move(row), index == 0 ? ChildOrder::First : ChildOrder::Last);
 }
 

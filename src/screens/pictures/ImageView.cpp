@@ -32,6 +32,13 @@ bool ZQCImageView::OnKeyDown(int key)
     return true;
 }
 
+/// In select mode too, when other pages keep the pen's moves from their children.
+void ZQCImageView::OnMouseMove(int x, int y)
+{
+    m_ptPen = {x, y};
+    m_pPane->OnMouseMove(x, y);
+}
+
 bool ZQCImageView::OnCommand(int command)
 {
     switch (command) {

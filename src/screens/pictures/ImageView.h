@@ -12,6 +12,7 @@ public:
 
     void ReLayout() override;
     bool OnKeyDown(int key) override;
+    void OnMouseMove(int x, int y) override;
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "ui/image/Perspective.h"
 #include "ui/image/SlideEffect.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {

@@ -5,6 +5,7 @@
 #include "screens/Screen.h"
 
 #include <array>
+#include <optional>
 
 class ZQCFrame;
 class ZQCSlideEffect;

@@ -11,6 +11,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kStripUnits = 24;

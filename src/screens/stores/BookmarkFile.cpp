@@ -4,6 +4,8 @@
 #include "foundation/ByteWriter.h"
 #include "platform/kernel/CodePage.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr uint32_t kRecordKind = 1;

@@ -14,6 +14,7 @@
 #include "screens/stores/SiteList.h"
 #include "screens/stores/UserInfo.h"
 
+#include <atomic>
 #include <random>
 
 namespace {
@@ -59,6 +60,14 @@ void LoadDestination()
     if (!text.empty()) SetConnDestination(g_guidNetDest, VerifyDestination::Yes);
 }
 
+/// A spacing may lie outside the settings screen's range, but not so far that a page's height overflows.
+void LimitLineSpace()
+{
+    constexpr int kLimit = 1000;
+    std::atomic<int>& spacing = ZQCOptions::GetInstance().m_nLineSpace;
+    spacing = std::clamp(spacing.load(), -kLimit, kLimit);
+}
+
 void LoadViewId()
 {
     g_strViewId = ReadIniValue(kView, kViewIdKey);
@@ -81,6 +90,7 @@ void LoadSettings()
             const std::u16string text = ReadIniValue(section, key);
             if (!text.empty()) option = static_cast<T>(ParseInt(text));
         });
+    LimitLineSpace();
     ReadViewText(u"SKIN_STYLE", ZQCOptions::GetInstance().m_strSkin);
     LoadViewId();
 

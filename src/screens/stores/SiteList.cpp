@@ -4,7 +4,9 @@
 #include "foundation/HostSuffix.h"
 #include "screens/stores/StoredText.h"
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
