@@ -32,6 +32,7 @@ void ZQCGeneralPage::RemoveChild(ZQCObject* child)
 void ZQCGeneralPage::Deactivate()
 {
     if (ZQCFrame* frame = GetCurFrame(); m_fFrameActive && frame && frame->IsEnabled()) frame->Deactivate();
+    if (IsFindBarShown()) GetFindBar().Deactivate();
     ZQCPage::Deactivate();
 }
 
@@ -83,6 +84,7 @@ void ZQCGeneralPage::OnLButtonDown(int x, int y)
     }
 
     m_ptPenDown = {x, y};
+    if (IsFindBarShown()) GetFindBar().Deactivate();
     if (target != m_pOverlay) {
         m_fFrameActive = true;
         if (ZQCObject* focused = std::exchange(m_pFocusObj, nullptr)) focused->KillFocus();

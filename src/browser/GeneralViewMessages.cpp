@@ -1,8 +1,8 @@
 // CGeneralView: its window messages, but for those of the loading.
 
 #include "browser/GeneralView.h"
-#include "browser/loading/ViewLoader.h"
 #include "browser/HomeFrame.h"
+#include "browser/loading/ViewLoader.h"
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"
 #include "controls/ListBox.h"
@@ -85,6 +85,13 @@ void OnScrollPage(const CGeneralView& view, bool toTop, int headerTop)
     const int distance = headerTop - content->GetAbsRect().top;
     content->Scroll(toTop ? -distance : distance);
     ZQCWindowMgr::Redraw();
+}
+
+void OnPasteText(const std::u16string& text)
+{
+    SetFieldControlText(g_pPasteField, text);
+    // The clipboard screen is still in front of the page that is to be searched.
+    if (GetFindBar().IsSearchField(g_pPasteField)) ZQCWindowMgr::PostTask([] { GetFindBar().Find(nullptr); });
 }
 
 void OnFindText(CGeneralView& view, TextInputMode purpose, const std::u16string& text)
@@ -174,7 +181,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INLINEPAGECHANGED:
         OnInlinePageChanged(*this, *FromParam<ZQCInlineHook>(wParam), *FromParam<ZQCInlinePage>(lParam));
         break;
-    case WM_PASTE_TEXT: SetFieldControlText(g_pPasteField, TextOf(wParam)); break;
+    case WM_PASTE_TEXT: OnPasteText(TextOf(wParam)); break;
     case WM_FIND_TEXT: OnFindText(*this, static_cast<TextInputMode>(wParam), TextOf(lParam)); break;
 
     case WM_SHOW_MESSAGE: ShowPrompt(this, *FromParam<const ZQCPagePrompt>(lParam)); break;

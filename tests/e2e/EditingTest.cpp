@@ -80,7 +80,7 @@ TEST_F(EditingTest, TheLongTextDialogDoesNotRevealAPassword)
     EXPECT_TRUE(drive.Shows("******"));
 }
 
-TEST_F(EditingTest, EnterInTheFindBarEndsTheTypingAndLeavesTheFocusedLinkAlone)
+TEST_F(EditingTest, EnterOrATapOnThePageEndsTheTypingInTheFindBarAndFollowsNoLink)
 {
     constexpr POINT kFindField{100, 280};
     ASSERT_TRUE(OpenSample("text", "夹着链接"));
@@ -94,6 +94,10 @@ TEST_F(EditingTest, EnterInTheFindBarEndsTheTypingAndLeavesTheFocusedLinkAlone)
     EXPECT_FALSE(drive.Shows("确认"));
     EXPECT_TRUE(drive.Shows("21"));
     EXPECT_TRUE(drive.Shows("夹着链接"));
+
+    ASSERT_TRUE(drive.Tap(kFindField));
+    ASSERT_TRUE(drive.Click("居中"));
+    EXPECT_FALSE(drive.Shows("确认"));
 }
 
 } // namespace
