@@ -85,6 +85,7 @@ void ZQCHomeFrame::CreateHeader()
 {
     m_pTabBar = AddOwnChild(std::make_unique<ZQCLableCtrl>(TabStyle::Skinned));
     m_pTabBar->m_nFontCode = kFontContent;
+    m_pTabBar->m_bAlwaysArrows = false;
     m_pSearchBox = AddOwnChild(std::make_unique<ZQCSearchBox>(0));
 }
 

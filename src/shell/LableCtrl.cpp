@@ -158,13 +158,14 @@ void ZQCLableCtrl::OnLButtonDown(int x, int y)
     ZQCWindowMgr::Redraw();
 }
 
+/// Several taps may come before the next paint, which alone tells whether there is more to the right.
 bool ZQCLableCtrl::PressArrow(const RECT& strip, POINT point)
 {
     if (!HasArrows()) return false;
     if (CanScrollLeft() && LeftArrowCell(strip).Contains(point.x, point.y))
         --m_itFirstVisible;
     else if (CanScrollRight() && RightArrowCell(strip).Contains(point.x, point.y))
-        ++m_itFirstVisible;
+        m_itFirstVisible = std::min(m_itFirstVisible + 1, GetTabCount() - 1);
     else
         return false;
     return true;

@@ -8,6 +8,7 @@
 #include "ui/FontMgr.h"
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
+
 #include <utility>
 
 namespace {

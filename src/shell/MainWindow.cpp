@@ -39,6 +39,7 @@ void OnCreate(HWND window)
     ZQCBookmarkStore::GetInstance().CreateRecentFolder();
     LoadBuiltinImages();
     CreateMainMenuBar();
+    UpdateSplash();
     ZQCSkin::GetInstance().Load();
 
     manager.OpenWindow(u"掌上塔诺", nullptr);
@@ -84,7 +85,8 @@ void OnDownloadDone(HWND window, const std::u16string* name, bool isPicture)
 
 void OnInstallAnswer(PromptAnswer answer, const std::u16string& name)
 {
-    if (answer == PromptAnswer::Yes) StartInstaller(GetDownloadFolder() + name);
+    if (answer == PromptAnswer::Yes && !StartInstaller(GetDownloadFolder() + name))
+        ShowPrompt(nullptr, Format(u"无法安装%s。", name), PromptStyle::Error);
 }
 
 /// Acts on what concerns the whole program. An answer ends the message; without one it goes on to the

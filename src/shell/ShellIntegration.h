@@ -20,7 +20,7 @@ void SetEditMode(bool editing);
 
 void DestroyMenuBar();
 
-/// Puts the input panel, its button and the task bar in order after the main window was activated.
+/// Puts the input panel and the task bar in order after the main window was activated.
 void UpdateSipAndTaskBar();
 
 void LowerInputPanel();

@@ -56,6 +56,11 @@ void ZQCSplash::MoveOver(HWND owner) const
     MoveWindow(m_window, GetWindowRect(owner));
 }
 
+void ZQCSplash::Update() const
+{
+    UpdateWindow(m_window);
+}
+
 LRESULT ZQCSplash::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_PAINT) return DefWindowProc(window, message, wParam, lParam);
@@ -125,6 +130,11 @@ void ShowSplash(HWND mainWindow)
 {
     g_pSplash = std::make_unique<ZQCSplash>(mainWindow);
     ZQCWindowMgr::GetInstance().m_bSplashShown = g_pSplash->IsShown();
+}
+
+void UpdateSplash()
+{
+    if (g_pSplash) g_pSplash->Update();
 }
 
 void MoveSplash(HWND mainWindow)

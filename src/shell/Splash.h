@@ -5,7 +5,7 @@
 #include "ui/image/Image.h"
 
 /// The window that covers the main window while the first page loads. A thread of its own moves the
-/// progress block, so that it keeps moving while the UI thread builds the page.
+/// progress block, and has the splash closed after a minute at the latest.
 class ZQCSplash {
 public:
     /// Covers `owner`.
@@ -14,6 +14,7 @@ public:
 
     bool IsShown() const { return m_window != nullptr; }
     void MoveOver(HWND owner) const;
+    void Update() const;
 
     /// Where the block's left edge is in a frame: it crosses the strip and comes back, over and over.
     static int BlockPosition(int frame, int stripWidth, int blockWidth);
@@ -34,6 +35,9 @@ private:
 };
 
 void ShowSplash(HWND mainWindow);
+
+/// Puts the splash on the screen without waiting for the message loop. It needs the fonts.
+void UpdateSplash();
 
 /// Keeps the splash over the main window, which has moved.
 void MoveSplash(HWND mainWindow);

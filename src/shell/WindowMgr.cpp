@@ -323,4 +323,7 @@ void PlaceTabBar()
 void FlushInputMessages()
 {
     DiscardInputMessages();
+
+    // The pen's release may have been among them, and it is the release that ends a page's capture.
+    if (GetCapture() == g_hMainWnd) ReleaseCapture();
 }

@@ -61,7 +61,7 @@ TEST_F(WindowTest, PixelsAndThePenFollowOrderShapeAndParent)
     Probe child({.style = WS_VISIBLE | WS_CHILD, .rect = {90, -20, 150, 150}, .parent = main.window}, kBlue);
     SetWindowRgn(top.window, RECT{0, 0, 20, 100});
     SHFullScreen(true);
-    SetForegroundWindow(main.window);
+    SetFocus(main.window);
 
     display.Tap({110, 110}).Tap({130, 110}).Run();
     EXPECT_EQ(display.Pixel({110, 110}), kRed);

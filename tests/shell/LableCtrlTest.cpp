@@ -58,4 +58,14 @@ TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
     EXPECT_THAT(changes, ElementsAre(Pair(0, 1)));
 }
 
+TEST_P(TabStrip, TapsFasterThanPaintsStopAtTheLastTab)
+{
+    display.Run();
+    for (int tap = 0; tap < 2 * kTabs; ++tap)
+        strip->OnLButtonDown(235, 10);
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    EXPECT_TRUE(display.Shows(Title(kTabs - 1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, TabStrip, testing::Values(TabStyle::Plain, TabStyle::Skinned));

@@ -82,7 +82,7 @@ TEST_F(PromptTest, AWindowGetsItsTextBack)
 {
     std::u16string stored;
     const HWND window = CreateWindowEx({.className = u"OWNER", .procedure = [&](HWND, UINT message, WPARAM id, LPARAM text) {
-        if (message == WM_PROMPT_RESULT && id == IDYES) stored = *FromParam<const std::u16string>(text);
+        if (message == WM_PROMPT_RESULT && ToPromptAnswer(id) == PromptAnswer::Yes) stored = *FromParam<const std::u16string>(text);
         return LRESULT{0};
     }});
     ShowPromptForWindow(window, u"a.cab", u"安装？", PromptStyle::YesNo);

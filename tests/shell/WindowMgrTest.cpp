@@ -1,3 +1,4 @@
+#include "platform/window/Input.h"
 #include "platform/window/Window.h"
 #include "shell/LableCtrl.h"
 #include "shell/ShellIntegration.h"
@@ -104,6 +105,16 @@ TEST_F(WindowMgr, TracksHeldArrowsAndHidesAStrayEnterRelease)
     EXPECT_TRUE(Manager().IsArrowKeyRepeating());
     display.KeyUp(VK_UP).Run();
     EXPECT_FALSE(Manager().IsArrowKeyRepeating());
+}
+
+TEST_F(WindowMgr, AReleaseThatIsFlushedDoesNotLeaveThePenCaptured)
+{
+    display.PenDown({100, 100}).Run();
+    ASSERT_EQ(GetCapture(), ZQCWindowMgr::GetMainWindow());
+    QueuePenUp({100, 100});
+    Push(std::make_unique<TestPage>());
+    display.Run();
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(WindowMgr, TheTabBarComesWithTheSecondWindowAndSwitchesOnATap)

@@ -21,7 +21,6 @@ inline constexpr int VK_DPAD = 0x84;   ///< Accompanies a key that came from the
 inline constexpr int VK_ACTION = 0x86; ///< The middle of the pad, on devices that tell it from Enter.
 inline constexpr int VK_VOLUME_DOWN = 0xAE;
 inline constexpr int VK_VOLUME_UP = 0xAF;
-inline constexpr int VK_PROCESSKEY = 0xE5; ///< A key that the input method took.
 
 /// The phone's Back key.
 inline constexpr int VK_TBACK = VK_ESCAPE;

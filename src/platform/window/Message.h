@@ -35,8 +35,7 @@ inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215; ///< To the window that has lost the pen's capture.
-inline constexpr UINT WM_HOTKEY =
-    0x0312; ///< wParam and lParam's high word: the key. Low word: 0 or MOD_KEYUP.
+inline constexpr UINT WM_HOTKEY = 0x0312; ///< lParam: 0 or MOD_KEYUP low, the key high.
 inline constexpr UINT WM_HIBERNATE = 0x03FF;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
@@ -49,8 +48,6 @@ inline constexpr WPARAM SETTINGCHANGE_RESET = 0x3002; ///< The screen changed.
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 /// Where a pen message happened, in the window's coordinates: outside it when the pen is captured.
 constexpr POINT PenPoint(LPARAM lParam)

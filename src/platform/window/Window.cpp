@@ -259,11 +259,6 @@ HWND GetFocus()
     return Desktop::Get().focus.Focus();
 }
 
-void SetForegroundWindow(HWND window)
-{
-    Desktop::Get().focus.Activate(window);
-}
-
 HWND GetForegroundWindow()
 {
     return Desktop::Get().focus.Foreground();

@@ -1,0 +1,70 @@
+// The whole program, from WinMain to its exit.
+
+#include "platform/display/MemoryDisplay.h"
+#include "platform/window/Input.h"
+#include "platform/window/Window.h"
+#include "screens/stores/Clipboard.h"
+#include "shell/Startup.h"
+#include "shell/WindowMgr.h"
+#include "support/Portal.h"
+#include "support/TestDevice.h"
+#include "ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public testing::Test {
+protected:
+    MainWindow() { display.WaitFor(u"新闻"); }
+
+    /// Runs the program through the script and closes it.
+    void RunProgram()
+    {
+        display.Then(QueueClose);
+        EXPECT_EQ(WinMain(), 0);
+        EXPECT_EQ(display.TakeFailure(), "");
+    }
+
+    MemoryDisplay& FinishDownload(std::u16string name, bool isPicture = false)
+    {
+        return display.Then(
+            [=] { SendMessage(ZQCWindowMgr::GetMainWindow(), WM_DOWNLOAD_DONE, ToParam(&name), isPicture); });
+    }
+
+    Portal portal;
+    TestDevice device{DeviceKind::Touch, portal.DeviceIni() + "[programs]\ninstaller = true\n"};
+    MemoryDisplay display;
+};
+
+} // namespace
+
+TEST_F(MainWindow, AFinishedDownloadIsReportedAndOnlyAPackageIsOfferedToTheInstaller)
+{
+    FinishDownload(u"a.png", true).WaitFor(u"下载图片").Click(u"确定");
+    FinishDownload(u".cab").WaitFor(u"下载文件").Click(u"确定");
+    FinishDownload(u"a.cab.txt").WaitFor(u"下载文件").Click(u"确定");
+
+    const auto expectSilence = [&] { EXPECT_FALSE(display.Shows(u"提示信息")); };
+    device.WriteAppFile("Download/a.CAB", "package");
+    FinishDownload(u"a.CAB").WaitFor(u"是否安装").Click(u"是").Then(expectSilence);
+    FinishDownload(u"gone.cab").Click(u"否").Then(expectSilence);
+    FinishDownload(u"gone.cab").Click(u"是").WaitFor(u"无法安装gone.cab");
+    RunProgram();
+}
+
+TEST_F(MainWindow, ATapOnTheTitleBarBringsTheTaskBarAndAnotherSendsItAway)
+{
+    const auto expectTop = [&](int top) {
+        return [=] { EXPECT_EQ(GetWindowRect(ZQCWindowMgr::GetMainWindow()), (RECT{0, top, 240, 320})); };
+    };
+    FinishDownload(u"a.txt").Click(u"提示信息").Then(expectTop(26)).Tap({100, 36}).Then(expectTop(0));
+    RunProgram();
+}
+
+TEST_F(MainWindow, TheClipboardIsSavedAtExit)
+{
+    display.Then([] { ZQCClipboard::GetInstance().Add(u"留下"); });
+    RunProgram();
+    EXPECT_NE(device.ReadAppFile("Data/Clipboard.dat"), "");
+}
