@@ -1,9 +1,8 @@
 // ZQCLableCtrl: measuring, layout and the three looks.
 
-#include "shell/LableCtrl.h"
-
 #include "foundation/GlobalStrings.h"
 #include "foundation/Scale.h"
+#include "shell/LableCtrl.h"
 #include "ui/Drawing.h"
 #include "ui/FontMgr.h"
 #include "ui/TextState.h"

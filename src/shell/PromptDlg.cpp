@@ -112,7 +112,8 @@ void ZQCPromptDlg::SetKeys()
 
 LRESULT ZQCPromptDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (const PromptAnswer command = ToPromptAnswer(LOWORD(wParam)); message == WM_COMMAND && IsAnswer(command)) {
+    if (const PromptAnswer command = ToPromptAnswer(LOWORD(wParam));
+        message == WM_COMMAND && IsAnswer(command)) {
         Answer(command);
         return 0;
     }
@@ -166,7 +167,8 @@ void ZQCPromptDlg::DimBackground()
     m_background = std::make_unique<MemoryDC>(m_rcItem.Size());
     const RECT whole = m_background->GetBitmap().Bounds();
     FillRect(m_background.get(), whole, kWhite);
-    if (ZQCPage* beneath = ZQCWindowMgr::GetInstance().GetPreviousView(this)) beneath->Paint(m_background.get());
+    if (ZQCPage* beneath = ZQCWindowMgr::GetInstance().GetPreviousView(this))
+        beneath->Paint(m_background.get());
     BlendRect(m_background.get(), whole, kBlack, kDimOpacity);
 }
 
@@ -199,7 +201,9 @@ void ZQCPromptDlg::PaintMessage(HDC hdc)
     if (!widget && !skin.DrawImage(hdc, u"030", box)) PaintPlainBox(hdc, box);
 
     const ScopedTextState colors(hdc, widget.state);
-    RECT row = lines.size() == 1 ? box : RECT::At(box.left + Scale(8), box.top + Scale(2), box.Width() - Scale(16), step);
+    RECT row = lines.size() == 1
+                   ? box
+                   : RECT::At(box.left + Scale(8), box.top + Scale(2), box.Width() - Scale(16), step);
     for (const std::u16string_view line : lines) {
         if (row.bottom > box.bottom) break;
         DrawText(hdc, line, row, DT_CENTER | DT_VCENTER);

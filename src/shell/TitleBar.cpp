@@ -75,7 +75,8 @@ ZQCTitleBar::~ZQCTitleBar()
 void ZQCTitleBar::OnLButtonDown(int, int)
 {
     if (!IsEnabled()) return;
-    PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen, 0);
+    PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen,
+                0);
     m_fPenDown = true;
 }
 
@@ -113,7 +114,8 @@ void ZQCTitleBar::Paint(HDC hdc)
     const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"titlebar", bar);
     if (!widget && !skin.DrawImage(hdc, u"titlebar", bar)) PaintPlainBar(hdc, bar);
 
-    const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode), widget.state ? kNoColor : kWhite);
+    const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode),
+                         widget.state ? kNoColor : kWhite);
     SetBkMode(hdc, BkMode::Transparent);
     SelectTextState(hdc, ZQCTextState(widget.state));
     PaintTexts(hdc, bar);

@@ -1,9 +1,8 @@
 // ZQCWindowMgr: the context menus that all pages share.
 
-#include "shell/WindowMgr.h"
-
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
+#include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/ItemData.h"
 #include "ui/Object.h"
@@ -34,7 +33,8 @@ std::unique_ptr<ZQCMenuBar> MakeElementMenu(bool forLinks)
     };
 
     auto menu = std::make_unique<ZQCMenuBar>();
-    if (forLinks || !IsSmartPhone()) menu->AddItem({u"显示大图", ViewCommand::ShowLargePicture, MenuState::Disabled});
+    if (forLinks || !IsSmartPhone())
+        menu->AddItem({u"显示大图", ViewCommand::ShowLargePicture, MenuState::Disabled});
     for (const MenuEntry& entry : entries)
         menu->AddItem(entry);
     if (!IsSmartPhone()) menu->AddItem(SelectModeEntry());
@@ -58,7 +58,8 @@ ZQCMenuBar& ZQCWindowMgr::GetContextMenu(const ZQCObject* element)
     const auto* picture = ItemAs<ItemPictureLink>(data);
     if (!picture && !ItemAs<ItemLink>(data)) return *m_pOtherMenu;
 
-    m_pLinkMenu->SetItemState(ViewCommand::ShowLargePicture, EnabledIf(picture && !picture->largePicture.empty()));
+    m_pLinkMenu->SetItemState(ViewCommand::ShowLargePicture,
+                              EnabledIf(picture && !picture->largePicture.empty()));
     m_pLinkMenu->SetItemState(ViewCommand::OpenInNewWindow, EnabledIf(!picture || !picture->address.empty()));
     return *m_pLinkMenu;
 }

@@ -1,11 +1,10 @@
 // ZQCWindowMgr: the browser windows and their stacks of views.
 
-#include "shell/WindowMgr.h"
-
 #include "platform/window/Window.h"
 #include "shell/BrowserWindow.h"
 #include "shell/LableCtrl.h"
 #include "shell/TitleBar.h"
+#include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/Page.h"
 
@@ -225,6 +224,8 @@ void ZQCWindowMgr::SyncBars()
 /// A window's tab shows the title of its top view, the title bar that of the current one.
 void ZQCWindowMgr::SyncTitles(int index)
 {
-    if (const ZQCPage* top = GetTopView(index)) ZQCLableCtrl::GetInstance().SetTabTitle(index, top->GetTitle());
-    if (const ZQCPage* current = GetCurrentView()) ZQCTitleBar::GetInstance().m_strTitle = current->GetTitle();
+    if (const ZQCPage* top = GetTopView(index))
+        ZQCLableCtrl::GetInstance().SetTabTitle(index, top->GetTitle());
+    if (const ZQCPage* current = GetCurrentView())
+        ZQCTitleBar::GetInstance().m_strTitle = current->GetTitle();
 }

@@ -1,40 +1,49 @@
 #include "support/Drive.h"
 #include "support/Folders.h"
+#include "support/Portal.h"
 
 #include <csignal>
+#include <fstream>
 
 namespace {
 
-TEST(DeviceTest, ABadCommandIsRefusedAndTheNextOneServed)
+class DeviceTest : public testing::Test {
+protected:
+    DeviceTest() { std::ofstream(root.Path() / "device.ini") << portal.DeviceIni(); }
+
+    Portal portal;
+    TemporaryFolder root;
+};
+
+TEST_F(DeviceTest, ABadCommandIsRefusedAndTheNextOneServed)
 {
-    const TemporaryFolder root;
     Drive drive(root.Path());
     for (const char* line :
          {"", "dance", "key shift", "tap 1", "tap 1 x", "hold -1 5", "click", "shot /no/such/file"})
         EXPECT_FALSE(drive.Send(line)) << line;
 
-    EXPECT_TRUE(drive.Wait("塔诺"));
-    EXPECT_TRUE(drive.Shows("塔诺"));
+    EXPECT_TRUE(drive.Wait("新闻"));
+    EXPECT_TRUE(drive.Shows("新闻"));
     EXPECT_TRUE(drive.Shot(root.Path() / "screen.png"));
     EXPECT_GT(std::filesystem::file_size(root.Path() / "screen.png"), 0u);
 }
 
-TEST(DeviceTest, ASecondStartLeavesTheFirstRunning)
+TEST_F(DeviceTest, ASecondStartLeavesTheFirstRunning)
 {
-    const TemporaryFolder root;
     Drive first(root.Path());
-    ASSERT_TRUE(first.Wait("塔诺"));
+    ASSERT_TRUE(first.Wait("新闻"));
 
     EXPECT_EQ(Drive(root.Path()).WaitForExit(), 0);
-    EXPECT_TRUE(first.Wait("塔诺"));
+    EXPECT_TRUE(first.Wait("新闻"));
 }
 
-TEST(DeviceTest, ASignalEndsTheProgramInOrderEvenFromAMenu)
+TEST_F(DeviceTest, ASignalEndsTheProgramInOrderEvenFromAMenu)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
-        const TemporaryFolder root;
         Drive drive(root.Path());
+        ASSERT_TRUE(drive.Wait("新闻"));
         ASSERT_TRUE(drive.Key("soft1"));
+        ASSERT_TRUE(drive.Shows("退出"));
         drive.Signal(signal);
         EXPECT_EQ(drive.WaitForExit(), 0);
     }

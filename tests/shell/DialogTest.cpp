@@ -54,7 +54,8 @@ TEST_F(DialogTest, KeepsTheInputFromItsParentAndSeesItsControlsMessagesFirst)
     display
         .Then([&] {
             MoveWindow(dialog.GetHandle(), {0, 30, 50, 80});
-            control = CreateWindowEx({.style = WS_CHILD, .parent = dialog.GetHandle(), .procedure = DefWindowProc});
+            control =
+                CreateWindowEx({.style = WS_CHILD, .parent = dialog.GetHandle(), .procedure = DefWindowProc});
             PostMessage(control, WM_APP);
             PostMessage(ZQCWindowMgr::GetMainWindow(), WM_APP);
         })

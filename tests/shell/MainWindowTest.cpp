@@ -1,6 +1,7 @@
 // The whole program, from WinMain to its exit.
 
 #include "platform/display/MemoryDisplay.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/window/Input.h"
 #include "platform/window/Window.h"
 #include "screens/stores/Clipboard.h"
@@ -32,6 +33,17 @@ protected:
             [=] { SendMessage(ZQCWindowMgr::GetMainWindow(), WM_DOWNLOAD_DONE, ToParam(&name), isPicture); });
     }
 
+    /// A step that expects the text, however it is broken into lines.
+    std::function<void()> Expect(std::u16string wanted)
+    {
+        return [this, wanted] {
+            std::u16string shown;
+            for (const ScreenText& line : display.Texts())
+                shown += line.text;
+            EXPECT_NE(shown.find(wanted), shown.npos) << WideToUtf8(shown);
+        };
+    }
+
     Portal portal;
     TestDevice device{DeviceKind::Touch, portal.DeviceIni() + "[programs]\ninstaller = true\n"};
     MemoryDisplay display;
@@ -41,13 +53,13 @@ protected:
 
 TEST_F(MainWindow, AFinishedDownloadIsReportedAndOnlyAPackageIsOfferedToTheInstaller)
 {
-    FinishDownload(u"a.png", true).WaitFor(u"下载图片").Click(u"确定");
-    FinishDownload(u".cab").WaitFor(u"下载文件").Click(u"确定");
-    FinishDownload(u"a.cab.txt").WaitFor(u"下载文件").Click(u"确定");
+    FinishDownload(u"a.png", true).Then(Expect(u"保存至下载图片列表")).Click(u"确定");
+    FinishDownload(u".cab").Then(Expect(u"保存至下载文件列表")).Click(u"确定");
+    FinishDownload(u"a.cab.txt").Then(Expect(u"保存至下载文件列表")).Click(u"确定");
 
     const auto expectSilence = [&] { EXPECT_FALSE(display.Shows(u"提示信息")); };
     device.WriteAppFile("Download/a.CAB", "package");
-    FinishDownload(u"a.CAB").WaitFor(u"是否安装").Click(u"是").Then(expectSilence);
+    FinishDownload(u"a.CAB").Then(Expect(u"是否安装")).Click(u"是").Then(expectSilence);
     FinishDownload(u"gone.cab").Click(u"否").Then(expectSilence);
     FinishDownload(u"gone.cab").Click(u"是").WaitFor(u"无法安装gone.cab");
     RunProgram();

@@ -52,9 +52,12 @@ TEST_F(PromptTest, EachKeyOfEachStyleAnswersWithTheCookie)
         std::u16string_view key;
         PromptAnswer answer;
     } cases[] = {
-        {PromptStyle::Ok, u"确定", PromptAnswer::Ok},         {PromptStyle::Error, u"确定", PromptAnswer::Ok},
-        {PromptStyle::OkCancel, u"确定", PromptAnswer::Ok},   {PromptStyle::OkCancel, u"取消", PromptAnswer::Cancel},
-        {PromptStyle::YesNo, u"是", PromptAnswer::Yes},       {PromptStyle::YesNo, u"否", PromptAnswer::No},
+        {PromptStyle::Ok, u"确定", PromptAnswer::Ok},
+        {PromptStyle::Error, u"确定", PromptAnswer::Ok},
+        {PromptStyle::OkCancel, u"确定", PromptAnswer::Ok},
+        {PromptStyle::OkCancel, u"取消", PromptAnswer::Cancel},
+        {PromptStyle::YesNo, u"是", PromptAnswer::Yes},
+        {PromptStyle::YesNo, u"否", PromptAnswer::No},
         {PromptStyle::Cancel, u"取消", PromptAnswer::Cancel},
     };
     for (const auto& each : cases) {
@@ -67,7 +70,9 @@ TEST_F(PromptTest, EachKeyOfEachStyleAnswersWithTheCookie)
 
 TEST_F(PromptTest, APagesPromptAnswersWithTheChosenKeyEvenAfterTheRecordChanged)
 {
-    ZQCPagePrompt record{u"现在升级？", {PromptKeyType::Left, u"好", u"http://a/"}, {PromptKeyType::Right, u"不", u"http://b/"}};
+    ZQCPagePrompt record{u"现在升级？",
+                         {PromptKeyType::Left, u"好", u"http://a/"},
+                         {PromptKeyType::Right, u"不", u"http://b/"}};
     std::u16string link;
     page->hook = [&](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_PROMPT_RESULT) link = FromParam<const ZQCPromptKey>(lParam)->m_strLink;
@@ -81,10 +86,12 @@ TEST_F(PromptTest, APagesPromptAnswersWithTheChosenKeyEvenAfterTheRecordChanged)
 TEST_F(PromptTest, AWindowGetsItsTextBack)
 {
     std::u16string stored;
-    const HWND window = CreateWindowEx({.className = u"OWNER", .procedure = [&](HWND, UINT message, WPARAM id, LPARAM text) {
-        if (message == WM_PROMPT_RESULT && ToPromptAnswer(id) == PromptAnswer::Yes) stored = *FromParam<const std::u16string>(text);
-        return LRESULT{0};
-    }});
+    const HWND window =
+        CreateWindowEx({.className = u"OWNER", .procedure = [&](HWND, UINT message, WPARAM id, LPARAM text) {
+                            if (message == WM_PROMPT_RESULT && ToPromptAnswer(id) == PromptAnswer::Yes)
+                                stored = *FromParam<const std::u16string>(text);
+                            return LRESULT{0};
+                        }});
     ShowPromptForWindow(window, u"a.cab", u"安装？", PromptStyle::YesNo);
     display.Key(VK_F1).Run();
     EXPECT_EQ(stored, u"a.cab");

@@ -29,7 +29,8 @@ int DepthAt(POINT point, const std::vector<WindowTree::Placed>& frontToBack)
 {
     for (int depth = 0; depth < Count(frontToBack); ++depth) {
         const WindowTree::Placed& placed = frontToBack[depth];
-        if (placed.area.Contains(point.x, point.y) && placed.window->className != TaskBar::kClassName) return depth;
+        if (placed.area.Contains(point.x, point.y) && placed.window->className != TaskBar::kClassName)
+            return depth;
     }
     return Count(frontToBack);
 }
@@ -176,7 +177,9 @@ void MemoryDisplay::Wait(std::optional<Milliseconds> timeout)
     if (!m_waitingSince) m_waitingSince = GetTickCount();
     const Milliseconds patienceLeft = kPatience - Milliseconds(GetTickCount() - *m_waitingSince);
     const bool isPatient = patienceLeft > Milliseconds::zero();
-    const auto waitAtMost = [&](Milliseconds limit) { m_wake.Wait(std::min(timeout.value_or(limit), limit)); };
+    const auto waitAtMost = [&](Milliseconds limit) {
+        m_wake.Wait(std::min(timeout.value_or(limit), limit));
+    };
 
     if (m_script.empty()) return isPatient ? waitAtMost(patienceLeft) : GiveUp();
 
@@ -219,14 +222,16 @@ std::vector<ScreenText> MemoryDisplay::Texts() const
     std::vector<ScreenText> texts;
     for (VisibleText& visible : Screen().Texts().GetVisible())
         texts.push_back({visible.rect, std::move(visible.text)});
-    std::ranges::stable_sort(texts, {}, [](const ScreenText& text) { return std::pair(text.rect.top, text.rect.left); });
+    std::ranges::stable_sort(texts, {},
+                             [](const ScreenText& text) { return std::pair(text.rect.top, text.rect.left); });
     return texts;
 }
 
 std::optional<ScreenText> MemoryDisplay::FindText(std::u16string_view text) const
 {
     std::vector<ScreenText> matches = Texts();
-    std::erase_if(matches, [text](const ScreenText& shown) { return shown.text.find(text) == std::u16string::npos; });
+    std::erase_if(matches,
+                  [text](const ScreenText& shown) { return shown.text.find(text) == std::u16string::npos; });
     if (matches.empty()) return std::nullopt;
 
     const std::vector<WindowTree::Placed> windows = Desktop::Get().windows.FrontToBack();

@@ -30,14 +30,16 @@ int ReportBootFailure(std::string_view reason, int exitCode)
 
 int BootDevice(const std::function<int()>& program)
 {
-    if (const auto error = DeviceConfig::LoadFromEnvironment()) return ReportBootFailure(*error, kBadConfiguration);
+    if (const auto error = DeviceConfig::LoadFromEnvironment())
+        return ReportBootFailure(*error, kBadConfiguration);
 
     const SingleInstance instance(QueueRaise);
     if (!instance.IsFirst()) return EXIT_SUCCESS;
 
     const ShutdownSignals signals(QueueClose);
     if (const auto error = CheckFonts()) return ReportBootFailure(*error);
-    if (!InstallShippedFiles()) return ReportBootFailure("cannot write to " + DeviceConfig::Get().Root().string());
+    if (!InstallShippedFiles())
+        return ReportBootFailure("cannot write to " + DeviceConfig::Get().Root().string());
     return program();
 }
 

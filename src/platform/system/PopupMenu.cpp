@@ -47,7 +47,8 @@ public:
 
         int y = Units(kFrame);
         for (const MenuItem& item : items) {
-            m_rows.push_back(RECT::At(Units(kFrame), y, width, Units(IsSeparator(item) ? kSeparatorHeight : kItemHeight)));
+            m_rows.push_back(
+                RECT::At(Units(kFrame), y, width, Units(IsSeparator(item) ? kSeparatorHeight : kItemHeight)));
             y = m_rows.back().bottom;
         }
         m_size = {width + Units(2 * kFrame), y + Units(kFrame)};
@@ -95,7 +96,8 @@ private:
     void Paint() const
     {
         const WindowDC hdc(m_window);
-        Rectangle(hdc, GetClientRect(m_window), {SystemLook::kMenuFrame, Units(kFrame)}, SystemLook::kMenuBack);
+        Rectangle(hdc, GetClientRect(m_window), {SystemLook::kMenuFrame, Units(kFrame)},
+                  SystemLook::kMenuBack);
         for (int index = 0; index < Count(m_items); ++index)
             PaintItem(hdc, m_items[index], m_rows[index], index == m_current);
     }
@@ -188,5 +190,6 @@ private:
 
 void TrackPopupMenuEx(std::span<const MenuItem> items, POINT point, HWND owner)
 {
-    if (const MenuItem* chosen = PopupMenu(items).Track(point, owner)) PostMessage(owner, WM_COMMAND, chosen->command);
+    if (const MenuItem* chosen = PopupMenu(items).Track(point, owner))
+        PostMessage(owner, WM_COMMAND, chosen->command);
 }

@@ -24,7 +24,9 @@ const MenuBarTemplate* FindMenuBarTemplate(int id)
     static const std::vector<MenuBarTemplate> bars{
         {IDR_EDIT_MENUBAR,
          {.text = u"菜单",
-          .items = {{IDM_EDIT_PASTE, u"粘贴"}, {IDM_EDIT_COPY, u"复制"}, {IDM_EDIT_LONG_TEXT, u"长文字输入"}}},
+          .items = {{IDM_EDIT_PASTE, u"粘贴"},
+                    {IDM_EDIT_COPY, u"复制"},
+                    {IDM_EDIT_LONG_TEXT, u"长文字输入"}}},
          {IDM_EDIT_CONFIRM, u"确认"}},
         {IDR_DIALOG_MENUBAR, {IDOK, u"确定"}, {IDCANCEL, u"取消"}},
 

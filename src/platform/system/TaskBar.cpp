@@ -34,7 +34,8 @@ std::u16string Caption()
 void TaskBar::Create()
 {
     RegisterClass<TaskBar>(kClassName);
-    CreateWindowEx({.className = kClassName, .style = WS_VISIBLE | WS_EX_TOPMOST | WS_EX_NOACTIVATE, .rect = BarRect()});
+    CreateWindowEx(
+        {.className = kClassName, .style = WS_VISIBLE | WS_EX_TOPMOST | WS_EX_NOACTIVATE, .rect = BarRect()});
 }
 
 void TaskBar::Refresh()

@@ -18,9 +18,9 @@ using WNDPROC = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, 
 // Styles. The low 16 bits are left to the window's class.
 inline constexpr uint32_t WS_CHILD = 0x4000'0000; ///< Inside its parent, and not only owned by it.
 inline constexpr uint32_t WS_VISIBLE = 0x1000'0000;
-inline constexpr uint32_t WS_BORDER = 0x0080'0000;     ///< Drawn by the window's class.
-inline constexpr uint32_t WS_VSCROLL = 0x0020'0000;    ///< Drawn by the window's class.
-inline constexpr uint32_t WS_EX_TOPMOST = 0x0002'0000; ///< Stays in front of windows without this style.
+inline constexpr uint32_t WS_BORDER = 0x0080'0000;        ///< Drawn by the window's class.
+inline constexpr uint32_t WS_VSCROLL = 0x0020'0000;       ///< Drawn by the window's class.
+inline constexpr uint32_t WS_EX_TOPMOST = 0x0002'0000;    ///< Stays in front of windows without this style.
 inline constexpr uint32_t WS_EX_NOACTIVATE = 0x0001'0000; ///< Never in the foreground; may have the focus.
 
 /// The class name of every menu's windows. While one of them has the focus, the Back key reaches it

@@ -5,7 +5,8 @@
 
 ZQCButtonBar::ZQCButtonBar(std::vector<MenuButton> buttons)
 {
-    for (MenuButton& button : buttons) AddButton(std::move(button));
+    for (MenuButton& button : buttons)
+        AddButton(std::move(button));
 }
 
 ZQCButtonBar::~ZQCButtonBar() = default;
@@ -38,7 +39,8 @@ void ZQCButtonBar::OnLButtonDown(int x, int y)
     ZQCObject::OnLButtonDown(x, y);
     m_pressed = FindButtonAt(x, y);
     if (!m_pressed) return;
-    m_tooltip = std::make_unique<ButtonTooltip>(u"ZQC_TOOLBARTIPS_WND", m_buttons[*m_pressed].label, GetSystemFont());
+    m_tooltip =
+        std::make_unique<ButtonTooltip>(u"ZQC_TOOLBARTIPS_WND", m_buttons[*m_pressed].label, GetSystemFont());
 }
 
 void ZQCButtonBar::OnLButtonUp(int x, int y)

@@ -16,7 +16,8 @@ constexpr int kTouchCells = 6;
 
 void PaintButton(HDC hdc, const MenuButton& button, const RECT& rect, const RECT& bar, bool pressed)
 {
-    const ZQCImage* image = (!button.IsEnabled() && button.disabledImage ? button.disabledImage : button.image).get();
+    const ZQCImage* image =
+        (!button.IsEnabled() && button.disabledImage ? button.disabledImage : button.image).get();
     const SIZE size = image ? image->GetBitmap().Size() : SIZE{};
     const int y = size.cy < bar.Height() ? bar.top + GetUnit() + (bar.Height() - size.cy) / 2 : rect.top;
     const RECT icon = RECT::At(rect.left + (rect.Width() - size.cx) / 2, y, size.cx, size.cy);
@@ -37,7 +38,8 @@ std::vector<MenuButton> MakeBrowserButtons()
     return {
         {u"首页", ViewCommand::Home, Enabled, g_pIconHome, nullptr, u"icon_menu_home"},
         {u"后退", ViewCommand::Back, Disabled, g_pIconBack, g_pIconBackDisabled, u"icon_menu_back"},
-        {u"前进", ViewCommand::Forward, Disabled, g_pIconForward, g_pIconForwardDisabled, u"icon_menu_forward"},
+        {u"前进", ViewCommand::Forward, Disabled, g_pIconForward, g_pIconForwardDisabled,
+         u"icon_menu_forward"},
         {u"新建窗口", ViewCommand::NewWindow, Enabled, g_pIconNewWindow, nullptr, u"icon_menu_new"},
         {u"关闭当前窗口", ViewCommand::CloseWindow, Enabled, g_pIconCloseWindow, nullptr, u"icon_menu_close"},
     };
@@ -74,7 +76,8 @@ RECT ButtonRow::GetButtonRect(const RECT& bar, int index) const
 std::optional<int> ButtonRow::FindEnabledAt(const RECT& bar, POINT point) const
 {
     for (int index = 0; index < Count(m_buttons); ++index) {
-        if (m_buttons[index].IsEnabled() && GetButtonRect(bar, index).Contains(point.x, point.y)) return index;
+        if (m_buttons[index].IsEnabled() && GetButtonRect(bar, index).Contains(point.x, point.y))
+            return index;
     }
     return std::nullopt;
 }

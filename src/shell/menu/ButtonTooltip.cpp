@@ -5,8 +5,8 @@
 #include "ui/Bevel.h"
 #include "ui/Drawing.h"
 #include "ui/Metrics.h"
-#include "ui/skin/Skin.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 
 #include <array>
 
@@ -19,7 +19,8 @@ constexpr COLORREF kPlainPlate = WebColor(0x536C97);
 std::array<RECT, 5> TooltipCorners(int w, int h)
 {
     const int u = GetUnit();
-    return {{{0, 0, u, u}, {w - 2 * u, 0, w, u}, {w - u, 0, w, 2 * u}, {0, h - u, u, h}, {w - u, h - u, w, h}}};
+    return {
+        {{0, 0, u, u}, {w - 2 * u, 0, w, u}, {w - u, 0, w, 2 * u}, {0, h - u, u, h}, {w - u, h - u, w, h}}};
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 
 ZQCMenuBar::ZQCMenuBar(std::initializer_list<MenuEntry> entries) : m_levels(1)
 {
-    for (const MenuEntry& entry : entries) AddItem(entry);
+    for (const MenuEntry& entry : entries)
+        AddItem(entry);
 }
 
 ZQCMenuBar::~ZQCMenuBar()
@@ -20,7 +21,8 @@ ZQCMenuItem& ZQCMenuBar::AddItem(const MenuEntry& entry, int level)
 {
     const int submenuLevel = entry.submenu.empty() ? 0 : Count(m_levels);
     if (submenuLevel != 0) m_levels.emplace_back();
-    for (const MenuEntry& child : entry.submenu) AddItem(child, submenuLevel);
+    for (const MenuEntry& child : entry.submenu)
+        AddItem(child, submenuLevel);
 
     std::vector<ZQCMenuItem>& items = m_levels.at(level);
     items.push_back({entry.text, entry.command, entry.state, submenuLevel, nullptr});
@@ -76,7 +78,8 @@ void ZQCMenuBar::ShowMenu(ZQCPage* owner, POINT corner)
 void ZQCMenuBar::ShowMenu(ZQCPage* owner, const RECT& around)
 {
     const SIZE size = MenuPanel(*this, 0).GetSize();
-    ShowMenu(owner, POINT{around.left + (around.Width() - size.cx) / 2, around.top + (around.Height() - size.cy) / 2});
+    ShowMenu(owner, POINT{around.left + (around.Width() - size.cx) / 2,
+                          around.top + (around.Height() - size.cy) / 2});
 }
 
 void ZQCMenuBar::ShowMenu(ZQCToolsBar& bar)
@@ -91,7 +94,8 @@ void ZQCMenuBar::Run(ZQCPage* owner, POINT corner, const ZQCTButton* openingKey)
     MenuPopup popup(*this, corner, openingKey);
     m_popup = &popup;
     const std::optional<CommandId> choice = popup.Run();
-    if (ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView()) view->WndProc(WM_ACTIVATE, WA_ACTIVE, 0);
+    if (ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView())
+        view->WndProc(WM_ACTIVATE, WA_ACTIVE, 0);
     if (popup.IsAbandoned()) return;
 
     m_popup = nullptr;

@@ -28,11 +28,14 @@ HFONT GetMenuFont()
 }
 
 MenuPanel::MenuPanel(const ZQCMenuBar& menu, int level)
-    : m_menu(menu), m_level(level), m_count(Count(menu.GetItems(level))),
+    : m_menu(menu),
+      m_level(level),
+      m_count(Count(menu.GetItems(level))),
       m_lineHeight(GetMenuFont()->GetMetrics().LineHeight())
 {
     m_size = {MeasureWidth(), Scale(kTopMargin + kBottomMargin)};
-    for (int index = 0; index < m_count; ++index) m_size.cy += GetItemHeight(index);
+    for (int index = 0; index < m_count; ++index)
+        m_size.cy += GetItemHeight(index);
     if (level != 0) m_marked = FindNumbered(1);
 }
 
@@ -62,7 +65,8 @@ int MenuPanel::MeasureWidth() const
 RECT MenuPanel::GetItemRect(int index) const
 {
     int top = Scale(m_scrolls ? kTopMargin + kArrowHeight : kTopMargin);
-    for (int above = m_firstVisible; above < index; ++above) top += GetItemHeight(above);
+    for (int above = m_firstVisible; above < index; ++above)
+        top += GetItemHeight(above);
 
     int right = m_size.cx - Scale(kRightMargin);
     if (GetItem(index).OpensSubmenu()) right = std::min(right, GetSystemMetrics(SM_CXSCREEN) - Scale(10));
@@ -89,7 +93,8 @@ std::optional<int> MenuPanel::FindNumbered(int number) const
 
 std::optional<int> MenuPanel::FindSelectable(std::optional<int> from, int step) const
 {
-    for (int index = from.value_or(step > 0 ? -1 : m_count) + step; index >= 0 && index < m_count; index += step) {
+    for (int index = from.value_or(step > 0 ? -1 : m_count) + step; index >= 0 && index < m_count;
+         index += step) {
         if (GetItem(index).IsSelectable()) return index;
     }
     return std::nullopt;
@@ -99,8 +104,10 @@ void MenuPanel::Mark(std::optional<int> index)
 {
     m_marked = index;
     if (!index) return;
-    while (*index >= GetVisibleEnd()) ScrollDown();
-    while (*index < m_firstVisible) ScrollUp();
+    while (*index >= GetVisibleEnd())
+        ScrollDown();
+    while (*index < m_firstVisible)
+        ScrollUp();
 }
 
 void MenuPanel::MoveMark(int step)
@@ -151,7 +158,8 @@ void MenuPanel::ScrollDown()
 
 RECT MenuPanel::GetUpArrowCell() const
 {
-    return {Scale(kLeftMargin), Scale(kTopMargin), m_size.cx - Scale(kRightMargin), Scale(kTopMargin + kArrowHeight)};
+    return {Scale(kLeftMargin), Scale(kTopMargin), m_size.cx - Scale(kRightMargin),
+            Scale(kTopMargin + kArrowHeight)};
 }
 
 RECT MenuPanel::GetDownArrowCell() const

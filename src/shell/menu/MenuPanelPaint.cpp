@@ -3,8 +3,8 @@
 #include "shell/menu/MenuPanel.h"
 #include "ui/Bevel.h"
 #include "ui/Drawing.h"
-#include "ui/skin/Skin.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 
 #include <array>
 
@@ -74,8 +74,9 @@ void PaintSubmenuArrow(HDC hdc, const RECT& item, WidgetState state, COLORREF pl
 void PaintScrollArrow(HDC hdc, const RECT& cell, int tip, int base, bool canScroll)
 {
     const int x = cell.Centre().x;
-    const std::array<POINT, 3> corners{
-        {{x, cell.top + Scale(tip)}, {x - Scale(8), cell.top + Scale(base)}, {x + Scale(8), cell.top + Scale(base)}}};
+    const std::array<POINT, 3> corners{{{x, cell.top + Scale(tip)},
+                                        {x - Scale(8), cell.top + Scale(base)},
+                                        {x + Scale(8), cell.top + Scale(base)}}};
     const COLORREF color = canScroll ? kAccent : kIdleArrow;
     Polygon(hdc, corners, {color}, color);
 }
@@ -116,7 +117,8 @@ void MenuPanel::PaintItem(HDC hdc, int index, int number) const
 
     const int u = GetUnit();
     const int right = m_size.cx - (m_level == 0 ? 2 * u : u) - (marked ? u : 0);
-    const ZQCDrawnWidget widget = PaintItemBackground(hdc, {2 * u, rect.top + u, right, rect.bottom - u}, state);
+    const ZQCDrawnWidget widget =
+        PaintItemBackground(hdc, {2 * u, rect.top + u, right, rect.bottom - u}, state);
 
     const ScopedTextState colors(hdc, widget.state, PlainTextColor(state));
     PaintItemText(hdc, rect, item, number);

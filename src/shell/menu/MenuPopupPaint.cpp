@@ -7,8 +7,8 @@
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
 #include "shell/menu/MenuPopup.h"
-#include "ui/skin/Skin.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 #include "ui/softkeys/ToolsBar.h"
 
 namespace {
@@ -56,7 +56,8 @@ std::vector<RECT> MenuPopup::GetCutsOnBar(const Level& level) const
 void MenuPopup::ZQPaint(HWND window) const
 {
     const ZQCTraceScope trace("ZQCMenuBar::ZQPaint");
-    const auto shown = std::ranges::find_if(m_levels, [&](const auto& open) { return open->window.Handle() == window; });
+    const auto shown =
+        std::ranges::find_if(m_levels, [&](const auto& open) { return open->window.Handle() == window; });
     if (shown == m_levels.end()) return;
     const Level& level = **shown;
 

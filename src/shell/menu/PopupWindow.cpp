@@ -9,10 +9,9 @@ PopupWindow::PopupWindow(std::u16string_view className, WNDPROC procedure)
         .className = className,
         .style = WS_EX_TOPMOST | WS_EX_NOACTIVATE,
         .parent = ZQCWindowMgr::GetMainWindow(),
-        .procedure =
-            [alive = m_alive, handler = std::move(procedure)](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-                return *alive ? handler(window, message, wParam, lParam) : 0;
-            },
+        .procedure = [alive = m_alive, handler = std::move(procedure)](
+                         HWND window, UINT message, WPARAM wParam,
+                         LPARAM lParam) { return *alive ? handler(window, message, wParam, lParam) : 0; },
     });
     *m_alive = true;
 }
@@ -26,7 +25,8 @@ PopupWindow::~PopupWindow()
 void PopupWindow::Show(const RECT& rect, std::span<const RECT> cuts)
 {
     Region shape(RECT::At(0, 0, rect.Width(), rect.Height()));
-    for (const RECT& cut : cuts) shape.Subtract(cut);
+    for (const RECT& cut : cuts)
+        shape.Subtract(cut);
 
     MoveWindow(m_window, rect);
     SetWindowRgn(m_window, shape);

@@ -77,6 +77,7 @@ Region Compositor::DrawWindow(const WindowTree::Placed& placed, Region area)
     DeviceContext context(m_screen, origin, area);
     BitBlt(&context, window.surface->Bounds(), *window.surface);
 
-    if (m_caret && m_caret->window == window.handle) Invert(m_screen, context.Clip(context.ToDevice(m_caret->rect)));
+    if (m_caret && m_caret->window == window.handle)
+        Invert(m_screen, context.Clip(context.ToDevice(m_caret->rect)));
     return area;
 }

@@ -12,7 +12,8 @@ public:
     HWND Focus() const { return m_focus; }
     HWND Capture() const { return m_capture; }
 
-    /// Brings the window's top-level window to the foreground, and gives it the focus unless that is inside it.
+    /// Brings the window's top-level window to the foreground, and gives it the focus unless that is inside
+    /// it.
     void Activate(HWND window);
 
     void SetFocus(HWND window);

@@ -70,7 +70,8 @@ MSG InputRouter::RouteSystemKeyDown(int key, bool repeats)
     if (repeats && !deletes) return {};
 
     m_hotKeysDown.erase(key);
-    if (IsMenuFocused()) return key == VK_TBACK ? ToFocus(WM_SYSKEYDOWN, VK_ESCAPE) : ToFocus(WM_CANCELMODE, 0);
+    if (IsMenuFocused())
+        return key == VK_TBACK ? ToFocus(WM_SYSKEYDOWN, VK_ESCAPE) : ToFocus(WM_CANCELMODE, 0);
 
     if (HWND window = FindHotKeyWindow(key)) {
         m_hotKeysDown.insert(key);

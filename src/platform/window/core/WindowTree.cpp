@@ -104,7 +104,8 @@ std::vector<WindowTree::Placed> WindowTree::FrontToBack() const
     const std::vector<WindowPtr> windows = All();
     for (const bool topmost : {false, true}) {
         for (const WindowPtr& window : windows) {
-            if (!window->IsChild() && window->Has(WS_EX_TOPMOST) == topmost) Place(window, GetScreenRect(), placed);
+            if (!window->IsChild() && window->Has(WS_EX_TOPMOST) == topmost)
+                Place(window, GetScreenRect(), placed);
         }
     }
     std::ranges::reverse(placed);
