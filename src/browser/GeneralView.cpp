@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int kTimerIdBits = 16;
+
 uintptr_t g_viewCount = 0;
 bool g_startedUp = false;
 
@@ -42,7 +44,8 @@ COLORREF GetEmptyPageColor(const std::optional<ZQCSkinState>& look)
 
 } // namespace
 
-CGeneralView::CGeneralView(ViewStart start) : m_start(std::move(start)), m_serial(++g_viewCount), m_loader(std::make_unique<ViewLoader>(*this))
+CGeneralView::CGeneralView(ViewStart start)
+    : m_start(std::move(start)), m_serial(++g_viewCount), m_loader(std::make_unique<ViewLoader>(*this))
 {
     m_strObjName = u"CGeneralView";
     m_strTitle = kDefaultTitle;
@@ -80,7 +83,10 @@ void CGeneralView::LoadFirstPage()
     if (!std::exchange(g_startedUp, true)) {
         WriteVersionFile();
         if (AutoLogin::IsDue()) {
-            m_autoLogin = std::make_unique<AutoLogin>(*this, [this] { ShowStartPage(); });
+            m_autoLogin = std::make_unique<AutoLogin>(*this, [this] {
+                // The user may not have waited for it.
+                if (GetPageCount() == 0 && m_navigation.m_strRequestUrl.empty()) ShowStartPage();
+            });
             return;
         }
     }
@@ -120,7 +126,7 @@ bool CGeneralView::IsInFront() const
 
 uintptr_t CGeneralView::GetOwnTimerId(uintptr_t id) const
 {
-    return m_serial << 16 | id;
+    return m_serial << kTimerIdBits | id;
 }
 
 void CGeneralView::StartTimer(uintptr_t id, Milliseconds period)

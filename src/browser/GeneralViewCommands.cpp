@@ -66,9 +66,9 @@ bool CGeneralView::OnCommand(int command, const ZQCMenuBar* menu, const ItemPage
     case ViewCommand::ShowTraffic: ShowTraffic(*this); break;
     case ViewCommand::ToggleFullScreen: ToggleFullScreen(); break;
     case ViewCommand::RotateScreen: RotateScreen(); break;
-    case ViewCommand::OpenTabDataPackage: OpenLocalPackage(u"tabdata.pkg", true); break;
-    case ViewCommand::OpenTabPackage: OpenLocalPackage(u"fptab.pkg", false); break;
-    case ViewCommand::OpenPromptPackage: OpenLocalPackage(u"prompt.pkg", false); break;
+    case ViewCommand::OpenTabDataPackage: OpenLocalPackage(u"tabdata.pkg", ShownAs::StartPage); break;
+    case ViewCommand::OpenTabPackage: OpenLocalPackage(u"fptab.pkg", ShownAs::Page); break;
+    case ViewCommand::OpenPromptPackage: OpenLocalPackage(u"prompt.pkg", ShownAs::Page); break;
 
     case ViewCommand::Settings: OpenSettingsScreen(); break;
     case ViewCommand::Help: OpenHelpScreen(*this); break;
@@ -86,8 +86,8 @@ bool CGeneralView::OnCommand(int command, const ZQCMenuBar* menu, const ItemPage
     case ViewCommand::ToggleSelectMode: ToggleSelectMode(*this); break;
     case ViewCommand::CopySelection: CopySelectedText(*this); break;
     case ViewCommand::CopyFocusedText: CopyFocusedText(*this); break;
-    case ViewCommand::CopyVisibleText: CopyPageText(*this, true); break;
-    case ViewCommand::CopyAllText: CopyPageText(*this, false); break;
+    case ViewCommand::CopyVisibleText: CopyPageText(*this, PageText::Visible); break;
+    case ViewCommand::CopyAllText: CopyPageText(*this, PageText::All); break;
     case ViewCommand::CopyLinkAddress: CopyAndTell(*this, GetFocusedLink(*this)); break;
     case ViewCommand::CopyPictureAddress: CopyAndTell(*this, GetFocusedPictureLink(*this)); break;
     case ViewCommand::CopyPageAddress: CopyAndTell(*this, GetPageAddress()); break;

@@ -24,7 +24,6 @@ public:
     /// Null for an index outside the list.
     ZQCFrame* GetAt(int index) const;
     ZQCFrame* GetCur() const { return GetAt(m_nCurIndex); }
-    const std::vector<std::unique_ptr<ZQCFrame>>& GetFrames() const { return m_vecPages; }
     int FindHomeFrame() const;
 
     /// Drops the pages ahead and, from a full list, the oldest one that is not the start page. The new

@@ -1,19 +1,10 @@
-#include "support/Drive.h"
-#include "support/Folders.h"
-#include "support/Portal.h"
+#include "support/BrowserTest.h"
 
 #include <csignal>
-#include <fstream>
 
 namespace {
 
-class DeviceTest : public testing::Test {
-protected:
-    DeviceTest() { std::ofstream(root.Path() / "device.ini") << portal.DeviceIni(); }
-
-    Portal portal;
-    TemporaryFolder root;
-};
+using DeviceTest = BrowserTest;
 
 TEST_F(DeviceTest, ABadCommandIsRefusedAndTheNextOneServed)
 {

@@ -1,33 +1,21 @@
 // Downloads that are interrupted, in the real program and against a real server.
 
 #include "foundation/Format.h"
-#include "support/Drive.h"
-#include "support/Portal.h"
+#include "support/BrowserTest.h"
 #include "ui/ViewCommand.h"
 
 #include <csignal>
-#include <fstream>
+
 #include <gmock/gmock.h>
-#include <sstream>
 
 using testing::AssertionResult;
 using testing::HasSubstr;
 
 namespace {
 
-class DownloadsTest : public testing::Test {
+class DownloadsTest : public BrowserTest {
 protected:
-    DownloadsTest()
-    {
-        std::ofstream(root.Path() / "device.ini") << portal.DeviceIni();
-        Launch();
-    }
-
-    void Launch()
-    {
-        drive.emplace(root.Path());
-        EXPECT_TRUE(drive->Wait("首页"));
-    }
+    void SetUp() override { ASSERT_TRUE(Start()); }
 
     static std::string Name(int file) { return Format("%d.zip", file); }
 
@@ -70,18 +58,8 @@ protected:
         return announced ? drive->Click("确定") : announced;
     }
 
-    std::string ReadDownload(const std::string& name) const
-    {
-        std::ostringstream content;
-        content << std::ifstream(root.Path() / "Program Files/Tarno/Download" / name, std::ios::binary).rdbuf();
-        return content.str();
-    }
-
     /// A download from the first byte all but stops after 20K; only a request for the rest gets it.
     Nginx nginx{R"(if ($http_range = "bytes=0-") { set $limit_rate 1; } limit_rate_after 20k;)"};
-    Portal portal;
-    TemporaryFolder root;
-    std::optional<Drive> drive;
 };
 
 TEST_F(DownloadsTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
@@ -103,7 +81,7 @@ TEST_F(DownloadsTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
 
     drive->Signal(SIGKILL);
     ASSERT_EQ(drive->WaitForExit(), -1);
-    Launch();
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(drive->Command(ViewCommand::Downloads));
     for (const int file : {1, 2, 3}) {
         ASSERT_TRUE(Choose(file, "开始"));
@@ -114,7 +92,7 @@ TEST_F(DownloadsTest, ThreeRunAndEachResumesAfterAPauseOrAKill)
     ASSERT_TRUE(Download(kFiles) && WaitUntilStalled(kFiles));
     for (int file = 0; file < kFiles; ++file) {
         EXPECT_THAT(nginx.ReadLog(), HasSubstr(Name(file) + " HTTP/1.1 bytes=20"));
-        EXPECT_TRUE(ReadDownload(Name(file)) == Content(file)) << file;
+        EXPECT_TRUE(Read(kAppFolder / "Download" / Name(file)) == Content(file)) << file;
     }
 }
 

@@ -2,37 +2,24 @@
 
 #include "foundation/Md5.h"
 #include "platform/gdi/Picture.h"
-#include "support/Drive.h"
-#include "support/Portal.h"
+#include "support/BrowserTest.h"
 #include "ui/ViewCommand.h"
-
-#include <fstream>
 
 namespace {
 
-class PicturesTest : public testing::Test {
+class PicturesTest : public BrowserTest {
 protected:
     void SetUp() override
     {
-        Write("device.ini", portal.DeviceIni());
-        drive.emplace(root.Path());
+        ASSERT_TRUE(Start());
         ASSERT_TRUE(drive->Click("示例"));
         ASSERT_TRUE(drive->Wait("文字与排版"));
     }
 
-    void Write(std::string_view name, std::string_view content) const
-    {
-        std::ofstream(root.Path() / name, std::ios::binary) << content;
-    }
-
     bool IsDownloaded(std::string_view name) const
     {
-        return exists(root.Path() / "Program Files/Tarno/Download" / name);
+        return exists(root.Path() / kAppFolder / "Download" / name);
     }
-
-    Portal portal;
-    TemporaryFolder root;
-    std::optional<Drive> drive;
 };
 
 TEST_F(PicturesTest, AnAttachmentGoesFromItsOfferToTheSavedPictures)

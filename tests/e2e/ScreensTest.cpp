@@ -1,8 +1,6 @@
-#include "support/Drive.h"
-#include "support/Portal.h"
+#include "support/BrowserTest.h"
 #include "ui/ViewCommand.h"
 
-#include <fstream>
 #include <gmock/gmock.h>
 
 using testing::AssertionResult;
@@ -11,20 +9,9 @@ using testing::HasSubstr;
 
 namespace {
 
-class ScreensTest : public testing::TestWithParam<DeviceKind> {
+class ScreensTest : public BrowserTestOnDevices {
 protected:
-    ScreensTest()
-    {
-        std::ofstream(root.Path() / "device.ini") << portal.DeviceIni();
-        Restart();
-    }
-
-    void Restart()
-    {
-        drive.reset();
-        drive.emplace(root.Path(), GetParam());
-        EXPECT_TRUE(drive->Wait("首页"));
-    }
+    void SetUp() override { ASSERT_TRUE(Start()); }
 
     AssertionResult Search(const std::string& words)
     {
@@ -35,10 +22,6 @@ protected:
     }
 
     int TopOf(std::string_view text) { return drive->Find(text).value().rect.top; }
-
-    Portal portal;
-    TemporaryFolder root;
-    std::optional<Drive> drive;
 };
 
 INSTANTIATE_TEST_SUITE_P(, ScreensTest, testing::Values(DeviceKind::Phone, DeviceKind::TouchVga));
@@ -49,7 +32,7 @@ TEST_P(ScreensTest, SearchWordsReachThePortalAndAreSuggestedNextTime)
     ASSERT_TRUE(Search("c&d+1%"));
     EXPECT_THAT(portal.Requests(), Contains(HasSubstr("/sweb.gbza?word=a%20b ")));
 
-    Restart();
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(drive->Command(ViewCommand::Search));
     ASSERT_TRUE(drive->Click("a b"));
     ASSERT_TRUE(drive->Click("网页搜索"));
@@ -64,7 +47,7 @@ TEST_P(ScreensTest, APageIsOpenedAgainFromTheHistoryAndFromABookmark)
     ASSERT_TRUE(drive->Command(ViewCommand::AddBookmark));
     ASSERT_TRUE(drive->Click("确定"));
 
-    Restart();
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(drive->Command(ViewCommand::History));
     ASSERT_TRUE(drive->Wait("清除"));
     EXPECT_LT(TopOf("搜索：A"), TopOf("搜索：B"));
@@ -90,7 +73,7 @@ TEST_P(ScreensTest, ALargerFontShowsOnThePageAtOnceAndAfterARestart)
     const int after = width();
     EXPECT_GT(after, before);
 
-    Restart();
+    ASSERT_TRUE(Start());
     ASSERT_TRUE(Search("A"));
     EXPECT_EQ(width(), after);
 }

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::string NameOf(DeviceKind kind)
-{
-    if (kind == DeviceKind::Phone) return "phone";
-    return kind == DeviceKind::Touch ? "touch" : "touch-vga";
-}
-
 std::string Words(POINT point)
 {
     return ' ' + std::to_string(point.x) + ' ' + std::to_string(point.y);
@@ -45,6 +39,12 @@ pid_t Spawn(std::vector<std::string> words, int channel)
 }
 
 } // namespace
+
+std::string NameOf(DeviceKind kind)
+{
+    if (kind == DeviceKind::Phone) return "phone";
+    return kind == DeviceKind::Touch ? "touch" : "touch-vga";
+}
 
 // A socket and not pipes, so that writing to a child that has gone raises no signal.
 Drive::Drive(const std::filesystem::path& root, DeviceKind kind)

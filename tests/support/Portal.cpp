@@ -4,9 +4,10 @@
 
 #include <sstream>
 
-Portal::Portal()
+void Portal::Launch()
 {
-    StartAnnouncing({"python3", "-B", SourceFolder() / "tools/portal/portal.py", "--port", "0"});
+    StartAnnouncing(
+        {"python3", "-B", SourceFolder() / "tools/portal/portal.py", "--port", std::to_string(Port())});
 }
 
 std::u16string Portal::Url(std::string_view path) const

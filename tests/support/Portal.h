@@ -6,7 +6,10 @@
 /// holds it, so that it is up before the device is made from DeviceIni().
 class Portal : public ServerProgram {
 public:
-    Portal();
+    Portal() { Launch(); }
+
+    /// After Stop it comes back on the same port, with no requests yet.
+    void Launch();
 
     /// "http://127.0.0.1:port".
     std::string Origin() const { return "http://" + Address(); }

@@ -64,6 +64,7 @@ void ServerProgram::Start(std::vector<std::string> command,
 
 void ServerProgram::StartAnnouncing(std::vector<std::string> command)
 {
+    std::filesystem::remove(Folder() / "server.log");
     m_process = Spawn(command, Folder(), true);
     while (waitpid(m_process, nullptr, WNOHANG) == 0) {
         if (const std::string log = ReadLog(); log.ends_with('\n')) {
@@ -84,6 +85,16 @@ bool ServerProgram::WaitUntilListening()
     }
     m_process = 0;
     return false;
+}
+
+void ServerProgram::Pause() const
+{
+    if (m_process != 0) kill(m_process, SIGSTOP);
+}
+
+void ServerProgram::Resume() const
+{
+    if (m_process != 0) kill(m_process, SIGCONT);
 }
 
 void ServerProgram::Stop()

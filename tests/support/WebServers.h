@@ -21,6 +21,12 @@ public:
 
     std::string ReadLog() const;
 
+    /// Meanwhile connections are accepted, and their requests wait.
+    void Pause() const;
+    void Resume() const;
+    /// From now on connections are refused.
+    void Stop();
+
 protected:
     ServerProgram() = default;
     ~ServerProgram() { Stop(); }
@@ -32,10 +38,11 @@ protected:
     /// output is its log.
     void StartAnnouncing(std::vector<std::string> command);
     const std::filesystem::path& Folder() const { return m_folder.Path(); }
+    /// 0 before the first start.
+    uint16_t Port() const { return m_port; }
 
 private:
     bool WaitUntilListening();
-    void Stop();
 
     TemporaryFolder m_folder;
     uint16_t m_port = 0;

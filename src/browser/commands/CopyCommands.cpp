@@ -50,11 +50,11 @@ void CopyFocusedText(CGeneralView& view)
         CopyAndTell(view, run->GetText());
 }
 
-void CopyPageText(CGeneralView& view, bool visibleOnly)
+void CopyPageText(CGeneralView& view, PageText which)
 {
     const ZQCFrameBase* content = view.GetContentFrame();
     if (!content) return;
     std::u16string text;
-    content->CollectText(text, visibleOnly);
+    content->CollectText(text, which == PageText::Visible);
     CopyAndTell(view, text);
 }

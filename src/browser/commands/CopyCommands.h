@@ -6,6 +6,8 @@
 
 class CGeneralView;
 
+enum class PageText { Visible, All };
+
 bool HasSelectedText(const CGeneralView& view);
 void ClearSelectedText(CGeneralView& view);
 void ToggleSelectMode(CGeneralView& view);
@@ -15,4 +17,4 @@ void CopySelectedText(const CGeneralView& view);
 /// Does nothing for an empty text.
 void CopyAndTell(CGeneralView& view, std::u16string_view text);
 void CopyFocusedText(CGeneralView& view);
-void CopyPageText(CGeneralView& view, bool visibleOnly);
+void CopyPageText(CGeneralView& view, PageText which);

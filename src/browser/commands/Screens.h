@@ -3,7 +3,6 @@
 // The secondary screens and dialogs that the browser view opens. A screen is pushed on the current window,
 // and sends what the user chooses to the view.
 
-
 class CGeneralView;
 
 void OpenSettingsScreen();

@@ -56,12 +56,12 @@ void OpenDownloads()
     if (ShowDownloadsWindow()) ShowSwitchTip();
 }
 
-void OpenLocalPackage(std::u16string_view name, bool hasTabs)
+void OpenLocalPackage(std::u16string_view name, ShownAs kind)
 {
     std::optional<Bytes> data = GetFileData(u"\\Extend\\" + std::u16string(name));
     if (!data || data->empty()) return;
-    ZQCWindowMgr::GetInstance().PushView(
-        std::make_unique<CGeneralView>(LocalPackage{std::move(*data), hasTabs}));
+    ZQCWindowMgr::GetInstance().PushView(std::make_unique<CGeneralView>(
+        LocalPackage{.data = std::move(*data), .hasTabs = kind == ShownAs::StartPage}));
 }
 
 void CloseWindowOrExit(CGeneralView& view)

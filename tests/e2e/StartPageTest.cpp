@@ -1,0 +1,82 @@
+// Starting the program, with a portal and without one.
+
+#include "foundation/Md5.h"
+#include "net/Http.h"
+#include "platform/kernel/CodePage.h"
+#include "support/BrowserTest.h"
+#include "support/TestDevice.h"
+
+#include <utility>
+
+namespace {
+
+class StartPageTest : public BrowserTestOnDevices {
+protected:
+    std::string Fetch(std::string_view path) const
+    {
+        const TestDevice device;
+        ZQCHttp http;
+        http.m_fAsync = false;
+        EXPECT_EQ(http.DownLoad(portal.Url(path)), NetResult::Success);
+        return std::string(AsText(http.m_Body.Snapshot().bytes));
+    }
+
+    std::string ReadSavedPage(std::string_view path) const
+    {
+        return Read(kAppFolder / "Data" / WideToUtf8(Md5HexW(portal.Url(path))));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, StartPageTest, testing::Values(DeviceKind::Phone, DeviceKind::Touch));
+
+TEST_P(StartPageTest, TheSplashGivesWayToTheTabsWhosePagesAreSavedAsTheyCame)
+{
+    portal.Pause();
+    Launch();
+    ASSERT_TRUE(drive->Wait("尽在塔诺"));
+    portal.Resume();
+    ASSERT_TRUE(drive->Wait("今日要闻"));
+    EXPECT_TRUE(Shows({"首页", "新闻", "示例", "岚坡", "塔诺一下", "书签"}));
+    EXPECT_FALSE(drive->Shows("尽在塔诺"));
+
+    for (const char* path : {"/tabinfo.gbza", "/tab/home.gbza", "/tab/news.gbza", "/tab/forum.gbza"}) {
+        EXPECT_TRUE(Eventually([&] { return !ReadSavedPage(path).empty(); })) << path;
+        EXPECT_TRUE(ReadSavedPage(path) == Fetch(path)) << path;
+    }
+    EXPECT_EQ(Read(kAppFolder / "thirdcfg.dat"), "version=1.0.9.26\r\n");
+}
+
+TEST_P(StartPageTest, EachTabHasItsOwnPageAndKindOfSearch)
+{
+    struct Tab {
+        std::string_view title, text, search;
+    };
+    const Tab tabs[] = {{"新闻", "双星伴月", "搜索新闻"},
+                        {"示例", "文字与排版", "塔诺一下"},
+                        {"岚坡", "热门贴子", "进坡、搜岚"},
+                        {"首页", "今日要闻", "塔诺一下"}};
+    ASSERT_TRUE(Start());
+    std::string_view previous = "今日要闻";
+    for (const Tab& tab : tabs) {
+        ASSERT_TRUE(HasKeypad() ? drive->Key("soft2") : drive->Click(tab.title));
+        ASSERT_TRUE(drive->Wait(tab.text));
+        EXPECT_TRUE(Shows({tab.search}));
+        EXPECT_FALSE(drive->Shows(std::exchange(previous, tab.text)));
+    }
+}
+
+TEST_P(StartPageTest, WithoutAPortalTheMenusWorkAndKeyZeroTriesAgain)
+{
+    portal.Stop();
+    Launch();
+    ASSERT_TRUE(drive->Wait("对方网站无应答。"));
+    ASSERT_TRUE(drive->Key("soft2 soft1 6"));
+    ASSERT_TRUE(drive->Wait("内部版本号"));
+    ASSERT_TRUE(drive->Key("soft2"));
+
+    portal.Launch();
+    ASSERT_TRUE(drive->Key("0"));
+    EXPECT_TRUE(drive->Wait("今日要闻"));
+}
+
+} // namespace
