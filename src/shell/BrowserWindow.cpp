@@ -1,15 +1,16 @@
 #include "shell/BrowserWindow.h"
 
+#include "net/Http.h"
 #include "shell/WindowMgr.h"
 #include "ui/Page.h"
 
-ZQCBrowserWindow::ZQCBrowserWindow() = default;
+ZQCBrowserWindow::ZQCBrowserWindow() : m_http(std::make_unique<ZQCHttp>()) {}
 
 ZQCBrowserWindow::~ZQCBrowserWindow() = default;
 
 void ZQCBrowserWindow::Close()
 {
-    m_http.Cancel();
+    m_http->Cancel();
     PopTo(0);
 }
 
@@ -27,7 +28,7 @@ std::vector<ZQCPage*> ZQCBrowserWindow::GetViews() const
 
 void ZQCBrowserWindow::Push(std::unique_ptr<ZQCPage> view)
 {
-    view->m_pHttp = &m_http;
+    view->m_pHttp = m_http.get();
     m_views.push_back(std::move(view));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "net/Http.h"
+#include "platform/Types.h"
 
+class ZQCHttp;
 class ZQCPage;
 
 /// A stack of views, of which the last is visible, and the HTTP client that it lends to them.
@@ -13,7 +14,7 @@ public:
     /// Cancels the request and discards the views.
     void Close();
 
-    ZQCHttp& GetHttp() { return m_http; }
+    ZQCHttp& GetHttp() { return *m_http; }
 
     int GetViewCount() const { return Count(m_views); }
     /// Counted from the bottom; null outside the stack.
@@ -28,6 +29,6 @@ public:
     void PopTo(int count);
 
 private:
-    ZQCHttp m_http;
+    const std::unique_ptr<ZQCHttp> m_http;
     std::vector<std::unique_ptr<ZQCPage>> m_views;
 };
