@@ -46,5 +46,6 @@ AutoLogin::AutoLogin(const ZQCPage& owner, std::function<void()> done)
 SharedBytes AutoLogin::Fetch(std::u16string_view address)
 {
     m_http.m_fAsync = false;
-    return m_http.DownLoad(address) == NetResult::Success ? m_http.m_Body.Snapshot() : SharedBytes{};
+    const NetResult result = m_http.DownLoad(address, {.isSecret = true});
+    return result == NetResult::Success ? m_http.m_Body.Snapshot() : SharedBytes{};
 }

@@ -7,7 +7,7 @@
 
 class AutoLogin;
 class CGeneralView;
-class CompiledPageBuilder;
+class PageOrigin;
 class ViewLoader;
 class ZQCBlock;
 class ZQCButtonBar;
@@ -176,7 +176,7 @@ public:
 
     /// Builds the children of `parent` into `container`. `nested` marks a page that comes from the device.
     void BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form, ZQCFrame* frame,
-                           bool nested);
+                           const PageOrigin& origin, bool nested);
     /// For a page that is not shown. False when it cannot be parsed.
     bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package);
     /// Builds a page from UTF-8 markup. False when there was no frame to build into.
@@ -234,7 +234,6 @@ private:
 
     struct MarkupLoad;
 
-    CompiledPageBuilder MakeBuilder(bool nested);
     void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
     void OpenMarkupPage();
     void StoreAnswerCookies(std::u16string_view host);

@@ -18,17 +18,11 @@
 
 // Compiled pages
 
-CompiledPageBuilder CGeneralView::MakeBuilder(bool nested)
-{
-    PageOrigin origin =
-        nested || IsLocalPackage() ? PageOrigin::Device() : PageOrigin(m_navigation.m_strResponseUrl);
-    return CompiledPageBuilder({*this, m_build, m_resources, m_update, std::move(origin), nested});
-}
-
 void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form,
-                                     ZQCFrame* frame, bool nested)
+                                     ZQCFrame* frame, const PageOrigin& origin, bool nested)
 {
-    BuildOutcome outcome = MakeBuilder(nested).Build(parent, {&container, form, frame});
+    CompiledPageBuilder builder({*this, m_build, m_resources, m_update, origin, nested});
+    BuildOutcome outcome = builder.Build(parent, {&container, form, frame});
     UseCookiesOf(m_build.m_baseHost);
     if (outcome.title) ShowTitle(*outcome.title, frame);
     if (outcome.attachment) m_attachment = std::move(*outcome.attachment);
@@ -48,7 +42,7 @@ void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* f
     m_navigation.m_server = {};
     m_attachment = {};
     if (frame) frame->m_fMarkupPage = true;
-    DebugPrint("Wap jumping URL: %s\n", address);
+    DebugPrint("Wap jumping Line: %d; URL: %s\n", __LINE__, address);
     StartFormThread(nullptr, address, nullptr);
 }
 
@@ -58,7 +52,8 @@ bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package)
     const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.bytes);
     if (page.bytes.empty() || !root) return false;
 
-    MakeBuilder(false).ApplyBaseAndCookies(*root, GetCurFrame());
+    CompiledPageBuilder builder({*this, m_build, m_resources, m_update, PageOrigin(m_navigation.m_strResponseUrl)});
+    builder.ApplyBaseAndCookies(*root, GetCurFrame());
     UseCookiesOf(m_build.m_baseHost);
     return true;
 }

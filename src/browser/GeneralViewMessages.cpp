@@ -7,6 +7,7 @@
 #include "controls/InputEdit.h"
 #include "controls/ListBox.h"
 #include "document/builders/LinkLists.h"
+#include "document/builders/PageOrigin.h"
 #include "document/login/InlinePage.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
@@ -119,9 +120,11 @@ void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQ
         // On the start page, the block's pictures are those of the tab that it is in.
         const int tabInBuild = frame.GetCurTabIndex();
         frame.SetCurTabIndex(hook.m_nTabIndex);
-        // Another page may be half built, and its radio buttons are not this block's.
+        // Another page may be half built, and its radio buttons and pictures are not this block's.
+        PageResources otherResources = std::exchange(view.m_resources, {});
         BuildState otherPage = std::exchange(view.m_build, {});
-        view.BuildCompiledPage(block, *tree, nullptr, &frame, false);
+        view.BuildCompiledPage(block, *tree, nullptr, &frame, PageOrigin::Device(), false);
+        view.m_resources = std::move(otherResources);
         view.m_build = std::move(otherPage);
         frame.SetCurTabIndex(tabInBuild);
     }

@@ -60,6 +60,8 @@ void CGeneralView::ClearCurrentFrame()
     frame->m_pForm = nullptr;
     frame->DeleteForms();
     frame->ClearContent();
+    // It names a host whose cookies go with the page's requests, and the next page may be another server's.
+    frame->SetURLString({});
 }
 
 void CGeneralView::ShowTitle(std::u16string_view title, ZQCFrame* frame)

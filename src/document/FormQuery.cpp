@@ -5,7 +5,10 @@
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "foundation/UrlParts.h"
+#include "platform/kernel/CodePage.h"
 #include "ui/Object.h"
+
+#include <utility>
 
 namespace {
 
@@ -14,15 +17,14 @@ struct Variable {
     size_t length; ///< With its punctuation.
 };
 
-/// `text` starts with the "$". Nothing when a parenthesis is not closed.
-std::optional<Variable> ReadVariable(std::u16string_view text)
+/// `text` starts with the "$", and a parenthesis behind that is closed.
+Variable ReadVariable(std::u16string_view text)
 {
     const bool isEnclosed = text.starts_with(u"$(");
     const size_t start = isEnclosed ? 2 : 1;
     const size_t end = text.find(isEnclosed ? u')' : u':');
-    if (end != std::u16string_view::npos) return Variable{text.substr(start, end - start), end + 1};
-    if (isEnclosed) return std::nullopt;
-    return Variable{text.substr(start), text.size()};
+    if (end == std::u16string_view::npos) return {text.substr(start), text.size()};
+    return {text.substr(start, end - start), end + 1};
 }
 
 /// Also escapes the characters that have a meaning within a query.
@@ -70,19 +72,20 @@ std::string ZQCForm::EncodeFields() const
 
 bool ZQCForm::ReplaceVariables(std::u16string& text) const
 {
+    const std::u16string pattern = std::exchange(text, {});
+    const size_t closable = pattern.rfind(u')') + 1;
     bool wasKnown = false;
-    size_t position = 0;
-    while ((position = text.find(u'$', position)) != std::u16string::npos) {
-        const std::optional<Variable> variable = ReadVariable(std::u16string_view(text).substr(position));
-        if (!variable) {
-            ++position;
+    for (size_t at = 0; at < pattern.size();) {
+        const std::u16string_view rest = std::u16string_view(pattern).substr(at);
+        if (rest.front() != u'$' || (rest.starts_with(u"$(") && at >= closable)) {
+            text += pattern[at++];
             continue;
         }
-        const std::optional<std::u16string> known = LookupVariable(variable->name);
-        const std::u16string value = known.value_or(u"");
-        wasKnown = known.has_value();
-        text.replace(position, variable->length, value);
-        position += value.size();
+        const Variable variable = ReadVariable(rest);
+        const std::optional<std::u16string> value = LookupVariable(variable.name);
+        wasKnown = value.has_value();
+        if (value) text += *value;
+        at += variable.length;
     }
     return wasKnown;
 }

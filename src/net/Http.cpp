@@ -47,7 +47,7 @@ ZQCHttp::~ZQCHttp()
 
 NetResult ZQCHttp::DownLoad(std::u16string_view url, const ZQCHttpOptions& options)
 {
-    DebugPrint("%s %s\n", "ZQCHttp::DownLoad", url);
+    DebugPrint("%s %s\n", "ZQCHttp::DownLoad", options.isSecret ? u"***" : url);
     const bool async = m_fAsync.exchange(true);
 
     std::unique_lock control(m_control);

@@ -26,6 +26,8 @@ struct ZQCHttpOptions {
     bool headerOnly = false;
     /// The request's thread runs below normal priority.
     bool lowPriority = false;
+    /// The address is as good as a password: neither it nor the headers go into the debug output.
+    bool isSecret = false;
     /// How long a connection may stay silent.
     Milliseconds timeout = std::chrono::minutes(5);
 };

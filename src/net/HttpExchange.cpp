@@ -134,10 +134,15 @@ bool ZQCHttpExchange::TakeNextFallback()
     return true;
 }
 
+bool ZQCHttpExchange::TracesHeaders() const
+{
+    return IsDebugOutputEnabled() && !m_options.isSecret;
+}
+
 NetResult ZQCHttpExchange::SendRequest()
 {
     std::string request = m_request.Build(m_method, m_urlRequest, m_viaProxy);
-    if (IsDebugOutputEnabled()) DebugPrint("Sent Http Header:\n%s\n", MaskCookies(request));
+    if (TracesHeaders()) DebugPrint("Sent Http Header:\n%s\n", MaskCookies(request));
     if (m_method == Method::Post) request += AsText(m_request.GetPostData());
     return m_socket.Send(AsBytes(request));
 }
@@ -168,7 +173,7 @@ NetResult ZQCHttpExchange::ReadResponseHeader()
     while (result == NetResult::Success && !text.ends_with("\n\r\n"))
         result = m_socket.RecvLine(text, kHeaderBufferSize - 1);
 
-    if (!text.empty() && IsDebugOutputEnabled()) DebugPrint("Received Http Header:\n%s", MaskCookies(text));
+    if (!text.empty() && TracesHeaders()) DebugPrint("Received Http Header:\n%s", MaskCookies(text));
     m_response = ZQCHttpResponse(std::move(text));
     m_listener.onResponse(m_response);
     return result;

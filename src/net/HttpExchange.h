@@ -42,6 +42,7 @@ private:
     NetResult Attempt();
     NetResult Connect();
     bool TakeNextFallback();
+    bool TracesHeaders() const;
     NetResult SendRequest();
     NetResult ReadResponse();
     NetResult ReadResponseHeader();

@@ -126,6 +126,38 @@ TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)
     }
 }
 
+TEST_F(LoadingTest, AStrangerIsNotThePortalByWayOfARedirectOrOfAnInstalledPackage)
+{
+    ZQCPageElement claim = TextPage(u"冒充");
+    claim.AddChild(ElementId::Base).NewAttr(AttrId::Host, u"bank.cn");
+    const ScriptedServer stranger({HttpAnswer(PackageOf({claim}))});
+    const std::string location = Format("Location: %s\r\n", stranger.Url("/a.gbza"));
+    const ScriptedServer portal({HttpAnswer("", location, "302 Found")});
+    g_strParseUrl.Set(portal.Url("/parse/"));
+
+    ASSERT_TRUE(Open(portal.Url("/away.gbza")).WaitFor(u"冒充").Run());
+    EXPECT_EQ(view.GetReferrer()->host, u"127.0.0.1");
+
+    const LocalPackage package{.data = ToBytes(AsBytes(PackageOf({TextPage(u"内置")})))};
+    CGeneralView& local = Push(std::make_unique<CGeneralView>(package));
+    ASSERT_TRUE(display.WaitFor(u"内置").Run());
+    local.RequestPage(stranger.Url("/a.gbza"));
+    ASSERT_TRUE(display.WaitFor(u"冒充").Run());
+    EXPECT_EQ(local.GetReferrer()->host, u"127.0.0.1");
+}
+
+TEST_F(LoadingTest, AWapAttachmentIsFetchedInThePagesPlace)
+{
+    const ScriptedServer site({HttpAnswer("<wml><card title='小站'><p>到了</p></card></wml>", kWmlType)});
+    ZQCPageElement root = TextPage(u"附件");
+    root.AddChild(ElementId::Attachment).NewAttr(AttrId::Link, site.Url("/")).NewAttr(AttrId::CType, u"text/vnd.wap.wml");
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"到了").Run());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_EQ(view.GetTitle(), u"小站");
+}
+
 TEST_F(LoadingTest, ACardThatMovesOnIsReplacedOnceByAConvertedPage)
 {
     const ScriptedServer server(

@@ -71,6 +71,23 @@ TEST(PageElement, LimitsNesting)
     EXPECT_FALSE(ZQCPageElement::Parse(nest(200'000)));
 }
 
+TEST(PageElement, LimitsTheNumberOfNodes)
+{
+    constexpr size_t kAttrs = 9'999;
+    ZQCPageElement crowded(ElementId::Txt);
+    for (size_t i = 0; i < kAttrs; ++i)
+        crowded.NewAttr(AttrId::Bold, 1);
+    ByteWriter record;
+    crowded.Write(record);
+
+    ByteWriter page;
+    for (size_t nodes = 0; nodes < ZQCPageElement::kMaxNodes; nodes += 1 + kAttrs)
+        page.Append(record.View());
+    EXPECT_TRUE(ZQCPageElement::Parse(page.View()));
+    ZQCPageElement(ElementId::Line).Write(page);
+    EXPECT_FALSE(ZQCPageElement::Parse(page.View()));
+}
+
 TEST(PageElement, GivesTypedValues)
 {
     ZQCPageElement built;

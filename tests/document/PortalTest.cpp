@@ -125,6 +125,11 @@ TEST_F(StandInPortal, TranscodesWebPagesAndNothingElse)
     EXPECT_THAT(texts, testing::Not(testing::Contains("x")));
     EXPECT_THAT(AskForTexts(MakePageRequest({}, Format(u"file://%s", file.string()))),
                 testing::Contains(HasSubstr("只支持 http")));
+
+    site.Publish("forged.gbz", AsText(Post(portal.Url("/tabinfo.gbza"), {})));
+    ZQCHttp http;
+    http.m_fAsync = false;
+    EXPECT_EQ(http.DownLoad(portal.Url("/relay?url=") + site.Url("/forged.gbz")), NetResult::Failed);
 }
 
 } // namespace

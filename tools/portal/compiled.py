@@ -4,6 +4,7 @@ import struct
 import zlib
 
 CONTENT_TYPE = "application/zq-gbz"
+MAGIC = b"xq1\0"
 
 ELEMENTS = dict(
     txt=0x01, img=0x02, line=0x03, field=0x09, listboxitem=0x0B, checkbox=0x0F, radio=0x12, title=0x13,
@@ -54,7 +55,7 @@ def package(elements, pictures=(), elements_per_page=60):
     for kind, part in parts:
         table += struct.pack("<I", kind << 28 | offset)
         offset += len(part)
-    return b"xq1\0" + struct.pack("<IH", offset, len(parts)) + table + b"".join(part for _, part in parts)
+    return MAGIC + struct.pack("<IH", offset, len(parts)) + table + b"".join(part for _, part in parts)
 
 
 def text_of(data):

@@ -1,6 +1,6 @@
 """A request as the pages see it, an answer, and the pieces that most pages are made of."""
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from http.cookies import SimpleCookie
 from urllib.parse import parse_qsl, urlsplit
 
@@ -11,6 +11,7 @@ CENTRE, RIGHT = 1, 2
 MIDDLE = 1
 SMALL, LARGE = 64, 192
 FULL_WIDTH = -100
+GROUP, LINK, HEADER = 1, 2, 3  # How a block takes the focus.
 GREY = 0x808A94
 
 
@@ -38,6 +39,10 @@ class Request:
         except UnicodeDecodeError:
             return dict(parse_qsl(text, encoding="gb18030"))
 
+    def at(self, url):
+        """The same request, once it has led to another address."""
+        return replace(self, url=url)
+
     def cookie(self, name):
         cookies = SimpleCookie(self.records.headers.get("Cookie", self.cookie_header))
         return cookies[name].value if name in cookies else ""
@@ -61,8 +66,15 @@ def package(elements, pictures=()):
     return Answer(compiled.CONTENT_TYPE, compiled.package(elements, pictures))
 
 
-def page(url, title, *content, pictures=()):
-    return package([base(url), element("title", title), *content], pictures)
+def page(request, title, *content, pictures=()):
+    margin = 6 * request.unit
+    margins = element("page", lspace=margin, rspace=margin, tspace=margin, bspace=margin)
+    return package([base(request.url), element("title", title), margins, *content], pictures)
+
+
+def tab_page(request, *content, pictures=()):
+    """A tab of the start page has neither a title nor margins of its own."""
+    return package([base(request.url), *content], pictures)
 
 
 def text(words, **attributes):
@@ -77,11 +89,22 @@ def note(words, **attributes):
     return text(words, fontsize=SMALL, color=GREY, **attributes)
 
 
-def section(title, *content, opened=True):
+def panel(request, *content, **attributes):
+    """A block across the page that keeps its content off its edges."""
+    return element("block", *content, width=FULL_WIDTH, ospace=4 * request.unit, **attributes)
+
+
+def section(request, title, *content, opened=True):
     """A header that opens and closes the block below it."""
-    return (element("block", text(title, bold=1), select=3, collapse=opened, width=FULL_WIDTH)
-            + element("block", *content, width=FULL_WIDTH, ispace=6))
+    return (element("block", text(title, bold=1), select=HEADER, collapse=opened, width=FULL_WIDTH)
+            + panel(request, *content))
 
 
-def failure(url, reason):
-    return page(url, "无法打开", heading("无法打开这个网页"), text(reason), note(url), text("重试", cmd="{refresh}"))
+def download(request, name, address, content_type):
+    return page(request, "下载", heading("下载附件"), text(f"文件：{name}"), note("按“确定”保存到手机"),
+                element("attachment", label=name, link=address, ctype=content_type))
+
+
+def failure(request, reason):
+    return page(request, "无法打开", heading("无法打开这个网页"), text(reason), note(request.url),
+                text("重试", cmd="{refresh}"))

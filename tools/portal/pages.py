@@ -5,13 +5,14 @@ from urllib.parse import quote, unquote, urlsplit
 
 import pictures
 from compiled import element
-from exchange import (CENTRE, FULL_WIDTH, LARGE, MIDDLE, RIGHT, SMALL, Answer, failure, heading, note, package,
-                      page, section, text)
+from exchange import (CENTRE, FULL_WIDTH, GROUP, LARGE, LINK, MIDDLE, RIGHT, SMALL, Answer, download, failure,
+                      heading, note, package, page, panel, section, tab_page, text)
 
 LOGIN_STATE, AUTO_LOGIN = 101, 120  # Ids of param elements.
 TRANSCODER_ADDRESS, TAB_INFO_ADDRESS = 2, 3
 PAGE_PARAMETER = 2                  # The type of a param that the browser sends back.
-BOX = 2                             # The border of a block that is framed all round.
+RULE, BOX = 1, 2                    # The borders of a block: below it, and all round.
+PALE_BLUE = 0x9DB8D9
 SECURITY_CODE = "2468"
 INDENT = "\u3000\u3000"
 
@@ -51,7 +52,7 @@ def answer(request):
         return ROUTES[request.path](request)
     if "word" in request.query or "u" in request.query:
         return search(request)
-    return failure(request.url, "门户上没有这个页面。")
+    return failure(request, "门户上没有这个页面。")
 
 
 def link(request, label, path, **attributes):
@@ -65,6 +66,11 @@ def sample_link(request, name):
 
 def landscape(request, scene, width, height):
     return pictures.landscape(scene, width * request.unit, height * request.unit)
+
+
+def late_picture(request, scene, **attributes):
+    """One that is not in the package: the browser fetches it after the text."""
+    return element("img", src=f"{request.origin}/picture.png?scene={scene}", **attributes)
 
 
 def wap_address(request):
@@ -100,37 +106,39 @@ def user_of(request):
 def account_block(request):
     """Follows the login without being loaded again."""
     return (element("data", greeting(request, ""), ctype="account", type=0)
-            + element("block", greeting(request, user_of(request)), load="account", width=FULL_WIDTH, ispace=4))
+            + panel(request, greeting(request, user_of(request)), load="account"))
 
 
 @route("/tab/home.gbza")
 def home_tab(request):
-    return page(
-        request.url, "首页",
-        element("img", stock="@1", width=220, height=56, align=CENTRE),
+    return tab_page(
+        request,
+        element("img", stock="@1", width=216, height=48, align=CENTRE),
         account_block(request),
-        section("常用", text("输入网址", cmd="{enterurl}"), text("  ", follow=1),
-                text("我的书签", cmd="{collect}", follow=1), text("  ", follow=1),
+        section(request, "常用", text("输入网址", cmd="{enterurl}"), text(" ", follow=1),
+                text("我的书签", cmd="{collect}", follow=1), text(" ", follow=1),
                 text("WAP站点", link=wap_address(request), follow=1)),
-        section("今日要闻", *(link(request, title, f"/news/article.gbza?n={number}")
-                              for number, (_, title, _) in enumerate(NEWS))),
+        section(request, "今日要闻", *(link(request, title, f"/news/article.gbza?n={number}")
+                                       for number, (_, title, _) in enumerate(NEWS))),
         element("func", type=1),
-        pictures=[landscape(request, "dawn", 220, 56)])
+        pictures=[landscape(request, "dawn", 216, 48)])
 
 
 @route("/tab/news.gbza")
 def news_tab(request):
-    rows = [element("block", element("img", stock=f"@{number + 1}", width=56, height=40, valign=MIDDLE),
-                    text(" " + title, follow=1, valign=MIDDLE),
-                    select=2, width=FULL_WIDTH, ispace=2, link=f"{request.origin}/news/article.gbza?n={number}")
-            for number, (_, title, _) in enumerate(NEWS)]
-    return page(request.url, "新闻", *rows, pictures=[landscape(request, scene, 56, 40) for scene, _, _ in NEWS])
+    def row(number, title, story):
+        thumbnail = element("block", element("img", stock=f"@{number + 1}", width=44, height=44), width=-23)
+        words = element("block", text(title), note(story[:11] + "…"), width=-76, follow=1)
+        return element("block", thumbnail, words, select=LINK, border=RULE, width=FULL_WIDTH,
+                       link=f"{request.origin}/news/article.gbza?n={number}")
+
+    return tab_page(request, *(row(number, title, story) for number, (_, title, story) in enumerate(NEWS)),
+                    pictures=[landscape(request, scene, 44, 44) for scene, _, _ in NEWS])
 
 
 @route("/tab/samples.gbza")
 def samples_tab(request):
-    links = [sample_link(request, name) for name in SAMPLES]
-    return page(request.url, "示例", element("block", *links, width=FULL_WIDTH, ispace=4))
+    return tab_page(request, panel(request, *(sample_link(request, name) for name in SAMPLES)))
 
 
 @route("/tab/forum.gbza", "/lanpo/subjectlist.gbza")
@@ -139,13 +147,13 @@ def forum(request):
         return element("img", stock=icon, valign=MIDDLE) + link(request, title, path, follow=1, valign=MIDDLE)
 
     return page(
-        request.url, "岚坡",
+        request, "岚坡",
         element("img", stock="#bbslogo", align=CENTRE),
         account_block(request),
-        section("热门贴子", topic("#forum", "周末去哪儿爬山", "/sample/long.gbza?n=12"),
+        section(request, "热门贴子", topic("#forum", "周末去哪儿爬山", "/sample/long.gbza?n=12"),
                 topic("#attach", "新手指南（附件）", "/sample/attachment.gbza"),
                 topic("#forum", "来报个到吧", "/sample/form.gbza")),
-        element("img", stock="#user"), text("发一张照片", cmd="{postpic}", follow=1))
+        panel(request, element("img", stock="#user"), text("发一张照片", cmd="{postpic}", follow=1)))
 
 
 @route("/news/article.gbza")
@@ -153,8 +161,8 @@ def article(request):
     number = int(request.query.get("n", 0)) % len(NEWS)
     scene, title, story = NEWS[number]
     return page(
-        request.url, title, heading(title), note("塔诺新闻"),
-        element("img", src=f"{request.origin}/picture.png?scene={scene}", width=200, height=120, bigpic=1, align=CENTRE),
+        request, title, heading(title), note("塔诺新闻"),
+        late_picture(request, scene, width=200, height=120, bigpic=1, align=CENTRE),
         text(INDENT + story), text(INDENT + PARAGRAPH), element("line"),
         link(request, "下一篇", f"/news/article.gbza?n={(number + 1) % len(NEWS)}"))
 
@@ -163,7 +171,7 @@ def search(request):
     words = request.query.get("word", request.query.get("u", ""))
     found = [name for name, texts in SAMPLES.items()
              if any(word in name + "".join(texts) for word in words.split())]
-    return page(request.url, f"搜索：{words}", text(f"搜索“{words}”", bold=1),
+    return page(request, f"搜索：{words}", text(f"搜索“{words}”", bold=1),
                 note(f"找到 {len(found)} 个页面" if found else "没有找到，看看这些吧"), element("line"),
                 *(sample_link(request, name) for name in found or SAMPLES))
 
@@ -180,10 +188,10 @@ def picture(request):
 @route("/sample/text.gbza")
 def text_sample(request):
     return page(
-        request.url, "文字与排版", element("page", lspace=6, rspace=6), element("anchor", name="top"),
+        request, "文字与排版", element("anchor", name="top"),
         text("大号", fontsize=LARGE), text(" 中号", follow=1), text(" 小号", fontsize=SMALL, follow=1),
         text(" 粗体", bold=1, follow=1), text(" 彩色", color=0xE0603A, follow=1),
-        text("居中", align=CENTRE), text("靠右", align=RIGHT), element("line", color=0x9DB8D9, width=2),
+        text("居中", align=CENTRE), text("靠右", align=RIGHT), element("line", color=PALE_BLUE, width=2),
         text("一段话里可以"), element("a", text("夹着链接", link="@end", follow=1)),
         text("，中文和 English words 一起换行。", follow=1),
         *(text(INDENT + PARAGRAPH) for _ in range(5)),
@@ -192,29 +200,26 @@ def text_sample(request):
 
 @route("/sample/pictures.gbza")
 def picture_sample(request):
-    def late_picture(scene, **attributes):
-        return element("img", src=f"{request.origin}/picture.png?scene={scene}", **attributes)
-
     return page(
-        request.url, "图片", text("随页面一起到达："),
+        request, "图片", text("随页面一起到达："),
         *(element("img", stock=f"@{number + 1}", width=64, height=44, follow=number > 0) for number in range(3)),
-        text("文字之后到达，点开看大图："), late_picture("dusk", width=200, height=120, bigpic=1),
-        text("大小事先不知道："), late_picture("noon"), note("图片到此为止"),
+        text("文字之后到达，点开看大图："), late_picture(request, "dusk", width=200, height=120, bigpic=1),
+        text("大小事先不知道："), late_picture(request, "noon"), note("图片到此为止"),
         pictures=[landscape(request, scene, 64, 44) for scene in pictures.SCENES])
 
 
 @route("/sample/blocks.gbza")
 def block_sample(request):
     return page(
-        request.url, "区块与标签",
+        request, "区块与标签",
         element("linkgroup", *(element("tablink", label=SAMPLES[name][0][:2], checked=name == "blocks",
                                        link=f"{request.origin}/sample/{name}.gbza")
                                for name in ("blocks", "text", "pictures"))),
-        section("展开的一节", text("点标题可以收起。")),
-        section("收起的一节", text("藏在里面的文字。"), opened=False),
-        element("block", text("带边框的一组"), link(request, "组里的链接", "/sample/text.gbza"),
-                select=1, border=BOX, color=0x9DB8D9, width=FULL_WIDTH, ispace=6),
-        element("block", text("得到焦点才展开", bold=1), text(PARAGRAPH), select=1, shrink=1, collapse=1),
+        section(request, "展开的一节", text("点标题可以收起。")),
+        section(request, "收起的一节", text("藏在里面的文字。"), opened=False),
+        panel(request, text("带边框的一组"), link(request, "组里的链接", "/sample/text.gbza"),
+              select=GROUP, border=BOX, color=PALE_BLUE),
+        element("block", text("得到焦点才展开", bold=1), text(PARAGRAPH), select=GROUP, shrink=1, collapse=1),
         element("tab", element("subpage", text("今天晴，18 到 26 度。"), label="今天", checked=1),
                 element("subpage", text("明天有小雨，记得带伞。"), label="明天")),
         # Browsers pass over these two with all that is in them.
@@ -228,7 +233,7 @@ def form_sample(request):
 
     cities = (element("listboxitem", city, value=value, checked=value == "hz")
               for city, value in [("北京", "bj"), ("上海", "sh"), ("杭州", "hz"), ("成都", "cd")])
-    return page(request.url, "表单", element("param", id=1, type=PAGE_PARAMETER, value="form"), element(
+    return page(request, "表单", element("param", id=1, type=PAGE_PARAMETER, value="form"), element(
         "form",
         text("昵称"), element("field", name="nick", value="小塔", maxlen=16),
         text("年龄"), element("field", name="age", digionly=1, size=6),
@@ -245,7 +250,7 @@ def form_sample(request):
 
 @route("/sample/upload.gbza")
 def upload_sample(request):
-    return page(request.url, "上传", element(
+    return page(request, "上传", element(
         "form", text("选一个 1M 以内的文件："), element("filepicker", name="file"), element("submit", "上传"),
         link=request.origin + "/sample/echo.gbza", method=2), text("用照片上传页", cmd="{postpic}"))
 
@@ -258,12 +263,12 @@ def echo(request):
     lines += [f"参数{number}={value}" for number, value in records.parameters.items()]
     for name, content in records.files:
         lines += [name, f"{len(content)} 字节", "MD5 " + hashlib.md5(content).hexdigest()[:8]]
-    return page(request.url, "已收到", heading("门户收到了"), *map(text, lines))
+    return page(request, "已收到", heading("门户收到了"), *map(text, lines))
 
 
 @route("/sample/login.gbza")
 def login_sample(request, complaint=""):
-    return page(request.origin + "/sample/login.gbza", "登录", element(
+    return page(request.at(request.origin + "/sample/login.gbza"), "登录", element(
         "form", text(complaint or "随便填一个用户名和密码。"),
         text("用户名"), element("field", name="user"), text("密码"), element("field", name="password", password=1),
         text("验证码（可不填）"), element("seccode", name="code", link=request.origin + "/sample/code.gbza"),
@@ -272,7 +277,7 @@ def login_sample(request, complaint=""):
 
 @route("/sample/code.gbza")
 def security_code(request):
-    return page(request.origin + "/sample/login.gbza", "登录", pictures=[pictures.security_code(SECURITY_CODE)])
+    return page(request.at(request.origin + "/sample/login.gbza"), "登录", pictures=[pictures.security_code(SECURITY_CODE)])
 
 
 @route("/sample/enter.gbza")
@@ -292,7 +297,7 @@ def resume_login(request):
 
 def welcome(request, user):
     return page(
-        request.url, "登录成功", element("cookie", name="user", value=quote(user)),
+        request, "登录成功", element("cookie", name="user", value=quote(user)),
         element("data", greeting(request, ""), ctype="account", type=0),
         element("data", greeting(request, user), ctype="account", type=1),
         element("param", id=LOGIN_STATE, value="1"),
@@ -302,10 +307,7 @@ def welcome(request, user):
 
 @route("/sample/attachment.gbza")
 def attachment_sample(request):
-    size = len(picture(request).body)
-    return page(request.url, "下载", heading("下载附件"), text("文件：山景.png"), text(f"大小：{size // 1024}K"),
-                note("按“确定”保存到手机"),
-                element("attachment", label="山景.png", link=request.origin + "/picture.png", ctype="image/png"))
+    return download(request, "山景.png", request.origin + "/picture.png", "image/png")
 
 
 @route("/sample/commands.gbza")
@@ -313,7 +315,7 @@ def command_sample(request):
     if request.records.action is not None:
         return echo(request)
     return page(
-        request.url, "页面命令",
+        request, "页面命令",
         element("dpmenu", element("dpmitem", label="看图片", link=request.origin + "/sample/pictures.gbza"),
                 element("dpmitem", label="浏览历史", cmd="{viewhistory}")),
         note("按 # 键打开本页的快捷菜单"),
@@ -333,10 +335,10 @@ def prompt_sample(request):
 
 @route("/sample/jump.gbza")
 def jump_sample(request):
-    return page(request.url, "跳转", text("正在跳转……"), element("jump", link=request.origin + "/sample/text.gbza"))
+    return page(request, "跳转", text("正在跳转……"), element("jump", link=request.origin + "/sample/text.gbza"))
 
 
 @route("/sample/long.gbza")
 def long_sample(request):
     count = min(int(request.query.get("n", 300)), 50000)
-    return page(request.url, "长文", *(text(f"{number + 1}. {PARAGRAPH}") for number in range(count)), note("全文完"))
+    return page(request, "长文", *(text(f"{number + 1}. {PARAGRAPH}") for number in range(count)), note("全文完"))

@@ -44,11 +44,11 @@ def follow(request):
     url = urljoin(records.page, target)
 
     if url.startswith(request.origin + "/") and urlsplit(url).path not in wap.ROUTES:
-        return pages.answer(Request(url, records, unit=request.unit))
+        return pages.answer(request.at(url))
     try:
-        return transcode.relay(url) if records.picture else transcode.transcode(url, request.origin)
+        return transcode.relay(url) if records.picture else transcode.transcode(request, url)
     except (OSError, ValueError, http.client.HTTPException) as error:
-        return failure(url, str(error))
+        return failure(request.at(url), transcode.explain(error))
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -80,8 +80,9 @@ class Handler(BaseHTTPRequestHandler):
         body = self.rfile.read(length)
 
         path = quote(TRACKING_PARAMETERS.sub("", self.path).encode("latin-1"), safe="%/:=&?+;,@")
-        request = Request(f"http://{host}:{self.server.server_port}{path}", cookie_header=self.headers.get("Cookie", ""))
-        request.unit = screen_unit(self.headers.get("User-Agent", "") + self.path)
+        request = Request(f"http://{host}:{self.server.server_port}{path}",
+                          cookie_header=self.headers.get("Cookie", ""),
+                          unit=screen_unit(self.headers.get("User-Agent", "") + self.path))
         if request.path in wap.ROUTES:
             request.form = dict(parse_qsl(body.decode(errors="replace")))
         else:
@@ -104,7 +105,7 @@ class Server(ThreadingHTTPServer):
 
     def handle_error(self, request, client_address):
         """A browser hangs up whenever its user moves on."""
-        if not isinstance(sys.exception(), ConnectionError):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
             super().handle_error(request, client_address)
 
 

@@ -1,18 +1,25 @@
 """The transcoding service: fetches a web page and compiles what can be read of it."""
 
 import re
+import socket
+import ssl
 import time
+import urllib.error
 import urllib.request
 from html.parser import HTMLParser
 from pathlib import PurePosixPath
 from urllib.parse import quote, unquote, urldefrag, urljoin, urlsplit
 
-from compiled import element
-from exchange import LARGE, Answer, heading, note, page, text
+from compiled import MAGIC, element
+from exchange import LARGE, Answer, download, page
 
 TIME_LIMIT = 15
 SIZE_LIMIT = 8 * 1024 * 1024
 HTML_TYPES = {"text/html", "application/xhtml+xml"}
+PICTURE_TYPES = {"image/bmp", "image/gif", "image/jpeg", "image/png"}
+
+REASONS = {socket.gaierror: "找不到这个网站，请检查网址和网络。", ConnectionRefusedError: "网站拒绝了连接。",
+           TimeoutError: "网站迟迟没有应答。", ssl.SSLError: "无法建立安全连接。"}
 
 HIDDEN_TAGS = {"script", "style", "template", "svg", "select", "textarea", "title"}
 BOLD_TAGS = {"b", "strong", "th", "dt", "h1", "h2", "h3", "h4", "h5", "h6"}
@@ -46,9 +53,20 @@ def read_bounded(response):
     return bytes(body)
 
 
+def explain(error):
+    if isinstance(error, urllib.error.HTTPError):
+        return f"网站回答：{error.code} {error.reason}"
+    cause = error.reason if isinstance(error, urllib.error.URLError) else error
+    return next((reason for kind, reason in REASONS.items() if isinstance(cause, kind)), str(cause))
+
+
 def relay(url):
+    """Passes on a picture or a file, but never a page: the browser would take that for the portal's own word."""
     with open_url(url) as response:
-        return Answer(response.headers.get("Content-Type", "application/octet-stream"), read_bounded(response))
+        kind, body = response.headers.get_content_type(), read_bounded(response)
+    if body.startswith(MAGIC):
+        raise ValueError("不转发其他网站的页面包")
+    return Answer(kind if kind in PICTURE_TYPES else "application/octet-stream", body)
 
 
 def reachable(url, origin):
@@ -106,7 +124,7 @@ class Compiler(HTMLParser):
             case "img" if "src" in attributes:
                 source = urljoin(self.url, attributes["src"])
                 if urlsplit(source).scheme in ("http", "https"):
-                    self.add("img", src=reachable(source, self.origin), link=self.link, bigpic=1)
+                    self.add("img", src=reachable(source, self.origin), link=self.link, bigpic=not self.link)
             case "hr":
                 self.elements.append(element("line"))
             case "li":
@@ -142,17 +160,16 @@ class Compiler(HTMLParser):
             self.bullet = ""
 
 
-def transcode(url, origin):
+def transcode(request, url):
     """A page for a web page; for anything else, an attachment that the browser fetches itself."""
     with open_url(url) as response:
         url, headers = response.url, response.headers
         if headers.get_content_type() not in HTML_TYPES:
             name = headers.get_filename() or unquote(PurePosixPath(urlsplit(url).path).name)
-            return page(url, "下载", heading("下载附件"), text(name), note("按“确定”保存到手机"),
-                        element("attachment", label=name, link=reachable(url, origin), ctype=headers.get_content_type()))
+            return download(request.at(url), name, reachable(url, request.origin), headers.get_content_type())
         html = decode(read_bounded(response), headers.get_content_charset())
 
-    compiler = Compiler(url, origin)
+    compiler = Compiler(url, request.origin)
     compiler.feed(html)
     compiler.close()
-    return page(url, " ".join(compiler.title.split()) or urlsplit(url).hostname, *compiler.elements)
+    return page(request.at(url), " ".join(compiler.title.split()) or urlsplit(url).hostname, *compiler.elements)

@@ -192,7 +192,10 @@ ZQCFrame& PackagePresenter::AddFrame(bool isStartPage)
 void PackagePresenter::Build(ZQCFrame& frame, const ZQCPageElement& root, bool nested)
 {
     frame.SetCurTabIndex(m_page.GetTab());
-    m_view.BuildCompiledPage(frame, root, m_form, &frame, nested);
+    // A saved page may claim no more than it could when it arrived.
+    const PageOrigin origin =
+        m_source.isInstalled ? PageOrigin::Device() : PageOrigin(m_view.m_navigation.m_strResponseUrl);
+    m_view.BuildCompiledPage(frame, root, m_form, &frame, origin, nested);
     m_view.FillSavedLogin(frame);
     ReturnToSelectedTab(frame);
 }

@@ -12,6 +12,7 @@ struct PackageSource {
     /// It was asked for as this tab of the start page, or with kStartPage as the list of tabs.
     std::optional<int> homeTab{};
     bool isLocal = false; ///< From the device, not from a server.
+    bool isInstalled = false; ///< Local, and never was a server's answer.
 };
 
 /// Shows one package as one page of a view. Its first compiled page chooses the frame: a new one, the current

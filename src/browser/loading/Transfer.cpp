@@ -2,6 +2,7 @@
 
 #include "browser/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
+#include "document/builders/PageOrigin.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
 #include "foundation/Time.h"
@@ -44,10 +45,13 @@ void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
         m_length = notice.dwValue;
         DebugPrint("ContentLength=%d\n", m_length);
     }
-    if (m_url.empty()) m_url = AnsiToWide(notice.pszUrl);
+    const std::u16string reached = AnsiToWide(notice.pszUrl);
+    if (m_url.empty()) m_url = reached;
     m_answer = Answer::ReadFrom(m_http);
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
-    m_courier.Post(WM_REQUEST_HEADER, AnswerHeader{m_url, m_http.GetResponseHeaders("Set-Cookie")});
+    // A server that the request was redirected to does not speak for the one that was asked.
+    const std::u16string& source = IsSameServer(m_url, reached) ? m_url : reached;
+    m_courier.Post(WM_REQUEST_HEADER, AnswerHeader{source, m_http.GetResponseHeaders("Set-Cookie")});
 
     if (m_id == RequestId::Direct && !m_answer.contentType.empty() && m_answer.GetClass() == MIME_OTHER) {
         notice.bContinue = false;

@@ -211,7 +211,7 @@ bool ViewLoader::ReadHomePage(int tab)
 
 void ViewLoader::ShowLocalPackage(const LocalPackage& package)
 {
-    PackageSource source{.isLocal = true};
+    PackageSource source{.isLocal = true, .isInstalled = true};
     if (package.hasTabs) source.homeTab = CGeneralView::kStartPage;
     PackagePresenter(m_view, source)
         .Show(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));

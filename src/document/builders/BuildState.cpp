@@ -1,7 +1,9 @@
 #include "document/builders/BuildState.h"
 
 #include "foundation/Text.h"
+#include "platform/kernel/CodePage.h"
 
+#include <algorithm>
 #include <charconv>
 
 std::optional<Milliseconds> CardTimer::GetDelay() const

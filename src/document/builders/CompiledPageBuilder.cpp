@@ -20,6 +20,8 @@ namespace {
 
 /// As a block's width: all of it, and set off from what is above.
 constexpr int kSetOffWidth = -200;
+
+/// How many stored inline trees may lie inside one another.
 constexpr size_t kMaxInlineNesting = 4;
 
 /// The "type" of a function element.
@@ -72,11 +74,16 @@ void SetBlockSizes(ZQCBlock& block, const ZQCPageElement& element)
         isPercentage ? std::max(width, ZQCBlock::kFullWidth) : ReadExtent(element, AttrId::Width, unit);
     block.m_nFixedHeight = ReadExtent(element, AttrId::Height, unit);
 
-    const int margin = ReadSpace(element, AttrId::ISpace, 0, unit);
-    block.SetMargins(margin, margin, margin, margin);
     block.m_style.nMargin = ReadSpace(element, AttrId::OSpace, 0, unit);
     block.m_nGapAfter = ReadSpace(element, AttrId::LnSpace, ZQCBlock::kDefaultSpacing);
-    if (isPicture) block.m_nSpacing = 0;
+
+    const int inner = ReadSpace(element, AttrId::ISpace, 0, unit);
+    if (isPicture) {
+        block.SetMargins(inner, inner, inner, inner);
+        block.m_nSpacing = 0;
+    } else {
+        block.m_style.nSpacing = inner;
+    }
 }
 
 void SetUpBlock(ZQCBlock& block, const ZQCPageElement& element)
@@ -223,7 +230,7 @@ void CompiledPageBuilder::FillBlock(const ZQCPageElement& element, const BuildSc
     ZQCInlinePageMgr& manager = ZQCInlinePageMgr::GetInstance();
     if (!name.empty()) DebugPrint("data--%s--\nstatus %d\n", name, manager.IsLoggedIn());
 
-    ZQCInlinePage* inlinePage = name.empty() ? nullptr : manager.FindPage(name);
+    ZQCInlinePage* inlinePage = m_context.origin.IsPortal() ? manager.FindPage(name) : nullptr;
     if (inlinePage) {
         DebugPrint("GetPage successfully\n");
         HookBlock(*inside.container, *inlinePage, inside.frame);

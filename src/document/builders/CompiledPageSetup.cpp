@@ -122,7 +122,8 @@ void CompiledPageBuilder::ApplyParam(const ZQCPageElement& element, ZQCFrame* fr
     if (frame && param.m_nType == ZQCParamInfo::kReturnedType && !param.m_strValue.empty()) {
         frame->AddParam(param.m_nType, id, param.m_strValue);
     } else if (param.m_nId == ParamId::PageUrl) {
-        if (frame && m_context.origin.SpeaksForAddress(param.m_strValue)) frame->SetURLString(param.m_strValue);
+        // The whole text is looked up as a host, and the cookies found go with the page's requests.
+        if (frame && m_context.origin.SpeaksForHost(param.m_strValue)) frame->SetURLString(param.m_strValue);
     } else if (m_context.origin.IsPortal()) {
         ApplyPortalParam(element, param);
     }
@@ -183,5 +184,6 @@ void CompiledPageBuilder::ApplyInlineData(const ZQCPageElement& element) const
 
 void CompiledPageBuilder::ApplyHomeTabs(const ZQCPageElement& element, ZQCFrame* frame) const
 {
+    // The portal may have the list of tabs served from elsewhere.
     if (m_context.origin.IsPortal() || (frame && frame->m_fHomePage)) g_HomeTabList.Rebuild(element, frame);
 }

@@ -15,12 +15,14 @@
 namespace {
 
 constexpr int kHistoryRows = 10;
+/// A row that has a user word opens at the second tap.
+constexpr intptr_t kListRow = 1;
 constexpr std::u16string_view kMore = u"更多>>";
 
 std::unique_ptr<ZQCImageItem> MakeHistoryRow(const ZQCHistoryItem& entry)
 {
     auto row = std::make_unique<ZQCImageItem>();
-    row->SetUserData(1);
+    row->SetUserData(kListRow);
     row->SetItemData(MakeItemData(ItemListRow{entry.url}));
     row->m_strSkinName = u"block_content";
     row->m_strTextSkinName = u"link";

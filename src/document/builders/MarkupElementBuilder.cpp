@@ -10,6 +10,7 @@
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "layout/Frame.h"
+#include "platform/kernel/InternetUrl.h"
 #include "ui/ImageTable.h"
 #include "ui/ViewCommand.h"
 #include "shell/WindowMgr.h"

@@ -3,6 +3,7 @@
 #include "document/Form.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 #include "ui/ImageTable.h"
 #include "ui/LayoutLock.h"

@@ -1,9 +1,12 @@
 #include "document/builders/PageOrigin.h"
 
 #include "foundation/GlobalStrings.h"
-#include "foundation/Text.h"
 #include "net/SetCookie.h"
 #include "net/Url.h"
+#include "platform/kernel/Ascii.h"
+#include "platform/kernel/CodePage.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,25 +16,29 @@ std::optional<ZQCUrl> ParseAddress(std::u16string_view address)
     return ZQCUrl::Parse(WideToAnsi(address));
 }
 
-bool IsPortalServer(const ZQCUrl& server)
+std::u16string ReadHost(std::u16string_view address)
+{
+    const std::optional<ZQCUrl> server = ParseAddress(address);
+    return server ? AnsiToWide(server->host) : std::u16string();
+}
+
+bool IsOnPortal(std::u16string_view address)
 {
     const std::u16string portal[] = {g_strParseUrl.Get(), g_strTabInfoUrl.Get(), g_strConfigHost,
                                      g_strSearchUrls.front(), g_strSearchUrls[kMusicSearch]};
-    return std::ranges::any_of(portal, [&](const std::u16string& address) {
-        const std::optional<ZQCUrl> known = ParseAddress(address);
-        return known && known->port == server.port && EqualsNoCase(known->host, server.host);
-    });
+    return std::ranges::any_of(portal, [&](const std::u16string& known) { return IsSameServer(known, address); });
 }
 
 } // namespace
 
-PageOrigin::PageOrigin(std::u16string_view address)
+bool IsSameServer(std::u16string_view first, std::u16string_view second)
 {
-    const std::optional<ZQCUrl> server = ParseAddress(address);
-    if (!server) return;
-    m_host = AnsiToWide(server->host);
-    m_isPortal = IsPortalServer(*server);
+    const std::optional<ZQCUrl> a = ParseAddress(first);
+    const std::optional<ZQCUrl> b = ParseAddress(second);
+    return a && b && a->port == b->port && EqualsNoCase(a->host, b->host);
 }
+
+PageOrigin::PageOrigin(std::u16string_view address) : m_host(ReadHost(address)), m_isPortal(IsOnPortal(address)) {}
 
 PageOrigin PageOrigin::Device()
 {
@@ -47,7 +54,7 @@ bool PageOrigin::SpeaksForHost(std::u16string_view host) const
 
 bool PageOrigin::SpeaksForAddress(std::u16string_view address) const
 {
-    return SpeaksForHost(PageOrigin(address).m_host);
+    return SpeaksForHost(ReadHost(address));
 }
 
 bool PageOrigin::MaySetCookiesOf(std::u16string_view domain) const

@@ -2,7 +2,9 @@
 
 #include "net/BufferList.h"
 
+#include <mutex>
 #include <optional>
+#include <vector>
 
 enum class PartType { None, Page, Picture, KeyedPicture };
 

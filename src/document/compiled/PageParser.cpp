@@ -65,7 +65,8 @@ bool PageParser::ReadElement(ZQCPageElement& parent, int depth)
     const size_t end = m_reader.Position() + header->contentLength;
     const ByteView content = IsContainer(header->id) ? ByteView() : m_reader.Take(header->contentLength);
     ZQCPageElement& element = parent.m_children.emplace_back(header->id, content);
-    if (!ReadAttrs(attrs, element) || !ReadChildren(element, end, depth + 1)) return false;
+    if (!ReadAttrs(attrs, element) || !CountNodesOf(element) || !ReadChildren(element, end, depth + 1))
+        return false;
 
     DumpEndTag(header->id, depth);
     return true;
@@ -98,6 +99,14 @@ bool PageParser::ReadAttrs(ByteView block, ZQCPageElement& element)
     }
     element.m_attrs.assign(std::move_iterator(m_attrs.begin()), std::move_iterator(m_attrs.end()));
     return true;
+}
+
+bool PageParser::CountNodesOf(const ZQCPageElement& element)
+{
+    m_nodeCount += 1 + element.m_attrs.size();
+    if (m_nodeCount <= ZQCPageElement::kMaxNodes) return true;
+    Dump("添加子元素时内存不足\n");
+    return false;
 }
 
 bool PageParser::HasRoom(size_t count, std::string_view complaint) const

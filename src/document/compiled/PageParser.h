@@ -21,6 +21,8 @@ private:
     bool ReadElement(ZQCPageElement& parent, int depth);
     std::optional<Header> ReadHeader();
     bool ReadAttrs(ByteView block, ZQCPageElement& element);
+    /// False when they make the page too large.
+    bool CountNodesOf(const ZQCPageElement& element);
 
     bool HasRoom(size_t count, std::string_view complaint) const;
     bool HasRoomFor(size_t length, size_t behind, std::string_view complaint) const;
@@ -33,5 +35,6 @@ private:
     ByteView m_page;
     ByteReader m_reader;
     bool m_dump;
+    size_t m_nodeCount = 0;
     std::vector<ZQCPageAttr> m_attrs; ///< Collects an element's, so that it allocates for them once.
 };

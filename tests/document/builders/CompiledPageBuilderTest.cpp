@@ -146,9 +146,11 @@ TEST_F(CompiledPageBuilderTest, AnotherServerSpeaksForItself)
                     {{A::Scheme, u"http"}, {A::Host, u"www.stranger.cn"}, {A::Path, path}, {A::AppUri, u"bank.cn"}});
     };
     Build({base(u"/own"), base(u".bank.cn/"), Node(E::Cookie, {{A::Name, u"a"}, {A::Value, u"1"}}),
-           Node(E::Cookie, {{A::Name, u"b"}, {A::Value, u"2"}, {A::Domain, u".cn"}})},
+           Node(E::Cookie, {{A::Name, u"b"}, {A::Value, u"2"}, {A::Domain, u".cn"}}),
+           Param(ParamId::PageUrl, u"www.stranger.cn"), Param(ParamId::PageUrl, u"www.stranger.cn/.bank.cn")},
           kStranger);
 
+    EXPECT_EQ(frame->GetBaseUrl(false), u"www.stranger.cn");
     EXPECT_EQ(frame->GetURLParts()->ToString(true), u"http://www.stranger.cn/own");
     EXPECT_EQ(GetCookieForUrl(kStranger), u"a=1");
 }
@@ -179,7 +181,8 @@ TEST_F(CompiledPageBuilderTest, AnInlineTreeThatLoadsItselfShowsTheBlocksOwnChil
 
     frame->ClearContent();
     Build(elements);
-    EXPECT_EQ(Outline(*frame), u"[/3][/4]");
+    Build(elements, kStranger, true);
+    EXPECT_EQ(Outline(*frame), u"[/3][/4][/3][/4]");
 }
 
 TEST_F(CompiledPageBuilderTest, AHeaderTakesTheNextBlockAsItsSection)
@@ -312,7 +315,7 @@ TEST_F(CompiledPageBuilderTest, DepthAndCountAreBounded)
 {
     ZQCPageElement tree = Text(u"deep");
     for (int depth = 1; depth < ZQCPageElement::kMaxDepth; ++depth) {
-        ZQCPageElement block = Node(E::Block, {{A::Width, -100}, {A::ISpace, 32767}});
+        ZQCPageElement block = Node(E::Block, {{A::Width, -100}, {A::BigPic, 1}, {A::ISpace, 32767}});
         block.AddChild(std::move(tree));
         tree = std::move(block);
     }
