@@ -7,6 +7,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/Page.h"
 
+#include <utility>
+
 namespace {
 
 void TakeAnswer(ByteView body)

@@ -2,6 +2,8 @@
 
 #include "net/Http.h"
 
+#include <functional>
+
 /// Renews the user's login on the portal at start-up, without holding up the UI thread.
 class AutoLogin {
 public:

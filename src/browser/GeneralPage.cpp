@@ -12,6 +12,8 @@
 #include "ui/image/SlideEffect.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <utility>
+
 namespace {
 
 /// How far a page must be dragged to give way to its neighbour.

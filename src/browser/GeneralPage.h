@@ -3,6 +3,8 @@
 #include "browser/PageList.h"
 #include "ui/Page.h"
 
+#include <optional>
+
 class ZQCImage;
 class ZQCSlideEffect;
 enum class SlideKind;

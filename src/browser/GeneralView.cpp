@@ -18,6 +18,7 @@
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
 
+#include <optional>
 #include <utility>
 
 namespace {

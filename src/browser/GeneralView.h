@@ -5,6 +5,8 @@
 #include "net/CookieJar.h"
 #include "platform/kernel/Thread.h"
 
+#include <optional>
+
 class AutoLogin;
 class CGeneralView;
 class PageOrigin;

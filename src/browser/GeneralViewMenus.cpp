@@ -12,6 +12,8 @@
 #include "ui/skin/Skin.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <utility>
+
 namespace {
 
 /// Entries that only open a submenu.

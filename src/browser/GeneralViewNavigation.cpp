@@ -6,6 +6,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
 
+#include <utility>
+
 const ZQCUrlParts* CGeneralView::GetReferrer() const
 {
     const ZQCFrame* frame = GetCurFrame();

@@ -13,6 +13,7 @@
 #include "shell/LableCtrl.h"
 #include "ui/FontMgr.h"
 
+#include <optional>
 #include <utility>
 
 namespace {

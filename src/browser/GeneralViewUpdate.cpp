@@ -12,6 +12,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
 
+#include <optional>
+
 namespace {
 
 /// In the portal's numbering, the first version that is newer than this one.

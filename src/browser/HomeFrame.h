@@ -3,6 +3,8 @@
 #include "browser/HomeTab.h"
 #include "layout/Frame.h"
 
+#include <optional>
+
 class ZQCSearchBox;
 
 /// A home frame's own copy of a tab.

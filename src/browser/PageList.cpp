@@ -3,6 +3,9 @@
 #include "layout/Frame.h"
 #include "shell/WindowMgr.h"
 
+#include <iterator>
+#include <utility>
+
 ZQCPageList::ZQCPageList() = default;
 
 ZQCPageList::~ZQCPageList() = default;

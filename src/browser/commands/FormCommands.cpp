@@ -17,6 +17,8 @@
 #include "ui/ViewCommand.h"
 #include "ui/image/Image.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kThumbnailSize = 50; ///< Pixels.

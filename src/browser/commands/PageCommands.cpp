@@ -15,6 +15,8 @@
 #include "ui/ViewCommand.h"
 #include "ui/image/SlideEffect.h"
 
+#include <utility>
+
 namespace {
 
 /// Elements that click each other may do so in a circle.
@@ -167,9 +169,11 @@ void RunDropMenuEntry(CGeneralView& view, int command, const ZQCMenuBar* menu)
 void DownloadAttachment(CGeneralView& view)
 {
     const Attachment& attachment = view.m_attachment;
-    const std::u16string name = attachment.m_strAttachName.empty() ? u"noname.zip" : attachment.m_strAttachName;
+    const std::u16string name =
+        attachment.m_strAttachName.empty() ? u"noname.zip" : attachment.m_strAttachName;
     ZQCDownloadMgr& downloads = ZQCDownloadMgr::GetInstance();
-    downloads.AddTask(attachment.m_strAttachUrl, name, {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
+    downloads.AddTask(attachment.m_strAttachUrl, name,
+                      {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
     downloads.SaveList();
     ShowDownloadsWindow();
     LeaveAttachment(view);

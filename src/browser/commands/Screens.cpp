@@ -17,6 +17,8 @@
 #include "screens/pictures/UploadImgView.h"
 #include "shell/WindowMgr.h"
 
+#include <utility>
+
 namespace {
 
 void Push(std::unique_ptr<ZQCPage> screen)

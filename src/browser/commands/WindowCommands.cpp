@@ -13,6 +13,9 @@
 #include "shell/WindowMgr.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 /// Tells the user when there is no room for another window.
