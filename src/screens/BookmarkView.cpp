@@ -30,6 +30,9 @@ enum : int {
 
 using Mode = ZQCBookmarkEditView::Mode;
 
+/// As a row's user data, it has the first tap only select the row, for the menu to act on.
+constexpr intptr_t kOpensOnSecondTap = 1;
+
 ZQCBookmarkStore& Store()
 {
     return ZQCBookmarkStore::GetInstance();
@@ -43,7 +46,7 @@ bool IsFolder(const std::unique_ptr<ZQCItemData>& node)
 } // namespace
 
 ZQCBookmarkView::ZQCBookmarkView(ZQCPage* owner)
-    : ZQCListScreen(u"书签", Content::Rows, 0, owner),
+    : ZQCListScreen(u"书签", Content::Rows, owner),
       m_menu{
           {u"上移", Command::MoveUp},
           {u"下移", Command::MoveDown},
@@ -65,6 +68,7 @@ ZQCBookmarkView::ZQCBookmarkView(ZQCPage* owner)
 
 void ZQCBookmarkView::OnCreate()
 {
+    m_pList->m_nFocusMode = FocusMode::AtPenUp;
     SetSoftKeys({u"菜单", m_menu}, {u"返回", ScreenCommand::Close});
     FillFolder(nullptr, nullptr);
 }
@@ -99,7 +103,10 @@ void ZQCBookmarkView::FillFolder(ZQCItemData* folder, const ZQCItemData* selecte
     for (const ZQCItemData* node : m_nodes) {
         if (node == selected) focusRow = m_pList->GetChildCount();
         const ItemBookmarkNode& item = BookmarkOf(*node);
-        AddLinkRow(item.isFolder ? g_pIconFolder : g_pIconBookmark, item.name);
+        if (item.isFolder)
+            AddLinkRow(g_pIconFolder, item.name);
+        else
+            AddLinkRow(g_pIconBookmark, item.name).SetUserData(kOpensOnSecondTap);
     }
     FocusRow(focusRow);
 }

@@ -35,7 +35,7 @@ std::u16string_view TitleOf(std::u16string_view text)
 } // namespace
 
 ZQCClipboardView::ZQCClipboardView(ZQCPage* owner)
-    : ZQCListScreen(u"剪贴板", Content::Rows, kFontContent, owner),
+    : ZQCListScreen(u"剪贴板", Content::Rows, owner),
       m_menu{
           {u"编辑", Command::Edit},
           {u"删除", Command::Delete},
@@ -51,6 +51,7 @@ ZQCClipboardView::ZQCClipboardView(ZQCPage* owner)
 
 void ZQCClipboardView::OnCreate()
 {
+    SetFont(kFontContent);
     SetSoftKeys({u"菜单", m_menu}, {u"返回", Command::Return});
     Refill();
 }
@@ -112,7 +113,8 @@ bool ZQCClipboardView::OnCommand(int command)
     switch (command) {
     case Command::Return: Close(); break;
     case Command::DeleteCopies:
-        ShowPrompt(this, u"确认删除所有复制条目？", PromptStyle::OkCancel, {.cookie = Question::DeleteCopies});
+        ShowPrompt(this, u"确认删除所有复制条目？", PromptStyle::OkCancel,
+                   {.cookie = Question::DeleteCopies});
         break;
     case Command::NewPhrase:
         if (const auto text = ZQCTextInputWnd::Edit({}); text && IsOpen()) AddPhrase(*text);
@@ -138,9 +140,12 @@ void ZQCClipboardView::OnItemCommand(int command, int position)
         ShowPrompt(this, u"确认删除该条记录？", PromptStyle::OkCancel, {.cookie = Question::DeleteItem});
         break;
     case Command::CopyToSystem: SetClipboardText(text); break;
-    default:
+    case Command::Mark:
+    case Command::Unmark:
         Store().SetPhrase(text, command == Command::Mark, position);
         Refill(position);
+        break;
+    default: break;
     }
 }
 

@@ -12,12 +12,14 @@ namespace {
 constexpr COLORREF kHeadingBack = WebColor(0xE8F1FB);
 
 constexpr std::u16string_view kShortcutKeys[] = {
-    u"0键：返回主页", u"1键：创建新窗口", u"2键：向上移动", u"3键：多窗口切换", u"4键：上翻页/左移动", u"5键：确定/打开",
-    u"6键：下翻页/右移动", u"7键：上一页", u"8键：向下移动", u"9键：下一页", u"*键：刷新", u"C键：关闭当前窗口",
+    u"0键：返回主页",      u"1键：创建新窗口", u"2键：向上移动",      u"3键：多窗口切换",
+    u"4键：上翻页/左移动", u"5键：确定/打开",  u"6键：下翻页/右移动", u"7键：上一页",
+    u"8键：向下移动",      u"9键：下一页",     u"*键：刷新",          u"C键：关闭当前窗口",
 };
 
 constexpr std::u16string_view kGestures[] = {
-    u"向上滑屏: 页面向上滑动", u"向下滑屏: 页面向下滑动", u"向左滑屏: 后退", u"向右滑屏: 前进", u"长按屏幕: 显示快捷菜单",
+    u"向上滑屏: 页面向上滑动", u"向下滑屏: 页面向下滑动", u"向左滑屏: 后退",
+    u"向右滑屏: 前进",         u"长按屏幕: 显示快捷菜单",
 };
 
 constexpr std::u16string_view kCharges[] = {
@@ -27,10 +29,11 @@ constexpr std::u16string_view kCharges[] = {
 
 } // namespace
 
-ZQCHelpView::ZQCHelpView(ZQCPage* owner) : ZQCListScreen(u"帮助页面", Content::Lines, kFontContent, owner) {}
+ZQCHelpView::ZQCHelpView(ZQCPage* owner) : ZQCListScreen(u"帮助页面", Content::Lines, owner) {}
 
 void ZQCHelpView::OnCreate()
 {
+    SetFont(kFontContent);
     ZQCCtrlTextEx& product = AddText(u"掌上塔诺2010");
     product.m_fBold = true;
     product.m_nAlign = Align::Centre | Align::Bottom;

@@ -14,10 +14,11 @@ constexpr int kClearCommand = 1;
 
 } // namespace
 
-ZQCHistoryView::ZQCHistoryView(ZQCPage* owner) : ZQCListScreen(u"历史", Content::Rows, kFontContent, owner) {}
+ZQCHistoryView::ZQCHistoryView(ZQCPage* owner) : ZQCListScreen(u"历史", Content::Rows, owner) {}
 
 void ZQCHistoryView::OnCreate()
 {
+    SetFont(kFontContent);
     SetSoftKeys({u"清除", kClearCommand}, {u"取消", ScreenCommand::Close});
 
     const std::vector<ZQCHistoryItem>& items = ZQCHistory::GetInstance().GetItems();
@@ -36,7 +37,8 @@ void ZQCHistoryView::OnRemoved()
 bool ZQCHistoryView::OnCommand(int command)
 {
     if (command != kClearCommand) return ZQCListScreen::OnCommand(command);
-    if (m_pList->GetChildCount() > 0 && Confirm(u"确定清除全部浏览历史？", PromptStyle::OkCancel)) ClearHistory();
+    if (m_pList->GetChildCount() > 0 && Confirm(u"确定清除全部浏览历史？", PromptStyle::OkCancel))
+        ClearHistory();
     return true;
 }
 

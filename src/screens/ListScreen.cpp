@@ -7,10 +7,9 @@
 
 #include <utility>
 
-ZQCListScreen::ZQCListScreen(std::u16string_view title, Content content, int fontCode, ZQCPage* owner)
+ZQCListScreen::ZQCListScreen(std::u16string_view title, Content content, ZQCPage* owner)
     : ZQCScreen(title, owner)
 {
-    m_nFontCode = fontCode;
     m_pList = AddChild(std::make_unique<ZQCContainer>());
     SetUpList(*m_pList, content);
     m_pFocusObj = m_pList;

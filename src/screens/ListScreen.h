@@ -17,7 +17,7 @@ public:
 protected:
     using Content = ListContent;
 
-    ZQCListScreen(std::u16string_view title, Content content, int fontCode = 0, ZQCPage* owner = nullptr);
+    ZQCListScreen(std::u16string_view title, Content content, ZQCPage* owner = nullptr);
 
     /// Keeps the focused child focused and in view.
     void PlaceList(const RECT& rect);
@@ -29,7 +29,8 @@ protected:
     ZQCCtrlTextEx& AddText(std::u16string_view text);
     ZQCCtrlTextEx& AddLink(std::u16string_view text);
 
-    /// Empties the list for new rows. FocusRow returns to where it was scrolled, if the row shows there.
+    /// Empties the list for new rows. The next FocusRow restores the scroll position, as far as its row
+    /// allows.
     void ClearRows();
     /// Focuses the row, or the last one when there are fewer, and brings it into view.
     void FocusRow(int index);

@@ -159,8 +159,8 @@ void ZQCScreen::SendToOwner(UINT message, WPARAM wParam, LPARAM lParam) const
     if (m_pOwner) ZQCWindowMgr::SendCall(m_pOwner, message, wParam, lParam);
 }
 
-void ZQCScreen::OpenInOwner(std::u16string address, bool typed)
+void ZQCScreen::OpenInOwner(std::u16string address, Source source)
 {
-    SendToOwner(WM_OPEN_URL, ToParam(&address), typed);
+    SendToOwner(WM_OPEN_URL, ToParam(&address), source == Source::Typed);
     Close();
 }

@@ -57,8 +57,10 @@ protected:
     bool HasOwner() const;
     /// A deferred call; nothing happens without an owner.
     void SendToOwner(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    /// The page of a typed address lends its title to the search screen's suggestion.
+    enum class Source { Chosen, Typed };
     /// Has the owner open an address, and closes the screen.
-    void OpenInOwner(std::u16string address, bool typed = false);
+    void OpenInOwner(std::u16string address, Source source = Source::Chosen);
 
     ZQCPage* m_pOwner;
 

@@ -22,7 +22,19 @@ namespace {
 /// Indexes of g_strSearchUrls and g_strSearchLabels.
 namespace Search {
 enum : int {
-    Web = 0, Wap, Images, Forum = 5, UserForum, Posts, Answers, OpenQuestions, Ask, News, Articles, Photos, Spaces
+    Web = 0,
+    Wap,
+    Images,
+    Forum = 5,
+    UserForum,
+    Posts,
+    Answers,
+    OpenQuestions,
+    Ask,
+    News,
+    Articles,
+    Photos,
+    Spaces
 };
 }
 
@@ -57,6 +69,12 @@ std::vector<int> SearchesOf(int kind)
     }
 }
 
+std::optional<int> SearchOf(const ItemListRow* row)
+{
+    if (!row || !(row->choice & kChoiceRow)) return std::nullopt;
+    return row->choice & ~kChoiceRow;
+}
+
 /// Escapes blanks, control characters and those in `reserved`. Non-ASCII text is the loader's to encode.
 std::u16string Escape(std::u16string_view text, std::u16string_view reserved)
 {
@@ -75,6 +93,12 @@ std::u16string MakeSearchAddress(int search, std::u16string_view words)
     return g_strSearchUrls[search] + Escape(words, u"&#+%");
 }
 
+/// False for the characters of the phone's own keys: the digits, * and #.
+bool IsLetter(char16_t character)
+{
+    return character > u'9';
+}
+
 bool IsEnter(WPARAM key)
 {
     return key == VK_RETURN || key == VK_ACTION;
@@ -83,7 +107,7 @@ bool IsEnter(WPARAM key)
 } // namespace
 
 ZQCSearchView::ZQCSearchView(int searchKind, ZQCPage* owner)
-    : ZQCListScreen(u"掌上塔诺", Content::Rows, 0, owner), m_nSearchKind(searchKind)
+    : ZQCListScreen(u"掌上塔诺", Content::Rows, owner), m_nSearchKind(searchKind)
 {
 }
 
@@ -176,7 +200,7 @@ bool ZQCSearchView::OnKey(int key)
 /// A letter typed before the field is opened is not lost. The phone's own keys are shortcuts until then.
 void ZQCSearchView::OnChar(char16_t character)
 {
-    if (character > u'9' && !GetInputEdit()) {
+    if (IsLetter(character) && !GetInputEdit()) {
         BeginTyping();
         SendMessage(GetInputEdit(), WM_CHAR, character);
     }
@@ -198,7 +222,7 @@ void ZQCSearchView::OnItemActivate(ZQCObject* control, ZQCItemData* data)
 
     const auto* row = ItemAs<ItemListRow>(data);
     if (!row) return;
-    if (!(row->choice & kChoiceRow)) {
+    if (!SearchOf(row)) {
         m_pField->SetText(row->text);
         BeginTyping();
     } else if (Submit(row)) {
@@ -272,9 +296,9 @@ bool ZQCSearchView::Submit(const ItemListRow* row)
 
     const bool isAddress = m_sites.Submit(text).IsAddress();
     Deactivate();
-    if (row && (row->choice & kChoiceRow))
-        OpenInOwner(MakeSearchAddress(row->choice & ~kChoiceRow, text), true);
-    else
-        OpenInOwner(isAddress ? Escape(text, {}) : MakeSearchAddress(Search::Web, text), true);
+    const std::optional<int> search = SearchOf(row);
+    OpenInOwner(isAddress && !search ? Escape(text, {})
+                                     : MakeSearchAddress(search.value_or(Search::Web), text),
+                Source::Typed);
     return true;
 }

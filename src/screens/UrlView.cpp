@@ -6,13 +6,16 @@
 #include "ui/FontMgr.h"
 
 ZQCUrlView::ZQCUrlView(std::u16string_view page, std::u16string_view picture, std::u16string_view link)
-    : ZQCListScreen(u"网址", Content::Lines, kFontContent), m_pageAddress(page), m_pictureAddress(picture),
+    : ZQCListScreen(u"网址", Content::Lines),
+      m_pageAddress(page),
+      m_pictureAddress(picture),
       m_linkAddress(link)
 {
 }
 
 void ZQCUrlView::OnCreate()
 {
+    SetFont(kFontContent);
     AddAddress(u"页面URL", m_pageAddress);
     AddAddress(u"图片URL", m_pictureAddress);
     AddAddress(u"链接URL", m_linkAddress);

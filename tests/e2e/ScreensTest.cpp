@@ -56,26 +56,23 @@ TEST_P(ScreensTest, APageIsOpenedAgainFromTheHistoryAndFromABookmark)
 
     ASSERT_TRUE(drive->Command(ViewCommand::Bookmarks));
     ASSERT_TRUE(drive->Click("搜索：A"));
+    ASSERT_TRUE(drive->Key("enter"));
     EXPECT_TRUE(drive->Wait("搜索“A”"));
 }
 
-TEST_P(ScreensTest, ALargerFontShowsOnThePageAtOnceAndAfterARestart)
+TEST_P(ScreensTest, ClearingTheHistoryEmptiesTheStartPagesList)
 {
-    const auto width = [this] { return drive->Find("搜索“A”").value().rect.Width(); };
     ASSERT_TRUE(Search("A"));
-    const int before = width();
+    ASSERT_TRUE(drive->Command(ViewCommand::Home));
+    ASSERT_TRUE(drive->Command(ViewCommand::ScrollToBottom));
+    ASSERT_TRUE(drive->Click("最近浏览"));
+    ASSERT_TRUE(drive->Command(ViewCommand::ScrollToBottom));
+    ASSERT_TRUE(drive->Wait("搜索：A"));
 
-    ASSERT_TRUE(drive->Command(ViewCommand::Settings));
-    ASSERT_TRUE(drive->Key("down down down enter down down down down enter soft2"));
-    ASSERT_TRUE(drive->Click("是"));
-    ASSERT_TRUE(drive->Wait("保存成功！"));
-    ASSERT_TRUE(drive->Key("soft2"));
-    const int after = width();
-    EXPECT_GT(after, before);
-
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(Search("A"));
-    EXPECT_EQ(width(), after);
+    ASSERT_TRUE(drive->Command(ViewCommand::History));
+    ASSERT_TRUE(drive->Key("soft1 soft1 soft2"));
+    EXPECT_TRUE(drive->Wait("暂无历史记录"));
+    EXPECT_FALSE(drive->Shows("搜索：A"));
 }
 
 } // namespace

@@ -42,7 +42,10 @@ protected:
     }
 
     /// Appends to the focused field.
-    MemoryDisplay& Enter(std::u16string_view text) { return display.Key(VK_RETURN).Type(text).Key(VK_RETURN); }
+    MemoryDisplay& Enter(std::u16string_view text)
+    {
+        return display.Key(VK_RETURN).Type(text).Key(VK_RETURN);
+    }
     MemoryDisplay& Manage(std::u16string_view item) { return Menu(u"管理").Click(item); }
 
     Texts Rows()
@@ -71,13 +74,14 @@ TEST_F(BookmarkViewTest, ABookmarkIsAddedMovedOpenedAndDeleted)
     Menu(u"移至").Key(VK_RETURN).Key(VK_DOWN).Key(VK_RETURN).Key(VK_F1);
     EXPECT_THAT(Rows(), ElementsAre(kRecent, u"新闻"));
 
-    display.Click(u"新闻").Click(u"塔诺");
+    display.Click(u"新闻").Click(u"塔诺").Click(u"塔诺");
     Run();
     EXPECT_THAT(opened, ElementsAre(u"http://t/"));
     EXPECT_TRUE(IsClosed());
 
     Open<ZQCBookmarkView>(page);
-    display.Click(u"新闻").Key(VK_DOWN);
+    // The first tap on a bookmark only selects it.
+    display.Click(u"新闻").Click(u"塔诺");
     Menu(u"删除").WaitFor(u"确认删除书签\"塔诺\"？").Click(u"否");
     EXPECT_THAT(Rows(), ElementsAre(u"...", u"塔诺"));
     Menu(u"删除").Click(u"是");
@@ -195,7 +199,7 @@ TEST_F(BookmarkViewTest, NothingOpensOnceTheOwnerIsGone)
     AddBookmark(u"a");
     Open<ZQCBookmarkView>(page);
     ZQCWindowMgr::UnregisterObject(page);
-    display.Click(u"a");
+    display.Click(u"a").Click(u"a");
     Run();
     EXPECT_FALSE(IsClosed());
     EXPECT_THAT(Names(Store().GetRecentFolder()), IsEmpty());

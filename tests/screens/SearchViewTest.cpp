@@ -60,8 +60,8 @@ TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
     Search(u"c++ & c# 100% 塔诺");
     Search(u"www.company.com");
     Search(u"www.company.com/?a=%41&b#c");
-    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20塔诺", u"www.company.com",
-                                    u"www.company.com/?a=%41&b#c"));
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20塔诺",
+                                    u"www.company.com", u"www.company.com/?a=%41&b#c"));
 }
 
 TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)
@@ -71,13 +71,14 @@ TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)
     ZQCSearchView::SetSiteTitle(u"www.a.com.cn", u"首页");
 
     Type(u"WWW.A.COM", 4);
-    EXPECT_THAT(Content(), ElementsAre(u"WWW.A.COM", u"搜索新闻", u"WWW.A.COM", u"网页搜索", u"WWW.A.COM", u"WAP搜索",
-                                       u"WWW.A.COM", u"首页", u"www.a.com.cn"));
+    EXPECT_THAT(Content(), ElementsAre(u"WWW.A.COM", u"搜索新闻", u"WWW.A.COM", u"网页搜索", u"WWW.A.COM",
+                                       u"WAP搜索", u"WWW.A.COM", u"首页", u"www.a.com.cn"));
 
     for (int deleted = 0; deleted < 9; ++deleted)
         display.Key(VK_TBACK);
     Run();
-    EXPECT_THAT(Content(), testing::UnorderedElementsAre(u"<空>", u"www.a.com", u"首页", u"www.a.com.cn", u"搜索", u"other"));
+    EXPECT_THAT(Content(), testing::UnorderedElementsAre(u"<空>", u"www.a.com", u"首页", u"www.a.com.cn",
+                                                         u"搜索", u"other"));
 }
 
 TEST_P(SearchViewTest, TheKeysGoBetweenTheFieldAndTheChoices)
@@ -108,12 +109,12 @@ TEST_P(SearchViewTest, NothingIsSubmittedWithoutAText)
 
 TEST_P(SearchViewTest, APhraseIsPastedFromTheClipboardScreen)
 {
-    ZQCClipboard::GetInstance().Add(u"塔诺", true);
+    ZQCClipboard::GetInstance().Add(u"塔诺\nb", true);
     Type(u"a");
     ZQCWindowMgr::PostCall(Manager().GetCurrentView(), WM_COMMAND, EditCommand::Paste);
     display.Click(u"塔诺").WaitFor(u"a塔诺").Click(u"图片搜索");
     Run();
-    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[2] + u"a塔诺"));
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[2] + u"a塔诺%20b"));
 }
 
 } // namespace

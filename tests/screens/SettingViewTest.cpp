@@ -15,7 +15,8 @@ constexpr std::u16string_view kUnsaved = u"您还没有保存，是否保存？"
 class SettingViewTest : public ScreenTest {
 protected:
     SettingViewTest()
-        : ScreenTest(DeviceKind::Touch, "[connection CMWAP]\ndestination={7022E968-5A97-4051-BC1C-C578E2FBA5D9}\n")
+        : ScreenTest(DeviceKind::Touch,
+                     "[connection CMWAP]\ndestination={7022E968-5A97-4051-BC1C-C578E2FBA5D9}\n")
     {
     }
 
@@ -138,6 +139,7 @@ TEST_F(SettingViewTest, AFailedWriteIsReported)
     Open<ZQCSettingView>();
     {
         const FileSizeLimit fullDisk(0);
+        Menu(u"恢复默认设置").Click(u"是").WaitFor(u"保存失败。").Click(u"确定");
         Menu(kUnsaved).WaitFor(u"保存失败。").Click(u"确定").Run();
     }
     EXPECT_EQ(display.TakeFailure(), "");
