@@ -28,6 +28,12 @@ bool ZQCFileStream::Seek(uint64_t position)
     return m_file.Seek(position) || FailWithSystemError();
 }
 
+bool ZQCFileStream::SetEndOfFile()
+{
+    if (!IsOpen()) return FailWithInvalidArgument();
+    return m_file.SetEndOfFile() || FailWithSystemError();
+}
+
 std::optional<uint64_t> ZQCFileStream::GetSize()
 {
     if (!IsOpen()) return std::nullopt;

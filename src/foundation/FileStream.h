@@ -20,6 +20,8 @@ public:
     /// True only when every byte was written.
     bool Write(ByteView bytes);
     bool Seek(uint64_t position);
+    /// Cuts the file at the current position.
+    bool SetEndOfFile();
     std::optional<uint64_t> GetSize();
 
     /// Cuts off whatever lies behind the current position.

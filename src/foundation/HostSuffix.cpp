@@ -118,9 +118,10 @@ bool IsBareSuffix(std::u16string_view domain)
     const auto isAmong = [](std::u16string_view name, std::span<const std::u16string_view> suffixes) {
         return std::ranges::any_of(suffixes, [&](auto suffix) { return IsSameText(suffix.substr(1), name); });
     };
-    constexpr std::u16string_view kSecondLevels[] = {u".ac", u".co", u".com", u".edu", u".gov", u".net", u".org"};
-    return isAmong(domain, kGenericSuffixes) ||
-           (isAmong(domain.substr(0, dot), kSecondLevels) && isAmong(domain.substr(dot + 1), kCountrySuffixes));
+    constexpr std::u16string_view kSecondLevels[] = {u".ac",  u".co",  u".com", u".edu",
+                                                     u".gov", u".net", u".org"};
+    return isAmong(domain, kGenericSuffixes) || (isAmong(domain.substr(0, dot), kSecondLevels) &&
+                                                 isAmong(domain.substr(dot + 1), kCountrySuffixes));
 }
 
 bool IsUrlLike(std::u16string_view text)

@@ -3,10 +3,6 @@
 #include "foundation/ByteReader.h"
 #include "foundation/Text.h"
 
-#include <cstdlib>
-
-#include <wbxml/wbxml.h>
-#include <wbxml/wbxml_conv.h>
 #include <zlib.h>
 
 namespace {
@@ -43,6 +39,8 @@ constexpr ContentType kContentTypes[] = {
 
 /// No deflate stream grows by more than this.
 constexpr uint64_t kMaxInflateRatio = 1032;
+/// As much as a body may have that comes uncompressed.
+constexpr uint64_t kMaxTextSize = uint64_t{64} << 20;
 
 } // namespace
 
@@ -59,7 +57,8 @@ std::optional<Bytes> UncompressBuffer(ByteView body)
     ByteReader reader(body);
     const uLongf length = reader.U32();
     const ByteView stream = reader.Take(reader.Remaining());
-    if (stream.empty() || length > stream.size() * kMaxInflateRatio) return std::nullopt;
+    if (stream.empty() || length > std::min(stream.size() * kMaxInflateRatio, kMaxTextSize))
+        return std::nullopt;
 
     // With no room at all zlib would report success and drop a text of one byte.
     Bytes text(std::max<uLongf>(length, 1));
@@ -69,24 +68,4 @@ std::optional<Bytes> UncompressBuffer(ByteView body)
     if (result != Z_OK || produced > length) return std::nullopt;
     text.resize(produced);
     return text;
-}
-
-std::optional<std::string> WbxmlToXml(ByteView body)
-{
-    WBXMLConvWBXML2XML* created = nullptr;
-    if (body.empty() || wbxml_conv_wbxml2xml_create(&created) != WBXML_OK) return std::nullopt;
-    const std::unique_ptr<WBXMLConvWBXML2XML, decltype(&wbxml_conv_wbxml2xml_destroy)> converter(
-        created, wbxml_conv_wbxml2xml_destroy);
-    wbxml_conv_wbxml2xml_set_gen_type(converter.get(), WBXML_GEN_XML_INDENT);
-    wbxml_conv_wbxml2xml_set_indent(converter.get(), 1);
-
-    Bytes input = ToBytes(body);
-    WB_UTINY* output = nullptr;
-    WB_ULONG length = 0;
-    const WBXMLError result =
-        wbxml_conv_wbxml2xml_run(converter.get(), reinterpret_cast<WB_UTINY*>(input.data()),
-                                 static_cast<WB_ULONG>(input.size()), &output, &length);
-    const std::unique_ptr<WB_UTINY, decltype(&std::free)> xml(output, std::free);
-    if (result != WBXML_OK || !xml) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(xml.get()), length);
 }

@@ -20,6 +20,3 @@ ZQCMimeClass GetMimeClass(std::string_view contentType);
 
 /// The text of a MIME_WMLZ body: its length in four bytes, then a zlib stream.
 std::optional<Bytes> UncompressBuffer(ByteView body);
-
-/// The XML text of a MIME_WMLC body.
-std::optional<std::string> WbxmlToXml(ByteView body);

@@ -23,7 +23,8 @@ XmlParser& Self(void* userData)
 
 } // namespace
 
-XmlParser::XmlParser(Handlers handlers, XmlEncoding encoding) : m_parser(CreateParser(encoding)), m_handlers(std::move(handlers))
+XmlParser::XmlParser(Handlers handlers, XmlEncoding encoding)
+    : m_parser(CreateParser(encoding)), m_handlers(std::move(handlers))
 {
     XML_SetUserData(m_parser, this);
     XML_SetStartElementHandler(m_parser, [](void* userData, const XML_Char* name, const XML_Char** pairs) {

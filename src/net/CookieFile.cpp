@@ -2,6 +2,7 @@
 
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
+#include "foundation/File.h"
 #include "foundation/Files.h"
 
 namespace {
@@ -15,8 +16,8 @@ std::u16string FilePath()
 
 std::optional<Bytes> ReadOrCreate()
 {
-    File file;
-    if (!file.Open(FilePath(), FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read))
+    ZQCFile file;
+    if (!file.Create(FilePath(), FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read))
         return std::nullopt;
     const std::optional<uint64_t> size = file.GetSize();
     return size ? file.Read(*size) : std::nullopt;
@@ -47,12 +48,11 @@ void WriteRecord(ByteWriter& writer, const ZQCCookieFile::Record& record)
 ZQCCookieFile::ZQCCookieFile()
 {
     const std::optional<Bytes> content = ReadOrCreate();
-    m_damaged = !content;
+    m_readable = content.has_value();
     if (!content) return;
 
     for (ByteReader reader(*content); reader.Remaining() >= kHeaderSize;) {
-        m_damaged = reader.U32() != kHeaderSize;
-        if (m_damaged) return;
+        if (reader.U32() != kHeaderSize) return;
 
         // The texts follow the header directly, whatever the offsets say.
         const uint32_t recordSize = reader.U32();
@@ -74,15 +74,14 @@ void ZQCCookieFile::Delete()
 
 std::optional<std::u16string> ZQCCookieFile::LoadRecord(std::u16string_view host) const
 {
+    if (!m_readable) return std::nullopt;
     const auto record = std::ranges::find(m_records, host, &Record::host);
-    if (record != m_records.end()) return record->cookies;
-    if (m_damaged) return std::nullopt;
-    return u"";
+    return record == m_records.end() ? u"" : record->cookies;
 }
 
 void ZQCCookieFile::SaveRecord(std::u16string_view host, std::u16string_view cookies)
 {
-    if (m_damaged) return;
+    if (!m_readable) return;
     if (std::ranges::count(m_records, host, &Record::host) == 0)
         m_records.push_back({std::u16string(host), {}});
 

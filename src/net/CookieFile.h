@@ -14,7 +14,7 @@ public:
         std::u16string cookies;
     };
 
-    /// Creates the file when it is missing. A record that is cut off ends it.
+    /// Creates the file when it is missing. A record that is damaged or cut off ends it.
     ZQCCookieFile();
 
     static void Delete();
@@ -22,13 +22,14 @@ public:
     /// Those before any damage.
     const std::vector<Record>& GetRecords() const { return m_records; }
 
-    /// Empty for a host without a record. Nothing when damage may hide its record.
+    /// Empty for a host without a record. Nothing when the file could not be read at all.
     std::optional<std::u16string> LoadRecord(std::u16string_view host) const;
 
-    /// Replaces the host's record or appends one. A damaged file is left as it is.
+    /// Replaces the host's record or appends one. Damage, and what lay behind it, is dropped; a file
+    /// that could not be read at all is left as it is.
     void SaveRecord(std::u16string_view host, std::u16string_view cookies);
 
 private:
     std::vector<Record> m_records;
-    bool m_damaged = false;
+    bool m_readable = false;
 };

@@ -1,5 +1,6 @@
 #include "net/CookieMgr.h"
 
+#include "foundation/HostSuffix.h"
 #include "foundation/Text.h"
 #include "net/CookieFile.h"
 #include "net/Url.h"
@@ -9,12 +10,20 @@ namespace {
 /// Made before every singleton that may hold a jar, so that it outlives them.
 ZQCCookieMgr g_cookieMgr;
 
-/// Whether the names are the same, or one is a domain above the other.
-bool AreRelatedHosts(std::u16string_view a, std::u16string_view b)
+bool IsBelow(std::u16string_view name, std::u16string_view domain)
 {
-    if (a.size() < b.size()) std::swap(a, b);
-    if (b.empty() || !IsEndsWithNoCase(a, b)) return false;
-    return a.size() == b.size() || b.front() == '.' || a[a.size() - b.size() - 1] == '.';
+    if (domain.empty() || name.size() <= domain.size() || !IsEndsWithNoCase(name, domain)) return false;
+    // The tail of a numeric address is no domain, but another machine's address.
+    if (IsAsciiDigit(domain.back())) return false;
+    return domain.front() == '.' || name[name.size() - domain.size() - 1] == '.';
+}
+
+/// Whether the cookies kept under `key` go to `host`. They reach the domains below it and those above it,
+/// short of a suffix that many owners share.
+bool Reaches(std::u16string_view key, std::u16string_view host)
+{
+    if (IsSameText(key, host) || IsBelow(host, key)) return true;
+    return IsBelow(key, host) && !IsBareSuffix(host.substr(host.starts_with('.') ? 1 : 0));
 }
 
 } // namespace
@@ -67,14 +76,13 @@ void ZQCCookieMgr::MergeStoredJars(std::u16string_view host, ZQCCookieJar& into)
     // The record of a live jar is out of date: it still has the cookies that were erased since.
     const ZQCCookieFile file;
     for (const ZQCCookieFile::Record& record : file.GetRecords())
-        if (AreRelatedHosts(record.host, host) && !m_mapJars.contains(record.host))
-            into.SetCookies(record.cookies);
+        if (Reaches(record.host, host) && !m_mapJars.contains(record.host)) into.SetCookies(record.cookies);
 }
 
 void ZQCCookieMgr::MergeLiveJars(std::u16string_view host, ZQCCookieJar& into) const
 {
     for (const auto& [key, live] : m_mapJars)
-        if (AreRelatedHosts(key, host)) into.SetCookies(live.jar->BuildCookieString());
+        if (Reaches(key, host)) into.SetCookies(live.jar->BuildCookieString());
 }
 
 void ZQCCookieMgr::DeleteHost(std::u16string_view host)
@@ -101,7 +109,7 @@ void ZQCCookieMgr::DeleteAll()
 CookieJarRef GetCookieJarForUrl(std::u16string_view url)
 {
     // Split as the client splits it, so that the cookies are those of the host that is connected to.
-    const std::optional<ZQCUrl> parts = ZQCUrl::Parse(WideToAnsi(url));
+    const std::optional<ZQCUrl> parts = ZQCUrl::Parse(url);
     return parts ? ZQCCookieMgr::GetInstance().GetJar(AnsiToWide(parts->host)) : nullptr;
 }
 

@@ -49,7 +49,8 @@ std::optional<std::vector<ZQCConnDestination>> EnumDialledDestinations()
         ZQCRegKey key;
         if (!key.Open(path + u'\\' + name) || key.QueryDWORD(u"EntryType") != kPacketDataEntry) continue;
         const std::optional<GUID> guid = CLSIDFromString(key.QueryString(u"DestId").value_or(u""));
-        const auto found = guid ? std::ranges::find(*unlisted, *guid, &ZQCConnDestination::guid) : unlisted->end();
+        const auto found =
+            guid ? std::ranges::find(*unlisted, *guid, &ZQCConnDestination::guid) : unlisted->end();
         if (found == unlisted->end()) continue;
         dialled.push_back(std::move(*found));
         unlisted->erase(found);

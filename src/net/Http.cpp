@@ -3,6 +3,7 @@
 #include "foundation/TraceScope.h"
 #include "net/ConnMgr.h"
 #include "net/HttpExchange.h"
+#include "net/Url.h"
 #include "platform/kernel/CodePage.h"
 #include "shell/WindowMgr.h"
 #include "ui/Page.h"
@@ -73,7 +74,7 @@ NetResult ZQCHttp::DownLoad(std::u16string_view url, const ZQCHttpOptions& optio
 std::shared_ptr<ZQCHttp::Job> ZQCHttp::Start(std::u16string_view url, const ZQCHttpOptions& options)
 {
     auto job = std::make_shared<Job>();
-    job->url = WideToAnsi(url);
+    job->url = ToRequestAddress(url);
     job->request = m_Request;
     job->options = options;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/FileStream.h"
 #include "net/Http.h"
 #include "net/Socket.h"
 #include "net/Url.h"
-#include "platform/kernel/File.h"
 
 /// One request on the wire, from bringing the network up to the last byte of the body. It lives on the
 /// request's thread and is Cancelled when that is asked to stop. Every attempt, redirect and range has a
@@ -77,7 +77,7 @@ private:
     ZQCSocket m_socket;
     ZQCHttpResponse m_response;
 
-    File m_file;
+    ZQCFileStream m_file;
     /// How much of the resource we have.
     int64_t m_position = 0;
 };

@@ -27,7 +27,7 @@ bool ZQCHttpExchange::OpenFile()
     if (!m_file.Open(m_options.file, FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read))
         return false;
     const std::optional<uint64_t> size = m_file.GetSize();
-    if (!size) return false;
+    if (!size || !m_file.Seek(*size)) return false;
 
     m_position = static_cast<int64_t>(*size);
     const std::string range = m_viaProxy ? Format("bytes=%d-%d", m_position, m_position + kProxyRangeSize - 1)

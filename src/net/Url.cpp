@@ -3,6 +3,7 @@
 #include "foundation/Format.h"
 #include "foundation/Text.h"
 #include "platform/kernel/InternetUrl.h"
+#include "platform/kernel/Utf16.h"
 
 #include <charconv>
 
@@ -46,6 +47,17 @@ std::u16string WidenBytes(std::string_view text)
     return wide;
 }
 
+std::string ToRequestCharacter(std::u16string_view character)
+{
+    if (character.front() == u'\0') return PercentEscapeByte('\0');
+    if (std::string ansi = WideToAnsi(character); AnsiToWide(ansi) == character) return ansi;
+
+    std::string escapes;
+    for (const char byte : WideToUtf8(character))
+        escapes += PercentEscapeByte(byte);
+    return escapes;
+}
+
 } // namespace
 
 std::optional<ZQCUrl> ZQCUrl::Parse(std::string_view text)
@@ -73,6 +85,11 @@ std::optional<ZQCUrl> ZQCUrl::Parse(std::string_view text)
     return url;
 }
 
+std::optional<ZQCUrl> ZQCUrl::Parse(std::u16string_view text)
+{
+    return Parse(ToRequestAddress(text));
+}
+
 std::optional<std::string> ZQCUrl::Resolve(std::string_view reference) const
 {
     const std::string base = std::string(secure ? kHttps : kHttp) + Authority() + path;
@@ -85,4 +102,15 @@ std::optional<std::string> ZQCUrl::Resolve(std::string_view reference) const
 std::string ZQCUrl::Authority() const
 {
     return port == kDefaultPort ? host : Format("%s:%d", host, port);
+}
+
+std::string ToRequestAddress(std::u16string_view address)
+{
+    std::string text;
+    while (!address.empty()) {
+        const size_t length = DecodeUtf16(address).length;
+        text += ToRequestCharacter(address.substr(0, length));
+        address.remove_prefix(length);
+    }
+    return text;
 }

@@ -12,6 +12,8 @@ struct ZQCUrl {
     /// Takes "http://", "https://" or no scheme. Nothing for another scheme, an empty host, a host with
     /// blanks or control bytes, or a port that is not one.
     static std::optional<ZQCUrl> Parse(std::string_view text);
+    /// Of the address as ToRequestAddress gives it, which is how the client reads it.
+    static std::optional<ZQCUrl> Parse(std::u16string_view text);
 
     /// Where a reference, such as a redirect's, leads from this address. Nothing unless that is an http or
     /// https address.
@@ -29,3 +31,7 @@ struct ZQCUrl {
     /// Written with "https://". It is fetched in the clear all the same.
     bool secure = false;
 };
+
+/// The address in the ANSI code page. A character that the code page lacks is escaped as UTF-8: the usual "?"
+/// in its place would end the host or the path.
+std::string ToRequestAddress(std::u16string_view address);

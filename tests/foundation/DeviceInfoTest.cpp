@@ -22,7 +22,9 @@ TEST(DeviceInfo, WithoutASerialNumberTheKernelIdentifierServes)
 {
     const std::string header(40, '0');
     const std::string identity = "[identity]\nserial = 000\ndevice_id = " + header;
-    const TestDevice whole(DeviceKind::Touch, identity + "ab000123456789" "0000000000000000" "cdef0100");
+    const TestDevice whole(DeviceKind::Touch, identity + "ab000123456789"
+                                                         "0000000000000000"
+                                                         "cdef0100");
     EXPECT_EQ(GetDeviceId(IdOrder::Forward), u"AB123456789CDEF01");
     const TestDevice cutShort(DeviceKind::Touch, identity + "ab");
     EXPECT_EQ(GetDeviceId(IdOrder::Forward), u"AB");
@@ -45,15 +47,17 @@ TEST(DeviceInfo, AddressesFollowTheConfiguredHosts)
     EXPECT_EQ(g_strTabInfoUrl.Get(), u"http://c:10000/tabinfo.gbza");
     EXPECT_EQ(g_strParseUrl.Get(), u"http://t/parse/");
     EXPECT_EQ(g_strConfigHost, u"127.0.0.1:10000");
-    EXPECT_EQ(g_strForumListUrl, u"http://c:10000/lanpo/subjectlist.gbza?word=%E6%8E%8C%E4%B8%8A%E5%A1%94%E8%AF%BA&amp;");
+    EXPECT_EQ(g_strForumListUrl,
+              u"http://c:10000/lanpo/subjectlist.gbza?word=%E6%8E%8C%E4%B8%8A%E5%A1%94%E8%AF%BA&amp;");
     EXPECT_TRUE(g_strSearchUrls[kMusicSearch].starts_with(u"http://m:81/m?"));
     EXPECT_EQ(g_strSearchUrls.back(), u"http://c:10000/space/searchspace.gbza?word=");
 }
 
 TEST(DeviceInfo, RegistryValuesHaveTypes)
 {
-    const TestDevice device(DeviceKind::Touch, "[registry SOFTWARE\\TarnoMobile]\nnt = 渠道\n"
-                                               "[registry A\\B\\C]\nCount = dword:2\n[registry a\\b]\n[registry A\\D]");
+    const TestDevice device(DeviceKind::Touch,
+                            "[registry SOFTWARE\\TarnoMobile]\nnt = 渠道\n"
+                            "[registry A\\B\\C]\nCount = dword:2\n[registry a\\b]\n[registry A\\D]");
     EXPECT_EQ(g_strFrom, u"渠道");
 
     ZQCRegKey key;

@@ -39,7 +39,8 @@ TEST_F(Files, EmptyMissingAndHugeFiles)
     EXPECT_FALSE(GetFileData(m_app + u"b"));
     EXPECT_FALSE(GetFileData(m_app + u"Data"));
 
-    const std::pair<uint64_t, bool> sizes[] = {{0, false}, {0xFFFFF, true}, {0x100000, false}, {0x100000001, false}};
+    const std::pair<uint64_t, bool> sizes[] = {
+        {0, false}, {0xFFFFF, true}, {0x100000, false}, {0x100000001, false}};
     for (const auto& [size, isUnder] : sizes) {
         resize_file(m_device.AppPath("a"), size);
         EXPECT_EQ(IsFileSizeUnder1MB(m_app + u"a"), isUnder) << size;
@@ -77,12 +78,14 @@ TEST_F(Files, AStreamEndsWhereItsWritingStopped)
     ZQCFileStream stream;
     EXPECT_FALSE(stream.Write(AsBytes("x")));
     EXPECT_EQ(stream.GetErrorKind(), ZQCFileStream::ErrorKind::InvalidArgument);
-    EXPECT_FALSE(stream.OpenA("\\missing", FileDisposition::OpenExisting, FileAccess::Write, FileShare::Read));
+    EXPECT_FALSE(
+        stream.OpenA("\\missing", FileDisposition::OpenExisting, FileAccess::Write, FileShare::Read));
     EXPECT_EQ(stream.GetErrorKind(), ZQCFileStream::ErrorKind::System);
     EXPECT_EQ(stream.GetErrorCode(), 2U);
 
     m_device.WriteAppFile("a", "0123456789");
-    ASSERT_TRUE(stream.Open(m_app + u"a", FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read));
+    ASSERT_TRUE(
+        stream.Open(m_app + u"a", FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read));
     EXPECT_EQ(stream.GetSize(), 10U);
     EXPECT_TRUE(stream.Seek(2) && stream.Write(AsBytes("ab")));
     stream.Close();

@@ -46,7 +46,9 @@ TEST_F(IniFile, AKeyBelongsToItsSectionOnly)
 
     ASSERT_TRUE(WriteIniValue(u"A", u"k", u"10"));
     ASSERT_TRUE(WriteIniValue(u"B", u"k", u"20"));
-    EXPECT_EQ(Stored(), Utf16Le(u"[A]\r\nskin=[x]\r\nempty=\r\nk=10\r\n[B] \r\nk=2\r\n[C]\r\nlast=3\r\n[B]\r\nk=20\r\n"));
+    EXPECT_EQ(
+        Stored(),
+        Utf16Le(u"[A]\r\nskin=[x]\r\nempty=\r\nk=10\r\n[B] \r\nk=2\r\n[C]\r\nlast=3\r\n[B]\r\nk=20\r\n"));
 }
 
 TEST_F(IniFile, AFailedWriteLeavesTheOldSettings)

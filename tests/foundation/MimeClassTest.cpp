@@ -11,7 +11,8 @@ Bytes CompressedBody(std::string_view text, uint32_t statedLength)
 {
     uLongf size = compressBound(text.size());
     Bytes stream(size);
-    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+             text.size());
     ByteWriter body;
     body.U32(statedLength);
     body.Append(ByteView(stream).first(size));
@@ -38,13 +39,8 @@ TEST(MimeClass, TheStatedLengthOfACompressedBodyIsChecked)
     EXPECT_FALSE(UncompressBuffer(CompressedBody("<", 0)));
     EXPECT_FALSE(UncompressBuffer(CompressedBody("<wml/>", 0xFFFFFFFF)));
     EXPECT_FALSE(UncompressBuffer(Bytes(4)));
-}
 
-TEST(MimeClass, CompiledWmlBecomesText)
-{
-    using namespace std::literals;
-    // WML 1.1 in UTF-8, without a string table: <wml><card><p>hi</p></card></wml>
-    const std::string_view deck = "\x01\x04\x6A\x00\x7F\x67\x60\x03hi\x00\x01\x01\x01"sv;
-    EXPECT_THAT(WbxmlToXml(AsBytes(deck)), testing::Optional(testing::HasSubstr("<p>hi</p>")));
-    EXPECT_FALSE(WbxmlToXml(AsBytes(deck.substr(0, 9))));
+    Bytes padded = CompressedBody("<wml/>", 100'000'000);
+    padded.resize(100'000);
+    EXPECT_FALSE(UncompressBuffer(padded));
 }

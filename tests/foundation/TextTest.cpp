@@ -11,7 +11,8 @@ TEST(Format, FollowsPrintfWithAnyTextAndNumber)
 {
     enum class Kind : uint8_t { Third = 3 };
     EXPECT_EQ(Format(u"%s|%s|%.1s|%c|100%%", u"宽", std::string("窄"), u"ab", u'字'), u"宽|窄|a|字|100%");
-    EXPECT_EQ(Format("%03d|%-3d|%3d|%lld|%u|%d", -5, 5, Kind::Third, INT64_MIN, -1, true), "-05|5  |  3|-9223372036854775808|4294967295|1");
+    EXPECT_EQ(Format("%03d|%-3d|%3d|%lld|%u|%d", -5, 5, Kind::Third, INT64_MIN, -1, true),
+              "-05|5  |  3|-9223372036854775808|4294967295|1");
     EXPECT_EQ(Format("%08X|%x|%02x|%0.2f", 0xBEEF, -1, '\xE5', 0.5), "0000BEEF|ffffffff|e5|0.50");
     EXPECT_EQ(Format("%d %s %d%", "text", 7), "text 7 ");
 }
@@ -21,7 +22,9 @@ TEST(Text, EachBlankIsTrimmedOnceInOrder)
     EXPECT_EQ(Trimmed(u"  \uA1A1\u3000abc\u3000 "), u"abc");
     EXPECT_EQ(Trimmed(u"\u3000 abc \u3000"), u" abc ");
     EXPECT_EQ(Trimmed(u"   "), u"");
-    EXPECT_EQ(Trimmed(" \xA1\xA1" "010 "), "010");
+    EXPECT_EQ(Trimmed(" \xA1\xA1"
+                      "010 "),
+              "010");
 
     std::u16string line = u"\uFEFF a\r\nb\t ";
     CleanLineText(line);
@@ -60,7 +63,9 @@ TEST(Text, NumbersAndSizes)
     EXPECT_EQ(IntToString(-1, 16), "FF");
     EXPECT_EQ(IntToString(5, 16), "05");
 
-    const std::pair<uint64_t, const char16_t*> sizes[] = {{0, u"0.00K"}, {1024, u"1.00K"}, {1025, u"1K"}, {1048576, u"1024K"}, {1048577, u"1M"}, {uint64_t{5} << 30, u"5120M"}};
+    const std::pair<uint64_t, const char16_t*> sizes[] = {{0, u"0.00K"},    {1024, u"1.00K"},
+                                                          {1025, u"1K"},    {1048576, u"1024K"},
+                                                          {1048577, u"1M"}, {uint64_t{5} << 30, u"5120M"}};
     for (const auto& [bytes, text] : sizes)
         EXPECT_EQ(FormatByteSize(bytes), text);
 }
@@ -76,7 +81,10 @@ TEST(Md5, AgreesWithRfc1321)
 {
     EXPECT_EQ(Md5HexA(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(Md5HexA("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Md5HexA("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), "d174ab98d277d9f5a5611c2c9f419d9f");
-    EXPECT_EQ(Md5HexA("1234567890123456789012345678901234567890" "1234567890123456789012345678901234567890"), "57edf4a22be3c955ac49da2e2107b67a");
+    EXPECT_EQ(Md5HexA("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+              "d174ab98d277d9f5a5611c2c9f419d9f");
+    EXPECT_EQ(Md5HexA("1234567890123456789012345678901234567890"
+                      "1234567890123456789012345678901234567890"),
+              "57edf4a22be3c955ac49da2e2107b67a");
     EXPECT_EQ(WideToAnsi(Md5HexW(u"中")), Md5HexA("\xD6\xD0"));
 }

@@ -30,18 +30,23 @@ TEST_P(TimeInZone, AgreesWithTheHostAllYearRound)
             std::tm host{};
             localtime_r(&moment, &host);
             const std::tm own = ZQCTime::LocalTime(moment);
-            ASSERT_EQ(std::tie(own.tm_year, own.tm_mon, own.tm_mday, own.tm_wday, own.tm_hour, own.tm_min),
-                      std::tie(host.tm_year, host.tm_mon, host.tm_mday, host.tm_wday, host.tm_hour, host.tm_min));
+            ASSERT_EQ(
+                std::tie(own.tm_year, own.tm_mon, own.tm_mday, own.tm_wday, own.tm_hour, own.tm_min),
+                std::tie(host.tm_year, host.tm_mon, host.tm_mday, host.tm_wday, host.tm_hour, host.tm_min));
             if (own.tm_hour != 12) continue;
             const ZQCTime noon(moment);
-            ASSERT_EQ(ZQCTime(noon.GetYear(), noon.GetMonth(), noon.GetDay(), 12, noon.GetMinute(), 0).GetTime(), moment);
+            ASSERT_EQ(
+                ZQCTime(noon.GetYear(), noon.GetMonth(), noon.GetDay(), 12, noon.GetMinute(), 0).GetTime(),
+                moment);
         }
         EXPECT_EQ(ParseHttpDate(u"Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
         EXPECT_EQ(ParseHttpDate(u"Wed, 06 Jul 1994 08:49:37 GMT"), 773484577);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, TimeInZone, testing::Values("CST-8", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "AEST-10AEDT,M10.1.0,M4.1.0/3"));
+INSTANTIATE_TEST_SUITE_P(Zones, TimeInZone,
+                         testing::Values("CST-8", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
+                                         "AEST-10AEDT,M10.1.0,M4.1.0/3"));
 
 TEST(Time, DaylightSavingCanBeSwitchedOff)
 {

@@ -59,15 +59,18 @@ TEST(Url, AFileNameCannotLeaveItsFolder)
 {
     EXPECT_EQ(GetUrlFileName(u"http://h/d/new.CAB?part=1", u".CAB"), u"new.CAB");
     EXPECT_EQ(GetUrlFileName(u"new.CAB", u".CAB"), u"new.CAB");
-    for (const char16_t* url : {u"http://h/a.cab", u"http://h/..\\Data\\a.CAB", u"http://h/a\".CAB", u"http://h/a\n.CAB"})
+    for (const char16_t* url :
+         {u"http://h/a.cab", u"http://h/..\\Data\\a.CAB", u"http://h/a\".CAB", u"http://h/a\n.CAB"})
         EXPECT_EQ(GetUrlFileName(url, u".CAB"), u"");
 }
 
 TEST(Url, AddressesAreToldFromSearchWords)
 {
-    for (const char16_t* text : {u"m.example.com/path", u"Http://News.Example.CN:8080/", u"www.company.com", u"a.zw", u"192.168.1.1", u"10.0.0.1:8080", u"1.2.3.4:80/x", u"1.2.3."})
+    for (const char16_t* text : {u"m.example.com/path", u"Http://News.Example.CN:8080/", u"www.company.com",
+                                 u"a.zw", u"192.168.1.1", u"10.0.0.1:8080", u"1.2.3.4:80/x", u"1.2.3."})
         EXPECT_TRUE(IsUrlLike(text)) << WideToUtf8(text);
-    for (const char16_t* text : {u"", u"hello world", u".com", u"a.cnx", u"/a.com", u"x/a.com", u"1.2.3", u"1234.1.1.1", u"1..2.3.4", u"1.2.3.4.5.6"})
+    for (const char16_t* text : {u"", u"hello world", u".com", u"a.cnx", u"/a.com", u"x/a.com", u"1.2.3",
+                                 u"1234.1.1.1", u"1..2.3.4", u"1.2.3.4.5.6"})
         EXPECT_FALSE(IsUrlLike(text)) << WideToUtf8(text);
 
     EXPECT_EQ(MatchGenericSuffix(u"a.com.cn"), 14);

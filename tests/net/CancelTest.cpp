@@ -111,8 +111,7 @@ TEST_F(CancelTest, FromInsideTheMessageThatTheRequestIsSending)
 
     ScriptedServer server(Answers{HttpAnswer("x")});
     target.onNotice = [&](const ZQCSOCKETNOTIFY& notice) {
-        if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA)
-            ZQCWindowMgr::SendCall(&canceller, WM_COMMAND, 0, 0);
+        if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) ZQCWindowMgr::SendCall(&canceller, WM_COMMAND, 0, 0);
     };
     Start(server.Url());
     ASSERT_TRUE(display.RunUntil([&] { return canceller.done; }));

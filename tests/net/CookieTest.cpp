@@ -1,3 +1,5 @@
+#include "foundation/File.h"
+#include "foundation/Files.h"
 #include "net/CookieMgr.h"
 #include "support/TestDevice.h"
 
@@ -56,7 +58,8 @@ TEST_F(CookieTest, TheLastReleaseWritesTheRecordInItsPlace)
 
 TEST_F(CookieTest, CookiesReachOnlyTheDomainsAboveAndBelow)
 {
-    for (const std::u16string host : {u".bank.com", u"BANK.com", u"www.bank.com", u"evilbank.com"})
+    for (const std::u16string host :
+         {u".bank.com", u"BANK.com", u"www.bank.com", u"evilbank.com", u"10.2.3.4"})
         Set(host, host + u"=1");
     const CookieJarRef live = store.GetJar(u"ank.com");
     live->SetCookies(u"live=1");
@@ -65,6 +68,9 @@ TEST_F(CookieTest, CookiesReachOnlyTheDomainsAboveAndBelow)
     EXPECT_EQ(GetCookieForUrl(u"https://m.bank.com:81/x"), u".bank.com=1;BANK.com=1");
     EXPECT_EQ(GetCookieForUrl(u"http://bank.com:80@evilbank.com/"), u"evilbank.com=1");
     EXPECT_EQ(GetCookieForUrl(u"t.ank.com"), u"live=1");
+    EXPECT_EQ(GetCookieForUrl(u"10.2.3.4"), u"10.2.3.4=1");
+    for (const std::u16string_view stranger : {u"com", u".com", u"2.3.4"})
+        EXPECT_EQ(GetCookieForUrl(stranger), u"");
     EXPECT_EQ(GetCookieJarForUrl(u"http:///x"), nullptr);
 }
 
@@ -99,26 +105,30 @@ TEST_F(CookieTest, DeletingEmptiesTheJarsThatAreHeld)
     EXPECT_FALSE(exists(device.AppPath("Data/WebCookies.dat")));
 }
 
-TEST_F(CookieTest, ARecordLongerThanTheFileEndsIt)
+TEST_F(CookieTest, ADamagedFileIsReadUpToTheDamageAndMendedByTheNextSave)
 {
-    std::string huge = kRecordOfD;
-    huge.replace(12, 4, "\xFE\xFF\xFF\xFF");
-    WriteFile(kRecordOfB + huge);
-    EXPECT_EQ(GetCookieForUrl(u"b.c"), u"x=1");
+    const std::string tooLong = std::string(kRecordOfD).replace(12, 4, "\xFE\xFF\xFF\xFF");
+    const std::string badHeader = "\x19" + kRecordOfD.substr(1);
+    for (const std::string& damaged : {tooLong, badHeader}) {
+        WriteFile(kRecordOfB + damaged);
+        EXPECT_EQ(GetCookieForUrl(u"b.c"), u"x=1");
 
-    Set(u"d", u"y=中");
-    EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
+        Set(u"d", u"y=中");
+        EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
+    }
 }
 
-TEST_F(CookieTest, ADamagedFileIsReadUpToTheDamageAndLeftAlone)
+TEST_F(CookieTest, AFileThatCannotBeOpenedGivesOnlyLiveJarsAndIsNotOverwritten)
 {
-    const CookieJarRef domain = store.GetJar(u".e.f");
-    const std::string damaged = kRecordOfB + "\x19" + kRecordOfD.substr(1);
-    WriteFile(damaged);
+    WriteFile(kRecordOfB);
+    CookieJarRef domain = store.GetJar(u".e.f");
+    ZQCFile blocker;
+    ASSERT_TRUE(blocker.Create(GetDataPath(u"WebCookies.dat"), FileDisposition::OpenExisting,
+                               FileAccess::Read, FileShare::None));
 
-    EXPECT_EQ(GetCookieForUrl(u"b.c"), u"x=1");
     EXPECT_EQ(store.GetJar(u"d"), nullptr);
     EXPECT_EQ(store.GetJar(u"www.e.f"), domain);
-    Set(u"b.c", u"x=2");
-    EXPECT_EQ(File(), damaged);
+    domain->SetCookies(u"x=2");
+    domain.reset();
+    EXPECT_EQ(File(), kRecordOfB);
 }

@@ -23,6 +23,14 @@ TEST(HttpUrl, SplitsHostPortAndPath)
         EXPECT_EQ(ZQCUrl::Parse(text), url) << text;
 }
 
+TEST(HttpUrl, ACharacterThatTheCodePageLacksEndsNeitherHostNorPath)
+{
+    using namespace std::literals;
+    EXPECT_EQ(ZQCUrl::Parse(u"http://evil.com☃@bank.com/"), ZQCUrl{"bank.com"});
+    EXPECT_EQ(ZQCUrl::Parse(u"http://evil.com\0@bank.com/"sv), ZQCUrl{"bank.com"});
+    EXPECT_EQ(ToRequestAddress(u"h/中한😀?q"), "h/\xD6\xD0%ED%95%9C%F0%9F%98%80?q");
+}
+
 TEST(HttpUrl, ResolvesAReferenceWithoutTouchingItsBytes)
 {
     const ZQCUrl base{"h", "/dir/page?q", 81};

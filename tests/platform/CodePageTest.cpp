@@ -10,6 +10,10 @@ TEST(CodePage, AnsiIsCodePage936)
     EXPECT_EQ(AnsiToWide("a\xD6\xD0\xCE\xC4"), u"a中文");
     EXPECT_EQ(WideToAnsi(u"한😀中\xD800"), "??\xD6\xD0?");
     EXPECT_EQ(AnsiToWide("\xFF<\xD6 \xD6\xD0\xD6"), u"?<? 中?");
+
+    // Every character starts at an odd byte, so wherever a long text is divided, one is cut in two.
+    const std::u16string longText = u'a' + std::u16string(1000, u'中');
+    EXPECT_EQ(AnsiToWide(WideToAnsi(longText)), longText);
 }
 
 TEST(CodePage, Utf8ReplacesEachBadByte)

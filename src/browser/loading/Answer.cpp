@@ -2,6 +2,7 @@
 
 #include "document/compiled/Inflate.h"
 #include "foundation/Text.h"
+#include "foundation/Wbxml.h"
 #include "net/Http.h"
 #include "platform/kernel/CodePage.h"
 

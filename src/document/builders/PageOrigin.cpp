@@ -10,15 +10,9 @@
 
 namespace {
 
-/// Split as the HTTP client splits it, so that the host is the one that was connected to.
-std::optional<ZQCUrl> ParseAddress(std::u16string_view address)
-{
-    return ZQCUrl::Parse(WideToAnsi(address));
-}
-
 std::u16string ReadHost(std::u16string_view address)
 {
-    const std::optional<ZQCUrl> server = ParseAddress(address);
+    const std::optional<ZQCUrl> server = ZQCUrl::Parse(address);
     return server ? AnsiToWide(server->host) : std::u16string();
 }
 
@@ -26,19 +20,23 @@ bool IsOnPortal(std::u16string_view address)
 {
     const std::u16string portal[] = {g_strParseUrl.Get(), g_strTabInfoUrl.Get(), g_strConfigHost,
                                      g_strSearchUrls.front(), g_strSearchUrls[kMusicSearch]};
-    return std::ranges::any_of(portal, [&](const std::u16string& known) { return IsSameServer(known, address); });
+    return std::ranges::any_of(portal,
+                               [&](const std::u16string& known) { return IsSameServer(known, address); });
 }
 
 } // namespace
 
 bool IsSameServer(std::u16string_view first, std::u16string_view second)
 {
-    const std::optional<ZQCUrl> a = ParseAddress(first);
-    const std::optional<ZQCUrl> b = ParseAddress(second);
+    const std::optional<ZQCUrl> a = ZQCUrl::Parse(first);
+    const std::optional<ZQCUrl> b = ZQCUrl::Parse(second);
     return a && b && a->port == b->port && EqualsNoCase(a->host, b->host);
 }
 
-PageOrigin::PageOrigin(std::u16string_view address) : m_host(ReadHost(address)), m_isPortal(IsOnPortal(address)) {}
+PageOrigin::PageOrigin(std::u16string_view address)
+    : m_host(ReadHost(address)), m_isPortal(IsOnPortal(address))
+{
+}
 
 PageOrigin PageOrigin::Device()
 {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr char kDefaultCharacter = '?';
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr const char* kAnsiEncoding = "CP936";
 constexpr const char* kWideEncoding = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
@@ -95,8 +94,7 @@ public:
         std::basic_string<To> out(text.size() * sizeof(From), To{});
         size_t used = 0;
         while (!text.empty()) {
-            ConvertUntilError(text, out, used);
-            if (text.empty()) break;
+            if (ConvertPiece(text, out, used)) continue;
             out[used++] = kDefaultCharacter;
             text.remove_prefix(CharacterLength(text));
         }
@@ -108,15 +106,22 @@ private:
     static size_t CharacterLength(std::string_view) { return 1; }
     static size_t CharacterLength(std::u16string_view text) { return DecodeUtf16(text).length; }
 
-    void ConvertUntilError(std::basic_string_view<From>& text, std::basic_string<To>& out, size_t& used)
+    /// Takes what it converts off the text. False when it stands at a character that it cannot convert.
+    bool ConvertPiece(std::basic_string_view<From>& text, std::basic_string<To>& out, size_t& used)
     {
+        // The host reads far ahead before it reports such a character, and would do so again for each one.
+        constexpr size_t kPieceLength = 64;
+        const size_t length = std::min(text.size(), kPieceLength);
+
         auto* source = reinterpret_cast<char*>(const_cast<From*>(text.data()));
         auto* target = reinterpret_cast<char*>(out.data() + used);
-        size_t sourceLeft = text.size() * sizeof(From);
+        size_t sourceLeft = length * sizeof(From);
         size_t targetLeft = (out.size() - used) * sizeof(To);
         iconv(m_descriptor, &source, &sourceLeft, &target, &targetLeft);
-        text.remove_prefix(text.size() - sourceLeft / sizeof(From));
+        const size_t taken = length - sourceLeft / sizeof(From);
+        text.remove_prefix(taken);
         used = out.size() - targetLeft / sizeof(To);
+        return taken > 0;
     }
 
     iconv_t m_descriptor;

@@ -6,7 +6,8 @@
 
 /// Each returns what is wrong, or nothing.
 std::optional<std::string> CheckConfigSection(std::string_view name, std::string_view label);
-std::optional<std::string> CheckConfigEntry(std::string_view section, std::string_view key, std::string_view value);
+std::optional<std::string> CheckConfigEntry(std::string_view section, std::string_view key,
+                                            std::string_view value);
 
 /// Decimal, or hexadecimal behind "0x".
 std::optional<uint32_t> ParseConfigNumber(std::string_view value);

@@ -41,7 +41,8 @@ Conversion TakeConversion(std::basic_string_view<Char>& format)
     conversion.zeroPadded = take('0');
     conversion.width = TakeNumber(format);
     if (take('.')) conversion.precision = TakeNumber(format);
-    while (take('l') || take('h') || take('z')) {}
+    while (take('l') || take('h') || take('z')) {
+    }
     if (!format.empty()) {
         conversion.type = format.front();
         format.remove_prefix(1);
@@ -52,7 +53,8 @@ Conversion TakeConversion(std::basic_string_view<Char>& format)
 std::string IntegerText(FormatArgument::Integer number, char32_t type)
 {
     const bool hexadecimal = type == 'x' || type == 'X' || type == 'p';
-    if (number.isSigned && !hexadecimal && type != 'u') return std::to_string(static_cast<int64_t>(number.bits));
+    if (number.isSigned && !hexadecimal && type != 'u')
+        return std::to_string(static_cast<int64_t>(number.bits));
 
     const uint64_t value = number.bits & (~uint64_t{0} >> 8 * (sizeof(uint64_t) - number.size));
     if (!hexadecimal) return std::to_string(value);
@@ -126,7 +128,8 @@ std::basic_string<Char> Padded(std::basic_string<Char> text, const Conversion& c
 }
 
 template <typename Char>
-std::basic_string<Char> Expand(std::basic_string_view<Char> format, std::initializer_list<FormatArgument> arguments)
+std::basic_string<Char> Expand(std::basic_string_view<Char> format,
+                               std::initializer_list<FormatArgument> arguments)
 {
     std::basic_string<Char> out;
     const FormatArgument* next = arguments.begin();

@@ -42,7 +42,8 @@ Reference Split(Text url)
     url = WithoutBlanksAround(url);
     Reference parts;
     const size_t colon = url.find(u':');
-    if (colon != Text::npos && IsAsciiLetter(url.front()) && std::ranges::all_of(url.substr(0, colon), IsSchemeCharacter))
+    if (colon != Text::npos && IsAsciiLetter(url.front()) &&
+        std::ranges::all_of(url.substr(0, colon), IsSchemeCharacter))
         parts.scheme = Take(url, colon + 1);
     if (url.starts_with(u"//")) parts.authority = Take(url, url.find_first_of(u"/?#", 2));
     parts.path = Take(url, url.find_first_of(u"?#"));
@@ -53,7 +54,11 @@ Reference Split(Text url)
 
 std::u16string Join(const Reference& parts)
 {
-    return std::u16string(parts.scheme).append(parts.authority).append(parts.path).append(parts.query).append(parts.fragment);
+    return std::u16string(parts.scheme)
+        .append(parts.authority)
+        .append(parts.path)
+        .append(parts.query)
+        .append(parts.fragment);
 }
 
 std::u16string RemoveDotSegments(Text path)
@@ -109,7 +114,8 @@ bool ReadAuthority(Text authority, UrlComponents& components)
     components.hostName = Take(authority, authority.find(u':', bracket));
     Take(authority, 1);
 
-    const std::optional<uint16_t> port = authority.empty() ? DefaultPort(components.scheme) : ParsePort(authority);
+    const std::optional<uint16_t> port =
+        authority.empty() ? DefaultPort(components.scheme) : ParsePort(authority);
     components.port = port.value_or(0);
     return port.has_value();
 }
@@ -125,7 +131,8 @@ std::u16string DecodeEscapes(Text text)
         }
         const Text escapes = Take(text, bytes.size() * kEscapeLength);
         const std::u16string decoded = AnsiToWide(bytes);
-        const bool isText = WideToAnsi(decoded) == bytes && std::ranges::none_of(decoded, [](char16_t c) { return c < u' '; });
+        const bool isText = WideToAnsi(decoded) == bytes &&
+                            std::ranges::none_of(decoded, [](char16_t c) { return c < u' '; });
         out += isText ? Text(decoded) : escapes;
     }
     return out;
@@ -140,7 +147,8 @@ std::optional<UrlComponents> InternetCrackUrl(std::u16string_view url, UrlEscape
 
     UrlComponents components;
     components.scheme = parts.scheme.substr(0, parts.scheme.size() - 1);
-    if (!parts.authority.empty() && !ReadAuthority(parts.authority.substr(2), components)) return std::nullopt;
+    if (!parts.authority.empty() && !ReadAuthority(parts.authority.substr(2), components))
+        return std::nullopt;
     components.urlPath = parts.path;
     components.extraInfo = std::u16string(parts.query).append(parts.fragment);
     if (escapes == UrlEscapes::Decode) {

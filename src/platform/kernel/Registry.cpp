@@ -35,14 +35,16 @@ std::vector<std::u16string> NamedKeys()
 
 bool IsBelow(std::u16string_view key, std::u16string_view path)
 {
-    return key.size() > path.size() && key[path.size()] == u'\\' && EqualsNoCase(key.substr(0, path.size()), path);
+    return key.size() > path.size() && key[path.size()] == u'\\' &&
+           EqualsNoCase(key.substr(0, path.size()), path);
 }
 
 } // namespace
 
 bool RegKeyExists(std::u16string_view path)
 {
-    return std::ranges::any_of(NamedKeys(), [&](std::u16string_view key) { return EqualsNoCase(key, path) || IsBelow(key, path); });
+    return std::ranges::any_of(
+        NamedKeys(), [&](std::u16string_view key) { return EqualsNoCase(key, path) || IsBelow(key, path); });
 }
 
 void RegCreateKey(std::u16string_view path)

@@ -20,7 +20,8 @@ ShareClaim::ShareClaim(const struct stat& file, FileAccess access, FileShare sha
     : m_device(file.st_dev), m_inode(file.st_ino), m_access(access), m_share(share)
 {
     const std::scoped_lock lock(g_mutex);
-    m_granted = std::ranges::none_of(g_claims, [this](const ShareClaim* other) { return ConflictsWith(*other); });
+    m_granted =
+        std::ranges::none_of(g_claims, [this](const ShareClaim* other) { return ConflictsWith(*other); });
     if (m_granted) g_claims.push_back(this);
 }
 

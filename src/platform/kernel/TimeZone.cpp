@@ -60,7 +60,8 @@ TimeZoneInformation GetTimeZoneInformation()
 
     std::vector<time_t> changes;
     for (time_t day = newYear; day < newYear + 365 * kSecondsPerDay; day += kSecondsPerDay) {
-        if (OffsetAt(day) != OffsetAt(day + kSecondsPerDay)) changes.push_back(FindChange(day, day + kSecondsPerDay));
+        if (OffsetAt(day) != OffsetAt(day + kSecondsPerDay))
+            changes.push_back(FindChange(day, day + kSecondsPerDay));
     }
     if (changes.size() != 2) return {.bias = BiasOf(OffsetAt(now))};
 

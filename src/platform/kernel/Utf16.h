@@ -9,6 +9,7 @@ inline constexpr char32_t kFirstHighSurrogate = 0xD800;
 inline constexpr char32_t kFirstLowSurrogate = 0xDC00;
 inline constexpr char32_t kLastSurrogate = 0xDFFF;
 inline constexpr char32_t kFirstSupplementary = 0x10000;
+inline constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 /// A character and the number of units that it took in its text.
 struct DecodedCharacter {

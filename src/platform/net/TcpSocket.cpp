@@ -65,7 +65,8 @@ SocketError TcpSocket::Open()
     if (!m_handles->socket) return ToSocketError(errno);
 
     const int on = 1;
-    if (setsockopt(m_handles->socket.Get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0) return ToSocketError(errno);
+    if (setsockopt(m_handles->socket.Get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0)
+        return ToSocketError(errno);
     return SocketError::None;
 }
 
@@ -87,7 +88,8 @@ SocketError TcpSocket::TakeError()
 {
     int error = 0;
     socklen_t size = sizeof error;
-    if (getsockopt(m_handles->socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0) return ToSocketError(errno);
+    if (getsockopt(m_handles->socket.Get(), SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+        return ToSocketError(errno);
     return ToSocketError(error);
 }
 
@@ -111,7 +113,8 @@ WaitResult TcpSocket::Wait(Direction direction, Milliseconds timeout)
         const auto left = std::chrono::ceil<Milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left <= Milliseconds::zero()) return WaitResult::TimedOut;
 
-        std::array watched{pollfd{m_handles->socket.Get(), wanted, 0}, pollfd{m_handles->wakeUp.Get(), POLLIN, 0}};
+        std::array watched{pollfd{m_handles->socket.Get(), wanted, 0},
+                           pollfd{m_handles->wakeUp.Get(), POLLIN, 0}};
         poll(watched.data(), watched.size(), static_cast<int>(left.count()));
         if (eventfd_t wakes = 0; watched[1].revents != 0)
             eventfd_read(m_handles->wakeUp.Get(), &wakes);

@@ -24,7 +24,8 @@ std::optional<Bytes> CryptProtectData(ByteView plain)
 
     Bytes sealed(kOverhead + plain.size());
     randombytes_buf(sealed.data(), kNonceSize);
-    crypto_secretbox_easy(SodiumOutput(sealed) + kNonceSize, SodiumInput(plain), plain.size(), SodiumInput(sealed), SodiumInput(*key));
+    crypto_secretbox_easy(SodiumOutput(sealed) + kNonceSize, SodiumInput(plain), plain.size(),
+                          SodiumInput(sealed), SodiumInput(*key));
     return sealed;
 }
 
@@ -35,7 +36,8 @@ std::optional<Bytes> CryptUnprotectData(ByteView sealed)
 
     const ByteView box = sealed.subspan(kNonceSize);
     Bytes plain(sealed.size() - kOverhead);
-    if (crypto_secretbox_open_easy(SodiumOutput(plain), SodiumInput(box), box.size(), SodiumInput(sealed), SodiumInput(*key)) != 0)
+    if (crypto_secretbox_open_easy(SodiumOutput(plain), SodiumInput(box), box.size(), SodiumInput(sealed),
+                                   SodiumInput(*key)) != 0)
         return std::nullopt;
     return plain;
 }

@@ -50,5 +50,6 @@ std::vector<LineDevice> GetLineDevices()
 Bytes GetDeviceIdRecord()
 {
     const std::optional<std::string> digits = Configured().GetText("device_id");
-    return (digits ? ParseConfigBytes(*digits) : LoadOrCreateSecret(u"DeviceId.dat", kDeviceIdRecordSize)).value_or(Bytes{});
+    return (digits ? ParseConfigBytes(*digits) : LoadOrCreateSecret(u"DeviceId.dat", kDeviceIdRecordSize))
+        .value_or(Bytes{});
 }

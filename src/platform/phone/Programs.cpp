@@ -34,7 +34,8 @@ public:
         posix_spawnattr_setsigmask(&m_attributes, &signals);
         sigfillset(&signals);
         posix_spawnattr_setsigdefault(&m_attributes, &signals);
-        posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setflags(&m_attributes,
+                                 POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
 
     ~Launcher()
@@ -53,7 +54,8 @@ public:
         const std::scoped_lock lock(m_mutex);
         std::erase_if(m_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
         pid_t child = 0;
-        if (posix_spawnp(&child, program.c_str(), &m_files, &m_attributes, vector.data(), environ) != 0) return false;
+        if (posix_spawnp(&child, program.c_str(), &m_files, &m_attributes, vector.data(), environ) != 0)
+            return false;
         m_children.push_back(child);
         return true;
     }
@@ -68,7 +70,8 @@ private:
 bool Run(std::string_view role, Arguments arguments, std::string_view defaultProgram = {})
 {
     static Launcher launcher;
-    std::string program = DeviceConfig::Get().GetSection("programs").GetText(role).value_or(std::string(defaultProgram));
+    std::string program =
+        DeviceConfig::Get().GetSection("programs").GetText(role).value_or(std::string(defaultProgram));
     return !program.empty() && launcher.Start(std::move(program), std::move(arguments));
 }
 
@@ -87,7 +90,8 @@ bool IsDialCharacter(char16_t c)
 
 bool PlaceCall(std::u16string_view number)
 {
-    if (number.empty() || number.front() == u'-' || !std::ranges::all_of(number, IsDialCharacter)) return false;
+    if (number.empty() || number.front() == u'-' || !std::ranges::all_of(number, IsDialCharacter))
+        return false;
     return Run("call", {WideToUtf8(number)});
 }
 

@@ -12,7 +12,8 @@ std::optional<ByteView> VerifySignedPackage(ByteView package)
 
     const ByteView content = package.first(package.size() - crypto_sign_BYTES);
     const ByteView signature = package.last(crypto_sign_BYTES);
-    if (crypto_sign_verify_detached(SodiumInput(signature), SodiumInput(content), content.size(), SodiumInput(*key)) != 0)
+    if (crypto_sign_verify_detached(SodiumInput(signature), SodiumInput(content), content.size(),
+                                    SodiumInput(*key)) != 0)
         return std::nullopt;
     return content;
 }
