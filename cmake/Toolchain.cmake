@@ -6,8 +6,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -Werror -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wsuggest-override -Wimplicit-fallthrough -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+                    -Woverloaded-virtual -Wsuggest-override -Wimplicit-fallthrough
+                    -Wno-missing-field-initializers)
 
 if(TARNO_SANITIZE)
     add_compile_options(-fsanitize=${TARNO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
