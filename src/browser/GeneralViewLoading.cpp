@@ -10,7 +10,8 @@
 void CGeneralView::StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
 {
     m_navigation.m_strRequestUrl = address.empty() && form ? form->GetAction() : std::move(address);
-    m_loader->Start(MakeDownRequest(*this, form, referrer));
+    m_loader->Start(MakeDownRequest(*this, form, referrer),
+                    {.target = MakeAbsolute(m_navigation.m_strRequestUrl, referrer)});
 }
 
 void CGeneralView::StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)

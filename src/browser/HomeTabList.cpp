@@ -15,6 +15,7 @@
 #include "net/Http.h"
 #include "platform/kernel/Debug.h"
 
+#include <algorithm>
 #include <utility>
 
 ZQCHomeTabList g_HomeTabList;
@@ -49,7 +50,8 @@ Request MakeRefreshRequest(std::u16string_view address)
 {
     const RequestOrigin origin{.cookies = GetCookieForUrl(address)};
     Request request = MakeBackgroundRequest(address);
-    request.SetBody(origin.cookies.empty() ? Bytes() : ZQCForm().BuildSubmitRequest(origin).value_or(Bytes()));
+    request.SetBody(origin.cookies.empty() ? Bytes()
+                                           : ZQCForm().BuildSubmitRequest(origin).value_or(Bytes()));
     return request;
 }
 
@@ -149,10 +151,12 @@ bool ZQCHomeTabList::AllLoaded() const
 bool ZQCHomeTabList::IsTabUrl(std::u16string_view key) const
 {
     const std::scoped_lock lock(m_csLock);
-    return key == g_strTabInfoKey || std::ranges::find(m_vecTabs, key, &ZQCHomeTab::m_strKey) != m_vecTabs.end();
+    return key == g_strTabInfoKey ||
+           std::ranges::find(m_vecTabs, key, &ZQCHomeTab::m_strKey) != m_vecTabs.end();
 }
 
-std::optional<SavedHomePage> ZQCHomeTabList::SavePage(std::u16string_view address, ByteView body, int64_t date)
+std::optional<SavedHomePage> ZQCHomeTabList::SavePage(std::u16string_view address, ByteView body,
+                                                      int64_t date)
 {
     const std::u16string key = Md5HexW(address);
     if (GetFirstPage(body).bytes.empty() || !SaveBuffer(GetDataPath(key), body, date)) return std::nullopt;

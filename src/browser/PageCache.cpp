@@ -9,6 +9,8 @@
 #include "platform/kernel/File.h"
 #include "platform/kernel/FileSystem.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kMagic = 100;

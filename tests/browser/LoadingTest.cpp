@@ -199,6 +199,7 @@ TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
         return AttachmentOffer{address, disposition, "", 0}.GetFileName();
     };
     EXPECT_EQ(name(u"http://a/x.zip", "attachment; filename=\"a b.zip\""), u"a b.zip");
+    EXPECT_EQ(name(u"http://a/x.zip", "attachment; filename=\"a;b.zip\"; size=3"), u"a;b.zip");
     EXPECT_EQ(name(u"http://a/x.zip", "attachment"), u"x.zip");
     EXPECT_EQ(name(u"http://a/get?id=1", ""), u"noname.dat");
 }

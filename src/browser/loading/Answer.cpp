@@ -4,24 +4,46 @@
 #include "foundation/Text.h"
 #include "foundation/Wbxml.h"
 #include "net/Http.h"
+#include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
-bool IsWord(std::string_view text, std::string_view word)
+/// Leaves room for blank lines before it.
+constexpr size_t kMaxDeclarationEnd = 1024;
+
+/// The value of `name=value` in a header or a tag, without its quotes.
+std::string_view FindParameter(std::string_view text, std::string_view name)
 {
-    return text.size() == word.size() && IsStartsWithNoCase(text, word);
+    const size_t equals = text.find('=', StrStrNoCaseA(text, name));
+    if (equals == text.npos) return {};
+
+    text.remove_prefix(std::min(text.find_first_not_of("= \t\"'", equals), text.size()));
+    return text.substr(0, text.find_first_of("; \t\"'"));
 }
 
-std::string GetCharset(std::string_view contentType)
+/// What the XML declaration says, if the first tag is one.
+std::string_view FindDeclaredEncoding(std::string_view markup)
 {
-    const size_t equals = contentType.find('=', StrStrNoCaseA(contentType, "charset"));
-    if (equals == contentType.npos) return {};
+    const std::string_view head = markup.substr(0, std::min(markup.find('>'), kMaxDeclarationEnd));
+    return head.find("<?xml") == head.npos ? std::string_view() : FindParameter(head, "encoding");
+}
 
-    contentType.remove_prefix(equals + 1);
-    std::string charset = Trimmed(contentType.substr(0, contentType.find(';')));
-    std::erase(charset, '"');
-    return charset;
+/// The header counts before the markup.
+bool IsNamedGb2312(std::string_view contentType, std::string_view markup)
+{
+    std::string_view charset = FindParameter(contentType, "charset");
+    if (charset.empty()) charset = FindDeclaredEncoding(markup);
+    return EqualsNoCase(charset, "gb2312") || EqualsNoCase(charset, "gbk");
+}
+
+/// A gateway that has converted a page leaves its declaration as it was.
+bool IsConvertedAlready(std::string_view contentType, std::string_view markup)
+{
+    return FindParameter(contentType, "charset").empty() && WideToUtf8(Utf8ToWide(markup)) == markup;
 }
 
 } // namespace
@@ -29,13 +51,16 @@ std::string GetCharset(std::string_view contentType)
 Answer Answer::ReadFrom(const ZQCHttp& http)
 {
     return {.contentType = http.GetResponseHeader("Content-Type").value_or(""),
-            .isGzip = IsWord(http.GetResponseHeader("Content-Encoding").value_or(""), "gzip"),
+            .isGzip = EqualsNoCase(http.GetResponseHeader("Content-Encoding").value_or(""), "gzip"),
             .body = http.m_Body.Snapshot()};
 }
 
-bool Answer::IsGb2312() const
+bool Answer::IsPlainWml() const
 {
-    return IsWord(GetCharset(contentType), "gb2312");
+    if (GetClass() != MIME_WML || isGzip) return false;
+    const std::string_view head = AsText(body.bytes).substr(0, kMaxDeclarationEnd);
+    const bool isEncodingKnown = head.size() == kMaxDeclarationEnd || head.find('>') != head.npos;
+    return isEncodingKnown && !IsNamedGb2312(contentType, head);
 }
 
 std::optional<Bytes> Answer::Unpack() const
@@ -54,5 +79,8 @@ std::optional<Bytes> Answer::DecodeMarkup() const
         const std::optional<std::string> xml = WbxmlToXml(*text);
         return xml ? ToBytes(AsBytes(*xml)) : text;
     }
-    return IsGb2312() ? ToBytes(AsBytes(WideToUtf8(AnsiToWide(AsText(*text))))) : text;
+
+    const std::string_view markup = AsText(*text);
+    if (!IsNamedGb2312(contentType, markup) || IsConvertedAlready(contentType, markup)) return text;
+    return ToBytes(AsBytes(WideToUtf8(AnsiToWide(markup))));
 }

@@ -3,6 +3,9 @@
 #include "foundation/MimeClass.h"
 #include "net/BufferList.h"
 
+#include <optional>
+#include <string>
+
 class ZQCHttp;
 
 /// What a server sent.
@@ -13,7 +16,8 @@ struct Answer {
     ZQCMimeClass GetClass() const { return GetMimeClass(contentType); }
     /// What a gateway sends in place of the page that was asked for.
     bool IsMarkup() const { return GetClass() == MIME_WML || GetClass() == MIME_WMLC; }
-    bool IsGb2312() const;
+    /// Whether the body can be parsed as it comes. False until enough has come to tell its encoding.
+    bool IsPlainWml() const;
 
     /// The body without its Content-Encoding. Nothing when it does not unpack.
     std::optional<Bytes> Unpack() const;

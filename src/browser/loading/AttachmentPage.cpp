@@ -8,16 +8,30 @@
 #include "platform/kernel/CodePage.h"
 #include "ui/ViewCommand.h"
 
+#include <memory>
+#include <string_view>
+
 namespace {
 
 constexpr std::u16string_view kUnknown = u"未知";
+
+/// Up to the semicolon before the next parameter.
+std::string_view TakeValue(std::string_view text)
+{
+    bool isQuoted = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') isQuoted = !isQuoted;
+        if (text[at] == ';' && !isQuoted) return text.substr(0, at);
+    }
+    return text;
+}
 
 std::u16string GetSuggestedName(std::string_view disposition)
 {
     const size_t equals = disposition.find('=', disposition.find("filename"));
     if (equals == disposition.npos) return {};
 
-    std::string name(disposition.substr(equals + 1));
+    std::string name(TakeValue(disposition.substr(equals + 1)));
     std::erase_if(name, [](char letter) { return letter == '"' || letter == '\''; });
     return AnsiToWide(Trimmed(name));
 }
@@ -25,7 +39,8 @@ std::u16string GetSuggestedName(std::string_view disposition)
 std::u16string GetLastPart(std::u16string_view address)
 {
     const size_t slash = address.rfind(u'/');
-    const bool isUsable = slash != address.npos && address.find_first_of(u"\\:*?\"<>|", slash) == address.npos;
+    const bool isUsable =
+        slash != address.npos && address.find_first_of(u"\\:*?\"<>|", slash) == address.npos;
     return std::u16string(isUsable ? address.substr(slash + 1) : u"noname.dat");
 }
 

@@ -3,6 +3,9 @@
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 
+#include <memory>
+#include <utility>
+
 /// Carries what a thread has to say to a view. The message is (generation, content) and owns its content.
 /// Every request and every picture run has a generation of its own, so the view knows what comes too late.
 class Courier {

@@ -8,10 +8,11 @@
 #include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Milliseconds kAnimationPeriod{400};
-constexpr int kFull = 100;
 constexpr int kKilobyte = 1024;
 
 } // namespace
@@ -65,7 +66,7 @@ void LoadingIndicator::ShowProgress(const LoadProgress& progress)
     if (!bar || progress.total <= 0) return;
     ZQCCtrlProgress& control = bar->GetProgress();
     control.Reset();
-    control.SetRange(progress.low, kFull, false);
+    control.SetRange(progress.low, LoadProgress::kFull, false);
     control.SetTotal(progress.total);
     control.AddStep(progress.done);
 }

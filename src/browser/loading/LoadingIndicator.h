@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CGeneralView;
 
@@ -9,6 +10,7 @@ class CGeneralView;
 struct LoadProgress {
     /// Where the bar stands when the first bytes arrive, in percent.
     static constexpr int kConnected = 40;
+    static constexpr int kFull = 100;
 
     std::u16string text{};
     int low = kConnected; ///< Where the bar stands with nothing done.

@@ -19,7 +19,8 @@ PackageParts PackageFeeder::Feed(ByteView body, std::optional<size_t> totalSize)
     for (; m_nextPart < status.m_nFirst + status.m_nCount && !StopRequested(); ++m_nextPart) {
         const int index = m_nextPart;
         if (index < pageCount)
-            parts.pages.push_back({index, pageCount, m_package.GetResourceCount(), m_package.GetPageData(index)});
+            parts.pages.push_back(
+                {index, pageCount, m_package.GetResourceCount(), m_package.GetPageData(index)});
         else if (m_withPictures)
             parts.pictures.push_back({index - pageCount, DecodeResource(m_package, index, body)});
     }

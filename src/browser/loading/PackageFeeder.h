@@ -2,6 +2,10 @@
 
 #include "document/compiled/PagePackage.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class ZQCImage;
 
 struct PackagePage {

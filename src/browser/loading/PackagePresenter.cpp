@@ -16,6 +16,9 @@
 #include "ui/Messages.h"
 #include "ui/image/SlideEffect.h"
 
+#include <memory>
+#include <string>
+
 namespace {
 
 /// What the page's last "param" element for the login says.

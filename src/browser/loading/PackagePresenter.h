@@ -3,6 +3,9 @@
 #include "browser/loading/BuiltPage.h"
 #include "browser/loading/PackageFeeder.h"
 
+#include <optional>
+#include <span>
+
 class CGeneralView;
 class ZQCForm;
 class ZQCPageElement;

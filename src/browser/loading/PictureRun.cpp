@@ -15,6 +15,9 @@
 #include "ui/image/Image.h"
 #include "ui/skin/Skin.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr COLORREF kReadAheadColor = WebColor(0x5EAF2E);

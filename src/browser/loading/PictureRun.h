@@ -4,6 +4,10 @@
 #include "browser/loading/Courier.h"
 #include "browser/loading/ResourceFetcher.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class ZQCCtrlImage;
 class ZQCCtrlTextEx;
 struct PageResources;

@@ -12,6 +12,8 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {

@@ -7,6 +7,8 @@
 #include "net/NetResult.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 class CGeneralView;
 class ZQCForm;

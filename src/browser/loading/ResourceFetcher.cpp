@@ -6,6 +6,9 @@
 #include "net/CookieMgr.h"
 #include "ui/image/Image.h"
 
+#include <optional>
+#include <utility>
+
 ResourceFetcher::ResourceFetcher(CacheKind kind, std::u16string referer, SIZE box)
     : m_kind(kind), m_referer(std::move(referer)), m_box(box)
 {

@@ -3,6 +3,10 @@
 #include "browser/PageCache.h"
 #include "net/Http.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 class ZQCImage;
 
 /// Gets what a page only names, from the cache or else from the network. Every call blocks its thread, until

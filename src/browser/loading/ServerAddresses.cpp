@@ -10,13 +10,15 @@
 #include "foundation/GlobalStrings.h"
 #include "net/Http.h"
 
+#include <optional>
+
 namespace {
 
 /// A gateway answers the first requests of a connection with a page of its own.
 NetResult RequestPastGateway(ZQCHttp& http)
 {
-    const Request request{.url = Format(u"http://%s/bbs-common/mobile.mo?src=%s&uid=%s&cnf=%s", g_strConfigHost,
-                                        g_strViewSrc, g_strViewId, g_strUserAgent)};
+    const Request request{.url = Format(u"http://%s/bbs-common/mobile.mo?src=%s&uid=%s&cnf=%s",
+                                        g_strConfigHost, g_strViewSrc, g_strViewId, g_strUserAgent)};
     for (int retries = 0; retries <= Navigation::kMaxRetries; ++retries) {
         if (const NetResult result = request.RunOn(http); result != NetResult::Success) return result;
         const Answer answer = Answer::ReadFrom(http);

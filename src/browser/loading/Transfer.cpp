@@ -10,11 +10,14 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 int GetPercent(const LoadProgress& progress)
 {
-    return progress.total > 0 ? static_cast<int>(progress.done * 100 / progress.total) : 0;
+    return progress.total > 0 ? static_cast<int>(progress.done * LoadProgress::kFull / progress.total) : 0;
 }
 
 } // namespace
@@ -23,8 +26,8 @@ Transfer::Transfer(const Request& request, ZQCHttp& http, Courier courier)
     : m_id(request.id),
       m_http(http),
       m_courier(courier),
-      m_feeder(ZQCOptions::GetInstance().m_bDownImage),
-      m_url(request.tag)
+      m_tag(request.tag),
+      m_feeder(ZQCOptions::GetInstance().m_bDownImage)
 {
 }
 
@@ -39,14 +42,14 @@ void Transfer::OnNotice(ZQCSOCKETNOTIFY& notice)
     }
 }
 
+/// May come more than once: an interim response has a header too, and a redirect may follow it.
 void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
 {
-    if (notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength) {
-        m_length = notice.dwValue;
-        DebugPrint("ContentLength=%d\n", m_length);
-    }
+    const bool hasLength = notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength;
+    m_length = hasLength ? notice.dwValue : 0;
+    if (hasLength) DebugPrint("ContentLength=%d\n", m_length);
     const std::u16string reached = AnsiToWide(notice.pszUrl);
-    if (m_url.empty()) m_url = reached;
+    m_url = m_tag.empty() ? reached : m_tag;
     m_answer = Answer::ReadFrom(m_http);
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
     // A server that the request was redirected to does not speak for the one that was asked.
@@ -98,10 +101,10 @@ void Transfer::FeedPackage(ZQCSOCKETNOTIFY& notice)
     notice.bFinish = m_feeder.HasEnough() && !m_isHomePage;
 }
 
-/// Only plain WML can be parsed piece by piece. All else is converted when it is complete.
+/// All but plain WML is converted when it is complete.
 void Transfer::ForwardMarkup()
 {
-    if (m_answer.GetClass() != MIME_WML || m_answer.isGzip || m_answer.IsGb2312()) return;
+    if (!m_answer.IsPlainWml()) return;
     const ByteView piece = m_answer.body.bytes.subspan(m_markupOffset);
     if (piece.empty()) return;
     m_markupOffset += piece.size();

@@ -6,6 +6,9 @@
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/Request.h"
 
+#include <string>
+#include <vector>
+
 struct ZQCSOCKETNOTIFY;
 
 struct AnswerHeader {
@@ -41,6 +44,7 @@ private:
     const RequestId m_id;
     ZQCHttp& m_http;
     const Courier m_courier;
+    const std::u16string m_tag;
     PackageFeeder m_feeder;
 
     std::u16string m_url; ///< The request's tag or, without one, where the answer came from.

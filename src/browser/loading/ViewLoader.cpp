@@ -16,6 +16,8 @@
 #include "foundation/Url.h"
 #include "shell/Prompt.h"
 #include "shell/Splash.h"
+#include "shell/WindowMgr.h"
+#include "ui/Messages.h"
 
 #include <utility>
 
@@ -155,7 +157,11 @@ void ViewLoader::Finish()
 {
     EndLoad();
     m_view.m_navigation.m_bReplacePage = false;
+    m_forwardCount = 0;
     m_indicator.EndLoading();
+
+    // An update that the first page announced could not be offered behind the splash.
+    if (ZQCWindowMgr::GetInstance().m_bSplashShown) ZQCWindowMgr::PostCall(&m_view, WM_OFFER_UPDATE);
     DestroySplash();
 }
 

@@ -7,6 +7,10 @@
 #include "platform/kernel/Thread.h"
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class Courier;
 class PictureRun;
@@ -21,7 +25,7 @@ struct ZQCSOCKETNOTIFY;
 
 /// What a request was made for, as far as its answer needs to know.
 struct RequestPurpose {
-    std::u16string target{}; ///< The address of a large picture or of a security code.
+    std::u16string target{}; ///< The address of the page, the large picture or the security code.
     ZQCCtrlImage* codeImage = nullptr;
     int homeTab = CGeneralView::kStartPage;
 };
@@ -107,6 +111,7 @@ private:
     CGeneralView& m_view;
     LoadingIndicator m_indicator;
     WPARAM m_lastGeneration = 0;
+    int m_forwardCount = 0; ///< Pages in a row that have sent for another in their place.
 
     /// Shared with the handler of its message, from within which the next request may start.
     std::shared_ptr<Load> m_load;

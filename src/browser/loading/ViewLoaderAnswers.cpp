@@ -8,6 +8,7 @@
 #include "browser/loading/Transfer.h"
 #include "browser/loading/ViewLoader.h"
 #include "controls/CtrlImage.h"
+#include "document/builders/PageOrigin.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
 #include "foundation/Options.h"
@@ -17,11 +18,14 @@
 #include "ui/image/Image.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kNoStatus = 0;
 constexpr int kStatusOk = 200;
+/// Pages may send for each other in a circle.
+constexpr int kMaxForwards = 20;
 
 /// A gateway has put its own page in the answer's place, or a site has sent HTML, which only the transcoding
 /// service can show.
@@ -160,7 +164,11 @@ void ViewLoader::Retry(const Load& load)
     case RequestId::LargePicture: m_view.StartTranscodeThread(load.purpose.target); break;
     case RequestId::SecurityCode: m_view.StartSecCodeThread(load.purpose.target, load.GetCodeImage()); break;
     case RequestId::Home: m_view.StartHomeThread(load.purpose.homeTab); break;
-    case RequestId::Installer: m_view.StartUpdateThread({}); break;
+    case RequestId::Installer:
+        // The default installer comes whole, and must not be taken for the next part.
+        m_view.m_update.m_nCabPart = 0;
+        m_view.StartUpdateThread({});
+        break;
     }
 }
 
@@ -204,9 +212,9 @@ void ViewLoader::TakeCompressedMarkup(Load& load, const Answer& answer)
     const std::optional<Bytes> text = answer.DecodeMarkup();
     if (!text || text->empty()) return;
 
-    Navigation& navigation = m_view.m_navigation;
-    if (!navigation.m_strRequestUrl.empty())
-        navigation.m_strResponseUrl = MakeAbsolute(navigation.m_strRequestUrl, m_view.GetReferrer());
+    std::u16string& source = m_view.m_navigation.m_strResponseUrl;
+    if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())
+        source = WithScheme(load.purpose.target);
     ParseMarkup(load, *text, MarkupPiece::Whole);
 }
 
@@ -241,7 +249,9 @@ void ViewLoader::CompletePage(const Load& load)
 
     const std::u16string next = std::exchange(navigation.m_strPendingUrl, {});
     const bool isTabList = load.id == RequestId::Home && load.purpose.homeTab == CGeneralView::kStartPage;
-    if (isShown && !next.empty()) {
+    const bool movesOn = isShown && !next.empty() && m_forwardCount < kMaxForwards;
+    m_forwardCount = movesOn ? m_forwardCount + 1 : 0;
+    if (movesOn) {
         ZQCWindowMgr::SendCall(&m_view, WM_LOAD_URL, ToParam(&next));
     } else if (isShown && isTabList && frame->GetTabCount() > 0) {
         m_indicator.EndLoading();

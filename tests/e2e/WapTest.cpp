@@ -1,0 +1,256 @@
+// WAP sites: their pages in every encoding, their cards' events, their forms and their cookies.
+
+#include "browser/Packages.h"
+#include "e2e/SiteTest.h"
+#include "foundation/Format.h"
+#include "platform/kernel/CodePage.h"
+#include "platform/kernel/Event.h"
+#include "ui/ViewCommand.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+using Peer = ScriptedServer::Peer;
+
+constexpr std::string_view kPoem =
+    "<p>床前明月光<br/><b>疑是地上霜</b></p><p><a href='next'>举头&amp;低头</a></p>";
+
+std::string Poem(std::string_view encoding)
+{
+    return Format("<?xml version='1.0' encoding='%s'?>\n<!DOCTYPE wml PUBLIC '-//WAPFORUM//DTD WML 1.1//EN' "
+                  "'http://www.wapforum.org/DTD/wml_1.1.xml'>\n%s",
+                  encoding, Deck(kPoem, "title='静夜思'"));
+}
+
+std::string InGb2312(std::string_view text)
+{
+    return WideToAnsi(Utf8ToWide(text));
+}
+
+/// A chunk for each byte.
+std::string ChunkedAnswer(std::string_view body)
+{
+    std::string answer = Format("HTTP/1.1 200 OK\r\n%sTransfer-Encoding: chunked\r\n\r\n", kWmlType);
+    for (const char byte : body)
+        answer += std::string("1\r\n") + byte + "\r\n";
+    return answer + "0\r\n\r\n";
+}
+
+class WapTest : public SiteTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    /// What a command makes of the file "in" as the file "out".
+    std::string Convert(std::string_view command, std::string_view input) const
+    {
+        Write("in", input);
+        EXPECT_EQ(std::system(Format("cd '%s' && %s", root.Path().string(), command).c_str()), 0);
+        return Read("out");
+    }
+
+    std::string GzipAnswer(std::string_view body) const
+    {
+        return HttpAnswer(Convert("gzip <in >out", body), Format("%sContent-Encoding: gzip\r\n", kWmlType));
+    }
+
+    void ExpectPoem()
+    {
+        ASSERT_TRUE(drive->Wait("举头&低头"));
+        ASSERT_TRUE(ComesToRest());
+        for (const char* text : {"静夜思", "床前明月光", "疑是地上霜"})
+            EXPECT_TRUE(drive->Shows(text)) << text;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, WapTest, KeypadAndTouch());
+
+TEST_P(WapTest, APageReadsTheSameHoweverItIsEncodedAndAReloadReplacesIt)
+{
+    const std::string text = Poem("UTF-8");
+    const std::string gb2312 = InGb2312(Poem("GB2312"));
+    const std::pair<const char*, std::string> answers[] = {
+        {"plain", HttpAnswer(text, kWmlType)},
+        {"chunked", ChunkedAnswer(text)},
+        {"gzip", GzipAnswer(text)},
+        {"GB2312", HttpAnswer(gb2312, "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n")},
+        {"GB2312 by its declaration", ChunkedAnswer("\r\n" + gb2312)},
+        {"GB2312 by its declaration, gzip", GzipAnswer(gb2312)},
+        {"converted by a gateway", HttpAnswer(Poem("GB2312"), kWmlType)},
+        {"WMLC", HttpAnswer(Convert("xml2wbxml -o out in 2>/dev/null", text),
+                            "Content-Type: application/vnd.wap.wmlc\r\n")},
+    };
+    site.Serve("/start", WmlAnswer("<p><a href='poem'>起点</a></p>"));
+    ASSERT_TRUE(Enter(site.WapUrl("/start")));
+
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        site.Serve("/poem", answer);
+        ASSERT_TRUE(drive->Click("起点"));
+        ExpectPoem();
+        ASSERT_TRUE(drive->Command(ViewCommand::Reload));
+        ExpectPoem();
+        ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    }
+    EXPECT_TRUE(drive->Shows("起点"));
+}
+
+TEST_P(WapTest, CompressedWmlFromTheTranscodingServiceCountsAsTheSitesOwnPage)
+{
+    Site service;
+    Write("device.ini",
+          Format("[portal]\ncontent = %s\ntranscoding = %s\n", portal.Address(), service.Address()));
+    ASSERT_TRUE(Start());
+
+    service.Serve("/parse/", HttpAnswer(AsText(PagePart(InGb2312(Poem("GB2312"))).bytes),
+                                        "Content-Type: text/vnd.wap.wmlz; charset=gb2312\r\n"));
+    ASSERT_TRUE(Enter(Format("example.com.localhost:%d/poems/1", site.Port())));
+    ExpectPoem();
+    ASSERT_TRUE(drive->Click("举头"));
+    EXPECT_TRUE(Eventually([&] { return !site.Requests("/poems/next").empty(); }));
+}
+
+TEST_P(WapTest, TwoWindowsThatLoadAtOnceKeepTheirEncodingsApart)
+{
+    const std::string plain = WmlAnswer("<p>前半</p><p>后半</p>");
+    const std::string packed = GzipAnswer(InGb2312(Poem("GB2312")));
+    const auto inTwoSteps = [&](const std::string& path, const std::string& answer, size_t pause) {
+        const auto goOn = std::make_shared<Event>();
+        site.Serve(path, [=](const Peer& peer) {
+            peer.Send(answer.substr(0, pause));
+            goOn->Wait();
+            peer.Send(answer.substr(pause));
+        });
+        return goOn;
+    };
+    const auto endPlain = inTwoSteps("/plain", plain, plain.find("后半") + 1);
+    const auto endPacked = inTwoSteps("/packed", packed, packed.size() - 1);
+
+    ASSERT_TRUE(Enter(site.WapUrl("/plain")));
+    ASSERT_TRUE(drive->Wait("前半"));
+    ASSERT_TRUE(drive->Command(ViewCommand::NewWindow));
+    ASSERT_TRUE(Enter(site.WapUrl("/packed")));
+    ASSERT_TRUE(drive->Wait("读取文本"));
+
+    endPlain->Set();
+    endPacked->Set();
+    ExpectPoem();
+    EXPECT_FALSE(drive->Shows("后半"));
+    ASSERT_TRUE(drive->Command(ViewCommand::NextWindow));
+    EXPECT_TRUE(drive->Wait("后半"));
+    EXPECT_TRUE(drive->Shows("前半"));
+}
+
+TEST_P(WapTest, ACardMovesOnWhenItIsEnteredOrItsTimeIsUp)
+{
+    site.Serve("/door", WmlAnswer("<p>门口</p>", "onenterforward='hall'"));
+    site.Serve("/hall", WmlAnswer("<onevent type='onenterforward'><go href='wait'/></onevent><p>门厅</p>"));
+    site.Serve("/wait", WmlAnswer("<timer value='2'/><p>稍候</p>", "ontimer='room'"));
+    site.Serve("/room", WmlAnswer("<p>到了</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/door")));
+    ASSERT_TRUE(drive->Wait("到了"));
+    ASSERT_TRUE(ComesToRest());
+
+    // Only the timer's card stays behind, and it does not move on a second time.
+    ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    EXPECT_TRUE(drive->Shows("稍候"));
+    ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    EXPECT_TRUE(drive->Shows("首页"));
+    for (const char* path : {"/door", "/hall", "/wait", "/room"})
+        EXPECT_THAT(site.Requests(path), SizeIs(1)) << path;
+}
+
+TEST_P(WapTest, ACardThatLeadsToItselfIsGivenUp)
+{
+    site.Serve("/circle", WmlAnswer("<p>原地</p>", "onenterforward='circle'"));
+    ASSERT_TRUE(Enter(site.WapUrl("/circle")));
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_THAT(site.Requests("/circle"), SizeIs(21));
+}
+
+TEST_P(WapTest, FormsAndLinksSendTheVariablesThatTheScreenShows)
+{
+    const auto anchor = [](std::string_view method) {
+        return Format("<anchor>用%s<go href='sent' method='%s'><postfield name='n' value='$(name)'/>"
+                      "<postfield name='s' value='$(season)'/></go></anchor><br/>",
+                      method, method);
+    };
+    site.Serve("/form",
+               WmlAnswer("<p><input name='name' value='Li'/><br/><select name='season'>"
+                         "<option value='1'>春天</option><option value='3'>秋天</option></select><br/>" +
+                         anchor("get") + anchor("post") + "<a href='sent?s=$(season)'>用链接</a></p>"));
+    site.Serve("/sent", WmlAnswer("<p>收到</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/form")));
+    ASSERT_TRUE(drive->Click("春天"));
+    ASSERT_TRUE(drive->Click("秋天"));
+    ASSERT_TRUE(drive->Click("Li"));
+    ASSERT_TRUE(drive->Type("&塔"));
+    for (const char* way : {"用get", "用post", "用链接"}) {
+        ASSERT_TRUE(drive->Click(way));
+        ASSERT_TRUE(drive->Wait("收到"));
+        ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    }
+
+    const std::string pairs = "n=Li%26%E5%A1%94&s=3";
+    EXPECT_THAT(site.Requests("/sent"),
+                ElementsAre(StartsWith("GET /sent?" + pairs),
+                            AllOf(StartsWith("POST /sent "), EndsWith(pairs)), StartsWith("GET /sent?s=3 ")));
+}
+
+TEST_P(WapTest, PickingAnOptionLoadsItsPageWithThatOptionChosen)
+{
+    const std::string list =
+        "<p><select><option onpick='1'>甲卷</option><option onpick='2'>乙卷</option></select></p>";
+    site.Serve("/1", WmlAnswer(list));
+    site.Serve("/2", WmlAnswer(list + "<p>第二卷</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/1")));
+    ASSERT_TRUE(drive->Click("甲卷"));
+    ASSERT_TRUE(drive->Click("乙卷"));
+    ASSERT_TRUE(drive->Wait("第二卷"));
+    EXPECT_TRUE(drive->Shows("乙卷"));
+}
+
+TEST_P(WapTest, ASitesCookiesGoBackToItAndToNoOtherHost)
+{
+    site.Serve("/login", HttpAnswer(Deck(Format("<p><a href='mine'>本站</a><br/><a href='%s'>别处</a></p>",
+                                                site.Url("/other"))),
+                                    Format("%sSet-Cookie: user=li; path=/\r\n"
+                                           "Set-Cookie: planted=1; domain=127.0.0.1\r\n",
+                                           kWmlType)));
+    for (const char* path : {"/mine", "/other"})
+        site.Serve(path, WmlAnswer("<p>收到</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/login")));
+    for (const char* link : {"本站", "别处"}) {
+        ASSERT_TRUE(drive->Click(link));
+        ASSERT_TRUE(drive->Wait("收到"));
+        ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    }
+    EXPECT_THAT(site.Requests("/mine"), ElementsAre(HasSubstr("Cookie: user=li")));
+    EXPECT_THAT(site.Requests("/other"), ElementsAre(Not(HasSubstr("Cookie"))));
+}
+
+TEST_P(WapTest, HtmlFromAWapSiteGoesThroughTheTranscodingService)
+{
+    site.Serve("/start", WmlAnswer(Format("<p><a href='%s'>网页</a></p>", site.Url("/page"))));
+    site.Serve("/page", HttpAnswer("<h1>标题<p>不是 XML", "Content-Type: text/html\r\n"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/start")));
+    ASSERT_TRUE(drive->Click("网页"));
+    EXPECT_TRUE(drive->Wait("不是 XML"));
+}
+
+} // namespace
