@@ -52,7 +52,8 @@ bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package)
     const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.bytes);
     if (page.bytes.empty() || !root) return false;
 
-    CompiledPageBuilder builder({*this, m_build, m_resources, m_update, PageOrigin(m_navigation.m_strResponseUrl)});
+    CompiledPageBuilder builder(
+        {*this, m_build, m_resources, m_update, PageOrigin(m_navigation.m_strResponseUrl)});
     builder.ApplyBaseAndCookies(*root, GetCurFrame());
     UseCookiesOf(m_build.m_baseHost);
     return true;

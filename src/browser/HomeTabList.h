@@ -42,8 +42,8 @@ public:
     /// Whether the key is that of a tab or of the tab information.
     bool IsTabUrl(std::u16string_view key) const;
 
-    /// Writes a start page to Data\, with `date` as SaveBuffer takes it, and marks the tabs of that address as
-    /// loaded. Anything but a package leaves the old copy alone.
+    /// Writes a start page to Data\, with `date` as SaveBuffer takes it, and marks the tabs of that address
+    /// as loaded. Anything but a package leaves the old copy alone.
     std::optional<SavedHomePage> SavePage(std::u16string_view address, ByteView body, int64_t date);
     bool IsTabLoaded(int tab) const;
     bool AllLoaded() const;

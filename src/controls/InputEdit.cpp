@@ -34,7 +34,8 @@ void ForgetInputEdit()
 
 void ClipInputEdit(const RECT& rect, const RECT& clip)
 {
-    const RECT visible{rect.left, std::max(rect.top, clip.top), rect.right, std::min(rect.bottom, clip.bottom)};
+    const RECT visible{rect.left, std::max(rect.top, clip.top), rect.right,
+                       std::min(rect.bottom, clip.bottom)};
     SetWindowRgn(g_hInputEdit, Region(visible.Offset(-rect.left, -rect.top)));
 }
 

@@ -50,8 +50,8 @@ void ZQCTextFinder::Step(Direction direction)
 
     ZQCTextMatch* current = nullptr;
     ZQCTextMatch* first = nullptr;
-    ZQCTextMatch* next =
-        direction == Direction::Down ? frame->GetNextLink(current, first) : frame->GetPrevLink(current, first);
+    ZQCTextMatch* next = direction == Direction::Down ? frame->GetNextLink(current, first)
+                                                      : frame->GetPrevLink(current, first);
     if (!current) next = first;
     if (!next) return;
 

@@ -14,9 +14,9 @@ enum class ScrollMode {
 
 /// When a tap moves the focus, and how the keys scroll through a tall first or last child.
 enum class FocusMode {
-    AtPenUp, ///< The keys bring the child's bottom to the view's.
+    AtPenUp,   ///< The keys bring the child's bottom to the view's.
     AtPenDown, ///< The keys bring the content's edge into view.
-    Stepwise  ///< As AtPenDown, but the keys scroll in small steps.
+    Stepwise   ///< As AtPenDown, but the keys scroll in small steps.
 };
 
 /// The scrolling area of a page. Its first paint lays out what is in view and leaves the rest to a thread.

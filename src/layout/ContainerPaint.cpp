@@ -79,8 +79,7 @@ ZQCObject* ZQCContainer::GetSelectionOwner()
 
 std::optional<RECT> ZQCContainer::GetSelRect() const
 {
-    if (!IsSelecting() || m_rcSel.Size() == SIZE{})
-        return std::nullopt;
+    if (!IsSelecting() || m_rcSel.Size() == SIZE{}) return std::nullopt;
     const POINT origin = LocalToRoot({});
     return m_rcSel.Offset(origin.x, origin.y);
 }

@@ -84,8 +84,8 @@ bool ZQCFrameBase::OnKeyDown(int key)
 {
     if (key != VK_F9 || !m_pPopupMenu) return ZQCContainer::OnKeyDown(key);
     const POINT centre = m_rcItem.Centre();
-    m_pPopupMenu->ShowMenu(GetPage(),
-                           POINT{centre.x - Scale(kPopupMenuWidth) / 2, centre.y - m_pPopupMenu->GetMenuHeight() / 2});
+    m_pPopupMenu->ShowMenu(GetPage(), POINT{centre.x - Scale(kPopupMenuWidth) / 2,
+                                            centre.y - m_pPopupMenu->GetMenuHeight() / 2});
     return true;
 }
 

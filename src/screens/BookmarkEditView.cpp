@@ -22,7 +22,10 @@ std::u16string_view FindMissing(const ItemBookmarkNode& item)
 
 } // namespace
 
-ZQCBookmarkEditView::ZQCBookmarkEditView(Mode mode) : ZQCListScreen(u"加入书签", Content::Lines), m_nMode(mode) {}
+ZQCBookmarkEditView::ZQCBookmarkEditView(Mode mode)
+    : ZQCListScreen(u"加入书签", Content::Lines), m_nMode(mode)
+{
+}
 
 void ZQCBookmarkEditView::SetNode(ZQCItemData& node)
 {

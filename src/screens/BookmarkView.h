@@ -36,6 +36,6 @@ private:
     void PushForm(ZQCBookmarkEditView::Mode mode, ZQCItemData* node);
 
     ZQCMenuBar m_menu;
-    ZQCItemData* m_pFolder = nullptr; ///< Null for the root.
+    ZQCItemData* m_pFolder = nullptr;  ///< Null for the root.
     std::vector<ZQCItemData*> m_nodes; ///< Its items, in the order of their rows.
 };

@@ -1,7 +1,5 @@
 // ZQCPage: which object gets the messages, the keys and the pen.
 
-#include "ui/Page.h"
-
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"
 #include "foundation/Options.h"
@@ -11,6 +9,7 @@
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
+#include "ui/Page.h"
 #include "ui/softkeys/ToolsBar.h"
 
 namespace {
@@ -237,7 +236,8 @@ void ZQCPage::Deactivate()
     if (ZQCObject* active = m_pFocusObj) {
         // An open drop-down list is closed through the child that holds its combo box.
         if (active->Is(ObjectType::ListBox)) {
-            const auto holder = std::ranges::find_if(m_vecChildren, [&](auto* child) { return child != active; });
+            const auto holder =
+                std::ranges::find_if(m_vecChildren, [&](auto* child) { return child != active; });
             active = holder != m_vecChildren.end() ? *holder : nullptr;
         }
         if (active) active->Deactivate();

@@ -150,7 +150,9 @@ TEST_F(LoadingTest, AWapAttachmentIsFetchedInThePagesPlace)
 {
     const ScriptedServer site({HttpAnswer("<wml><card title='小站'><p>到了</p></card></wml>", kWmlType)});
     ZQCPageElement root = TextPage(u"附件");
-    root.AddChild(ElementId::Attachment).NewAttr(AttrId::Link, site.Url("/")).NewAttr(AttrId::CType, u"text/vnd.wap.wml");
+    root.AddChild(ElementId::Attachment)
+        .NewAttr(AttrId::Link, site.Url("/"))
+        .NewAttr(AttrId::CType, u"text/vnd.wap.wml");
     const ScriptedServer server({HttpAnswer(PackageOf({root}))});
 
     ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"到了").Run());

@@ -117,9 +117,7 @@ TEST_F(SettingEffectsTest, PicturesAreFetchedAndKeptAsChosen)
 
 TEST_F(SettingEffectsTest, TheNextPageIsReadAheadOnceThatIsChosen)
 {
-    const auto openStory = [this] {
-        return Click({"WAP站点", "连载小说"}) && drive->Wait("第1章的故事");
-    };
+    const auto openStory = [this] { return Click({"WAP站点", "连载小说"}) && drive->Wait("第1章的故事"); };
     ASSERT_TRUE(openStory());
     ASSERT_TRUE(Save({"启用预读", ""}));
     ASSERT_TRUE(Start());

@@ -21,7 +21,8 @@ TEST(CodePage, Utf8ReplacesEachBadByte)
     EXPECT_EQ(Utf8ToWide("aé中😀"), u"aé中😀");
     EXPECT_EQ(WideToUtf8(u"aé中😀"), "aé中😀");
     EXPECT_EQ(WideToUtf8(u"\xDC00x\xD800"), "\uFFFDx\uFFFD");
-    for (const std::string_view bad : {"\xD6\xD0", "\xE4\xB8", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+    for (const std::string_view bad :
+         {"\xD6\xD0", "\xE4\xB8", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_EQ(Utf8ToWide(bad), std::u16string(bad.size(), u'\uFFFD'));
 }
 

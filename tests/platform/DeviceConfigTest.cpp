@@ -11,8 +11,9 @@ using testing::Optional;
 
 TEST(DeviceConfig, ReadsTypedValues)
 {
-    const TestDevice device(DeviceKind::Phone, "\xEF\xBB\xBF; note\r\n[Portal]\r\n Content = portal.test:81 \r\nmusic =\r\n"
-                                               "[identity]\nos_version = 0x10\nmodel = 手机 = 1");
+    const TestDevice device(DeviceKind::Phone,
+                            "\xEF\xBB\xBF; note\r\n[Portal]\r\n Content = portal.test:81 \r\nmusic =\r\n"
+                            "[identity]\nos_version = 0x10\nmodel = 手机 = 1");
     const DeviceConfig& config = DeviceConfig::Get();
     EXPECT_EQ(config.GetSection("portal").GetEndpoint("content"), (Endpoint{"portal.test", 81}));
     EXPECT_FALSE(config.GetSection("portal").GetEndpoint("music"));

@@ -14,7 +14,10 @@ namespace {
 
 class FileSystem : public testing::Test {
 protected:
-    static std::u16string AppFile(std::u16string_view name) { return std::u16string(kAppDirectory).append(name); }
+    static std::u16string AppFile(std::u16string_view name)
+    {
+        return std::u16string(kAppDirectory).append(name);
+    }
 
     static std::vector<std::u16string> Find(std::u16string_view pattern)
     {
@@ -49,7 +52,8 @@ TEST_F(FileSystem, NoPathLeavesTheRoot)
     fs::create_symlink(outside.Path() / "x", m_device.Root() / "dangling");
 
     using namespace std::literals;
-    for (const auto path : {u"\\..\\x"sv, u"a/../../x"sv, u"\\link\\x"sv, u"\\dangling"sv, u"\\..\0a\\x"sv, u""sv}) {
+    for (const auto path :
+         {u"\\..\\x"sv, u"a/../../x"sv, u"\\link\\x"sv, u"\\dangling"sv, u"\\..\0a\\x"sv, u""sv}) {
         File file;
         EXPECT_FALSE(file.Open(path, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None));
     }
@@ -86,7 +90,8 @@ TEST_F(FileSystem, ShareModesGuardAnOpenFile)
 TEST_F(FileSystem, AReplacedFileIsPrivateAndSurvivesAFullDisk)
 {
     ASSERT_TRUE(ReplaceFile(AppFile(u"Data\\store"), AsBytes("old")));
-    EXPECT_EQ(fs::status(m_device.AppPath("Data/store")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(m_device.AppPath("Data/store")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
     {
         const FileSizeLimit full(4);
         EXPECT_FALSE(ReplaceFile(AppFile(u"Data\\store"), AsBytes("far too long")));

@@ -42,7 +42,8 @@ private:
 TEST(Phone, ProgramsGetTheirTextsAsSingleArguments)
 {
     const EchoProgram echo;
-    const TestDevice device(DeviceKind::Phone, "[programs]\nsms=" + echo.Path() + "\ncall=" + echo.Path() + "\ninstaller=" + echo.Path());
+    const TestDevice device(DeviceKind::Phone, "[programs]\nsms=" + echo.Path() + "\ncall=" + echo.Path() +
+                                                   "\ninstaller=" + echo.Path());
 
     ASSERT_TRUE(ComposeTextMessage(u"10086", u"", u"你好\" -to \"$(id)"));
     EXPECT_EQ(echo.WaitForArguments(), "<-transport><SMS><-to><10086><-body><你好\" -to \"$(id)>");
@@ -96,10 +97,13 @@ TEST(Phone, SealedDataOpensOnlyUnchangedAndOnItsDevice)
 TEST(Phone, AnUpdateMustBeSignedWithTheConfiguredKey)
 {
     // The second test vector of RFC 8032: the message is "r".
-    const TestDevice device(DeviceKind::Touch, "[update]\nkey = 3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
+    const TestDevice device(
+        DeviceKind::Touch,
+        "[update]\nkey = 3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
     Bytes package = ParseConfigBytes("72"
-        "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da"
-        "085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00").value();
+                                     "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da"
+                                     "085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00")
+                        .value();
     EXPECT_EQ(AsText(VerifySignedPackage(package).value()), "r");
     package.front() = std::byte{'s'};
     EXPECT_FALSE(VerifySignedPackage(package));

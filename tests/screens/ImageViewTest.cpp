@@ -1,9 +1,9 @@
 #include "screens/pictures/ImageView.h"
 
-#include "screens/MediaTest.h"
 #include "foundation/Files.h"
 #include "foundation/Options.h"
 #include "platform/window/Window.h"
+#include "screens/MediaTest.h"
 #include "support/Sketch.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/pictures/PreviewView.h"
 
-#include "screens/MediaTest.h"
 #include "layout/Frame.h"
 #include "platform/window/Window.h"
+#include "screens/MediaTest.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -58,7 +58,8 @@ protected:
 
     void Swipe(int dx) { display.PenDown(kMiddleCard).PenUp({kMiddleCard.x + dx, kMiddleCard.y}); }
 
-    std::array<ColoredFrame, 3> frames{ColoredFrame(kColors[0]), ColoredFrame(kColors[1]), ColoredFrame(kColors[2])};
+    std::array<ColoredFrame, 3> frames{ColoredFrame(kColors[0]), ColoredFrame(kColors[1]),
+                                       ColoredFrame(kColors[2])};
     std::vector<WPARAM> chosen;
 };
 

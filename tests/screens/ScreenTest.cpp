@@ -1,7 +1,7 @@
 #include "screens/ScreenTest.h"
 
-#include "foundation/GlobalStrings.h"
 #include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
 #include "layout/Container.h"
 #include "platform/system/Screen.h"
 #include "screens/HelpView.h"

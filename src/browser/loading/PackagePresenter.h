@@ -14,7 +14,7 @@ class ZQCPageElement;
 struct PackageSource {
     /// It was asked for as this tab of the start page, or with kStartPage as the list of tabs.
     std::optional<int> homeTab{};
-    bool isLocal = false; ///< From the device, not from a server.
+    bool isLocal = false;     ///< From the device, not from a server.
     bool isInstalled = false; ///< Local, and never was a server's answer.
 };
 

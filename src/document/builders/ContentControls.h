@@ -17,7 +17,8 @@ std::unique_ptr<T> MakeContent(Args&&... args)
 /// Has a run look and act like a link. Its underline also depends on the user's setting.
 void MakeLink(ZQCCtrlTextEx& run, std::unique_ptr<ZQCItemData> target, bool underline = true);
 
-ItemFormInput MakeFormInput(std::u16string_view name, std::u16string_view value = {}, ServerAction server = {});
+ItemFormInput MakeFormInput(std::u16string_view name, std::u16string_view value = {},
+                            ServerAction server = {});
 
 std::unique_ptr<ZQCItemData> MakeLinkItem(std::u16string_view address);
 

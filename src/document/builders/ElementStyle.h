@@ -13,7 +13,8 @@ int ReadAlignment(const ZQCPageElement& element);
 /// "nidx" and "ia". What the element leaves out comes from `fallback`.
 ServerAction ReadServerAction(const ZQCPageElement& element, ServerAction fallback = {});
 
-/// A width or height in pixels, from a number of `unit` pixels. ZQCObject::kAutomatic when absent or negative.
+/// A width or height in pixels, from a number of `unit` pixels. ZQCObject::kAutomatic when absent or
+/// negative.
 int ReadExtent(const ZQCPageElement& element, AttrId id, int unit = 1);
 
 /// The same for a margin or a gap, which is `fallback` when absent or negative.

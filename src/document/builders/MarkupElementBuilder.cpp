@@ -11,9 +11,9 @@
 #include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "platform/kernel/InternetUrl.h"
+#include "shell/WindowMgr.h"
 #include "ui/ImageTable.h"
 #include "ui/ViewCommand.h"
-#include "shell/WindowMgr.h"
 
 #include <utility>
 

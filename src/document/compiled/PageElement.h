@@ -16,7 +16,8 @@ class ZQCPageElement {
 public:
     /// No parsed element lies deeper than this, so a tree may be walked by recursion.
     static constexpr int kMaxDepth = 256;
-    /// Of elements and attributes together. In memory each takes ten times its record, which packs to nothing.
+    /// Of elements and attributes together. In memory each takes ten times its record, which packs to
+    /// nothing.
     static constexpr size_t kMaxNodes = 1'000'000;
 
     explicit ZQCPageElement(ElementId id = ElementId::Root, ByteView content = {});

@@ -21,7 +21,8 @@ using PartValues = std::array<int, kParts.size()>;
 
 PartValues ToParts(Date date)
 {
-    return {int{date.year()}, static_cast<int>(unsigned{date.month()}), static_cast<int>(unsigned{date.day()})};
+    return {int{date.year()}, static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()})};
 }
 
 } // namespace

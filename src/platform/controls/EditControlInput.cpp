@@ -1,7 +1,6 @@
 // EditControl: the keys and the pen.
 
 #include "platform/controls/EditControl.h"
-
 #include "platform/kernel/Utf16.h"
 
 #include <utility>

@@ -3,7 +3,8 @@
 int MeasureFirstLine(std::u16string_view text, HFONT font, int width)
 {
     const int firstCharacter = SplitsCharacter(text, 1) ? 2 : 1;
-    // A line has no more characters than pixels, which keeps the cost of one line apart from the text's length.
+    // A line has no more characters than pixels, which keeps the cost of one line apart from the text's
+    // length.
     const std::u16string_view candidate = TruncateText(text, std::max(width, firstCharacter));
     const std::u16string_view line = candidate.substr(0, candidate.find(u'\n'));
     return line.empty() ? 0 : std::max(font->CountFitting(line, width), firstCharacter);

@@ -99,7 +99,8 @@ void ZQCFavoriteView::StartThumbnailThread()
     std::vector<std::u16string> paths;
     for (int index = 0; index < m_pictures->GetChildCount(); ++index)
         paths.push_back(RecordOf(*m_pictures->GetChild(index)).path);
-    if (!paths.empty()) m_thumbnailThread.Start([this, paths = std::move(paths)] { ThumbnailThreadProc(paths); });
+    if (!paths.empty())
+        m_thumbnailThread.Start([this, paths = std::move(paths)] { ThumbnailThreadProc(paths); });
 }
 
 void ZQCFavoriteView::ThumbnailThreadProc(const std::vector<std::u16string>& paths)

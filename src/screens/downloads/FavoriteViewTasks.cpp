@@ -87,8 +87,8 @@ void ZQCFavoriteView::OnTaskAdded(int index)
 
 void ZQCFavoriteView::EnableTaskCommands()
 {
-    for (const int command : {FavoriteCommand::StartTask, FavoriteCommand::PauseTask, FavoriteCommand::DeleteTask,
-                              FavoriteCommand::DeleteAllTasks})
+    for (const int command : {FavoriteCommand::StartTask, FavoriteCommand::PauseTask,
+                              FavoriteCommand::DeleteTask, FavoriteCommand::DeleteAllTasks})
         m_taskMenu.SetItemState(command, EnabledIf(Engine().GetCount() != 0));
 }
 
@@ -156,7 +156,8 @@ void ZQCFavoriteView::DeleteFocusedTask()
 {
     if (m_tasks->GetChildCount() == 0) return;
     const ZQCObject* asked = m_tasks->GetChild(m_tasks->GetFocusIndex());
-    if (ShowPrompt(this, kDeleteQuestion, PromptStyle::OkCancel, {.modal = true}) != PromptAnswer::Ok || !IsOpen())
+    if (ShowPrompt(this, kDeleteQuestion, PromptStyle::OkCancel, {.modal = true}) != PromptAnswer::Ok ||
+        !IsOpen())
         return;
 
     // The refresh went on behind the prompt: the row may have moved, or gone with its finished task.

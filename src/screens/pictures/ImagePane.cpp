@@ -50,7 +50,8 @@ void ZQCImagePane::Move(int x, int y, int width, int height)
 
 void ZQCImagePane::ScrollBy(int dx, int dy)
 {
-    m_scroll = {std::clamp(m_scroll.x - dx, 0, GetOverhang().cx), std::clamp(m_scroll.y - dy, 0, GetOverhang().cy)};
+    m_scroll = {std::clamp(m_scroll.x - dx, 0, GetOverhang().cx),
+                std::clamp(m_scroll.y - dy, 0, GetOverhang().cy)};
     ZQCWindowMgr::Redraw();
 }
 
@@ -62,8 +63,8 @@ void ZQCImagePane::Paint(HDC hdc)
 
     const int width = std::min(m_pPicture->GetWidth(), pane.Width());
     const int height = std::min(m_pPicture->GetHeight(), pane.Height());
-    const RECT shown =
-        RECT::At(pane.left + (pane.Width() - width) / 2, pane.top + (pane.Height() - height) / 2, width, height);
+    const RECT shown = RECT::At(pane.left + (pane.Width() - width) / 2,
+                                pane.top + (pane.Height() - height) / 2, width, height);
     m_pPicture->DrawPart(hdc, shown, m_scroll);
 }
 

@@ -9,7 +9,8 @@ constexpr COLORREF kFocusedText = WebColor(0xC8D7EC);
 
 HFONT FontOf(const ZQCCtrlText& label)
 {
-    return ZQCFontMgr::GetInstance().GetFont(label.m_nFontCode, label.m_fUnderline ? kFontUnderline : kFontPlain);
+    return ZQCFontMgr::GetInstance().GetFont(label.m_nFontCode,
+                                             label.m_fUnderline ? kFontUnderline : kFontPlain);
 }
 
 } // namespace

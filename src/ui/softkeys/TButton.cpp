@@ -6,8 +6,8 @@
 #include "platform/system/Screen.h"
 #include "ui/Bevel.h"
 #include "ui/ItemData.h"
-#include "ui/skin/Skin.h"
 #include "ui/TextState.h"
+#include "ui/skin/Skin.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void ZQCTButton::SetIcon(std::u16string_view widget)
 
 void ZQCTButton::SetAction(SoftKeyAction action)
 {
-    SetItemData(MakeItemData(action.menu ? ItemReference{action.menu} : ItemReference{action.command.Value()}));
+    SetItemData(
+        MakeItemData(action.menu ? ItemReference{action.menu} : ItemReference{action.command.Value()}));
 }
 
 SoftKeyAction ZQCTButton::GetAction() const

@@ -142,8 +142,9 @@ TEST_F(CompiledPageBuilderTest, AnotherServerDoesNot)
 TEST_F(CompiledPageBuilderTest, AnotherServerSpeaksForItself)
 {
     const auto base = [](const char16_t* path) {
-        return Node(E::Base,
-                    {{A::Scheme, u"http"}, {A::Host, u"www.stranger.cn"}, {A::Path, path}, {A::AppUri, u"bank.cn"}});
+        return Node(
+            E::Base,
+            {{A::Scheme, u"http"}, {A::Host, u"www.stranger.cn"}, {A::Path, path}, {A::AppUri, u"bank.cn"}});
     };
     Build({base(u"/own"), base(u".bank.cn/"), Node(E::Cookie, {{A::Name, u"a"}, {A::Value, u"1"}}),
            Node(E::Cookie, {{A::Name, u"b"}, {A::Value, u"2"}, {A::Domain, u".cn"}}),
@@ -175,7 +176,8 @@ TEST_F(CompiledPageBuilderTest, AnInlineTreeThatLoadsItselfShowsTheBlocksOwnChil
         return Node(E::Data, {{A::CType, name}, {A::Type, 0}}, std::move(content));
     };
     const Elements elements = {data(u"a", {Text(u"A"), loads(u"b", u"1")}),
-                               data(u"b", {Text(u"B"), loads(u"a", u"2")}), loads(u"a", u"3"), loads(u"c", u"4")};
+                               data(u"b", {Text(u"B"), loads(u"a", u"2")}), loads(u"a", u"3"),
+                               loads(u"c", u"4")};
     Build(elements, kPortal, true);
     EXPECT_EQ(Outline(*frame), u"[/A[/B[/2]]][/4]");
 
@@ -201,9 +203,10 @@ TEST_F(CompiledPageBuilderTest, AHeaderTakesTheNextBlockAsItsSection)
 
 TEST_F(CompiledPageBuilderTest, TheStripAndThePageOfTheCheckedTabAgree)
 {
-    Build({Node(E::Tab, {},
-                {Node(E::SubPage, {{A::Label, u"一"}}, {Text(u"1")}), Node(E::SubPage, {}, {Text(u"no label")}),
-                 Node(E::SubPage, {{A::Label, u"二"}, {A::Checked, 0}}, {Node(E::Form, {}, {Text(u"2")})})})});
+    Build(
+        {Node(E::Tab, {},
+              {Node(E::SubPage, {{A::Label, u"一"}}, {Text(u"1")}), Node(E::SubPage, {}, {Text(u"no label")}),
+               Node(E::SubPage, {{A::Label, u"二"}, {A::Checked, 0}}, {Node(E::Form, {}, {Text(u"2")})})})});
 
     EXPECT_EQ(Outline(*frame), u"[/1][/2]");
     EXPECT_EQ(Child<ZQCLableCtrl>(0).GetCurSel(), 1);
@@ -238,7 +241,9 @@ TEST_F(CompiledPageBuilderTest, InputsJoinTheirFormWithWhatTheyShow)
 
 TEST_F(CompiledPageBuilderTest, RadioButtonsGroupByNameAcrossPartsAndOutliveTheirBlock)
 {
-    const auto radio = [](const char16_t* name) { return Node(E::Radio, {{A::Name, name}, {A::Checked, 1}}); };
+    const auto radio = [](const char16_t* name) {
+        return Node(E::Radio, {{A::Name, name}, {A::Checked, 1}});
+    };
     Build({Node(E::Block, {}, {radio(u"b")})});
     Child<ZQCBlock>(0).ClearContent();
     Build({radio(u"b"), Node(E::CheckBox, {})});
@@ -264,13 +269,15 @@ TEST_F(CompiledPageBuilderTest, OnlyPicturesWithoutStockAreRequestedBehindThoseO
 
 TEST_F(CompiledPageBuilderTest, AFileIsOfferedButAWapPageTakesThePagesPlace)
 {
-    BuildOutcome outcome = Build({Node(E::Attachment, {{A::Label, u"a.zip"}, {A::Link, u"file"}}), Text(u"on")});
+    BuildOutcome outcome =
+        Build({Node(E::Attachment, {{A::Label, u"a.zip"}, {A::Link, u"file"}}), Text(u"on")});
     EXPECT_EQ(outcome.attachment.value().m_strAttachName, u"a.zip");
     EXPECT_TRUE(frame->GetLeftButton());
     EXPECT_EQ(Outline(*frame), u"/on");
 
-    outcome = Build({Node(E::Img, {{A::Src, u"late.png"}}),
-                     Node(E::Attachment, {{A::Link, u"card"}, {A::CType, u"text/vnd.wap.wml"}}), Text(u"off")});
+    outcome =
+        Build({Node(E::Img, {{A::Src, u"late.png"}}),
+               Node(E::Attachment, {{A::Link, u"card"}, {A::CType, u"text/vnd.wap.wml"}}), Text(u"off")});
     EXPECT_EQ(outcome.wapUrl, u"card");
     EXPECT_EQ(frame->GetChildCount(), 0);
     EXPECT_TRUE(resources.IsEmpty());

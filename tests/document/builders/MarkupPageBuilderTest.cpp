@@ -34,8 +34,9 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
 {
     const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙<br/><br/>two\r\n  words\n你\n好"
                              "<a\r\nhref='x'>50%25</a></p><p>丙</p></card><card title='第二'/></wml>";
-    for (const std::string prologue : {"", "<?xml version='1.0' encoding='GB2312'?>", "\r\n \n<?xml version='1.0'?>",
-                                       "\n<?xml version='1.0' encoding='gb2312'?>"}) {
+    for (const std::string prologue :
+         {"", "<?xml version='1.0' encoding='GB2312'?>", "\r\n \n<?xml version='1.0'?>",
+          "\n<?xml version='1.0' encoding='gb2312'?>"}) {
         const std::string text = prologue + deck;
         for (const size_t step : {size_t{1}, size_t{7}, size_t{61}, text.size()}) {
             SCOPED_TRACE(prologue + " in pieces of " + std::to_string(step));
@@ -89,7 +90,8 @@ TEST_F(MarkupPageBuilderTest, Links)
 TEST_F(MarkupPageBuilderTest, APictureIsRequestedOnceForAllItsPlaces)
 {
     const auto& requests =
-        Build("<img src='a.png'/><img src='b.png'/><a href='x'><img src='/dir/a.png'/></a>").resources.m_PageImages;
+        Build("<img src='a.png'/><img src='b.png'/><a href='x'><img src='/dir/a.png'/></a>")
+            .resources.m_PageImages;
 
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].address, u"http://wap.site.cn/dir/a.png");
@@ -102,8 +104,9 @@ TEST_F(MarkupPageBuilderTest, APictureIsRequestedOnceForAllItsPlaces)
 TEST_F(MarkupPageBuilderTest, SkippedOptionsDoNotShiftTheSelection)
 {
     const auto selected = [&](const std::string& value, std::u16string pick = {}) {
-        Build("<select value='" + value + "'><option value='0'/><i>x</i><option value='a'>A</option>"
-              "<option value='b' title='B'/><option onpick='c.wml'>C</option></select>",
+        Build("<select value='" + value +
+                  "'><option value='0'/><i>x</i><option value='a'>A</option>"
+                  "<option value='b' title='B'/><option onpick='c.wml'>C</option></select>",
               std::move(pick));
         return Child<ZQCComboBox>(0).GetSelectedItem()->m_strCaption;
     };
