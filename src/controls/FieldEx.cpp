@@ -4,6 +4,7 @@
 #include "foundation/Scale.h"
 #include "platform/controls/EditControl.h"
 #include "platform/gdi/Text.h"
+#include "platform/kernel/Utf16.h"
 #include "platform/system/Screen.h"
 #include "shell/WindowMgr.h"
 #include "ui/TextState.h"

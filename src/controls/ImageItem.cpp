@@ -176,9 +176,7 @@ void ZQCImageItem::Paint(HDC hdc)
     const RECT rect = GetAbsRect();
     if (IsHidden() || rect.IsEmpty()) return;
 
-    if (!m_fNoSeparator)
-        FillRect(hdc, {rect.left + Scale(3), rect.bottom - Scale(1), rect.right - Scale(4), rect.bottom},
-                 PlainColor::kShadow);
+    if (!m_fNoSeparator) DrawRowSeparator(hdc, rect);
     std::optional<ZQCSkinState> look = PaintBackground(hdc, rect);
 
     RECT area{rect.left + Scale(kPaddingLeft), rect.top + Scale(kPaddingTop), rect.right,

@@ -64,3 +64,11 @@ void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed)
     GradientFillRect(hdc, rect, pressed ? kFaceBottom : PlainColor::kFocusFaceTop,
                      pressed ? PlainColor::kFocusFaceTop : kFaceBottom, GradientDirection::Vertical);
 }
+
+void DrawRowSeparator(HDC hdc, const RECT& row)
+{
+    constexpr COLORREF kOnDark = WebColor(0x475D85);
+
+    FillRect(hdc, {row.left + Scale(3), row.bottom - Scale(1), row.right - Scale(4), row.bottom},
+             ZQCSkin::GetInstance().m_fIgnoreFontColor ? kOnDark : PlainColor::kShadow);
+}

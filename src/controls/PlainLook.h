@@ -31,3 +31,6 @@ RECT GetInputTextRect(const RECT& box);
 
 /// The raised face of a list's row. Its frame and shadow lie outside `rect`.
 void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed);
+
+/// The line along the bottom of a list's row.
+void DrawRowSeparator(HDC hdc, const RECT& row);

@@ -70,7 +70,7 @@ void ZQCBookmarkView::OnCreate()
 {
     m_pList->m_nFocusMode = FocusMode::AtPenUp;
     SetSoftKeys({u"菜单", m_menu}, {u"返回", ScreenCommand::Close});
-    FillFolder(nullptr, nullptr);
+    FillRoot();
 }
 
 LRESULT ZQCBookmarkView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -218,7 +218,7 @@ void ZQCBookmarkView::DeleteAll()
     if (!Confirm(u"是否删除所有书签？")) return;
     Store().Clear();
     Store().CreateRecentFolder();
-    FillFolder(nullptr, nullptr);
+    FillRoot();
 }
 
 void ZQCBookmarkView::Edit(ZQCItemData& node)

@@ -21,6 +21,7 @@ private:
 
     /// Shows a folder, or with null the root, with the focus on `selected` if that is in it.
     void FillFolder(ZQCItemData* folder, const ZQCItemData* selected, Order order = Order::Forward);
+    void FillRoot() { FillFolder(nullptr, nullptr); }
     void EnableMenu(bool enable);
     /// Null on the row that leads to the parent folder.
     ZQCItemData* GetFocusedNode() const;

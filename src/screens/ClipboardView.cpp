@@ -2,6 +2,7 @@
 
 #include "controls/ImageItem.h"
 #include "layout/Container.h"
+#include "platform/kernel/Utf16.h"
 #include "platform/window/Clipboard.h"
 #include "screens/TextInputWnd.h"
 #include "screens/stores/Clipboard.h"
@@ -29,7 +30,7 @@ ZQCClipboard& Store()
 
 std::u16string_view TitleOf(std::u16string_view text)
 {
-    return text.size() > kLongestTitle ? text.substr(0, kLongestTitle - 1) : text;
+    return text.size() > kLongestTitle ? TruncateText(text, kLongestTitle - 1) : text;
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "platform/window/Window.h"
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
+#include "ui/skin/Skin.h"
+
+#include <utility>
 
 std::optional<std::u16string> ZQCTextInputWnd::Edit(std::u16string_view text)
 {
@@ -37,6 +40,7 @@ LRESULT ZQCTextInputWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETSIPINFO) PlaceEdit();
         return 1;
+    case WM_CTLCOLOREDIT: return ZQCSkin::GetInstance().GetPageBrush();
     case WM_LBUTTONDOWN: return 1;
     default: return ZQCDialog::WindowProc(message, wParam, lParam);
     }

@@ -2,6 +2,7 @@
 
 #include "screens/ScreenTest.h"
 #include "screens/stores/Clipboard.h"
+#include "ui/skin/Skin.h"
 
 using testing::ElementsAre;
 
@@ -55,6 +56,21 @@ TEST_F(ClipboardViewTest, ANewPhraseIsSavedUnlessEmptyOrCancelled)
     EXPECT_TRUE(IsClosed());
     EXPECT_FALSE(device.ReadAppFile("Data/Clipboard.dat").empty());
     EXPECT_THAT(Items(), ElementsAre(Item{u"你好", true}));
+}
+
+TEST_F(ClipboardViewTest, TheEditorFollowsTheSkin)
+{
+    LoadSkin(u"夜间皮肤");
+    Open<ZQCClipboardView>();
+    COLORREF background = kNoColor;
+    Menu(u"新建常用短语")
+        .WaitFor(u"文本输入")
+        .Then([&] {
+            background = display.Pixel({120, 100});
+        })
+        .Click(u"取消");
+    Run();
+    EXPECT_EQ(background, g_clrPage);
 }
 
 TEST_F(ClipboardViewTest, ALongTextIsCopiedAndPickedWhole)

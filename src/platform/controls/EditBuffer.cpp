@@ -16,16 +16,6 @@ std::u16string NormalizeLineBreaks(std::u16string_view text)
     return normal;
 }
 
-bool SplitsCharacter(std::u16string_view text, int position)
-{
-    return position > 0 && position < Count(text) && DecodeUtf16(text.substr(position - 1)).length == 2;
-}
-
-std::u16string_view TruncateText(std::u16string_view text, int length)
-{
-    return text.substr(0, SplitsCharacter(text, length) ? length - 1 : std::max(length, 0));
-}
-
 void EditBuffer::SetText(std::u16string text)
 {
     const int end = Count(text);

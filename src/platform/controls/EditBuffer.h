@@ -18,12 +18,6 @@ struct TextRange {
 /// With every CR LF and every lone CR turned into a line feed.
 std::u16string NormalizeLineBreaks(std::u16string_view text);
 
-/// Whether a position lies between the halves of a surrogate pair.
-bool SplitsCharacter(std::u16string_view text, int position);
-
-/// The start of a text, at most `length` units long, without half a surrogate pair at its end.
-std::u16string_view TruncateText(std::u16string_view text, int length);
-
 /// The text of an edit control, with its selection and one step of undo. The selection reaches from the
 /// anchor to the caret, and neither ever stands inside a surrogate pair.
 class EditBuffer {

@@ -1,5 +1,7 @@
 #include "platform/controls/EditLines.h"
 
+#include "platform/kernel/Utf16.h"
+
 int MeasureFirstLine(std::u16string_view text, HFONT font, int width)
 {
     const int firstCharacter = SplitsCharacter(text, 1) ? 2 : 1;

@@ -2,6 +2,7 @@
 
 // A character beyond U+FFFF takes two code units, a high surrogate and then a low one.
 
+#include <algorithm>
 #include <string_view>
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -31,4 +32,16 @@ constexpr DecodedCharacter DecodeUtf16(std::u16string_view text)
     if (first >= kFirstLowSurrogate || second < kFirstLowSurrogate || second > kLastSurrogate)
         return {kReplacementCharacter, 1};
     return {kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate), 2};
+}
+
+/// Whether `position` lies between the halves of a surrogate pair.
+constexpr bool SplitsCharacter(std::u16string_view text, int position)
+{
+    return position > 0 && position < std::ssize(text) && DecodeUtf16(text.substr(position - 1)).length == 2;
+}
+
+/// The start of a text, at most `length` units long, without half a surrogate pair at its end.
+constexpr std::u16string_view TruncateText(std::u16string_view text, int length)
+{
+    return text.substr(0, SplitsCharacter(text, length) ? length - 1 : std::max(length, 0));
 }

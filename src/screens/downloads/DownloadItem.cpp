@@ -54,8 +54,7 @@ void ZQCDownloadItem::Paint(HDC hdc)
     const RECT row = GetAbsRect();
     if (IsHidden() || row.IsEmpty()) return;
 
-    FillRect(hdc, {row.left + Scale(3), row.bottom - Scale(1), row.right - Scale(4), row.bottom},
-             PlainColor::kShadow);
+    DrawRowSeparator(hdc, row);
     if (HasFocus()) PaintFocus(hdc, row);
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(kFontInterface));

@@ -50,7 +50,7 @@ private:
 
     // The saved files and pictures: FavoriteViewSaved.cpp
 
-    /// Null for a record that is neither.
+    /// Null for a bad index.
     ZQCImageItem* AddSavedRow(int index, ChildOrder order);
     void OnRecordAdded(int index);
     void DeleteSavedRow(int index);

@@ -96,9 +96,9 @@ void ZQCFavoriteView::DeleteAllSavedRows()
 
 void ZQCFavoriteView::StartThumbnailThread()
 {
-    std::vector<std::u16string> paths;
-    for (int index = 0; index < m_pictures->GetChildCount(); ++index)
-        paths.push_back(RecordOf(*m_pictures->GetChild(index)).path);
+    std::vector<std::u16string> paths(m_pictures->GetChildCount());
+    for (int index = 0; index < Count(paths); ++index)
+        paths[index] = RecordOf(*m_pictures->GetChild(index)).path;
     if (!paths.empty())
         m_thumbnailThread.Start([this, paths = std::move(paths)] { ThumbnailThreadProc(paths); });
 }

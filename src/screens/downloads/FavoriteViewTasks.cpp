@@ -156,9 +156,7 @@ void ZQCFavoriteView::DeleteFocusedTask()
 {
     if (m_tasks->GetChildCount() == 0) return;
     const ZQCObject* asked = m_tasks->GetChild(m_tasks->GetFocusIndex());
-    if (ShowPrompt(this, kDeleteQuestion, PromptStyle::OkCancel, {.modal = true}) != PromptAnswer::Ok ||
-        !IsOpen())
-        return;
+    if (!Confirm(kDeleteQuestion, PromptStyle::OkCancel)) return;
 
     // The refresh went on behind the prompt: the row may have moved, or gone with its finished task.
     for (int index = 0; index < m_tasks->GetChildCount(); ++index) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCardCount = 3;
 /// The angle between one place and the next, in degrees.
 constexpr float kTurn = 40;
 /// How far the eye is from a card, in the card's widths.

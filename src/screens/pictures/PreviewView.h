@@ -28,6 +28,8 @@ public:
     void OnLButtonUp(int x, int y) override;
 
 private:
+    static constexpr int kCardCount = 3;
+
     /// The places of the cards, as distances from the current page.
     enum Slot { kPrevious = -1, kMiddle = 0, kNext = 1 };
     enum class Zoom { Out, In };
@@ -57,8 +59,8 @@ private:
 
     std::vector<Thumbnail> m_vecThumbs;
     int m_nCurrent = 0;
-    Slot m_arrivingFrom = kMiddle;   ///< During a move, the place that the middle card has left.
-    std::array<RECT, 3> m_cardRects; ///< Where a card was last painted in each place, from the left.
+    Slot m_arrivingFrom = kMiddle;            ///< During a move, the place that the middle card has left.
+    std::array<RECT, kCardCount> m_cardRects; ///< Where a card was last painted in each place, from the left.
     std::optional<Press> m_press;
     std::optional<Press> m_lastTap;
     const ZQCSlideEffect* m_pEffect = nullptr; ///< While a zoom plays.

@@ -84,8 +84,13 @@ void ZQCUploadTab::ShowPictureOrButton()
     ClearReCalc();
     if (!m_browse) return;
 
-    (HasPicture() ? static_cast<ZQCObject*>(m_preview) : m_browse)->Show();
-    (HasPicture() ? static_cast<ZQCObject*>(m_browse) : m_preview)->Hide();
+    if (HasPicture()) {
+        m_preview->Show();
+        m_browse->Hide();
+    } else {
+        m_browse->Show();
+        m_preview->Hide();
+    }
 }
 
 void ZQCUploadTab::ReCalc(HDC hdc, bool force)

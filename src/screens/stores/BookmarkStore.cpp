@@ -65,9 +65,14 @@ void ZQCBookmarkStore::Load()
 
 bool ZQCBookmarkStore::Save() const
 {
+    return ReplaceFile(m_strFile, BuildBookmarkFile(RebuildPaths()));
+}
+
+std::vector<ItemBookmarkRecord> ZQCBookmarkStore::RebuildPaths() const
+{
     std::vector<ItemBookmarkRecord> records;
     CollectRecords(m_vecRoot, std::u16string(kRootFolderPath), records);
-    return ReplaceFile(m_strFile, BuildBookmarkFile(records));
+    return records;
 }
 
 void ZQCBookmarkStore::Insert(const ItemBookmarkRecord& record)

@@ -4,8 +4,8 @@
 
 /// The tree of bookmarks and folders, kept in BookMark.dat. UI thread only.
 ///
-/// A node is a ZQCItemData that holds an ItemBookmarkNode. It keeps its address until it is removed, so
-/// rows may borrow it. Where a folder is asked for, null is the root.
+/// A node is a ZQCItemData that holds an ItemBookmarkNode. It keeps its address until it is removed.
+/// Where a folder is asked for, null is the root.
 class ZQCBookmarkStore {
 public:
     using Nodes = std::vector<std::unique_ptr<ZQCItemData>>;
@@ -55,6 +55,8 @@ public:
     ZQCItemData* TouchRecent(const ZQCItemData& node);
 
 private:
+    /// The tree as the file's records, each with the path of its folder.
+    std::vector<ItemBookmarkRecord> RebuildPaths() const;
     void Insert(const ItemBookmarkRecord& record);
     ZQCItemData* FindOrAppend(std::unique_ptr<ZQCItemData> node);
     void ForgetFolders(const ZQCItemData& node);

@@ -8,14 +8,6 @@ namespace {
 
 std::unique_ptr<ZQCHistory> g_history;
 
-/// Never between the halves of a character.
-std::u16string_view CutTitle(std::u16string_view title)
-{
-    constexpr size_t kLimit = ZQCHistory::kMaxTextLength;
-    if (title.size() <= kLimit) return title;
-    return title.substr(0, DecodeUtf16(title.substr(kLimit - 1)).length == 1 ? kLimit : kLimit - 1);
-}
-
 } // namespace
 
 ZQCHistory& ZQCHistory::GetInstance()
@@ -39,7 +31,7 @@ bool ZQCHistory::Add(std::u16string_view title, std::u16string_view url)
 {
     if (title.empty() || url.empty() || url.size() > kMaxTextLength) return false;
 
-    ZQCHistoryItem item{std::u16string(CutTitle(title)), std::u16string(url)};
+    ZQCHistoryItem item{std::u16string(TruncateText(title, kMaxTextLength)), std::u16string(url)};
     if (const auto earlier = std::ranges::find(m_vecItems, item); earlier != m_vecItems.end())
         m_vecItems.erase(earlier);
     Append(std::move(item));

@@ -2,7 +2,7 @@
 
 #include "platform/Types.h"
 
-/// A text typed into the search screen, or one of that screen's search choices.
+/// A text typed into the search screen.
 struct ZQCSiteEntry {
     static constexpr int kSearchWords = 0;
     static constexpr int kAddress = 4095;
@@ -12,7 +12,6 @@ struct ZQCSiteEntry {
     int m_nUseCount = 0; ///< How often the text was submitted again.
     std::u16string m_strLabel;
     std::u16string m_strText;
-    int m_nChoice = 0; ///< The search screen's own; never stored.
 
     bool IsAddress() const { return m_nKind != kSearchWords; }
 };
