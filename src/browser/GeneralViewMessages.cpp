@@ -6,6 +6,7 @@
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"
 #include "controls/ListBox.h"
+#include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/LinkLists.h"
 #include "document/builders/PageOrigin.h"
 #include "document/login/InlinePage.h"
@@ -104,6 +105,10 @@ void OnFindText(CGeneralView& view, TextInputMode purpose, const std::u16string&
         ShowPrompt(&view, u"未找到匹配项");
 }
 
+/// Every hooked block of a page may show the same tree, so each has only its share of a page's elements.
+constexpr int kElementsOfOtherBlocks =
+    CompiledPageBuilder::kMaxElements - CompiledPageBuilder::kMaxElements / CompiledPageBuilder::kMaxHooks;
+
 void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQCInlinePage& page)
 {
     const InlineTree tree = hook.m_pTree;
@@ -122,7 +127,7 @@ void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQ
         frame.SetCurTabIndex(hook.m_nTabIndex);
         // Another page may be half built, and its radio buttons and pictures are not this block's.
         PageResources otherResources = std::exchange(view.m_resources, {});
-        BuildState otherPage = std::exchange(view.m_build, {});
+        BuildState otherPage = std::exchange(view.m_build, {.m_elementCount = kElementsOfOtherBlocks});
         view.BuildCompiledPage(block, *tree, nullptr, &frame, PageOrigin::Device(), false);
         view.m_resources = std::move(otherResources);
         view.m_build = std::move(otherPage);

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// A small page can name a long value thousands of times. Past this length no more variables are filled in.
+constexpr size_t kMaxExpandedLength = size_t{1} << 20;
+
 struct Variable {
     std::u16string_view name;
     size_t length; ///< With its punctuation.
@@ -64,7 +67,7 @@ std::string ZQCForm::EncodeFields() const
         if (control->m_nKind != ControlKind::Field || name.empty()) continue;
 
         std::u16string value = GetControlValue(*control);
-        if (m_pParentForm) m_pParentForm->ReplaceVariables(value);
+        if (m_pParentForm && pairs.size() < kMaxExpandedLength) m_pParentForm->ReplaceVariables(value);
         pairs += EncodeComponent(name, isAnsi) + '=' + EncodeComponent(value, isAnsi) + '&';
     }
     return pairs;
@@ -77,7 +80,8 @@ bool ZQCForm::ReplaceVariables(std::u16string& text) const
     bool wasKnown = false;
     for (size_t at = 0; at < pattern.size();) {
         const std::u16string_view rest = std::u16string_view(pattern).substr(at);
-        if (rest.front() != u'$' || (rest.starts_with(u"$(") && at >= closable)) {
+        const bool isVariable = rest.front() == u'$' && (!rest.starts_with(u"$(") || at < closable);
+        if (!isVariable || text.size() >= kMaxExpandedLength) {
             text += pattern[at++];
             continue;
         }

@@ -166,6 +166,17 @@ TEST_F(FormTest, ReplacesEachVariableOnce)
     }
 }
 
+TEST_F(FormTest, VariablesCannotMultiplyAPageIntoGigabytes)
+{
+    constexpr int kCount = 30'000;
+    AddField(form, u"a", std::u16string(kCount, u'x'));
+    std::u16string text;
+    for (int i = 0; i < kCount; ++i)
+        text += u"$(a)";
+    form.ReplaceVariables(text);
+    EXPECT_LT(text.size(), 2'000'000u);
+}
+
 TEST_F(FormTest, EncodesAQuery)
 {
     AddField(form, u"pw", u"$a&b=c+d#e %");

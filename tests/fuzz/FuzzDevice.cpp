@@ -23,3 +23,9 @@ FuzzDevice::FuzzDevice(DeviceKind kind) : UiTest(kind, GetDeviceIni())
 {
     LoadSkin();
 }
+
+void FuzzDevice::RemoveViews()
+{
+    while (Manager().GetCurrentView() != page)
+        Manager().RemoveView(Manager().GetCurrentView());
+}

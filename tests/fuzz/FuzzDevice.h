@@ -25,9 +25,11 @@ class FuzzDevice : public FuzzNetwork, public UiTest {
 public:
     explicit FuzzDevice(DeviceKind kind);
 
+    /// All that was pushed, with any prompts on top of it.
+    void RemoveViews();
+
     using UiTest::device;
     using UiTest::display;
-    using UiTest::Manager;
     using UiTest::Push;
 
 private:

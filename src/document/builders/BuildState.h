@@ -17,6 +17,8 @@ struct BuildState {
     std::u16string m_strRadioName;
     std::u16string m_baseHost; ///< Takes the cookies that name no domain.
     int m_elementCount = 0;
+    int m_cookieCount = 0;
+    int m_hookCount = 0;
 };
 
 /// What the page that was built last wants fetched after its text.

@@ -291,6 +291,8 @@ void CompiledPageBuilder::BuildFunction(const ZQCPageElement& element, const Bui
 
 void CompiledPageBuilder::HookBlock(ZQCBlock& block, ZQCInlinePage& inlinePage, ZQCFrame* frame)
 {
+    if (++m_context.state.m_hookCount > kMaxHooks) return;
+
     const int tab = frame ? frame->GetCurTabIndex() : ZQCFrame::kNoTab;
     auto hook = std::make_shared<ZQCInlineHook>(m_context.page, frame, tab, block);
     inlinePage.Hook(*hook);

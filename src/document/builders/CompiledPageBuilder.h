@@ -46,6 +46,10 @@ class CompiledPageBuilder {
 public:
     /// What a page has beyond this, with all the parts of its package, is not shown.
     static constexpr int kMaxElements = 100'000;
+    /// Nor are its cookies beyond this taken. Each rewrites the cookie file.
+    static constexpr int kMaxCookies = 100;
+    /// Nor do more of its blocks follow an inline page. Each is built again when that changes.
+    static constexpr int kMaxHooks = 50;
     /// A block that would lie deeper gives its children to the one around it.
     static constexpr int kMaxBlockDepth = 48;
 

@@ -90,6 +90,7 @@ void CompiledPageBuilder::ApplyCookie(const ZQCPageElement& element, std::u16str
     std::u16string domain = Trimmed(element.GetText(AttrId::Domain));
     if (domain.empty()) domain = m_context.state.m_baseHost;
     if (name.empty() || !m_context.origin.MaySetCookiesOf(domain)) return;
+    if (++m_context.state.m_cookieCount > kMaxCookies) return;
 
     if (const CookieJarRef jar = ZQCCookieMgr::GetInstance().GetJar(domain))
         jar->SetCookies(name + u'=' + std::u16string(value));

@@ -331,6 +331,11 @@ TEST_F(CompiledPageBuilderTest, DepthAndCountAreBounded)
     EXPECT_EQ(Outline(*frame), std::u16string(depth, u'[') + u"/deep" + std::u16string(depth, u']'));
     LayOutAndPaint();
 
+    state.m_cookieCount = CompiledPageBuilder::kMaxCookies - 1;
+    Build({Node(E::Cookie, {{A::Name, u"last"}, {A::Value, u"1"}, {A::Domain, u"a.cn"}}),
+           Node(E::Cookie, {{A::Name, u"beyond"}, {A::Value, u"2"}, {A::Domain, u"a.cn"}})});
+    EXPECT_EQ(GetCookieForUrl(u"a.cn"), u"last=1");
+
     frame->ClearContent();
     state.m_elementCount = CompiledPageBuilder::kMaxElements - 1;
     Build({Text(u"last"), Text(u"beyond")});

@@ -9,6 +9,7 @@
 #include "document/RequestRecords.h"
 #include "document/WritePage.h"
 #include "document/login/InlinePageMgr.h"
+#include "foundation/GlobalStrings.h"
 #include "fuzz/FuzzDevice.h"
 #include "fuzz/Targets.h"
 #include "layout/Frame.h"
@@ -32,7 +33,16 @@ void Paint()
     ZQCWindowMgr::UpdateNow();
 }
 
-/// Lays all of the page out, walks its first controls, paints both its ends and makes its form's request.
+void MakeRequests(const ZQCForm& form, const ZQCUrlParts* page)
+{
+    form.BuildSubmitRequest({});
+    form.MakeUploadRequest(1, 1, {});
+    MakeFormRequest(form, page);
+    for (const std::unique_ptr<ZQCForm>& inner : form.GetForms())
+        MakeRequests(*inner, page);
+}
+
+/// Lays all of the page out, walks and searches it, paints both its ends and makes its forms' requests.
 void Read(CGeneralView& view)
 {
     constexpr int kKeyPresses = 8;
@@ -45,25 +55,29 @@ void Read(CGeneralView& view)
         view.OnKeyDown(VK_DOWN);
         view.OnKeyUp(VK_DOWN);
     }
+    ZQCTextMatch* firstMatch = nullptr;
+    content->FindText(u"a", firstMatch);
     content->ScrollToBottom();
     Paint();
-
-    if (const ZQCForm* form = view.GetCurFrame()->m_pForm) {
-        form->BuildSubmitRequest({});
-        MakeFormRequest(*form, view.GetReferrer());
-    }
+    if (const ZQCForm* form = view.GetCurFrame()->m_pForm) MakeRequests(*form, view.GetReferrer());
 }
 
 /// Has `build` put a page into a new view, reads it, and forgets all that the page has said.
 void Visit(FuzzDevice& phone, const std::function<void(CGeneralView&)>& build)
 {
-    {
+    CGeneralView* view = nullptr;
+    phone.display.Then([&] {
         const LayoutLock lock;
-        CGeneralView& view = phone.Push(std::make_unique<StillView>());
-        build(view);
-        Read(view);
-        FuzzDevice::Manager().RemoveView(&view);
-    }
+        view = &phone.Push(std::make_unique<StillView>());
+        build(*view);
+        ZQCInlinePageMgr::GetInstance().OnPageChanged();
+    });
+    // By now the view has handled what it posted to itself, and may be waiting in a prompt.
+    phone.display.Then([&] {
+        const LayoutLock lock;
+        Read(*view);
+        phone.RemoveViews();
+    });
     Require(phone.display.Run(), "the program comes to rest");
     ZQCWindowMgr::FreeDiscarded();
 
@@ -118,12 +132,13 @@ void FuzzPackage(FuzzDevice&, ByteView input)
 
 void FuzzPage(FuzzDevice& phone, ByteView input)
 {
-    enum { kPlain, kSaved, kInTwoParts, kStartPage, kWays };
+    enum { kPlain, kSaved, kInTwoParts, kStartPage, kNotFromPortal, kWays };
     const size_t way = TakeChoice(input, kWays);
     if (!ZQCPageElement::Parse(input)) return;
 
     const PackageParts parts = MakeParts(input, way == kInTwoParts ? 2 : 1);
     Visit(phone, [&](CGeneralView& view) {
+        if (way != kNotFromPortal) view.m_navigation.m_strResponseUrl = g_strParseUrl.Get();
         // The same page gives the start page its tabs, and then fills the first of them.
         if (way == kStartPage) {
             PackagePresenter(view, {.homeTab = CGeneralView::kStartPage}).Show(parts);
