@@ -2,7 +2,7 @@
 
 #include "browser/GeneralPage.h"
 #include "browser/ViewState.h"
-#include "net/CookieJar.h"
+#include "net/cookies/CookieJar.h"
 #include "platform/kernel/Thread.h"
 
 #include <optional>

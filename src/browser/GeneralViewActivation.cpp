@@ -8,7 +8,7 @@
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Url.h"
 #include "layout/Frame.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
 

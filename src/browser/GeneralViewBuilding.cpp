@@ -8,7 +8,7 @@
 #include "foundation/Options.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
-#include "net/SetCookie.h"
+#include "net/cookies/SetCookie.h"
 #include "platform/kernel/Debug.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"

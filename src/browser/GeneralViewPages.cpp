@@ -6,7 +6,7 @@
 #include "document/login/InlinePage.h"
 #include "foundation/Options.h"
 #include "foundation/Url.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "screens/SearchView.h"
 #include "screens/stores/History.h"
 #include "screens/stores/UserInfo.h"

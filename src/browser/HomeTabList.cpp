@@ -11,8 +11,8 @@
 #include "foundation/Time.h"
 #include "foundation/TraceScope.h"
 #include "layout/Frame.h"
-#include "net/CookieMgr.h"
 #include "net/Http.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/Debug.h"
 
 #include <algorithm>

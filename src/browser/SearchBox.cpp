@@ -28,7 +28,7 @@ constexpr COLORREF kDarkRule = WebColor(0x182C42);
 void PaintPlainBand(HDC hdc, const RECT& box)
 {
     const int u = GetUnit();
-    const RECT band{box.left, box.top, GetSystemMetrics(SM_CXSCREEN), box.bottom - 2 * u};
+    const RECT band{box.left, box.top, GetScreenWidth(), box.bottom - 2 * u};
     GradientFillRect(hdc, band, kBandTop, kBandBottom, GradientDirection::Vertical);
     FillLine(hdc, band.left, band.bottom, band.right, band.bottom, kBandEdge, u);
     FillLine(hdc, band.left, band.bottom + u, band.right, band.bottom + u, kBandShadow, u);

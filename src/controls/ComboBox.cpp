@@ -62,7 +62,7 @@ void ZQCComboBox::ReCalc(HDC /*hdc*/, bool /*force*/)
     m_fReCalc = true;
     if (IsHidden() || (m_nMaxWidth != kAutomatic && m_nFixedHeight != kAutomatic)) return;
 
-    const int width = m_nMaxWidth == kAutomatic ? GetSystemMetrics(SM_CXSCREEN) * 2 / 3 : m_nMaxWidth;
+    const int width = m_nMaxWidth == kAutomatic ? GetScreenWidth() * 2 / 3 : m_nMaxWidth;
     const int rowHeight =
         ZQCFontMgr::GetInstance().GetFont(m_nFontCode)->GetMetrics().LineHeight() + Scale(6);
     // An odd height gives the arrow a middle pixel.

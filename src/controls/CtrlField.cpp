@@ -58,7 +58,7 @@ int ZQCCtrlField::MeasureWidth() const
     const RECT padding = ZQCWindowMgr::GetMargins();
     const int64_t wanted = padding.left + int64_t{m_nSize} * GetFont()->GetWidth(u"x") + padding.right;
     if (m_nSize >= 0 && wanted < available) return static_cast<int>(wanted);
-    return GetSystemMetrics(SM_CXSCREEN) * 2 / 3;
+    return GetScreenWidth() * 2 / 3;
 }
 
 RECT ZQCCtrlField::GetBoxRect() const

@@ -69,9 +69,9 @@ void ZQCLinkGroup::ReCalc(HDC /*hdc*/, bool /*force*/)
 {
     if (std::exchange(m_fReCalc, true) || IsHidden()) return;
 
-    m_rcItem = RECT::At(m_rcItem.left, m_rcItem.top,
-                        m_nMaxWidth == kAutomatic ? GetSystemMetrics(SM_CXSCREEN) : m_nMaxWidth,
-                        m_nFixedHeight == kAutomatic ? Scale(kHeight) : m_nFixedHeight);
+    m_rcItem =
+        RECT::At(m_rcItem.left, m_rcItem.top, m_nMaxWidth == kAutomatic ? GetScreenWidth() : m_nMaxWidth,
+                 m_nFixedHeight == kAutomatic ? Scale(kHeight) : m_nFixedHeight);
 }
 
 void ZQCLinkGroup::Paint(HDC hdc)

@@ -109,6 +109,13 @@ int MatchGenericSuffix(std::u16string_view host)
     return MatchSuffix(host, kGenericSuffixes);
 }
 
+bool IsBelowDomain(std::u16string_view name, std::u16string_view domain)
+{
+    if (domain.empty() || IsAsciiDigit(domain.back())) return false;
+    if (name.size() <= domain.size() || !IsEndsWithNoCase(name, domain)) return false;
+    return domain.front() == u'.' || name[name.size() - domain.size() - 1] == u'.';
+}
+
 bool IsBareSuffix(std::u16string_view domain)
 {
     if (domain.ends_with(u'.')) domain.remove_suffix(1);

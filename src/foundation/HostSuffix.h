@@ -1,6 +1,6 @@
 #pragma once
 
-// Telling an address from search words.
+// The suffixes of host names: telling an address from search words, and one owner's domain from another's.
 
 #include <string_view>
 
@@ -11,6 +11,10 @@ int MatchHostSuffix(std::u16string_view host);
 /// The same for the generic and second-level suffixes (".com", ".com.cn"). The numbers are stored
 /// with the typed sites.
 int MatchGenericSuffix(std::u16string_view host);
+
+/// Whether `name` is `domain`, with or without its leading dot, behind further labels. Nothing lies below the
+/// tail of a numeric address, which is another machine's.
+bool IsBelowDomain(std::u16string_view name, std::u16string_view domain);
 
 /// Whether a domain, without its leading dot, is one that many owners share: "cn" or "com.cn".
 bool IsBareSuffix(std::u16string_view domain);

@@ -2,8 +2,8 @@
 
 #include "foundation/TraceScope.h"
 #include "net/ConnMgr.h"
-#include "net/HttpExchange.h"
 #include "net/Url.h"
+#include "net/http/HttpExchange.h"
 #include "platform/kernel/CodePage.h"
 #include "shell/WindowMgr.h"
 #include "ui/Page.h"

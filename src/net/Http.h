@@ -1,11 +1,11 @@
 #pragma once
 
 #include "net/BufferList.h"
-#include "net/HttpRequest.h"
-#include "net/HttpResponse.h"
 #include "net/NetResult.h"
 #include "net/SocketNotify.h"
 #include "net/WinSock.h"
+#include "net/http/HttpRequest.h"
+#include "net/http/HttpResponse.h"
 #include "platform/kernel/Thread.h"
 
 #include <condition_variable>

@@ -25,8 +25,7 @@ bool HasText(pugi::xml_node element)
 /// The digits at the start of an element's text.
 uint64_t ReadCount(pugi::xml_node element)
 {
-    std::string_view text = element.first_child().value();
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    const std::string_view text = WithoutBlanks(element.first_child().value());
     uint64_t count = 0;
     std::from_chars(text.data(), text.data() + text.size(), count);
     return count;

@@ -179,5 +179,5 @@ intptr_t ToParam(T* pointer)
 template <typename T>
 T* FromParam(uintptr_t parameter)
 {
-    return reinterpret_cast<T*>(parameter); // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<T*>(parameter); // NOLINT(performance-no-int-to-ptr): it was a pointer.
 }

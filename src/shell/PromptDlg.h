@@ -20,7 +20,7 @@ public:
     std::atomic<PromptAnswer> answer = PromptAnswer::None;
 
 private:
-    Event m_closed{Event::Mode::ManualReset};
+    Event m_closed{Event::Mode::Latch};
 };
 
 /// What a prompt asks, and where the answer goes.

@@ -87,7 +87,7 @@ POINT ZQCObject::LocalToRoot(POINT point) const
 int ZQCObject::GetMaxWidth(bool) const
 {
     int available = m_pParent ? m_pParent->GetMaxWidth(true) : -1;
-    if (available < 0) available = GetSystemMetrics(SM_CXSCREEN);
+    if (available < 0) available = GetScreenWidth();
     return m_nMaxWidth >= 0 ? std::min(m_nMaxWidth, available) : available;
 }
 

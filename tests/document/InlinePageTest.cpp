@@ -3,7 +3,7 @@
 #include "document/login/InlinePageMgr.h"
 #include "foundation/GlobalStrings.h"
 #include "layout/Block.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "support/UiTest.h"
 #include "ui/Messages.h"
 

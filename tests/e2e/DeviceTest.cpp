@@ -1,6 +1,8 @@
 #include "support/BrowserTest.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -26,6 +28,18 @@ TEST_F(DeviceTest, ASecondStartLeavesTheFirstRunning)
 
     EXPECT_EQ(Drive(root.Path()).WaitForExit(), 0);
     EXPECT_TRUE(first.Wait("新闻"));
+}
+
+TEST_F(DeviceTest, WithoutAChineseFontItSaysSoAndEnds)
+{
+    const std::filesystem::path rules = root.Path() / "fonts.conf";
+    std::ofstream(rules) << "<fontconfig><cachedir>" << root.Path().string() << "</cachedir></fontconfig>";
+    setenv("FONTCONFIG_FILE", rules.c_str(), 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Drive(root.Path()).WaitForExit(), EXIT_FAILURE);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tarno: no Chinese font is installed (the package fonts-wqy-microhei has one)\n");
 }
 
 TEST_F(DeviceTest, ASignalEndsTheProgramInOrderEvenFromAMenu)

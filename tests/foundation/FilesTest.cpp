@@ -1,9 +1,9 @@
 #include "foundation/Files.h"
 
-#include "foundation/FileStream.h"
-#include "foundation/FindFile.h"
-#include "foundation/LockedFile.h"
-#include "foundation/MappedFile.h"
+#include "foundation/files/FileStream.h"
+#include "foundation/files/FindFile.h"
+#include "foundation/files/LockedFile.h"
+#include "foundation/files/MappedFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/File.h"
 #include "foundation/Files.h"
-#include "net/CookieMgr.h"
+#include "foundation/files/File.h"
+#include "net/cookies/CookieMgr.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>

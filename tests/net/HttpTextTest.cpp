@@ -1,6 +1,6 @@
-#include "net/HttpHeaderList.h"
-#include "net/HttpResponse.h"
 #include "net/Url.h"
+#include "net/http/HttpHeaderList.h"
+#include "net/http/HttpResponse.h"
 
 #include <gmock/gmock.h>
 

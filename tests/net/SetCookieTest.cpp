@@ -1,6 +1,6 @@
-#include "net/SetCookie.h"
+#include "net/cookies/SetCookie.h"
 
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/CodePage.h"
 #include "support/TestDevice.h"
 

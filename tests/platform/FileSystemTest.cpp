@@ -65,7 +65,7 @@ TEST_F(FileSystem, ShareModesGuardAnOpenFile)
 {
     const std::u16string path = AppFile(u"a");
     File writer;
-    ASSERT_TRUE(writer.Open(path, FileDisposition::CreateNew, FileAccess::Write, FileShare::Read));
+    ASSERT_TRUE(writer.Open(path, FileDisposition::CreateAlways, FileAccess::Write, FileShare::Read));
     ASSERT_TRUE(writer.Write(AsBytes("abc")));
 
     File other;

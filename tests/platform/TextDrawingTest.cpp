@@ -103,16 +103,6 @@ TEST(TextDrawing, EachStyleShows)
     EXPECT_TRUE(std::ranges::any_of(striped.Pixels(), isTinted));
 }
 
-TEST(TextDrawing, BreaksLinesBetweenWordsAndIdeographs)
-{
-    const HFONT font = Font::Get({.height = 20});
-    EXPECT_THAT(BreakLines(font, u"塔诺浏览器\r\n\n好", 60), ElementsAre(u"塔诺浏", u"览器", u"", u"好"));
-    EXPECT_THAT(BreakLines(font, u"one two three", font->GetWidth(u"one two")),
-                ElementsAre(u"one two", u"three"));
-    EXPECT_THAT(BreakLines(font, u"塔three", font->GetWidth(u"three")), ElementsAre(u"塔", u"three"));
-    EXPECT_THAT(BreakLines(font, u"a😀", 0), ElementsAre(u"a", u"😀"));
-}
-
 TEST_F(TextRecordTest, ATextIsOneEntryUntilItIsPaintedOver)
 {
     for (const RECT& half : {RECT{0, 0, 20, 100}, RECT{20, 0, 100, 100}}) {

@@ -24,7 +24,7 @@ TEST(Thread, StopEndsAWaitAndEveryLaterOne)
 TEST(Event, OnlyAManualEventKeepsItsSignal)
 {
     Event automatic;
-    Event manual(Event::Mode::ManualReset);
+    Event manual(Event::Mode::Latch);
     for (Event* event : {&automatic, &manual}) {
         event->Set();
         EXPECT_EQ(event->Wait(0ms), WaitResult::Signalled);

@@ -3,7 +3,7 @@
 #include "browser/GeneralView.h"
 #include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "screens/MediaTest.h"
 #include "support/Sketch.h"
 #include "ui/Messages.h"

@@ -13,7 +13,7 @@ public:
 protected:
     bool PreTranslateMessage(const MSG& message) override
     {
-        if (message.message != WM_APP) return false;
+        if (message.message != WM_USER) return false;
         eaten.push_back(message.hwnd);
         return true;
     }
@@ -56,8 +56,8 @@ TEST_F(DialogTest, KeepsTheInputFromItsParentAndSeesItsControlsMessagesFirst)
             MoveWindow(dialog.GetHandle(), {0, 30, 50, 80});
             control =
                 CreateWindowEx({.style = WS_CHILD, .parent = dialog.GetHandle(), .procedure = DefWindowProc});
-            PostMessage(control, WM_APP);
-            PostMessage(ZQCWindowMgr::GetMainWindow(), WM_APP);
+            PostMessage(control, WM_USER);
+            PostMessage(ZQCWindowMgr::GetMainWindow(), WM_USER);
         })
         .Tap({200, 200})
         .Then([&] { PostMessage(dialog.GetHandle(), WM_CLOSE); });

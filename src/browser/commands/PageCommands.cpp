@@ -7,7 +7,7 @@
 #include "controls/FindBar.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/window/Window.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "shell/WindowMgr.h"

@@ -7,8 +7,8 @@
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "layout/Frame.h"
-#include "net/CookieMgr.h"
 #include "net/Http.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 

@@ -3,8 +3,8 @@
 // What a view asks of the network. A request is made on the UI thread, from frames and forms that may be gone
 // by the time it is sent, so it refers to none of them.
 
-#include "net/HttpRequest.h"
 #include "net/NetResult.h"
+#include "net/http/HttpRequest.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "browser/loading/Answer.h"
 #include "browser/loading/Request.h"
 #include "foundation/Options.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "ui/image/Image.h"
 
 #include <optional>

@@ -96,6 +96,7 @@ void ViewLoader::Start(const std::optional<Request>& request, RequestPurpose pur
 
 void ViewLoader::StartHome(int tab)
 {
+    const ZQCTraceScope trace("CGeneralView::HomeThread");
     if (AreServerAddressesKnown()) {
         RequestHomePage(tab);
         return;

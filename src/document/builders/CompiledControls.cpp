@@ -329,7 +329,7 @@ void CompiledPageBuilder::BuildFilePicker(const ZQCPageElement& element, const B
 {
     auto path = MakeContent<ZQCCtrlField>();
     path->m_nKind = ControlKind::FilePicker;
-    path->m_nMaxWidth = GetSystemMetrics(SM_CXSCREEN) - 2 * GetBrowseButtonWidth() - Scale(20);
+    path->m_nMaxWidth = GetScreenWidth() - 2 * GetBrowseButtonWidth() - Scale(20);
     path->m_fInteractive = false;
     path->SetItemData(MakeItemData(
         MakeFormInput(element.GetText(AttrId::Name), {}, {.nodeIndex = element.GetUnsigned(AttrId::NIdx)})));

@@ -7,7 +7,7 @@
 #include "foundation/MimeClass.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/Debug.h"
 #include "ui/ViewCommand.h"
 

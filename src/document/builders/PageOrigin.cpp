@@ -1,8 +1,8 @@
 #include "document/builders/PageOrigin.h"
 
 #include "foundation/GlobalStrings.h"
-#include "net/SetCookie.h"
 #include "net/Url.h"
+#include "net/cookies/SetCookie.h"
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
 

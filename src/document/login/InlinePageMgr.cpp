@@ -7,7 +7,7 @@
 #include "foundation/GlobalStrings.h"
 #include "foundation/Text.h"
 #include "foundation/TraceScope.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/InternetUrl.h"
 
 #include <utility>

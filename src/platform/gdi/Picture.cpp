@@ -11,7 +11,6 @@
 #include <SDL_image.h>
 #include <png.h>
 #include <tiffio.h>
-#include <zlib.h>
 
 namespace {
 
@@ -72,39 +71,16 @@ std::optional<Bitmap> DecodeWithSdl(ByteView file, SDL_Surface* (*load)(SDL_RWop
     return bitmap;
 }
 
-void AppendBigEndian(std::string& out, uint32_t value)
+/// Red, green, blue and, if it is kept, alpha: a byte each.
+std::vector<uint8_t> ToSamples(const Bitmap& bitmap, PngAlpha alpha)
 {
-    for (const int shift : {24, 16, 8, 0})
-        out.push_back(static_cast<char>(value >> shift));
-}
-
-void AppendPngChunk(std::string& png, std::string_view name, std::string_view data)
-{
-    AppendBigEndian(png, data.size());
-    const size_t start = png.size();
-    png.append(name).append(data);
-    AppendBigEndian(png, crc32_z(0, reinterpret_cast<const Bytef*>(&png[start]), png.size() - start));
-}
-
-std::string CompressPngRows(const Bitmap& bitmap, PngAlpha alpha)
-{
-    constexpr Bytef kUnfiltered = 0;
-
-    std::vector<Bytef> rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        rows.push_back(kUnfiltered);
-        for (const Pixel pixel : std::span(bitmap.Row(y), bitmap.Width())) {
-            for (const int shift : {16, 8, 0})
-                rows.push_back(pixel >> shift);
-            if (alpha == PngAlpha::Keep) rows.push_back(pixel >> 24);
-        }
+    std::vector<uint8_t> samples;
+    for (const Pixel pixel : bitmap.Pixels()) {
+        for (const int shift : {16, 8, 0})
+            samples.push_back(pixel >> shift);
+        if (alpha == PngAlpha::Keep) samples.push_back(pixel >> 24);
     }
-
-    uLongf length = compressBound(rows.size());
-    std::string compressed(length, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &length, rows.data(), rows.size());
-    compressed.resize(length);
-    return compressed;
+    return samples;
 }
 
 } // namespace
@@ -131,19 +107,16 @@ std::optional<Bitmap> DecodePicture(ByteView file)
 
 Bytes EncodePng(const Bitmap& bitmap, PngAlpha alpha)
 {
-    constexpr char kBitDepth = 8;
-    constexpr char kRgb = 2;
-    constexpr char kRgba = 6;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = bitmap.Width();
+    png.height = bitmap.Height();
+    png.format = alpha == PngAlpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
 
-    std::string header;
-    AppendBigEndian(header, bitmap.Width());
-    AppendBigEndian(header, bitmap.Height());
-    // The last three choose the standard compression and filters, and no interlacing.
-    header += {kBitDepth, alpha == PngAlpha::Keep ? kRgba : kRgb, 0, 0, 0};
-
-    std::string png = "\x89PNG\r\n\x1A\n";
-    AppendPngChunk(png, "IHDR", header);
-    AppendPngChunk(png, "IDAT", CompressPngRows(bitmap, alpha));
-    AppendPngChunk(png, "IEND", {});
-    return ToBytes(AsBytes(png));
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    Bytes file(size);
+    const std::vector<uint8_t> samples = ToSamples(bitmap, alpha);
+    const bool isWritten = png_image_write_to_memory(&png, file.data(), &size, 0, samples.data(), 0, nullptr);
+    file.resize(isWritten ? size : 0);
+    return file;
 }

@@ -14,5 +14,5 @@ std::optional<Bitmap> DecodePicture(ByteView file);
 
 enum class PngAlpha { Drop, Keep };
 
-/// The contents of a PNG file.
+/// The contents of a PNG file; none for an empty bitmap.
 Bytes EncodePng(const Bitmap& bitmap, PngAlpha alpha = PngAlpha::Drop);

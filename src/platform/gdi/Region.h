@@ -6,7 +6,7 @@
 class Region {
 public:
     Region() = default;
-    Region(const RECT& rect); // NOLINT(google-explicit-constructor): a rectangle is a region.
+    Region(const RECT& rect); ///< Not explicit: a rectangle is a region.
 
     bool IsEmpty() const { return m_rects.empty(); }
     bool Contains(int x, int y) const;

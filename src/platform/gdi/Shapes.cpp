@@ -82,6 +82,19 @@ bool IsInside(Spot spot, std::span<const POINT> corners)
     return inside;
 }
 
+/// Smooth lines from each point to the next.
+void Polyline(HDC hdc, std::span<const POINT> points, const Pen& pen)
+{
+    // A pen of even width runs between pixels, or its level and upright lines would blur.
+    const double shift = pen.width % 2 == 0 ? 0.5 : 0;
+    FillShape(hdc, BoundsOf(points).Inflated(pen.width, pen.width), pen.color, [&](Spot spot) {
+        const auto isUnderPen = [&](POINT from, POINT to) {
+            return DistanceToLine({spot.x + shift, spot.y + shift}, from, to) <= pen.width / 2.0;
+        };
+        return std::ranges::adjacent_find(points, isUnderPen) != points.end();
+    });
+}
+
 } // namespace
 
 void FillRect(HDC hdc, const RECT& rect, COLORREF color)
@@ -170,18 +183,6 @@ void Polygon(HDC hdc, std::span<const POINT> points, const Pen& pen, COLORREF fi
     std::vector<POINT> outline(points.begin(), points.end());
     outline.push_back(points.front());
     Polyline(hdc, outline, pen);
-}
-
-void Polyline(HDC hdc, std::span<const POINT> points, const Pen& pen)
-{
-    // A pen of even width runs between pixels, or its level and upright lines would blur.
-    const double shift = pen.width % 2 == 0 ? 0.5 : 0;
-    FillShape(hdc, BoundsOf(points).Inflated(pen.width, pen.width), pen.color, [&](Spot spot) {
-        const auto isUnderPen = [&](POINT from, POINT to) {
-            return DistanceToLine({spot.x + shift, spot.y + shift}, from, to) <= pen.width / 2.0;
-        };
-        return std::ranges::adjacent_find(points, isUnderPen) != points.end();
-    });
 }
 
 void DrawFocusRect(HDC hdc, const RECT& rect)

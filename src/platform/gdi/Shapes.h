@@ -33,8 +33,5 @@ void RoundRect(HDC hdc, const RECT& rect, int corner, COLORREF fill);
 /// A closed shape with smooth edges. Its outline runs through the middle of the points' pixels.
 void Polygon(HDC hdc, std::span<const POINT> points, const Pen& pen, COLORREF fill);
 
-/// Smooth lines from each point to the next.
-void Polyline(HDC hdc, std::span<const POINT> points, const Pen& pen);
-
 /// Inverts every other pixel along the inside of the rectangle's edge.
 void DrawFocusRect(HDC hdc, const RECT& rect);

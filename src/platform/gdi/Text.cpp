@@ -3,7 +3,6 @@
 #include "platform/gdi/Blend.h"
 #include "platform/gdi/GlyphCache.h"
 #include "platform/gdi/Shapes.h"
-#include "platform/kernel/Utf16.h"
 
 namespace {
 
@@ -79,49 +78,6 @@ int Align(int room, int length, bool centre, bool farEnd)
     return farEnd ? room - length : 0;
 }
 
-bool IsPartOfWord(char16_t unit)
-{
-    constexpr char16_t kFirstWideCharacter = 0x2E80;
-    return unit > u' ' && unit < kFirstWideCharacter;
-}
-
-/// The length of the first line of a text without line feeds: at least one character.
-size_t FirstLineLength(const Font& font, std::u16string_view text, int width)
-{
-    const size_t fitting = std::max<size_t>(font.CountFitting(text, width), DecodeUtf16(text).length);
-    if (fitting >= text.size()) return text.size();
-
-    size_t length = fitting;
-    while (length > 0 && IsPartOfWord(text[length]) && IsPartOfWord(text[length - 1]))
-        --length;
-    return length > 0 ? length : fitting;
-}
-
-void BreakParagraph(const Font& font, std::u16string_view text, int width,
-                    std::vector<std::u16string_view>& lines)
-{
-    if (text.ends_with(u'\r')) text.remove_suffix(1);
-    if (text.empty()) lines.push_back(text);
-    while (!text.empty()) {
-        const size_t length = FirstLineLength(font, text, width);
-        lines.push_back(text.substr(0, length));
-        text.remove_prefix(std::min(text.find_first_not_of(u' ', length), text.size()));
-    }
-}
-
-void DrawLines(HDC hdc, std::span<const std::u16string_view> lines, const RECT& rect, UINT format)
-{
-    const TEXTMETRIC metrics = GetTextMetrics(hdc);
-    const int height = Count(lines) * metrics.LineHeight() - metrics.tmExternalLeading;
-    int y = rect.top + Align(rect.Height(), height, format & DT_VCENTER, format & DT_BOTTOM);
-    for (const std::u16string_view line : lines) {
-        const int width = GetCurrentFont(hdc)->GetWidth(line);
-        ExtTextOut(hdc, rect.left + Align(rect.Width(), width, format & DT_CENTER, format & DT_RIGHT), y,
-                   line);
-        y += metrics.LineHeight();
-    }
-}
-
 } // namespace
 
 TEXTMETRIC GetTextMetrics(HDC hdc)
@@ -139,26 +95,14 @@ int GetTextExtentExPoint(HDC hdc, std::u16string_view text, int maxWidth)
     return GetCurrentFont(hdc)->CountFitting(text, maxWidth);
 }
 
-std::vector<std::u16string_view> BreakLines(HFONT font, std::u16string_view text, int width)
-{
-    std::vector<std::u16string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(u'\n', start), text.size());
-        BreakParagraph(*font, text.substr(start, end - start), width, lines);
-        start = end + 1;
-    }
-    return lines;
-}
-
 void DrawText(HDC hdc, std::u16string_view text, const RECT& rect, UINT format)
 {
     if (!RectVisible(hdc, rect)) return;
 
     const ClipScope clip(hdc, rect);
-    if (format & DT_WORDBREAK)
-        DrawLines(hdc, BreakLines(GetCurrentFont(hdc), text, rect.Width()), rect, format);
-    else
-        DrawLines(hdc, {&text, 1}, rect, format);
+    const SIZE size = GetTextExtentPoint(hdc, text);
+    ExtTextOut(hdc, rect.left + Align(rect.Width(), size.cx, format & DT_CENTER, format & DT_RIGHT),
+               rect.top + Align(rect.Height(), size.cy, format & DT_VCENTER, format & DT_BOTTOM), text);
 }
 
 void ExtTextOut(HDC hdc, int x, int y, std::u16string_view text)

@@ -4,13 +4,12 @@
 
 #include "platform/gdi/DeviceContext.h"
 
-// How DrawText places a text. Without DT_WORDBREAK it is one line, whatever it contains.
+// How DrawText places a text. It is one line, whatever it contains.
 inline constexpr UINT DT_LEFT = 0x00; ///< And at the top.
 inline constexpr UINT DT_CENTER = 0x01;
 inline constexpr UINT DT_RIGHT = 0x02;
 inline constexpr UINT DT_VCENTER = 0x04;
 inline constexpr UINT DT_BOTTOM = 0x08;
-inline constexpr UINT DT_WORDBREAK = 0x10; ///< Lines as BreakLines gives them.
 
 TEXTMETRIC GetTextMetrics(HDC hdc);
 
@@ -19,9 +18,6 @@ SIZE GetTextExtentPoint(HDC hdc, std::u16string_view text);
 
 /// How many code units of a text fit into `maxWidth`. A surrogate pair is never split.
 int GetTextExtentExPoint(HDC hdc, std::u16string_view text, int maxWidth);
-
-/// Breaks at line feeds, and where `width` runs out: between words if it can.
-std::vector<std::u16string_view> BreakLines(HFONT font, std::u16string_view text, int width);
 
 /// Draws a text within `rect` and clipped to it.
 void DrawText(HDC hdc, std::u16string_view text, const RECT& rect, UINT format = DT_LEFT);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -65,7 +66,8 @@ private:
         m_library.reset(library);
         FT_Library_SetLcdFilter(library, FT_LCD_FILTER_DEFAULT);
 
-        m_main = Open(kUsualFile, 0);
+        // Whoever gives the program rules of their own has chosen its fonts.
+        if (!std::getenv("FONTCONFIG_FILE")) m_main = Open(kUsualFile, 0);
         if (!m_main) m_main = OpenInstalled(kSampleIdeograph);
     }
 

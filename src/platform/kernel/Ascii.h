@@ -32,6 +32,14 @@ constexpr int HexDigitValue(char32_t c)
     return static_cast<int>(IsAsciiDigit(c) ? c - '0' : ToAsciiUpper(c) - 'A' + 10);
 }
 
+/// Less the spaces, tabs and line ends around it.
+constexpr std::string_view WithoutBlanks(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
 constexpr bool IsSameNoCase(char32_t a, char32_t b)
 {
     return ToAsciiUpper(a) == ToAsciiUpper(b);

@@ -50,19 +50,12 @@ Problem PrepareRoot(const fs::path& root)
     return std::nullopt;
 }
 
-std::string_view Stripped(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 Problem ParseHeader(std::string_view line, Sections& sections)
 {
     if (!line.ends_with(']')) return "a section's name must end with ]";
-    const std::string_view inside = Stripped(line.substr(1, line.size() - 2));
+    const std::string_view inside = WithoutBlanks(line.substr(1, line.size() - 2));
     const std::string_view name = inside.substr(0, inside.find(' '));
-    const std::string_view label = Stripped(inside.substr(name.size()));
+    const std::string_view label = WithoutBlanks(inside.substr(name.size()));
     const auto isSame = [&](const DeviceConfig::Section& section) {
         return EqualsNoCase(section.name, name) && EqualsNoCase(section.label, label);
     };
@@ -76,8 +69,8 @@ Problem ParseEntry(std::string_view line, Sections& sections)
     const size_t equals = line.find('=');
     if (equals == line.npos || equals == 0) return "expected [section] or key = value";
     if (sections.empty()) return "a key must follow a [section]";
-    const std::string_view key = Stripped(line.substr(0, equals));
-    const std::string_view value = Stripped(line.substr(equals + 1));
+    const std::string_view key = WithoutBlanks(line.substr(0, equals));
+    const std::string_view value = WithoutBlanks(line.substr(equals + 1));
     sections.back().entries.push_back({std::string(key), std::string(value)});
     return CheckConfigEntry(sections.back().name, key, value);
 }
@@ -86,7 +79,7 @@ Problem ParseLine(std::string_view line, Sections& sections)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-    line = Stripped(line);
+    line = WithoutBlanks(line);
     if (line.empty() || line.starts_with(';') || line.starts_with('#')) return std::nullopt;
     return line.starts_with('[') ? ParseHeader(line, sections) : ParseEntry(line, sections);
 }

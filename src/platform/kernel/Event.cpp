@@ -7,12 +7,6 @@ void Event::Set()
     m_changed.notify_all();
 }
 
-void Event::Reset()
-{
-    const std::lock_guard lock(m_mutex);
-    m_signalled = false;
-}
-
 WaitResult Event::Wait(std::optional<Milliseconds> timeout)
 {
     const std::stop_callback wake(CurrentStopToken(), [this] {
@@ -29,6 +23,6 @@ WaitResult Event::Wait(std::optional<Milliseconds> timeout)
 
     if (StopRequested()) return WaitResult::Stopped;
     if (!m_signalled) return WaitResult::TimedOut;
-    m_signalled = m_mode == Mode::ManualReset;
+    m_signalled = m_mode == Mode::Latch;
     return WaitResult::Signalled;
 }

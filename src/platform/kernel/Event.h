@@ -12,14 +12,13 @@ enum class WaitResult { Signalled, TimedOut, Stopped };
 class Event {
 public:
     enum class Mode {
-        AutoReset,  ///< The wait that sees the signal takes it.
-        ManualReset ///< The signal stays until Reset.
+        AutoReset, ///< The wait that sees the signal takes it.
+        Latch      ///< The signal stays, for every wait from then on.
     };
 
     explicit Event(Mode mode = Mode::AutoReset) : m_mode(mode) {}
 
     void Set();
-    void Reset();
 
     /// Waits without limit when no time-out is given. A request to stop wins over the signal.
     WaitResult Wait(std::optional<Milliseconds> timeout = std::nullopt);

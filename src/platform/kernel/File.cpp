@@ -28,8 +28,7 @@ int AccessFlags(FileAccess access)
 /// Never O_TRUNC: a file is emptied only once its share mode has allowed the open.
 int DispositionFlags(FileDisposition disposition)
 {
-    if (disposition == FileDisposition::OpenExisting) return 0;
-    return disposition == FileDisposition::CreateNew ? O_CREAT | O_EXCL : O_CREAT;
+    return disposition == FileDisposition::OpenExisting ? 0 : O_CREAT;
 }
 
 } // namespace
@@ -113,11 +112,6 @@ bool File::Write(ByteView bytes)
 bool File::SetEndOfFile()
 {
     return ftruncate(HostDescriptor(), lseek(HostDescriptor(), 0, SEEK_CUR)) == 0 || FailWithHostError();
-}
-
-bool File::Flush()
-{
-    return fdatasync(HostDescriptor()) == 0 || FailWithHostError();
 }
 
 bool File::SetTime(int64_t seconds)

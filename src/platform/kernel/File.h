@@ -23,7 +23,6 @@ enum class FileError : uint32_t {
 FileError GetLastError();
 
 enum class FileDisposition {
-    CreateNew,    ///< Fails when the file exists.
     CreateAlways, ///< Empties a file that exists.
     OpenExisting,
     OpenAlways ///< Creates a file that is missing.
@@ -59,9 +58,6 @@ public:
 
     /// Cuts or extends the file to the current position.
     bool SetEndOfFile();
-
-    /// Waits until what was written is on the disk.
-    bool Flush();
 
     /// Seconds since 1970.
     bool SetTime(int64_t seconds);

@@ -5,6 +5,8 @@
 #include "platform/system/TaskBar.h"
 #include "platform/window/core/Desktop.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr int kTaskBarUnits = 26;
@@ -19,15 +21,15 @@ void ShowBusy()
 
 } // namespace
 
-int GetSystemMetrics(SystemMetric metric)
-{
-    return metric == SM_CXSCREEN ? GetScreenRect().right : GetScreenRect().bottom;
-}
-
 RECT GetScreenRect()
 {
     const SIZE upright = DeviceConfig::Get().ScreenSize();
     return g_isRotated ? RECT{0, 0, upright.cy, upright.cx} : RECT{0, 0, upright.cx, upright.cy};
+}
+
+int GetScreenWidth()
+{
+    return GetScreenRect().Width();
 }
 
 int GetScreenUnit()

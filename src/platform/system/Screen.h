@@ -4,11 +4,9 @@
 
 #include "platform/Types.h"
 
-enum SystemMetric { SM_CXSCREEN, SM_CYSCREEN };
-
 /// The screen as it is turned now. Any thread, with or without a display.
-int GetSystemMetrics(SystemMetric metric);
 RECT GetScreenRect();
+int GetScreenWidth();
 
 /// 2 on a high-resolution screen, else 1: what the system's own sizes are multiplied by.
 int GetScreenUnit();

@@ -17,7 +17,7 @@ constexpr int kButtonWidth = 32;
 
 RECT BarRect()
 {
-    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemTaskBarHeight()};
+    return {0, 0, GetScreenWidth(), GetSystemTaskBarHeight()};
 }
 
 /// A window without a text goes by its owner's.

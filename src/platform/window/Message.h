@@ -37,8 +37,7 @@ inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215; ///< To the window that has lost the pen's capture.
 inline constexpr UINT WM_HOTKEY = 0x0312;         ///< lParam: 0 or MOD_KEYUP low, the key high.
 inline constexpr UINT WM_HIBERNATE = 0x03FF;
-inline constexpr UINT WM_USER = 0x0400;
-inline constexpr UINT WM_APP = 0x8000;
+inline constexpr UINT WM_USER = 0x0400; ///< The numbers from here on are the program's own.
 
 inline constexpr int WA_INACTIVE = 0;
 inline constexpr int WA_ACTIVE = 1;

@@ -4,7 +4,7 @@
 #include "document/Form.h"
 #include "document/RequestRecords.h"
 #include "foundation/Files.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "screens/pictures/UploadTab.h"
 #include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"

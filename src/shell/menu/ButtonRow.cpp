@@ -65,7 +65,7 @@ bool ButtonRow::SetState(CommandId command, MenuState state)
 
 RECT ButtonRow::GetButtonRect(const RECT& bar, int index) const
 {
-    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const int screen = GetScreenWidth();
     const int start = IsSmartPhone() ? ZQCToolsBar::GetKeyWidth() : screen / kTouchCells;
     const int cell = IsSmartPhone() ? (screen - 2 * start) / Count(m_buttons) : start;
     const int left = start + index * cell;

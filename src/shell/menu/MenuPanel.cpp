@@ -59,7 +59,7 @@ int MenuPanel::MeasureWidth() const
         if (!item.IsSeparator()) widest = std::max(widest, font->GetWidth(item.text));
     }
     const int width = font->GetWidth(u"0.") + widest + Scale(kLeftMargin + kSignWidth + kRightMargin);
-    return std::min(width, GetSystemMetrics(SM_CXSCREEN));
+    return std::min(width, GetScreenWidth());
 }
 
 RECT MenuPanel::GetItemRect(int index) const
@@ -69,7 +69,7 @@ RECT MenuPanel::GetItemRect(int index) const
         top += GetItemHeight(above);
 
     int right = m_size.cx - Scale(kRightMargin);
-    if (GetItem(index).OpensSubmenu()) right = std::min(right, GetSystemMetrics(SM_CXSCREEN) - Scale(10));
+    if (GetItem(index).OpensSubmenu()) right = std::min(right, GetScreenWidth() - Scale(10));
     return {Scale(kLeftMargin), top, right, top + GetItemHeight(index)};
 }
 

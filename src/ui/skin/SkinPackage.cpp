@@ -1,7 +1,7 @@
 #include "ui/skin/SkinPackage.h"
 
-#include "foundation/FindFile.h"
 #include "foundation/Text.h"
+#include "foundation/files/FindFile.h"
 #include "net/XmlDoc.h"
 #include "platform/kernel/Debug.h"
 #include "ui/skin/zip/Unzip.h"

@@ -74,7 +74,7 @@ std::optional<RECT> ZQCTButton::GetIconRect(WidgetState state) const
 
     // The icon lines up with the buttons beside it, which each take a sixth of the screen.
     const SIZE size = look->image ? skin.GetImageRect(look->image->name).value_or(RECT{}).Size() : SIZE{};
-    const int margin = (GetSystemMetrics(SM_CXSCREEN) / 6 - size.cx) / 2;
+    const int margin = (GetScreenWidth() / 6 - size.cx) / 2;
     const RECT key = GetAbsRect();
     const int x = m_fLeftSide ? key.left + margin : key.right - margin - size.cx;
     return RECT::At(x, key.top + Scale(2), size.cx, size.cy);

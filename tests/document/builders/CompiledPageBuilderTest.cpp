@@ -13,7 +13,7 @@
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "screens/stores/History.h"
 #include "screens/stores/UserInfo.h"
 #include "shell/LableCtrl.h"

@@ -12,10 +12,10 @@
 #include "foundation/UrlParts.h"
 #include "fuzz/FuzzDevice.h"
 #include "fuzz/Targets.h"
-#include "net/CookieMgr.h"
 #include "net/Http.h"
-#include "net/SetCookie.h"
 #include "net/Url.h"
+#include "net/cookies/CookieMgr.h"
+#include "net/cookies/SetCookie.h"
 
 namespace {
 

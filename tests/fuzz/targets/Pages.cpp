@@ -13,7 +13,7 @@
 #include "fuzz/FuzzDevice.h"
 #include "fuzz/Targets.h"
 #include "layout/Frame.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 #include "screens/stores/History.h"
 #include "ui/LayoutLock.h"
 #include "ui/image/Image.h"

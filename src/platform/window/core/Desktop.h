@@ -16,7 +16,7 @@ public:
         std::optional<POINT> penRestsAt; ///< From going down until the pen strays or lifts.
     };
 
-    /// There is always one, so that a late call finds no window and not a dead object.
+    /// Never destroyed, so that a late call finds no window and not a dead object.
     static Desktop& Get();
 
     /// Makes the calling thread the UI thread.

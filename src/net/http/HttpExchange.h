@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FileStream.h"
+#include "foundation/files/FileStream.h"
 #include "net/Http.h"
 #include "net/Socket.h"
 #include "net/Url.h"

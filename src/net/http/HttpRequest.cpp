@@ -1,4 +1,4 @@
-#include "net/HttpRequest.h"
+#include "net/http/HttpRequest.h"
 
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"

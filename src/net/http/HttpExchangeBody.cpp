@@ -1,8 +1,8 @@
 // From the response header to the last byte: lengths, ranges and where the body goes.
 
 #include "foundation/Format.h"
-#include "net/HttpBodyReader.h"
-#include "net/HttpExchange.h"
+#include "net/http/HttpBodyReader.h"
+#include "net/http/HttpExchange.h"
 #include "platform/kernel/Debug.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "net/CookieJar.h"
+#include "net/cookies/CookieJar.h"
 
-#include "net/CookieMgr.h"
-#include "net/CookiePairs.h"
+#include "net/cookies/CookieMgr.h"
+#include "net/cookies/CookiePairs.h"
 
 void ZQCCookieJar::SetCookies(std::u16string_view text)
 {

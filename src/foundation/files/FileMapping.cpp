@@ -1,4 +1,4 @@
-#include "foundation/FileMapping.h"
+#include "foundation/files/FileMapping.h"
 
 #include "platform/kernel/Debug.h"
 

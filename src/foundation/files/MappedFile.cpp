@@ -1,4 +1,4 @@
-#include "foundation/MappedFile.h"
+#include "foundation/files/MappedFile.h"
 
 bool OpenSharedMapping(ZQCMappedFile& record, std::u16string_view path)
 {

@@ -1,6 +1,6 @@
-#include "net/HttpHeaderList.h"
+#include "net/http/HttpHeaderList.h"
 
-#include "net/CookiePairs.h"
+#include "net/cookies/CookiePairs.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "foundation/LockedFile.h"
+#include "foundation/files/LockedFile.h"
 
 bool ZQCLockedFile::Open(std::u16string_view path)
 {

@@ -1,9 +1,9 @@
-#include "net/CookieFile.h"
+#include "net/cookies/CookieFile.h"
 
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
-#include "foundation/File.h"
 #include "foundation/Files.h"
+#include "foundation/files/File.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "net/HttpBodyReader.h"
+#include "net/http/HttpBodyReader.h"
 
-#include "net/HttpResponse.h"
 #include "net/Socket.h"
 #include "net/Traffic.h"
+#include "net/http/HttpResponse.h"
 #include "platform/kernel/Debug.h"
 
 namespace {

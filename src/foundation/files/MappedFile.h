@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/FileMapping.h"
+#include "foundation/files/FileMapping.h"
 
 /// An existing file, opened and mapped in one step and closed with the record.
 struct ZQCMappedFile {

@@ -1,4 +1,4 @@
-#include "net/HttpResponse.h"
+#include "net/http/HttpResponse.h"
 
 #include "foundation/Text.h"
 
@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
-
 /// Takes the first line off the text, with its end.
 std::string_view TakeLine(std::string_view& text)
 {
@@ -16,13 +14,6 @@ std::string_view TakeLine(std::string_view& text)
     const std::string_view line = end == text.npos ? text : text.substr(0, end + 1);
     text.remove_prefix(line.size());
     return line;
-}
-
-std::string_view WithoutBlanks(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
 bool IsLineNamed(std::string_view line, std::string_view name)

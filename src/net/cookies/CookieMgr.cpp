@@ -1,29 +1,21 @@
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 
 #include "foundation/HostSuffix.h"
 #include "foundation/Text.h"
-#include "net/CookieFile.h"
 #include "net/Url.h"
+#include "net/cookies/CookieFile.h"
 
 namespace {
 
 /// Made before every singleton that may hold a jar, so that it outlives them.
 ZQCCookieMgr g_cookieMgr;
 
-bool IsBelow(std::u16string_view name, std::u16string_view domain)
-{
-    if (domain.empty() || name.size() <= domain.size() || !IsEndsWithNoCase(name, domain)) return false;
-    // The tail of a numeric address is no domain, but another machine's address.
-    if (IsAsciiDigit(domain.back())) return false;
-    return domain.front() == '.' || name[name.size() - domain.size() - 1] == '.';
-}
-
 /// Whether the cookies kept under `key` go to `host`. They reach the domains below it and those above it,
 /// short of a suffix that many owners share.
 bool Reaches(std::u16string_view key, std::u16string_view host)
 {
-    if (IsSameText(key, host) || IsBelow(host, key)) return true;
-    return IsBelow(key, host) && !IsBareSuffix(host.substr(host.starts_with('.') ? 1 : 0));
+    if (IsSameText(key, host) || IsBelowDomain(host, key)) return true;
+    return IsBelowDomain(key, host) && !IsBareSuffix(host.substr(host.starts_with('.') ? 1 : 0));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "foundation/FileStream.h"
+#include "foundation/files/FileStream.h"
 
 #include "platform/kernel/CodePage.h"
 

@@ -1,10 +1,10 @@
 // From the address to the response header: redirects, attempts and the connection.
 
-#include "net/HttpExchange.h"
+#include "net/http/HttpExchange.h"
 
 #include "net/ConnMgr.h"
-#include "net/HttpBodyReader.h"
 #include "net/NetSettings.h"
+#include "net/http/HttpBodyReader.h"
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/Debug.h"
 

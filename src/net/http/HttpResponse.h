@@ -23,7 +23,6 @@ public:
     ZQCHttpResponse() = default;
     explicit ZQCHttpResponse(std::string text) : m_text(std::move(text)) {}
 
-    const std::string& GetText() const { return m_text; }
     int GetStatusCode() const;
 
     /// The value of the first line of that name, in any case, without the blanks around it.

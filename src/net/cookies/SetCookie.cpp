@@ -1,8 +1,8 @@
-#include "net/SetCookie.h"
+#include "net/cookies/SetCookie.h"
 
 #include "foundation/HostSuffix.h"
 #include "foundation/Text.h"
-#include "net/CookieMgr.h"
+#include "net/cookies/CookieMgr.h"
 
 #include <optional>
 
@@ -27,12 +27,7 @@ bool IsCookieDomainOf(std::u16string_view host, std::u16string_view domain)
 {
     if (domain.starts_with(u'.')) domain.remove_prefix(1);
     if (domain.empty()) return false;
-    if (IsSameText(host, domain)) return true;
-
-    const bool isNumeric = IsAsciiDigit(domain.back());
-    if (isNumeric || host.size() <= domain.size() || IsBareSuffix(domain)) return false;
-    const size_t start = host.size() - domain.size();
-    return host[start - 1] == u'.' && IsSameText(host.substr(start), domain);
+    return IsSameText(host, domain) || (IsBelowDomain(host, domain) && !IsBareSuffix(domain));
 }
 
 void StoreSetCookie(std::u16string_view host, std::u16string_view value)

@@ -1,4 +1,4 @@
-#include "foundation/FindFile.h"
+#include "foundation/files/FindFile.h"
 
 std::optional<FileInfo> ZQCFindFile::FindFirst(std::u16string_view pattern)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/HttpHeaderList.h"
+#include "net/http/HttpHeaderList.h"
 #include "platform/Types.h"
 
 struct ZQCUrl;

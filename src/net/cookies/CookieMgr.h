@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/CookieJar.h"
+#include "net/cookies/CookieJar.h"
 
 #include <list>
 
