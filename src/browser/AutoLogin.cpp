@@ -1,6 +1,6 @@
 #include "browser/AutoLogin.h"
 
-#include "document/compiled/PagePackage.h"
+#include "browser/loading/PackageFeeder.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Url.h"
 #include "platform/kernel/Debug.h"
@@ -18,9 +18,7 @@ void TakeAnswer(ByteView body)
     login.m_fAutoLoginDone = true;
     DebugPrint("Auto login successfully\n");
 
-    ZQCPagePackage package;
-    package.Feed(body);
-    const SharedBytes page = package.GetPageData(0);
+    const SharedBytes page = GetFirstPage(body);
     if (!page.bytes.empty()) login.ParseLogin(page.bytes);
 }
 

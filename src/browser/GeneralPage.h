@@ -50,7 +50,7 @@ public:
     /// Copies the current frame's own soft keys to the bar. False when it has none.
     bool UpdateBars();
     /// The title of `frame`, or with null of the current one, and of the page.
-    virtual void SetPageTitle(std::u16string_view text, ZQCFrame* frame, bool update);
+    void SetPageTitle(std::u16string_view text, ZQCFrame* frame, bool update);
     /// Plays the transition to its end. Either frame may be null; the current one does not change.
     virtual void SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind);
 

@@ -141,6 +141,19 @@ void CGeneralView::StopTimer(uintptr_t id)
     ZQCWindowMgr::KillTimer(this, GetOwnTimerId(id));
 }
 
+void CGeneralView::OnTimer(uintptr_t id)
+{
+    if (id == GetOwnTimerId(TimerId::Progress)) m_loader->Animate();
+    if (id == GetOwnTimerId(TimerId::Card)) OnCardTimer();
+}
+
+void CGeneralView::OnCardTimer()
+{
+    std::u16string target = std::move(m_card.m_strTimerUrl);
+    EndCardTimer();
+    if (GetCurFrame() && !target.empty()) Navigate(std::move(target));
+}
+
 void CGeneralView::EndCardTimer()
 {
     m_card.m_strTimerUrl.clear();

@@ -75,6 +75,14 @@ public:
     bool Confirm(std::u16string_view question);
     void Tell(std::u16string_view text);
 
+    bool IsLocalPackage() const { return m_localPackage.has_value(); }
+    /// Whether the view's window is the current one.
+    bool IsInFront() const;
+
+    /// Each view has timers of its own under the ids of TimerId. Starting one that runs starts it anew.
+    void StartTimer(uintptr_t id, Milliseconds period);
+    void StopTimer(uintptr_t id);
+
     // ---- Going places: GeneralViewNavigation.cpp
 
     /// From a screen: without a referrer, as a new page.
@@ -90,7 +98,7 @@ public:
     /// The answer opens in the picture viewer.
     void RequestLargePicture(std::u16string address);
     /// Shows a page that was read ahead, without a request. False when the cache does not hold it.
-    bool ShowCachedPage(const std::u16string& address);
+    bool ShowCachedPage(std::u16string_view address);
     /// False when there is no page at that index.
     bool ShowVisitedPage(int index);
     /// Whether the current page's links, or this address, bypass the content server.
@@ -107,13 +115,6 @@ public:
     /// What scrolls: the current frame, or the start page's selected tab.
     ZQCFrameBase* GetContentFrame() const;
     ZQCObject* GetFocusedElement() const;
-    bool IsLocalPackage() const { return m_localPackage.has_value(); }
-    /// Whether the view's window is the current one.
-    bool IsInFront() const;
-
-    /// Each view has timers of its own under the ids of TimerId. Starting one that runs starts it anew.
-    void StartTimer(uintptr_t id, Milliseconds period);
-    void StopTimer(uintptr_t id);
 
     // ---- Steps that every kind of page shares: GeneralViewPages.cpp
 
@@ -135,8 +136,6 @@ public:
     void ActivateCurFrame() override;
     void InitMenuIcons() override;
     void UpdateNavButtons();
-    /// The view's own soft keys, whatever the frame has.
-    void SetDefaultKeys();
     /// Enters or leaves find mode, with its soft keys.
     void SetSmartPhoneKeys(bool find);
     /// While the find bar is shown, marks its text in the page that is now the current one.
@@ -149,26 +148,27 @@ public:
 
     // ---- Loading: GeneralViewLoading.cpp, and loading/
 
-    /// A launcher stops whatever is being loaded, and copies what it needs of its arguments.
+    // A launcher stops whatever is being loaded, makes its request from the arguments, and starts the thread
+    // that sends it.
+
+    /// Through the content server. Without an address, for the form's action or the navigation's element.
     void StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
+    /// Directly from the site.
     void StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
     /// A new window's first load, with the referrer and the variables of the page of `opener`, if any.
     void StartPostDataThread(std::u16string address, const CGeneralView* opener);
+    /// For a large picture.
     void StartTranscodeThread(std::u16string target);
     void StartSecCodeThread(std::u16string text, ZQCCtrlImage* codeImage);
+    /// For a tab's page, or with kStartPage for the tab information.
     void StartHomeThread(int tab);
     /// With an empty address, the default installer's.
     void StartUpdateThread(std::u16string address);
     /// Downloads one tab's page, or with kStartPage every tab's, in the background.
     static void StartHomeThreadEx(int tab);
 
-    void EndLoading();
     /// Stops the picture thread, the worker and the request, without a prompt, and ends the loading.
     void StopLoading();
-    /// Also empties m_resources.
-    void StopBgrdThread();
-    void ClearImage();
-    void ClearPendingImages();
 
     /// Shows a tab's saved page, or with kStartPage the tab information. False when there is none.
     bool ReadHomePage(int tab);
@@ -179,8 +179,8 @@ public:
     /// Builds the children of `parent` into `container`. `nested` marks a page that comes from the device.
     void BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form, ZQCFrame* frame,
                            const PageOrigin& origin, bool nested);
-    /// For a page that is not shown. False when it cannot be parsed.
-    bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package);
+    /// For a page that is not shown. Its address goes to `frame`, if any. False when it cannot be parsed.
+    bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package, ZQCFrame* frame);
     /// Builds a page from UTF-8 markup. False when there was no frame to build into.
     bool ParseMarkup(ByteView data, MarkupPiece piece);
 
@@ -198,49 +198,52 @@ protected:
     void OnCreate() override;
 
 private:
-    // ---- Life: GeneralView.cpp
+    struct MarkupLoad;
 
+    // GeneralView.cpp
     void LoadFirstPage();
     void ShowStartPage();
-    void Route(std::u16string address);
     uintptr_t GetOwnTimerId(uintptr_t id) const;
-
-    ViewStart m_start;
-    std::optional<LocalPackage> m_localPackage;
-    std::unique_ptr<AutoLogin> m_autoLogin;
-    const uintptr_t m_serial; ///< Tells this view's timers from those of other views.
-
-    // ---- Menus, screen and tabs
-
-    void CreateBars();
-    void EndCardTimer();
     void OnTimer(uintptr_t id);
     void OnCardTimer();
+    void EndCardTimer();
+
+    // GeneralViewNavigation.cpp
+    void Route(std::u16string address);
+
+    // GeneralViewMenus.cpp
+    void CreateBars();
+    void SetDefaultKeys();
+
+    // GeneralViewLayout.cpp
     void OnActivate(bool active);
     void OnScreenChanged(bool afterSettings);
     void OnInputPanelChanged();
+
+    // GeneralViewTabs.cpp
     void SwitchHomeTab(ZQCLableCtrl& strip, int tab, int previous);
     void OnSelectHome();
+
+    // GeneralViewUpdate.cpp
     void OnOfferUpdate();
     void FetchUpdate();
 
-    std::unique_ptr<ZQCMenuBar> m_pMenuBar;
-    ZQCButtonBar* m_pButtonBar = nullptr; ///< In the soft-key bar of a touch screen.
-    bool m_bSipOn = false;                ///< The input panel was up when the view was last placed.
-
-    // ---- Loading
-
-    const std::unique_ptr<ViewLoader> m_loader;
-
-    // ---- Building pages
-
-    struct MarkupLoad;
-
+    // GeneralViewBuilding.cpp
     void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
     void OpenMarkupPage();
     void StoreAnswerCookies(std::u16string_view host);
     void FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame);
     void ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast);
 
+    ViewStart m_start;
+    std::optional<LocalPackage> m_localPackage;
+    std::unique_ptr<AutoLogin> m_autoLogin;
+    const uintptr_t m_serial; ///< Tells this view's timers from those of other views.
+
+    std::unique_ptr<ZQCMenuBar> m_pMenuBar;
+    ZQCButtonBar* m_pButtonBar = nullptr; ///< In the soft-key bar of a touch screen.
+    bool m_bSipOn = false;                ///< The input panel was up when the view was last placed.
+
+    const std::unique_ptr<ViewLoader> m_loader;
     std::shared_ptr<MarkupLoad> m_markup; ///< While more of it is to come.
 };

@@ -6,7 +6,6 @@
 #include "browser/commands/Screens.h"
 #include "document/Form.h"
 #include "document/login/InlinePageMgr.h"
-#include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "net/cookies/CookieMgr.h"
 #include "shell/WindowMgr.h"
@@ -27,14 +26,6 @@ void ScrollToAnchor(const CGeneralView& view, std::u16string_view name)
     ZQCWindowMgr::Redraw();
 }
 
-/// False when the page is not in the cache.
-bool ShowReadAheadPage(CGeneralView& view, const std::u16string& address)
-{
-    const ZQCUrlParts* page = view.GetReferrer();
-    const bool hasHost = page && !page->host.empty();
-    return view.ShowCachedPage(hasHost ? InternetCombineUrl(page->ToString(true), address) : address);
-}
-
 void FollowLink(CGeneralView& view, const ItemLink& link)
 {
     view.m_navigation.m_strLinkHost = link.host;
@@ -46,7 +37,7 @@ void FollowLink(CGeneralView& view, const ItemLink& link)
         view.RequestAction(link.server);
     else if (link.address.starts_with(kAnchorMark))
         ScrollToAnchor(view, link.address.substr(1));
-    else if (!link.isReadAhead || !ShowReadAheadPage(view, link.address))
+    else if (!link.isReadAhead || !view.ShowCachedPage(link.address))
         view.Navigate(link.address);
 }
 

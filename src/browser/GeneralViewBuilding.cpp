@@ -1,4 +1,4 @@
-// The view's side of the page builders, which themselves know nothing of it.
+// CGeneralView: its side of the page builders, which themselves know nothing of it.
 
 #include "browser/GeneralView.h"
 #include "document/builders/CompiledPageBuilder.h"
@@ -46,7 +46,7 @@ void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* f
     StartFormThread(nullptr, address, nullptr);
 }
 
-bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package)
+bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package, ZQCFrame* frame)
 {
     const SharedBytes page = package.GetPageData(index);
     const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.bytes);
@@ -54,7 +54,7 @@ bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package)
 
     CompiledPageBuilder builder(
         {*this, m_build, m_resources, m_update, PageOrigin(m_navigation.m_strResponseUrl)});
-    builder.ApplyBaseAndCookies(*root, GetCurFrame());
+    builder.ApplyBaseAndCookies(*root, frame);
     UseCookiesOf(m_build.m_baseHost);
     return true;
 }
@@ -88,8 +88,6 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
         ShowMarkupPage(*load, *frame, isFirst, isLast);
     }
 
-    if (isLast && m_resources.m_PageImages.empty()) EndLoading();
-    if (isFirst) UpdateNavButtons();
     ZQCWindowMgr::Redraw(true);
     ZQCWindowMgr::UpdateNow();
     return frame != nullptr;
@@ -97,7 +95,6 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
 
 void CGeneralView::OpenMarkupPage()
 {
-    StopBgrdThread();
     m_card = {};
     m_build = {};
 
@@ -125,7 +122,6 @@ void CGeneralView::FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame)
     m_build.m_pLoginForm = page.loginForm;
     FillSavedLogin(frame);
     m_resources = std::move(page.resources);
-    if (!ZQCOptions::GetInstance().m_bDownImage) ClearImage();
 
     // A card that the user has already left takes nobody anywhere.
     if (page.card.m_strTimerUrl.empty() || &frame != GetCurFrame()) return;
@@ -151,8 +147,8 @@ void CGeneralView::ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirs
         SlideTo(GetPage(GetCurIndex() - 1), &frame, SlideKind::Left);
     if (!isLast) return;
 
+    if (load.replaces) ClearForward();
     m_card.m_fKeepTimer = true;
     ActivateCurFrame();
     m_card.m_fKeepTimer = false;
-    if (load.replaces) ClearForward();
 }

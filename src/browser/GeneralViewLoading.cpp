@@ -1,11 +1,12 @@
-// The view's face of loading: each launcher says what is asked for, and the loader does the rest.
+// CGeneralView: its launchers. Each launcher says what is asked for, and the loader does the rest.
 
 #include "browser/GeneralView.h"
 #include "browser/HomeTabList.h"
 #include "browser/loading/ViewLoader.h"
 #include "document/Form.h"
 #include "layout/Frame.h"
-#include "platform/kernel/Debug.h"
+
+#include <utility>
 
 void CGeneralView::StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
 {
@@ -57,40 +58,14 @@ void CGeneralView::StartHomeThreadEx(int tab)
     g_HomeTabList.StartHomeThreadEx(tab == kStartPage ? std::nullopt : std::optional(tab));
 }
 
-void CGeneralView::EndLoading()
-{
-    m_loader->GetIndicator().EndLoading();
-}
-
 void CGeneralView::StopLoading()
 {
     m_loader->Stop();
 }
 
-void CGeneralView::StopBgrdThread()
-{
-    m_loader->StopBgrdThread();
-}
-
-void CGeneralView::ClearImage()
-{
-    DebugPrint("%s:Image count %d\n", "CGeneralView::ClearImage", m_resources.m_PageImages.size());
-    m_resources.m_PageImages.clear();
-}
-
-void CGeneralView::ClearPendingImages()
-{
-    m_resources.m_PreReadLinks.clear();
-}
-
 bool CGeneralView::ReadHomePage(int tab)
 {
     return m_loader->ReadHomePage(tab);
-}
-
-bool CGeneralView::ShowCachedPage(const std::u16string& address)
-{
-    return m_loader->ShowCachedPage(address);
 }
 
 void CGeneralView::OnSocketNotify(ZQCSOCKETNOTIFY& notice)

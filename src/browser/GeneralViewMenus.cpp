@@ -1,6 +1,7 @@
 // CGeneralView: its menu, its buttons and its soft keys, kept in step with the current page.
 
 #include "browser/GeneralView.h"
+#include "controls/FindBar.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
@@ -137,6 +138,7 @@ void CGeneralView::CreateBars()
     status.Hide();
 }
 
+/// The view's own soft keys, whatever the frame has.
 void CGeneralView::SetDefaultKeys()
 {
     if (!m_pToolsBar) return;
@@ -161,6 +163,11 @@ void CGeneralView::SetSmartPhoneKeys(bool find)
         UpdateBars();
     }
     ZQCWindowMgr::Redraw();
+}
+
+void CGeneralView::MarkMatchesAgain()
+{
+    if (IsFindBarShown() && IsInFront()) GetFindBar().Find(this);
 }
 
 void CGeneralView::ActivateCurFrame()

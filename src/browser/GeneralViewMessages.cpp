@@ -6,9 +6,7 @@
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"
 #include "controls/ListBox.h"
-#include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/LinkLists.h"
-#include "document/builders/PageOrigin.h"
 #include "document/login/InlinePage.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
@@ -21,10 +19,7 @@
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
-#include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/ToolsBar.h"
-
-#include <utility>
 
 namespace {
 
@@ -105,33 +100,15 @@ void OnFindText(CGeneralView& view, TextInputMode purpose, const std::u16string&
         ShowPrompt(&view, u"未找到匹配项");
 }
 
-/// Every hooked block of a page may show the same tree, so each has only its share of a page's elements.
-constexpr int kElementsOfOtherBlocks =
-    CompiledPageBuilder::kMaxElements - CompiledPageBuilder::kMaxElements / CompiledPageBuilder::kMaxHooks;
-
-void OnInlinePageChanged(CGeneralView& view, const ZQCInlineHook& hook, const ZQCInlinePage& page)
+void OnInlinePageChanged(ViewLoader& loader, const ZQCInlineHook& hook, const ZQCInlinePage& page)
 {
-    const InlineTree tree = hook.m_pTree;
-    DebugPrint("pBlock(%p) pElement(%p) pFrame(%p)", hook.m_pBlock, tree.get(), hook.m_pFrame);
+    DebugPrint("pBlock(%p) pElement(%p) pFrame(%p)", hook.m_pBlock, hook.m_pTree.get(), hook.m_pFrame);
     if (!hook.m_pFrame) return;
-    ZQCFrame& frame = *hook.m_pFrame;
-    ZQCBlock& block = *hook.m_pBlock;
-
     if (page.IsNamed(ZQCInlinePage::kHistoryName)) {
-        block.ClearContent();
-        BuildHistoryBlock(block);
-    } else if (tree) {
-        block.ClearContent();
-        // On the start page, the block's pictures are those of the tab that it is in.
-        const int tabInBuild = frame.GetCurTabIndex();
-        frame.SetCurTabIndex(hook.m_nTabIndex);
-        // Another page may be half built, and its radio buttons and pictures are not this block's.
-        PageResources otherResources = std::exchange(view.m_resources, {});
-        BuildState otherPage = std::exchange(view.m_build, {.m_elementCount = kElementsOfOtherBlocks});
-        view.BuildCompiledPage(block, *tree, nullptr, &frame, PageOrigin::Device(), false);
-        view.m_resources = std::move(otherResources);
-        view.m_build = std::move(otherPage);
-        frame.SetCurTabIndex(tabInBuild);
+        hook.m_pBlock->ClearContent();
+        BuildHistoryBlock(*hook.m_pBlock);
+    } else if (hook.m_pTree) {
+        loader.ShowInlinePage(hook);
     }
     ZQCWindowMgr::Redraw();
 }
@@ -141,14 +118,6 @@ void OnShowMenuHint()
     const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
     if (view && view->GetToolsBar() && view->GetCurFrame() && view->GetCurFrame()->GetPopupMenu())
         view->GetToolsBar()->ShowTip(u"按(#)键显示快捷菜单", CGeneralView::kTipDuration);
-}
-
-void OnProgressTick(const CGeneralView& view)
-{
-    ZQCToolsBar& status = *view.GetStatusBar();
-    status.GetProgress().NextFrame();
-    status.AdvanceProgress();
-    ZQCWindowMgr::Redraw();
 }
 
 } // namespace
@@ -187,7 +156,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SELECT_HOME: OnSelectHome(); break;
     case WM_SCROLL_PAGE: OnScrollPage(*this, wParam != 0, static_cast<int>(lParam)); break;
     case WM_INLINEPAGECHANGED:
-        OnInlinePageChanged(*this, *FromParam<ZQCInlineHook>(wParam), *FromParam<ZQCInlinePage>(lParam));
+        OnInlinePageChanged(*m_loader, *FromParam<ZQCInlineHook>(wParam), *FromParam<ZQCInlinePage>(lParam));
         break;
     case WM_PASTE_TEXT: OnPasteText(TextOf(wParam)); break;
     case WM_FIND_TEXT: OnFindText(*this, static_cast<TextInputMode>(wParam), TextOf(lParam)); break;
@@ -201,30 +170,4 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     default: m_loader->OnMessage(message, wParam, lParam); break;
     }
     return ZQCGeneralPage::WndProc(message, wParam, lParam);
-}
-
-void CGeneralView::OnTimer(uintptr_t id)
-{
-    if (id == GetOwnTimerId(TimerId::Progress)) OnProgressTick(*this);
-    if (id == GetOwnTimerId(TimerId::Card)) OnCardTimer();
-}
-
-void CGeneralView::OnCardTimer()
-{
-    std::u16string target = std::move(m_card.m_strTimerUrl);
-    EndCardTimer();
-    if (GetCurFrame() && !target.empty()) Navigate(std::move(target));
-}
-
-bool CGeneralView::ShowVisitedPage(int index)
-{
-    const bool moved = GetPage(index) && GoTo(index);
-    if (moved) MarkMatchesAgain();
-    ZQCWindowMgr::Redraw();
-    return moved;
-}
-
-void CGeneralView::MarkMatchesAgain()
-{
-    if (IsFindBarShown() && IsInFront()) GetFindBar().Find(this);
 }

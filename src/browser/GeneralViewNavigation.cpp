@@ -2,6 +2,8 @@
 
 #include "browser/GeneralView.h"
 #include "browser/HomeFrame.h"
+#include "browser/loading/Request.h"
+#include "browser/loading/ViewLoader.h"
 #include "foundation/Url.h"
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
@@ -106,4 +108,17 @@ void CGeneralView::RequestLargePicture(std::u16string address)
 {
     m_navigation.Restart();
     StartTranscodeThread(std::move(address));
+}
+
+bool CGeneralView::ShowCachedPage(std::u16string_view address)
+{
+    return m_loader->ShowCachedPage(MakeAbsolute(address, GetReferrer()));
+}
+
+bool CGeneralView::ShowVisitedPage(int index)
+{
+    const bool moved = GetPage(index) && GoTo(index);
+    if (moved) MarkMatchesAgain();
+    ZQCWindowMgr::Redraw();
+    return moved;
 }

@@ -105,5 +105,4 @@ void CGeneralView::ReceiveUpdate(ByteView body)
 
     if (!path.empty()) DeleteFile(path);
     g_updateAllowed = false;
-    EndLoading();
 }

@@ -163,13 +163,18 @@ std::optional<SavedHomePage> ZQCHomeTabList::SavePage(std::u16string_view addres
 
     const SavedHomePage saved{key, GetTickCount()};
     DebugPrint("###Save homepage %s time %d\n", key, saved.tick);
+    SetTabLoaded(saved);
+    return saved;
+}
+
+void ZQCHomeTabList::SetTabLoaded(const SavedHomePage& saved)
+{
     const std::scoped_lock lock(m_csLock);
     for (ZQCHomeTab& tab : m_vecTabs) {
-        if (tab.m_strKey != key) continue;
+        if (tab.m_strKey != saved.key) continue;
         tab.m_dwSaveTick = saved.tick;
         tab.m_fLoaded = true;
     }
-    return saved;
 }
 
 // The background thread
@@ -202,6 +207,8 @@ void ZQCHomeTabList::DownloadTab(const Request& request)
     LowerThreadPriority();
     if (const NetResult result = request.RunOn(*m_pHttp); result == NetResult::Success)
         SavePage(request.tag, m_pHttp->m_Body.Snapshot().bytes, ZQCTime::GetCurrentTime());
+    else if (result == NetResult::Cancelled)
+        DebugPrint("User cancel the background home thread\n");
     else
         DebugPrint("HTTP state %d\n", result);
     m_pHttp->m_Body.Clear();

@@ -57,6 +57,7 @@ public:
 
 private:
     std::optional<ZQCHomeTab> GetTab(int tab) const;
+    void SetTabLoaded(const SavedHomePage& saved);
     void HomeThreadEx();
     void DownloadTab(const Request& request);
 

@@ -19,7 +19,7 @@ struct FormQuery {
 };
 
 /// Controls that are submitted together. Like them it belongs to the UI thread, so a request's body is
-/// built there, before its worker starts.
+/// built there, before it is sent.
 class ZQCForm : public ZQCFormList {
 public:
     static constexpr int kNoEnctype = -1;

@@ -3,6 +3,7 @@
 #include "browser/PageCache.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/Request.h"
+#include "document/compiled/PageInfo.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
@@ -187,6 +188,25 @@ TEST_F(LoadingTest, ALinkThatWasReadAheadOpensWithoutARequestAndGetsItsPictures)
     ASSERT_TRUE(RunToRest());
     ASSERT_EQ(server.Requests().size(), 3);
     EXPECT_TRUE(server.Requests()[2].starts_with("GET /picture "));
+}
+
+TEST_F(LoadingTest, ABlockThatFollowsTheLoginGetsItsPicturesWhenItIsBuiltAgain)
+{
+    ZQCPageElement page;
+    ZQCPageElement& tree = page.AddChild(ElementId::Data);
+    tree.NewAttr(AttrId::CType, u"user").NewAttr(AttrId::Type, 1);
+    tree.AddChild(ElementId::Img).NewAttr(AttrId::Src, u"/portrait");
+    page.AddChild(ElementId::Block).NewAttr(AttrId::Load, u"user");
+    page.AddChild(ElementId::Param)
+        .NewAttr(AttrId::Id, static_cast<int>(ParamId::Login))
+        .NewAttr(AttrId::Value, u"1");
+
+    const ScriptedServer portal({HttpAnswer(PackageOf({page}))});
+    g_strParseUrl.Set(portal.Url("/parse/"));
+
+    Open(portal.Url("/a.gbza"));
+    ASSERT_TRUE(display.RunUntil([&] { return portal.Requests().size() == 2; }));
+    EXPECT_TRUE(portal.Requests()[1].starts_with("GET /portrait "));
 }
 
 TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)

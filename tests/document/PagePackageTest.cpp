@@ -4,7 +4,6 @@
 #include "document/compiled/Inflate.h"
 #include "foundation/ByteWriter.h"
 
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -106,22 +105,6 @@ TEST(PagePackage, PagesShareOneLimit)
     ASSERT_TRUE(package.Feed(Pack({large, large})));
     EXPECT_GT(package.GetPageLength(0), 0U);
     EXPECT_EQ(package.GetPageLength(1), 0U);
-}
-
-TEST(PagePackage, IsReadWhileAnotherThreadFeedsIt)
-{
-    const Bytes body = Pack(std::vector(500, PagePart("page")));
-    ZQCPagePackage package;
-    const std::jthread feeder([&] {
-        ZQCPackageStatus status;
-        for (size_t size = 0; size <= body.size(); ++size)
-            package.Feed(ByteView(body).first(size), body.size(), status);
-    });
-    for (int index = 0; index < 500;) {
-        if (package.GetPageLength(index) > 0) {
-            EXPECT_EQ(PageText(package, index++), "page");
-        }
-    }
 }
 
 TEST(InflateBuffer, TakesWholeStreamsWithinTheLimit)

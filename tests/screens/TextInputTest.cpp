@@ -17,7 +17,7 @@ protected:
 TEST_F(TextInputViewTest, AsksUntilThereIsAText)
 {
     display.Key(VK_F2).WaitFor(u"请输入内容").Key(VK_F2);
-    display.Type(u"塔x").Key(VK_TBACK).Then(RotateScreen).Key(VK_DOWN).Type(u"诺").Key(VK_F2);
+    display.Type(u"塔x").Key(VK_TBACK).Then(RotateScreen).Key(VK_DOWN).Type(u"诺").Key(VK_RETURN);
     Run();
     EXPECT_THAT(received, ElementsAre(u"塔诺"));
     EXPECT_TRUE(IsClosed());

@@ -73,5 +73,4 @@ void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer)
     view.m_attachment = {offer.address, name};
     view.ShowTitle(u"附件下载页面", &frame);
     view.ActivateCurFrame();
-    view.UpdateNavButtons();
 }

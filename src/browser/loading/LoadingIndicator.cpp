@@ -38,6 +38,15 @@ void LoadingIndicator::EndLoading()
     MarkTab(false);
 }
 
+void LoadingIndicator::Animate()
+{
+    ZQCToolsBar* bar = m_view.GetStatusBar();
+    if (!bar) return;
+    bar->GetProgress().NextFrame();
+    bar->AdvanceProgress();
+    Redraw();
+}
+
 void LoadingIndicator::SetStatusText(std::u16string_view text)
 {
     ZQCToolsBar* bar = m_view.GetStatusBar();

@@ -27,6 +27,8 @@ public:
 
     void BeginLoading();
     void EndLoading();
+    /// One tick of the timer.
+    void Animate();
 
     /// Brings the bar up with this text, unless it is up already.
     void SetStatusText(std::u16string_view text);

@@ -62,7 +62,6 @@ void PackagePresenter::ShowPage(const PackagePage& page)
 
     DebugPrint("nID: %d ContentCount: %d\n", page.index, page.pageCount);
     if (page.IsLast()) ResetPageType();
-    m_view.UpdateNavButtons();
     ZQCWindowMgr::Redraw();
 }
 
@@ -132,12 +131,18 @@ std::optional<PackagePresenter::TabUpdate> PackagePresenter::MatchHomeTab(const 
     const ZQCPageElement* base = root.FindChild(ElementId::Base);
     if (!home || !base || m_source.isLocal || root.FindChild(ElementId::Jump)) return std::nullopt;
 
-    const std::u16string address = ReadBaseInfo(*base).value_or(ZQCUrlParts{}).ToString(true);
+    const ZQCUrlParts parts = ReadBaseInfo(*base).value_or(ZQCUrlParts{});
+    const std::u16string address = parts.ToString(true);
     if (!PageOrigin(m_view.m_navigation.m_strResponseUrl).SpeaksForAddress(address)) return std::nullopt;
+
+    const int login = ReadLoginValue(root);
+    if (login != 0)
+        DebugPrint("Login Successfully. \tHost=%s\n\tPath=%s\n\tAppuri=%s\n", parts.host, parts.path,
+                   parts.complete);
 
     const std::u16string key = Md5HexW(address);
     for (int tab = home->GetTabCount() - 1; tab >= 0; --tab) {
-        if (home->GetTabRecord(tab)->m_strKey == key) return TabUpdate{tab, ReadLoginValue(root)};
+        if (home->GetTabRecord(tab)->m_strKey == key) return TabUpdate{tab, login};
     }
     return std::nullopt;
 }
@@ -154,6 +159,7 @@ ZQCFrame* PackagePresenter::PrepareFrame(const ZQCPageElement& root)
         home->MarkTabsChanged(update->tab, update->login);
         // The user who followed a link expects to see where it led. A tab that loads by itself waits.
         if (!m_source.homeTab) {
+            DebugPrint("SetActive(%d)\n", m_view.FindHomeFrame());
             m_view.GoTo(m_view.FindHomeFrame());
             home->SelectTab(update->tab, true);
         }
@@ -208,9 +214,8 @@ void PackagePresenter::Reveal(ZQCFrame& frame)
     if (ZQCFrameBase* content = m_page.GetContent()) content->ClearReCalc();
     if (&frame != m_view.GetCurFrame()) return;
 
-    if (frame.m_fHomePage) m_view.SetDefaultKeys();
     if (m_isNewFrame && m_view.IsInFront())
         m_view.SlideTo(m_view.GetPage(m_view.GetCurIndex() - 1), &frame, SlideKind::Left);
-    m_view.ActivateCurFrame();
     if (m_replacesFrame) m_view.ClearForward();
+    m_view.ActivateCurFrame();
 }

@@ -21,12 +21,13 @@
 namespace {
 
 constexpr COLORREF kReadAheadColor = WebColor(0x5EAF2E);
+constexpr int kScreenMargin = 20; ///< Units.
 
 /// No picture is shown larger than this.
 SIZE GetPictureBox()
 {
     const RECT screen = GetScreenRect();
-    return {screen.Width() - Scale(20), screen.Height() - Scale(20)};
+    return {screen.Width() - Scale(kScreenMargin), screen.Height() - Scale(kScreenMargin)};
 }
 
 /// In units, unless it would not fit then.
@@ -63,7 +64,7 @@ std::vector<ZQCCtrlImage*> FindControls(const ItemPictureRequest& request, const
 
 PictureRun::PictureRun(const BuiltPage& page, const PageResources& resources, CacheKind kind, Courier courier)
     : m_courier(courier),
-      m_table(page.GetPictures()),
+      m_page(page),
       m_fetcher(kind, page.GetContent()->GetReferer(), GetPictureBox())
 {
     const ZQCFrameBase& content = *page.GetContent();
@@ -76,15 +77,16 @@ PictureRun::PictureRun(const BuiltPage& page, const PageResources& resources, Ca
     for (const ItemReadAheadLink& link : resources.m_PreReadLinks)
         m_links.push_back({link.address, {link.control, registry.Find(link.control)}});
 
-    m_thread.Start([this] { BgrdThread(); });
+    m_hBgrdThread.Start([this] { BgrdThread(); });
 }
 
 void PictureRun::ShowPicture(const FetchedPicture& picture) const
 {
     const Picture& request = m_pictures[picture.request];
-    m_table->SetAt(request.slot, picture.image);
+    m_page.GetPictures()->SetAt(request.slot, picture.image);
 
     const SIZE size = GetShownSize(*picture.image);
+    DebugPrint("Bitamp(%d, %d)", size.cx, size.cy);
     for (const Control<ZQCCtrlImage>& control : request.controls) {
         if (!LiveRegistry::Get().IsAlive(control.life)) continue;
         control.object->SetWidth(size.cx);
@@ -131,12 +133,15 @@ void PictureRun::FetchPictures()
         DebugPrint("GetImage %d\n", index);
         const std::u16string& address = m_pictures[index].address;
         std::shared_ptr<ZQCImage> image = m_fetcher.GetCachedImage(address);
-        if (!image) {
+        const bool isCached = image != nullptr;
+        if (!isCached) {
             if (!isCounting) m_courier.Post(WM_IMAGE_CONNECTING);
             isCounting = true;
             image = m_fetcher.DownImage(address);
         }
-        if (image) m_courier.Post(WM_IMAGE_READY, FetchedPicture{index, std::move(image)});
+        if (!image) continue;
+        DebugPrint(isCached ? "Cache Image %d\n" : "Down Image %d\n", m_pictures[index].slot);
+        m_courier.Post(WM_IMAGE_READY, FetchedPicture{index, std::move(image)});
     }
     count(m_pictures.size());
 }

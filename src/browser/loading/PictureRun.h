@@ -26,6 +26,7 @@ public:
     PictureRun(const BuiltPage& page, const PageResources& resources, CacheKind kind, Courier courier);
 
     WPARAM GetGeneration() const { return m_courier.GetGeneration(); }
+    bool IsPageGone() const { return m_page.GetFrame() == nullptr; }
 
     /// For WM_IMAGE_READY.
     void ShowPicture(const FetchedPicture& picture) const;
@@ -55,10 +56,10 @@ private:
     void ReadLinksAhead();
 
     const Courier m_courier;
-    const std::shared_ptr<ZQCImageTable> m_table;
+    const BuiltPage m_page;
     // Neither list changes while the thread runs.
     std::vector<Picture> m_pictures;
     std::vector<Link> m_links;
     ResourceFetcher m_fetcher;
-    Thread m_thread;
+    Thread m_hBgrdThread;
 };

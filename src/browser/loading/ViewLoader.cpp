@@ -8,6 +8,8 @@
 #include "browser/loading/Transfer.h"
 #include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
+#include "document/builders/CompiledPageBuilder.h"
+#include "document/login/InlinePage.h"
 #include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
@@ -23,6 +25,10 @@
 
 namespace {
 
+/// Every hooked block of a page may show the same tree, so each has only its share of a page's elements.
+constexpr int kElementsOfOtherBlocks =
+    CompiledPageBuilder::kMaxElements - CompiledPageBuilder::kMaxElements / CompiledPageBuilder::kMaxHooks;
+
 /// The field beside a security code no longer says that its picture is on the way.
 void EndWaiting(const ZQCCtrlImage& codeImage)
 {
@@ -37,6 +43,15 @@ std::optional<std::u16string> GetHomeAddress(const CGeneralView& view, int tab)
     ZQCHomeFrame* home = view.GetHomeFrame();
     const ZQCHomeTabRecord* record = home ? home->GetTabRecord(tab) : nullptr;
     return record ? std::optional(record->m_strUrl) : std::nullopt;
+}
+
+/// What must come before the first request for the start page, and blocks.
+void HomeThread(const Courier& courier)
+{
+    const ZQCTraceScope trace("CGeneralView::HomeThread");
+    ZQCHttp http;
+    FetchServerAddresses(http);
+    courier.Post(WM_SERVERS_ASKED);
 }
 
 /// Gives a page from the device a view's state to itself, and a request under way its own back afterwards.
@@ -104,11 +119,7 @@ void ViewLoader::StartHome(int tab)
 
     const Courier courier = BeginLoad(RequestId::Home, {.homeTab = tab});
     m_indicator.ShowStatus(LoadingText::kAskingForServers);
-    m_hWorker.Start([courier] {
-        ZQCHttp http;
-        FetchServerAddresses(http);
-        courier.Post(WM_SERVERS_ASKED);
-    });
+    m_hWorker.Start([courier] { HomeThread(courier); });
 }
 
 void ViewLoader::RequestHomePage(int tab)
@@ -142,12 +153,18 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
     return courier;
 }
 
-void ViewLoader::EndLoad(const ZQCCtrlImage* nextCodeImage)
+/// Stops the threads of the request, and returns when they have ended.
+void ViewLoader::WaitWorkerThread()
 {
     m_hWorker.Stop();
     if (m_transfer) m_view.m_pHttp->Cancel();
     m_transfer.reset();
+}
 
+/// `nextCodeImage` is that of the request that follows, whose field goes on waiting.
+void ViewLoader::EndLoad(const ZQCCtrlImage* nextCodeImage)
+{
+    WaitWorkerThread();
     const std::shared_ptr<Load> load = std::exchange(m_load, nullptr);
     const ZQCCtrlImage* codeImage = load ? load->GetCodeImage() : nullptr;
     if (codeImage && codeImage != nextCodeImage) EndWaiting(*codeImage);
@@ -211,7 +228,7 @@ bool ViewLoader::ReadHomePage(int tab)
 
     ZQCFrameBase* content = presenter.GetPage().GetContent();
     if (content && IsGbzaUrl(*address)) content->SetURL(*address);
-    m_quietRuns[tab] = StartPictureRun(presenter.GetPage(), CacheKind::HomePages);
+    StartQuietRun(presenter.GetPage());
     if (tab == CGeneralView::kStartPage) ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
     return true;
 }
@@ -238,54 +255,18 @@ bool ViewLoader::ShowCachedPage(const std::u16string& address)
     return true;
 }
 
-// Pictures
-
-/// Null when the page is gone or wants nothing.
-std::unique_ptr<PictureRun> ViewLoader::StartPictureRun(const BuiltPage& page, CacheKind kind)
+void ViewLoader::ShowInlinePage(const ZQCInlineHook& hook)
 {
-    if (!ZQCOptions::GetInstance().m_bDownImage) m_view.ClearImage();
-    const PageResources resources = std::exchange(m_view.m_resources, {});
-    if (resources.IsEmpty() || !page.GetFrame()) return nullptr;
-    return std::make_unique<PictureRun>(page, resources, kind, NewCourier());
-}
+    const InlineTree tree = hook.m_pTree;
+    ZQCFrame& frame = *hook.m_pFrame;
+    const StateSetAside others(m_view);
+    m_view.m_build.m_elementCount = kElementsOfOtherBlocks;
 
-void ViewLoader::StopBgrdThread()
-{
-    m_pictureRun.reset();
-    m_view.ClearImage();
-    m_view.ClearPendingImages();
-}
-
-std::unique_ptr<PictureRun>* ViewLoader::FindPictureRun(WPARAM generation)
-{
-    if (m_pictureRun && m_pictureRun->GetGeneration() == generation) return &m_pictureRun;
-    for (auto& [tab, run] : m_quietRuns) {
-        if (run && run->GetGeneration() == generation) return &run;
-    }
-    return nullptr;
-}
-
-void ViewLoader::OnPictureMessage(UINT message, WPARAM generation, LPARAM content)
-{
-    std::unique_ptr<PictureRun>* run = FindPictureRun(generation);
-    if (!run) return;
-
-    switch (message) {
-    case WM_IMAGE_READY: (*run)->ShowPicture(Courier::Open<FetchedPicture>(content)); break;
-    case WM_LINK_READ: (*run)->MarkLink(Courier::Open<size_t>(content)); break;
-    case WM_BGRD_DONE: run->reset(); break;
-    default:
-        if (run == &m_pictureRun) OnPictureStatus(message, content);
-        break;
-    }
-}
-
-void ViewLoader::OnPictureStatus(UINT message, LPARAM content)
-{
-    switch (message) {
-    case WM_IMAGE_CONNECTING: m_indicator.SetStatusText(LoadingText::kConnecting); break;
-    case WM_IMAGE_STATUS: m_indicator.ShowStatus(Courier::Open<std::u16string>(content)); break;
-    case WM_IMAGES_DONE: Finish(); break;
-    default: break;
-    }
+    // On the start page, the block's pictures are those of the tab that it is in.
+    const int tabInBuild = frame.GetCurTabIndex();
+    frame.SetCurTabIndex(hook.m_nTabIndex);
+    hook.m_pBlock->ClearContent();
+    m_view.BuildCompiledPage(*hook.m_pBlock, *tree, nullptr, &frame, PageOrigin::Device(), false);
+    StartQuietRun(BuiltPage(frame));
+    frame.SetCurTabIndex(tabInBuild);
 }

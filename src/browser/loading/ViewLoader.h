@@ -6,21 +6,21 @@
 #include "browser/loading/Request.h"
 #include "platform/kernel/Thread.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Courier;
 class PictureRun;
 class Transfer;
 class ZQCCtrlImage;
-enum class CacheKind;
 struct Answer;
 struct AnswerHeader;
 struct RequestFailure;
 struct SavedHomePage;
+struct ZQCInlineHook;
 struct ZQCSOCKETNOTIFY;
 
 /// What a request was made for, as far as its answer needs to know.
@@ -44,20 +44,20 @@ public:
     void StartHome(int tab);
     /// No thread of the view is left running, and nothing that one has posted will be acted on.
     void Stop();
-    /// Ends the work for the page that was loaded last.
-    void StopBgrdThread();
 
     bool ReadHomePage(int tab);
     void ShowLocalPackage(const LocalPackage& package);
     /// False when the address has not been read ahead.
     bool ShowCachedPage(const std::u16string& address);
+    /// Builds the hook's block again from the hook's tree. The hook must have a frame and a tree.
+    void ShowInlinePage(const ZQCInlineHook& hook);
 
     /// Ignores all but the messages of the view's own threads.
     void OnMessage(UINT message, WPARAM generation, LPARAM content);
+    /// For TimerId::Progress.
+    void Animate() { m_indicator.Animate(); }
     /// On the request's thread.
     void OnNotice(ZQCSOCKETNOTIFY& notice);
-
-    LoadingIndicator& GetIndicator() { return m_indicator; }
 
 private:
     /// The UI thread's side of a request.
@@ -83,17 +83,26 @@ private:
     Courier NewCourier();
     Courier BeginLoad(RequestId id, RequestPurpose purpose);
     void EndLoad(const ZQCCtrlImage* nextCodeImage = nullptr);
+    void WaitWorkerThread();
     void RequestHomePage(int tab);
     void Finish();
     void Fail(std::u16string_view text);
-    std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page, CacheKind kind);
-    std::unique_ptr<PictureRun>* FindPictureRun(WPARAM generation);
+
+    // ViewLoaderPictures.cpp
+    std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page);
+    void StartQuietRun(const BuiltPage& page);
+    void StopBgrdThread();
+    void ClearImage();
+    void ClearPendingImages();
+    const PictureRun* FindPictureRun(WPARAM generation) const;
+    void EndPictureRun(const PictureRun& run);
     void OnPictureMessage(UINT message, WPARAM generation, LPARAM content);
     void OnPictureStatus(UINT message, LPARAM content);
 
     // ViewLoaderAnswers.cpp
     void OnRequestMessage(Load& load, UINT message, LPARAM content);
     void OnHeader(const AnswerHeader& header);
+    ZQCFrame* GetStartFrame(const Load& load) const;
     void CheckReplacement(const Load& load);
     PackagePresenter& GetPresenter(Load& load);
     void ParseMarkup(Load& load, ByteView text, MarkupPiece piece);
@@ -117,9 +126,10 @@ private:
     std::shared_ptr<Load> m_load;
     /// Replaced only while the client runs no request.
     std::unique_ptr<Transfer> m_transfer;
-    Thread m_hWorker; ///< Asks for the portal's addresses.
+    Thread m_hWorker; ///< Runs HomeThread.
 
     std::unique_ptr<PictureRun> m_pictureRun;
-    /// Those of saved tabs. They show no status, and go on whatever else is loaded.
-    std::map<int, std::unique_ptr<PictureRun>> m_quietRuns;
+    /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is
+    /// loaded.
+    std::vector<std::unique_ptr<PictureRun>> m_quietRuns;
 };

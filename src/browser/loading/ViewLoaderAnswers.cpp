@@ -1,4 +1,4 @@
-// What the view does with the messages of its request.
+// ViewLoader: the messages of its request.
 
 #include "browser/GeneralView.h"
 #include "browser/HomeFrame.h"
@@ -74,14 +74,19 @@ void ViewLoader::OnHeader(const AnswerHeader& header)
     m_view.m_navigation.m_setCookies = header.setCookies;
 }
 
+/// The frame on which the request began. Null once the user has left it.
+ZQCFrame* ViewLoader::GetStartFrame(const Load& load) const
+{
+    ZQCFrame* frame = m_view.GetCurFrame();
+    return LiveRegistry::Get().IsAlive(load.startFrame) && frame == load.startFrame.object ? frame : nullptr;
+}
+
 /// The answer becomes a page of its own when the user has left the one that it was to replace. So it does on
 /// the start page, whose tabs would go with its content.
 void ViewLoader::CheckReplacement(const Load& load)
 {
-    const ZQCFrame* frame = m_view.GetCurFrame();
-    if (!LiveRegistry::Get().IsAlive(load.startFrame) || frame != load.startFrame.object ||
-        frame->m_fHomePage)
-        m_view.m_navigation.m_bReplacePage = false;
+    const ZQCFrame* frame = GetStartFrame(load);
+    if (!frame || frame->m_fHomePage) m_view.m_navigation.m_bReplacePage = false;
 }
 
 PackagePresenter& ViewLoader::GetPresenter(Load& load)
@@ -224,7 +229,7 @@ void ViewLoader::TakeSecurityCode(const Load& load, ByteView body)
     ZQCPagePackage package;
     if (!control || !package.Feed(body)) return;
     for (int page = 0; page < package.GetPageCount(); ++page)
-        m_view.ApplyBaseAndCookies(page, package);
+        m_view.ApplyBaseAndCookies(page, package, GetStartFrame(load));
 
     const std::shared_ptr<ZQCImage> picture = DecodeResource(package, package.GetPageCount(), body);
     if (!picture) return;
@@ -257,8 +262,7 @@ void ViewLoader::CompletePage(const Load& load)
         m_indicator.EndLoading();
         ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
     } else {
-        const bool isStartPage = frame && frame->m_fHomePage;
-        m_pictureRun = StartPictureRun(load.GetPage(), isStartPage ? CacheKind::HomePages : CacheKind::Pages);
+        m_pictureRun = StartPictureRun(load.GetPage());
         m_indicator.MarkTab(false);
         if (!m_pictureRun) Finish();
     }

@@ -106,7 +106,7 @@ void MarkupElementBuilder::BuildMarkupElement()
 void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink)
 {
     // clang-format off
-    if (record.IsNamed(u"a") || record.IsNamed(u"b")) BuildLink(record);
+    if (record.IsNamed(u"a") || record.IsNamed(u"b")) BuildLink(record, outerLink);
     else if (record.IsNamed(u"br"))      BuildBreak();
     else if (record.IsNamed(u"img"))     BuildPicture(record, outerLink);
     else if (record.IsNamed(u"input"))   BuildInput(record);
@@ -125,15 +125,16 @@ ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text)
     return line.empty() || IsFull() ? nullptr : AddToLine(MakeContent<ZQCCtrlTextEx>(line));
 }
 
-void MarkupElementBuilder::BuildLink(const ZQCDocElement& record)
+void MarkupElementBuilder::BuildLink(const ZQCDocElement& record, std::u16string_view outerLink)
 {
     ZQCCtrlTextEx* run = AddMarkupText(record.m_strText);
     if (!run) return;
     run->m_fBold = record.IsNamed(u"b");
 
-    const std::u16string_view address = GetAttr(record, u"href");
+    const std::optional<std::u16string_view> ownLink = record.m_attrs.GetAttr(u"href");
+    const std::u16string_view address = ownLink.value_or(outerLink);
     if (address.empty()) return;
-    const bool dials = record.IsNamed(u"a") && address.starts_with(kDialPrefix);
+    const bool dials = (record.IsNamed(u"a") || !ownLink) && address.starts_with(kDialPrefix);
     MakeLink(*run, dials ? MakeDialItem(address) : MakeLinkItem(address));
 
     if (!dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {

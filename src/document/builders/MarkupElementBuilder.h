@@ -45,7 +45,7 @@ private:
     std::vector<const ZQCDocElement*> GetRecords(int level);
     void BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink);
 
-    void BuildLink(const ZQCDocElement& record);
+    void BuildLink(const ZQCDocElement& record, std::u16string_view outerLink);
     void BuildPicture(const ZQCDocElement& record, std::u16string_view link);
     void BuildBreak();
     void BuildInput(const ZQCDocElement& record);

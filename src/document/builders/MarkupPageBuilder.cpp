@@ -8,6 +8,7 @@
 #include "ui/ImageTable.h"
 #include "ui/LayoutLock.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -55,11 +56,9 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
 
 void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
 {
-    m_parser.emplace(XmlParser::Handlers{[this](std::u16string_view name, XmlAttributes attributes) {
-                                             OnMarkupStartElement(name, attributes);
-                                         },
-                                         [this](std::u16string_view name) { OnMarkupEndElement(name); },
-                                         [this](std::u16string_view text) { m_text += text; }},
+    m_parser.emplace(XmlParser::Handlers{std::bind_front(&MarkupPageBuilder::OnMarkupStartElement, this),
+                                         std::bind_front(&MarkupPageBuilder::OnMarkupEndElement, this),
+                                         std::bind_front(&MarkupPageBuilder::OnMarkupCharacterData, this)},
                      encoding);
 }
 
@@ -94,6 +93,12 @@ void MarkupPageBuilder::OnMarkupEndElement(std::u16string_view name)
     m_handler.EndElement();
 }
 
+/// The parser cuts a text at every entity and line, and wherever a piece ends; the page must not show where.
+void MarkupPageBuilder::OnMarkupCharacterData(std::u16string_view text)
+{
+    m_text += text;
+}
+
 void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 {
     for (const auto& [name, value] : attributes) {
@@ -106,7 +111,6 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
     }
 }
 
-/// The parser cuts a text at every entity and line, and wherever a piece ends; the page must not show where.
 void MarkupPageBuilder::FlushText()
 {
     if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text);

@@ -22,6 +22,7 @@ private:
 
     void OnMarkupStartElement(std::u16string_view name, XmlAttributes attributes);
     void OnMarkupEndElement(std::u16string_view name);
+    void OnMarkupCharacterData(std::u16string_view text);
     void ReadCard(XmlAttributes attributes);
     void FlushText();
 

@@ -92,7 +92,6 @@ bool ZQCPagePackage::ReadTable(ByteView body, size_t totalSize)
     std::optional<std::vector<ZQCPackagePart>> parts = ReadParts(body, totalSize);
     if (!parts) return false;
 
-    const std::scoped_lock lock(m_lock);
     m_vParts = std::move(*parts);
     m_nPageCount = std::ranges::count(m_vParts, PartType::Page, &ZQCPackagePart::m_nType);
     m_hasTable = true;
@@ -102,29 +101,24 @@ bool ZQCPagePackage::ReadTable(ByteView body, size_t totalSize)
 void ZQCPagePackage::TakeCompleteParts(ByteView body, ZQCPackageStatus& status)
 {
     while (m_nProcessed < m_vParts.size() && HasArrived(m_vParts[m_nProcessed], body)) {
-        const size_t index = m_nProcessed;
+        const size_t index = m_nProcessed++;
         ZQCPackagePart& part = m_vParts[index];
         const bool isPage = index < m_nPageCount;
-        SharedBytes page;
-        if (isPage)
-            page = UnpackPage(body.subspan(part.m_nOffset, part.m_nSize), index,
-                              kMaxInflatedSize - m_unpackedSize);
-        m_unpackedSize += page.bytes.size();
+        if (isPage) {
+            const ByteView packed = body.subspan(part.m_nOffset, part.m_nSize);
+            m_vPages.push_back(UnpackPage(packed, index, kMaxInflatedSize - m_unpackedSize));
+            m_unpackedSize += m_vPages.back().bytes.size();
+        }
+        part.m_fDone = true;
 
         if (status.m_nCount++ == 0) status.m_nFirst = static_cast<int>(index);
         status.m_nState = isPage ? PackageState::NewPages : PackageState::NewResources;
         status.m_fNewPages |= isPage;
-
-        const std::scoped_lock lock(m_lock);
-        if (isPage) m_vPages.push_back(std::move(page));
-        part.m_fDone = true;
-        ++m_nProcessed;
     }
 }
 
 void ZQCPagePackage::FreeParts()
 {
-    const std::scoped_lock lock(m_lock);
     m_vParts.clear();
     m_vPages.clear();
     m_nPageCount = 0;
@@ -135,44 +129,37 @@ void ZQCPagePackage::FreeParts()
 
 int ZQCPagePackage::GetPageCount() const
 {
-    const std::scoped_lock lock(m_lock);
     return static_cast<int>(m_nPageCount);
 }
 
 SharedBytes ZQCPagePackage::GetPageData(int index) const
 {
-    const std::scoped_lock lock(m_lock);
     return index >= 0 && index < Count(m_vPages) ? m_vPages[index] : SharedBytes();
 }
 
 bool ZQCPagePackage::ArePagesDone() const
 {
-    const std::scoped_lock lock(m_lock);
     return HasResources() && m_vPages.size() == m_nPageCount;
 }
 
 uint32_t ZQCPagePackage::GetPagesSize() const
 {
-    const std::scoped_lock lock(m_lock);
     return HasResources() ? m_vParts[m_nPageCount].m_nOffset - m_vParts.front().m_nOffset : 0;
 }
 
 std::optional<ZQCPackagePart> ZQCPagePackage::GetPart(int index) const
 {
-    const std::scoped_lock lock(m_lock);
     if (index < 0 || index >= Count(m_vParts)) return std::nullopt;
     return m_vParts[index];
 }
 
 int ZQCPagePackage::GetResourceCount() const
 {
-    const std::scoped_lock lock(m_lock);
     return static_cast<int>(m_vParts.size() - m_nPageCount);
 }
 
 ZQCPackagePart ZQCPagePackage::GetResource(int index) const
 {
-    const std::scoped_lock lock(m_lock);
     const bool isResource = index >= static_cast<int>(m_nPageCount) && index < Count(m_vParts);
     return isResource ? m_vParts[index] : ZQCPackagePart();
 }

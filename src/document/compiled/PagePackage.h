@@ -2,7 +2,6 @@
 
 #include "net/BufferList.h"
 
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -29,7 +28,7 @@ struct ZQCPackageStatus {
 /// Reads a package of compiled pages and their pictures while it arrives; see docs/formats.md.
 /// Indexes count all parts, so the first resource has the index GetPageCount().
 ///
-/// One thread at a time feeds or frees it. Any thread may read it meanwhile.
+/// It belongs to the thread that feeds it. The pages that it gives out may go to any other.
 class ZQCPagePackage {
 public:
     /// Reports the parts that became complete since the last call, and is true when there are any.
@@ -66,8 +65,6 @@ private:
     ZQCPackagePart GetResource(int index) const;
     bool HasResources() const { return m_vParts.size() > m_nPageCount; }
 
-    /// Held to change the members, and by the other threads to read them. Never held while unpacking.
-    mutable std::mutex m_lock;
     std::vector<ZQCPackagePart> m_vParts;
     std::vector<SharedBytes> m_vPages;
     size_t m_nPageCount = 0;

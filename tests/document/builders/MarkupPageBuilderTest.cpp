@@ -77,9 +77,10 @@ TEST_F(MarkupPageBuilderTest, Links)
 {
     ZQCOptions::GetInstance().m_bPreRead = true;
     const MarkupPage& result = Build("<a href='wtai://wp/mc;10086'>call</a><a href='empty'/><a>plain</a>"
-                                     "<b><a href='2.wml'>下一页</a></b>");
+                                     "<b><a href='2.wml'>下一页</a></b><a href='3.wml'><b>bold</b></a>");
 
-    EXPECT_EQ(Outline(*frame), u"|call|plain|下一页");
+    EXPECT_EQ(Outline(*frame), u"|call|plain|下一页|bold");
+    EXPECT_EQ(ItemOf<ItemLink>(Child(3)).address, u"3.wml");
     EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).parameter, u"10086");
     EXPECT_FALSE(Child(1).CanFocus());
     EXPECT_TRUE(ItemOf<ItemLink>(Child(2)).isReadAhead);
