@@ -2,8 +2,8 @@
 
 #include "browser/GeneralView.h"
 
-#include "browser/AutoLogin.h"
-#include "browser/HomeTabList.h"
+#include "browser/home/AutoLogin.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/ViewLoader.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"

@@ -133,7 +133,7 @@ void CGeneralView::FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame)
 void CGeneralView::ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast)
 {
     const std::u16string& title = load.builder.GetResult().title;
-    if (!isFirst) frame.SetCalcThreaded();
+    if (!isFirst) frame.SetFrameCalcThreaded();
     if (!title.empty()) frame.SetTitle(title);
     if (!load.isRecorded && (isLast || !title.empty())) {
         load.isRecorded = true;

@@ -1,7 +1,7 @@
 // CGeneralView: its launchers. Each launcher says what is asked for, and the loader does the rest.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/ViewLoader.h"
 #include "document/Form.h"
 #include "layout/Frame.h"

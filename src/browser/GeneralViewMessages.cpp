@@ -1,7 +1,7 @@
 // CGeneralView: its window messages, but for those of the loading.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 #include "browser/loading/ViewLoader.h"
 #include "controls/FindBar.h"
 #include "controls/InputEdit.h"

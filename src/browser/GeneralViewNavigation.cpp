@@ -1,7 +1,7 @@
 // CGeneralView: which road an address takes.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 #include "browser/loading/Request.h"
 #include "browser/loading/ViewLoader.h"
 #include "foundation/Url.h"

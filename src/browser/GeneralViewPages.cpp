@@ -1,7 +1,7 @@
 // CGeneralView: the steps that compiled pages, markup pages and the attachment page have in common.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 #include "document/Form.h"
 #include "document/login/InlinePage.h"
 #include "foundation/Options.h"

@@ -1,8 +1,8 @@
 // CGeneralView: changing tabs, on the start page and within a compiled page.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeFrame.h"
+#include "browser/home/HomeTabList.h"
 #include "platform/kernel/Debug.h"
 #include "shell/LableCtrl.h"
 #include "shell/Splash.h"

@@ -144,7 +144,7 @@ void ZQCContainer::ClearReCalc()
     ZQCBlock::ClearReCalc();
 }
 
-void ZQCContainer::SetCalcThreaded()
+void ZQCContainer::SetFrameCalcThreaded()
 {
     const LayoutLock lock;
     m_fCalcOnThread = true;

@@ -38,7 +38,7 @@ public:
 
     // Children
 
-    /// A child appended after the layout has ended shows after ClearReCalc or SetCalcThreaded.
+    /// A child appended after the layout has ended shows after ClearReCalc or SetFrameCalcThreaded.
     int AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order = ChildOrder::Last) override;
     /// Unless another child has the focus, it goes to the one that takes this one's place.
     bool DeleteChildAt(int index);
@@ -54,7 +54,7 @@ public:
     void ClearReCalc() override;
     /// For a page that is still growing: the next paint has the thread lay out what has been appended.
     /// Until ClearReCalc, painting itself lays nothing out.
-    void SetCalcThreaded();
+    void SetFrameCalcThreaded();
     /// Lays out all that is left at once, for a caller that needs the place of any child.
     void FinishCalc();
     void StopCalc() override;

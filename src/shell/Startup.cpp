@@ -1,6 +1,6 @@
 #include "shell/Startup.h"
 
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/ComBase.h"
 #include "foundation/DeviceInfo.h"

@@ -1,6 +1,6 @@
 #include "browser/GeneralPage.h"
 
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 #include "controls/ComboBox.h"
 #include "controls/CtrlTextEx.h"
 #include "foundation/Format.h"

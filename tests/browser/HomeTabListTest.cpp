@@ -1,7 +1,7 @@
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 
-#include "browser/HomeFrame.h"
 #include "browser/Packages.h"
+#include "browser/home/HomeFrame.h"
 #include "foundation/Md5.h"
 #include "platform/kernel/CodePage.h"
 #include "support/ScriptedServer.h"

@@ -1,7 +1,7 @@
 #include "browser/GeneralView.h"
 #include "browser/Packages.h"
-#include "browser/PageCache.h"
 #include "browser/loading/AttachmentPage.h"
+#include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
 #include "document/compiled/PageInfo.h"
 #include "foundation/Format.h"

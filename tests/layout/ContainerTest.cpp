@@ -108,7 +108,7 @@ TEST_F(ContainerTest, TheThreadLaysOutWhatIsAppendedEvenWhenHidden)
 
     const Box& sameLine = AddBox(container, 10, 20, Flow::Inline);
     AddBox(container, 10, 1000);
-    container.SetCalcThreaded();
+    container.SetFrameCalcThreaded();
     {
         const LayoutLock lock;
         LayOut(container);

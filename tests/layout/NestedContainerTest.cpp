@@ -1,5 +1,5 @@
 #include "LayoutTest.h"
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "browser/commands/PageCommands.h"
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
 #include "browser/commands/Screens.h"
+#include "browser/home/HomeFrame.h"
 #include "controls/EditField.h"
 #include "controls/FindBar.h"
 #include "foundation/GlobalStrings.h"

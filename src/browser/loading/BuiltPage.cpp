@@ -1,6 +1,6 @@
 #include "browser/loading/BuiltPage.h"
 
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 
 BuiltPage::BuiltPage(ZQCFrame& frame)
     : m_frame(&frame),

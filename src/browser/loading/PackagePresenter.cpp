@@ -1,7 +1,7 @@
 #include "browser/loading/PackagePresenter.h"
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 #include "document/Form.h"
 #include "document/builders/PageOrigin.h"
 #include "document/builders/PromptReader.h"
@@ -107,7 +107,7 @@ void PackagePresenter::AddPackagePage(const PackagePage& page)
     if (!root) return;
 
     Build(*frame, *root, false);
-    if (ZQCFrameBase* content = m_page.GetContent()) content->SetCalcThreaded();
+    if (ZQCFrameBase* content = m_page.GetContent()) content->SetFrameCalcThreaded();
     if (frame == m_view.GetCurFrame()) m_view.ActivateCurFrame();
 }
 

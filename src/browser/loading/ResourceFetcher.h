@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/PageCache.h"
+#include "browser/loading/PageCache.h"
 #include "net/Http.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "browser/loading/Transfer.h"
 
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "document/builders/PageOrigin.h"
 #include "foundation/Md5.h"

@@ -1,8 +1,8 @@
 // ViewLoader: the messages of its request.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeFrame.h"
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeFrame.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PictureRun.h"
 #include "browser/loading/Transfer.h"

@@ -1,4 +1,4 @@
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 #include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/ElementStyle.h"
 #include "document/compiled/PageInfo.h"

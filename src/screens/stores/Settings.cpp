@@ -1,6 +1,6 @@
 #include "screens/stores/Settings.h"
 
-#include "browser/PageCache.h"
+#include "browser/loading/PageCache.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"

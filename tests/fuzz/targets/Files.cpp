@@ -2,7 +2,7 @@
 
 #include "foundation/Files.h"
 
-#include "browser/PageCache.h"
+#include "browser/loading/PageCache.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/IniFile.h"
 #include "foundation/Options.h"

@@ -1,7 +1,7 @@
 // Packages, compiled pages and markup.
 
 #include "browser/GeneralView.h"
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/Answer.h"
 #include "browser/loading/PackagePresenter.h"
 #include "browser/loading/Request.h"

@@ -1,6 +1,6 @@
-#include "browser/HomeFrame.h"
+#include "browser/home/HomeFrame.h"
 
-#include "browser/SearchBox.h"
+#include "browser/home/SearchBox.h"
 #include "controls/CtrlTextEx.h"
 #include "foundation/TraceScope.h"
 #include "layout/MeasuringDC.h"

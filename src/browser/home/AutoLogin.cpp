@@ -1,4 +1,4 @@
-#include "browser/AutoLogin.h"
+#include "browser/home/AutoLogin.h"
 
 #include "browser/loading/PackageFeeder.h"
 #include "document/login/InlinePageMgr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/HomeTab.h"
+#include "browser/home/HomeTab.h"
 #include "platform/Types.h"
 #include "platform/kernel/Thread.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser/HomeTab.h"
+#include "browser/home/HomeTab.h"
 #include "layout/Frame.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "browser/HomeTabList.h"
+#include "browser/home/HomeTabList.h"
 
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/Request.h"

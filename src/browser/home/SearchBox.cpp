@@ -1,4 +1,4 @@
-#include "browser/SearchBox.h"
+#include "browser/home/SearchBox.h"
 
 #include "controls/CtrlButton.h"
 #include "controls/SearchField.h"

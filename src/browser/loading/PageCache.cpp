@@ -1,4 +1,4 @@
-#include "browser/PageCache.h"
+#include "browser/loading/PageCache.h"
 
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
