@@ -60,8 +60,8 @@ bool ZQCTextInputView::OnKeyDown(int key)
 /// menu's commands work on.
 LRESULT ZQCTextInputView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool isKey = message == WM_KEYDOWN || message == WM_KEYUP || message == WM_EDIT_KEYQUERY ||
-                       message == WM_EDIT_KEY;
+    const bool isKey =
+        message == WM_KEYDOWN || message == WM_KEYUP || message == WM_EDIT_KEYQUERY || message == WM_EDIT_KEY;
     if (isKey && (wParam == VK_RETURN || wParam == VK_ACTION)) {
         OnEnter(message);
         return 1;
@@ -76,8 +76,8 @@ LRESULT ZQCTextInputView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return ZQCScreen::WndProc(message, wParam, lParam);
 }
 
-/// Enter searches instead of breaking the line. It does so on its release, which would otherwise follow a link
-/// of the page, and only if it was pressed here and not in the menu that opened the screen.
+/// Enter searches instead of breaking the line. It does so on its release, which would otherwise follow a
+/// link of the page, and only if it was pressed here and not in the menu that opened the screen.
 void ZQCTextInputView::OnEnter(UINT message)
 {
     if (message == WM_KEYDOWN) m_isEnterDown = true;

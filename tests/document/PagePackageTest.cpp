@@ -4,7 +4,6 @@
 #include "document/compiled/Inflate.h"
 #include "foundation/ByteWriter.h"
 
-
 #include <gmock/gmock.h>
 
 namespace {

@@ -63,9 +63,7 @@ std::vector<ZQCCtrlImage*> FindControls(const ItemPictureRequest& request, const
 } // namespace
 
 PictureRun::PictureRun(const BuiltPage& page, const PageResources& resources, CacheKind kind, Courier courier)
-    : m_courier(courier),
-      m_page(page),
-      m_fetcher(kind, page.GetContent()->GetReferer(), GetPictureBox())
+    : m_courier(courier), m_page(page), m_fetcher(kind, page.GetContent()->GetReferer(), GetPictureBox())
 {
     const ZQCFrameBase& content = *page.GetContent();
     const LiveRegistry& registry = LiveRegistry::Get();
