@@ -1,7 +1,6 @@
 #include "controls/ComboBox.h"
 
 #include "controls/PlainLook.h"
-#include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
 #include "shell/WindowMgr.h"
@@ -62,7 +61,7 @@ void ZQCComboBox::ReCalc(HDC /*hdc*/, bool /*force*/)
     m_fReCalc = true;
     if (IsHidden() || (m_nMaxWidth != kAutomatic && m_nFixedHeight != kAutomatic)) return;
 
-    const int width = m_nMaxWidth == kAutomatic ? GetScreenWidth() * 2 / 3 : m_nMaxWidth;
+    const int width = m_nMaxWidth == kAutomatic ? GetUsualInputWidth() : m_nMaxWidth;
     const int rowHeight =
         ZQCFontMgr::GetInstance().GetFont(m_nFontCode)->GetMetrics().LineHeight() + Scale(6);
     // An odd height gives the arrow a middle pixel.

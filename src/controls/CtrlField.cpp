@@ -5,7 +5,6 @@
 #include "foundation/Scale.h"
 #include "platform/controls/EditControl.h"
 #include "platform/gdi/Text.h"
-#include "platform/system/Screen.h"
 #include "shell/WindowMgr.h"
 #include "ui/ItemData.h"
 
@@ -32,7 +31,7 @@ void ZQCCtrlField::StoreText(std::u16string_view text)
 
 std::u16string ZQCCtrlField::FilterInput(std::u16string_view text) const
 {
-    std::u16string line = NormalizeLineBreaks(text);
+    std::u16string line(text);
     line.erase(line.find_last_not_of(u'\n') + 1);
     std::ranges::replace(line, u'\n', u' ');
     if (m_fNumeric) std::erase_if(line, [](char16_t c) { return c < u'0' || c > u'9'; });
@@ -58,7 +57,7 @@ int ZQCCtrlField::MeasureWidth() const
     const RECT padding = ZQCWindowMgr::GetMargins();
     const int64_t wanted = padding.left + int64_t{m_nSize} * GetFont()->GetWidth(u"x") + padding.right;
     if (m_nSize >= 0 && wanted < available) return static_cast<int>(wanted);
-    return GetScreenWidth() * 2 / 3;
+    return GetUsualInputWidth();
 }
 
 RECT ZQCCtrlField::GetBoxRect() const

@@ -18,8 +18,6 @@ public:
     void SetSize(int characters) { m_nSize = characters; }
     void SetWaitText(std::u16string_view text) { m_strWaitText = text; }
 
-    /// Line breaks become spaces, and a numeric field takes only the digits.
-    std::u16string FilterInput(std::u16string_view text) const override;
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;
     void SetFocus() override;
@@ -34,6 +32,8 @@ public:
     bool m_fKeepEdit = false; ///< The edit window stays when the field loses the focus or is deactivated.
 
 protected:
+    /// Line breaks become spaces, and a numeric field takes only the digits.
+    std::u16string FilterInput(std::u16string_view text) const override;
     void StoreText(std::u16string_view text) override;
 
     RECT GetBoxRect() const;

@@ -5,6 +5,7 @@
 #include "platform/window/Keys.h"
 #include "ui/Drawing.h"
 #include "ui/FontMgr.h"
+#include "ui/Geometry.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ namespace {
 bool IsDroppedAtBreak(char16_t c)
 {
     return c == u'\x14' || c == u'\xA0' || c == u'\x3000';
-}
-
-/// Where something that is `width` wide starts when it is aligned within `room`.
-int AlignedLeft(const RECT& room, int width, int align)
-{
-    if (align & Align::Centre) return room.left + (room.Width() - width) / 2;
-    return align & Align::Right ? room.right - width : room.left;
 }
 
 /// A text that needs no wrapping goes to the right unless it is told otherwise.
@@ -86,7 +80,7 @@ void ZQCCtrlTextEx::LayoutText(int align)
     if (width > m_rcItem.Width() && !m_strText.empty()) {
         WrapText(align);
     } else {
-        const int left = AlignedLeft(m_rcItem, width, SingleLineAlign(align));
+        const int left = AlignedLeft(m_rcItem.left, m_rcItem.Width(), width, SingleLineAlign(align));
         m_vecPieces.push_back({Whole(), RECT::At(left, m_rcItem.top, width, m_nTextHeight)});
     }
 
@@ -110,7 +104,8 @@ void ZQCCtrlTextEx::WrapText(int align)
         const Range range{next, next + CountCharsInWidth(positions, next, length, available)};
         const int width = positions[range.end] - positions[range.start] + margins;
         next = range.end;
-        return Piece{range, RECT::At(AlignedLeft(room, width, align), room.top, width, m_nTextHeight)};
+        const int left = AlignedLeft(room.left, room.Width(), width, align);
+        return Piece{range, RECT::At(left, room.top, width, m_nTextHeight)};
     };
 
     const Piece first = fillLine(m_rcItem);

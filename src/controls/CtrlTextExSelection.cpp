@@ -1,5 +1,6 @@
 #include "controls/CtrlTextEx.h"
 #include "foundation/Options.h"
+#include "ui/Geometry.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ bool StartsSelLine(const RECT& rect)
 std::optional<RECT> FindDrag(const ZQCObject* object)
 {
     for (; object; object = object->GetParent()) {
-        if (const std::optional<RECT> drag = object->GetSelRect())
-            return RECT{std::min(drag->left, drag->right), std::min(drag->top, drag->bottom),
-                        std::max(drag->left, drag->right), std::max(drag->top, drag->bottom)};
+        if (const std::optional<RECT> drag = object->GetSelRect()) return Normalised(*drag);
     }
     return std::nullopt;
 }

@@ -63,7 +63,7 @@ void ZQCDatePicker::ReCalc(HDC /*hdc*/, bool /*force*/)
     if (IsHidden() || (m_nMaxWidth != kAutomatic && m_nFixedHeight != kAutomatic)) return;
 
     const int height = ZQCFontMgr::GetInstance().GetFont(m_nFontCode)->GetMetrics().LineHeight() + Scale(6);
-    m_rcItem = RECT::At(m_rcItem.left, m_rcItem.top, GetScreenWidth() * 2 / 3, height);
+    m_rcItem = RECT::At(m_rcItem.left, m_rcItem.top, GetUsualInputWidth(), height);
     if (!g_pIconCalendar) return;
 
     m_pIcon = ScaleImageToHeight(*g_pIconCalendar, height - 2 * Scale(kIconMarginUnits));

@@ -3,10 +3,17 @@
 #include "controls/InputEdit.h"
 #include "controls/PlainLook.h"
 #include "platform/controls/EditControl.h"
+#include "platform/kernel/Utf16.h"
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
 #include "ui/skin/Skin.h"
+
+namespace {
+
+constexpr int kUsualTypingLimit = 260;
+
+} // namespace
 
 ZQCEditField* g_pPasteField = nullptr;
 int g_nPasteSelStart = 0;
@@ -49,6 +56,18 @@ void ZQCEditField::SetText(std::u16string_view text)
     ZQCWindowMgr::Redraw();
 }
 
+void ZQCEditField::PasteText(std::u16string_view text, int start, int end)
+{
+    std::u16string content = GetText();
+    start = std::clamp(start, 0, Count(content));
+    content.erase(start, std::max(end - start, 0));
+
+    const std::u16string accepted = FilterInput(NormalizeLineBreaks(text));
+    const int limit = m_nMaxLength.value_or(0);
+    const int room = limit > 0 ? std::max(limit - Count(content), 0) : Count(accepted);
+    SetText(content.insert(start, TruncateText(accepted, room)));
+}
+
 void ZQCEditField::PlaceEdit() const
 {
     if (OwnsEdit()) MoveInputEdit(GetTextArea(), GetViewRect().value_or(RECT{}));
@@ -79,7 +98,7 @@ void ZQCEditField::OpenEdit(uint32_t style)
         owner->m_fActive = owner == this;
     }
     CreateInputEdit(GetTextArea(), GetViewRect(), m_strText, style, *this, GetFont());
-    LimitInputEdit(m_nMaxLength);
+    LimitInputEdit(m_nMaxLength.value_or(kUsualTypingLimit));
 }
 
 void ZQCEditField::CloseEdit()
@@ -134,10 +153,6 @@ void RememberPasteTarget()
 
 void SetFieldControlText(ZQCObject* control, std::u16string_view text)
 {
-    ZQCEditField* field = ZQCEditField::From(control);
-    if (!field) return;
-
-    std::u16string content = field->GetText();
-    const int start = std::clamp(g_nPasteSelStart, 0, Count(content));
-    field->SetText(content.replace(start, std::max(g_nPasteSelEnd - start, 0), field->FilterInput(text)));
+    if (ZQCEditField* field = ZQCEditField::From(control))
+        field->PasteText(text, g_nPasteSelStart, g_nPasteSelEnd);
 }

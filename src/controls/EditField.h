@@ -3,6 +3,8 @@
 #include "platform/gdi/Font.h"
 #include "ui/Object.h"
 
+#include <limits>
+
 enum class WidgetState;
 struct ZQCTextState;
 
@@ -10,8 +12,6 @@ struct ZQCTextState;
 /// shared edit window, which it opens over its text while it is active.
 class ZQCEditField : public ZQCObject {
 public:
-    static constexpr int kDefaultMaxLength = 260;
-
     /// Null for anything but a field.
     static ZQCEditField* From(ZQCObject* object);
 
@@ -21,8 +21,9 @@ public:
     std::u16string GetText() const;
     /// The edit window gets the text too when it is this field's.
     void SetText(std::u16string_view text);
-    /// What the field accepts of a text that the user wrote or picked on another screen.
-    virtual std::u16string FilterInput(std::u16string_view text) const { return std::u16string(text); }
+    /// Puts a text that the user wrote or picked on another screen in place of the characters from `start` up
+    /// to `end`, as far as the field accepts it.
+    void PasteText(std::u16string_view text, int start = 0, int end = std::numeric_limits<int>::max());
     virtual bool IsPassword() const { return false; }
 
     /// Moves the edit window over the field again, when it is this field's.
@@ -32,12 +33,15 @@ public:
     /// Ends the editing, unless the rectangle stays the same.
     void Move(int x, int y, int width, int height) override;
 
-    int m_nMaxLength = kDefaultMaxLength; ///< Of what the user types.
-    bool m_fNotEmpty = false;             ///< Its form is not submitted while it is empty.
+    /// The page's limit on what the user enters, 0 for any length. Without one only typing has a limit.
+    std::optional<int> m_nMaxLength;
+    bool m_fNotEmpty = false; ///< Its form is not submitted while it is empty.
 
 protected:
     explicit ZQCEditField(ObjectType type) : ZQCObject(type, ControlKind::Field) {}
 
+    /// What the field takes of a pasted text, whose line breaks are line feeds.
+    virtual std::u16string FilterInput(std::u16string_view text) const { return std::u16string(text); }
     /// Stores a text in m_strText.
     virtual void StoreText(std::u16string_view text) = 0;
 

@@ -1,6 +1,7 @@
 #include "controls/PlainLook.h"
 
 #include "foundation/Scale.h"
+#include "platform/system/Screen.h"
 #include "ui/Drawing.h"
 #include "ui/skin/Skin.h"
 
@@ -44,6 +45,11 @@ void DrawInputBox(HDC hdc, const RECT& rect, bool focused)
     FillRect(hdc, {well.right - u, well.top, well.right, well.bottom}, kWhite);
     FillRect(hdc, {well.left + u, well.bottom - u, well.right, well.bottom}, kWhite);
     FillRect(hdc, well.Inflated(-u, -u), focused ? PlainColor::kFocusFill : kIdleFill);
+}
+
+int GetUsualInputWidth()
+{
+    return GetScreenWidth() * 2 / 3;
 }
 
 RECT GetInputTextRect(const RECT& box)

@@ -26,6 +26,9 @@ void DrawOpenFrame(HDC hdc, const RECT& rect, COLORREF color, int thickness);
 /// The sunken box of a field, a combo box or a date: the skin's image of it, or else plain lines.
 void DrawInputBox(HDC hdc, const RECT& rect, bool focused);
 
+/// The width of a field, a combo box or a date that asks for none.
+int GetUsualInputWidth();
+
 /// Where the text goes in an input box that has an arrow or an icon at its right end.
 RECT GetInputTextRect(const RECT& box);
 

@@ -83,7 +83,8 @@ std::vector<ZQCContainer*> ZQCContainer::GetNestedContainers() const
 
 int ZQCContainer::GetMaxWidth(bool inner) const
 {
-    const int width = ZQCObject::GetMaxWidth(inner) - GetBarWidth(); // NOLINT(bugprone-parent-virtual-call)
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): a block's percentages and fitted width do not apply.
+    const int width = ZQCObject::GetMaxWidth(inner) - GetBarWidth();
     return std::max(0, inner ? width - m_nMarginLeft - m_nMarginRight : width);
 }
 

@@ -74,6 +74,7 @@ public:
     POINT LocalToRoot(POINT point) const override;
     RECT GetAbsRect() const override;
     std::optional<RECT> GetViewRect() const override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): it takes the pen between its children too.
     bool HitTest(int x, int y) const override { return ZQCObject::HitTest(x, y); }
 
     // Scrolling
@@ -110,6 +111,8 @@ public:
 
     // Focus
 
+    /// Also with nothing to focus inside, if there is something for the keys to scroll.
+    bool CanFocus() const override;
     void SetFocusIndex(int childIndex) override;
     void FocusAndActivate(bool backward) override;
     void LoseFocus() override;

@@ -19,6 +19,11 @@ bool Overlaps(const RECT& rect, const RECT& view)
 
 } // namespace
 
+bool ZQCContainer::CanFocus() const
+{
+    return ZQCBlock::CanFocus() || (m_fInteractive && IsEnabled() && !IsHidden() && GetMaxScroll() != 0);
+}
+
 void ZQCContainer::SetFocusIndex(int childIndex)
 {
     const LayoutLock lock;

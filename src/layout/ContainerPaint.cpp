@@ -4,18 +4,9 @@
 #include "layout/Container.h"
 #include "platform/gdi/Shapes.h"
 #include "ui/FontMgr.h"
+#include "ui/Geometry.h"
 #include "ui/LayoutLock.h"
 #include "ui/skin/Skin.h"
-
-namespace {
-
-RECT Normalised(const RECT& rect)
-{
-    return {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-            std::max(rect.top, rect.bottom)};
-}
-
-} // namespace
 
 void ZQCContainer::PaintContent(HDC hdc, int shiftX, int shiftY)
 {

@@ -20,7 +20,7 @@ public:
 
     /// Splits an address, with "http://" in front unless it is an http or https one, into the parts.
     /// Escapes are decoded, except those of control characters.
-    virtual void SetURL(std::u16string_view address);
+    void SetURL(std::u16string_view address);
     virtual void SetScheme(std::u16string_view scheme) { m_BaseInfo.scheme = scheme; }
     virtual void SetUserInfo(std::u16string_view userInfo) { m_BaseInfo.userInfo = userInfo; }
     virtual void SetHost(std::u16string_view host) { m_BaseInfo.host = host; }

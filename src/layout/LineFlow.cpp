@@ -4,6 +4,7 @@
 #include "controls/CtrlTextEx.h"
 #include "layout/Block.h"
 #include "ui/BuiltinImages.h"
+#include "ui/Geometry.h"
 
 namespace {
 
@@ -169,14 +170,20 @@ int LineFlow::GetPullUp(int index) const
     return child.m_fLineSpace ? 0 : m_spacing;
 }
 
+/// A line of nothing but anchors and the like leaves no gap.
+bool LineFlow::IsBlankLine(const ZQCObject& last) const
+{
+    return m_lineHeight == 0 && last.IsHidden();
+}
+
 int LineFlow::GetLineGap(const ZQCObject& last) const
 {
-    return m_lineHeight == 0 && last.IsHidden() ? 0 : m_spacing;
+    return IsBlankLine(last) ? 0 : m_spacing;
 }
 
 int LineFlow::GetParagraphGap(ZQCObject& last) const
 {
-    if (m_lineHeight == 0 && last.IsHidden()) return 0;
+    if (IsBlankLine(last)) return 0;
     const ZQCBlock* block = AsPlainBlock(&last);
     return block ? GetGapAfter(*block) : m_spacing;
 }
@@ -219,9 +226,7 @@ void LineFlow::EndLine(CentredMarks marks, int gap)
 
 int LineFlow::GetAlignedLeft(int width) const
 {
-    if (m_lineAlign & Align::Centre) return m_left + (m_width - width) / 2;
-    if (m_lineAlign & Align::Right) return m_left + m_width - width;
-    return m_left;
+    return AlignedLeft(m_left, m_width, width, m_lineAlign);
 }
 
 void LineFlow::PlaceItems(int x, CentredMarks marks) const

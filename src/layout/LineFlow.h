@@ -36,6 +36,7 @@ private:
 
     int GetRoom() const { return m_width - m_lineWidth; }
     int GetPullUp(int index) const;
+    bool IsBlankLine(const ZQCObject& last) const;
     int GetLineGap(const ZQCObject& last) const;
     int GetParagraphGap(ZQCObject& last) const;
     int GetGapAfter(const ZQCBlock& block) const;

@@ -30,7 +30,7 @@ void ZQCTextInputWnd::EditActiveField()
     RememberPasteTarget();
     // The dialog would show a password in the clear and let it be copied.
     const std::optional<std::u16string> text = Edit(field->IsPassword() ? u"" : field->GetText());
-    if (text && g_pPasteField == field) field->SetText(field->FilterInput(*text));
+    if (text && g_pPasteField == field) field->PasteText(*text);
 }
 
 LRESULT ZQCTextInputWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -88,6 +88,18 @@ TEST_F(FieldTest, APastedTextReplacesTheRememberedSelectionAndIsSubmitted)
     EXPECT_EQ(field.GetText(), u"aXY");
 }
 
+TEST_F(FieldTest, APastedTextIsCutToTheLimitThatThePageSet)
+{
+    const std::u16string address(1000, u'a');
+    field.PasteText(address);
+    EXPECT_EQ(field.GetText(), address);
+
+    field.m_nMaxLength = 6;
+    field.SetText(u"hello");
+    field.PasteText(u"UVWXYZ", 2, 4);
+    EXPECT_EQ(Input().value, u"heUVWo");
+}
+
 TEST_F(FieldTest, WhatWasTypedSurvivesHoweverTheEditingEnds)
 {
     const std::function<void()> endings[] = {

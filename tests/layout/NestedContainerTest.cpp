@@ -73,4 +73,13 @@ TEST_F(NestedContainerTest, UpLeavesATabThatHasNothingToFocusAtItsTop)
     EXPECT_FALSE(Tab().HasFocus());
 }
 
+TEST_F(NestedContainerTest, TheKeysScrollATabWithoutAnyLink)
+{
+    AddBox(Tab(), 200, 2000).m_fInteractive = false;
+    Show();
+    for (int press = 0; press < 5; ++press)
+        home.OnKeyDown(VK_DOWN);
+    EXPECT_LT(Tab().GetScrollPos() + Tab().GetPendingScroll(), 0);
+}
+
 } // namespace

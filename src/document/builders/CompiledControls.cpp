@@ -243,7 +243,7 @@ void CompiledPageBuilder::BuildField(const ZQCPageElement& element, const BuildS
     auto field = isMultiLine ? MakeMultiLineField(element) : MakeSingleLineField(element, isPassword);
     field->m_nAlign |= ReadAlignment(element);
     field->m_fNotEmpty = element.GetFlag(AttrId::NoEmpty);
-    field->m_nMaxLength = element.GetUnsigned(AttrId::MaxLen, field->m_nMaxLength);
+    if (element.GetInt(AttrId::MaxLen, -1) != -1) field->m_nMaxLength = element.GetUnsigned(AttrId::MaxLen);
     if (element.GetFlag(AttrId::Hide)) field->Hide();
 
     if (isPassword && scope.form) m_context.state.m_pLoginForm = scope.form;
