@@ -1,6 +1,6 @@
 // Layout and scrolling on a screen of 240 x 320, with paragraphs of 70 Chinese characters.
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Container.h"
 #include "layout/MeasuringDC.h"
 #include "platform/kernel/Event.h"

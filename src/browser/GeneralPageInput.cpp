@@ -2,7 +2,7 @@
 // The bars and the page's own children get theirs from ZQCPage.
 
 #include "browser/GeneralPage.h"
-#include "controls/FindBar.h"
+#include "controls/text/FindBar.h"
 #include "layout/Frame.h"
 #include "shell/LableCtrl.h"
 #include "shell/TitleBar.h"

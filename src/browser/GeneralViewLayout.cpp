@@ -2,8 +2,8 @@
 
 #include "browser/GeneralView.h"
 #include "browser/commands/SettingCommands.h"
-#include "controls/FindBar.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
+#include "controls/text/FindBar.h"
 #include "foundation/GlobalStrings.h"
 #include "layout/Frame.h"
 #include "platform/system/InputPanel.h"

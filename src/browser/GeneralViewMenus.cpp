@@ -1,7 +1,7 @@
 // CGeneralView: its menu, its buttons and its soft keys, kept in step with the current page.
 
 #include "browser/GeneralView.h"
-#include "controls/FindBar.h"
+#include "controls/text/FindBar.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"

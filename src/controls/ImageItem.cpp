@@ -1,7 +1,7 @@
 #include "controls/ImageItem.h"
 
-#include "controls/CtrlTextEx.h"
 #include "controls/PlainLook.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Scale.h"
 #include "foundation/TraceScope.h"
 #include "platform/window/Keys.h"

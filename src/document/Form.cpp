@@ -1,6 +1,6 @@
 #include "document/Form.h"
 
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 #include "document/FormInput.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "controls/ComboBox.h"
 #include "controls/DatePicker.h"
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 
 const ItemFormInput& GetFormInput(const ZQCObject& control)
 {

@@ -3,7 +3,7 @@
 #include "controls/ComboBox.h"
 #include "controls/CtrlButton.h"
 #include "controls/CtrlChoice.h"
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 #include "document/Form.h"
 #include "document/FormInput.h"
 #include "document/RequestRecords.h"

@@ -1,6 +1,6 @@
 #include "layout/BlockPainter.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Block.h"
 #include "ui/Drawing.h"
 #include "ui/skin/Skin.h"

@@ -1,6 +1,6 @@
 // Searches, selections and look-ups, which a block only passes on to its children.
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Block.h"
 
 int ZQCBlock::FindText(std::u16string_view text, ZQCTextMatch*& first)

@@ -1,7 +1,7 @@
 #include "layout/LineFlow.h"
 
 #include "controls/CtrlImage.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Block.h"
 #include "ui/BuiltinImages.h"
 #include "ui/Geometry.h"

@@ -1,7 +1,7 @@
 #include "screens/BookmarkEditView.h"
 
 #include "controls/ComboBox.h"
-#include "controls/CtrlField.h"
+#include "controls/fields/CtrlField.h"
 #include "layout/Container.h"
 #include "screens/stores/BookmarkStore.h"
 #include "ui/Messages.h"

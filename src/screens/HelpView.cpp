@@ -1,6 +1,6 @@
 #include "screens/HelpView.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 #include "layout/Container.h"

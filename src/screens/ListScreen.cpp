@@ -1,7 +1,7 @@
 #include "screens/ListScreen.h"
 
-#include "controls/CtrlTextEx.h"
 #include "controls/ImageItem.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Container.h"
 #include "shell/WindowMgr.h"
 

@@ -1,6 +1,6 @@
 #include "screens/Screen.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
 #include "screens/ClipboardView.h"

@@ -1,8 +1,8 @@
 #include "screens/SearchView.h"
 
-#include "controls/CtrlField.h"
 #include "controls/ImageItem.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/CtrlField.h"
+#include "controls/fields/InputEdit.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Text.h"
 #include "layout/Container.h"

@@ -2,7 +2,7 @@
 
 #include "controls/ComboBox.h"
 #include "controls/CtrlCheckBox.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"

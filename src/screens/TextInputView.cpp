@@ -1,7 +1,7 @@
 #include "screens/TextInputView.h"
 
-#include "controls/FieldEx.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/FieldEx.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/controls/EditControl.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"

@@ -1,6 +1,6 @@
 #include "screens/TextInputWnd.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/system/InputPanel.h"
 #include "platform/system/ResourceTables.h"
 #include "platform/system/SystemMenuBar.h"

@@ -1,6 +1,6 @@
 #include "screens/UrlView.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "platform/kernel/Debug.h"
 #include "platform/kernel/Thread.h"
 #include "ui/FontMgr.h"

@@ -1,7 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "browser/GeneralView.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"

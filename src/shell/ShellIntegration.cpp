@@ -1,7 +1,7 @@
 #include "shell/ShellIntegration.h"
 
-#include "controls/FindBar.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
+#include "controls/text/FindBar.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "platform/kernel/Debug.h"

@@ -1,6 +1,6 @@
 #include "shell/WindowMgr.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Shapes.h"

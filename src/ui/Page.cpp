@@ -1,6 +1,6 @@
 #include "ui/Page.h"
 
-#include "controls/FindBar.h"
+#include "controls/text/FindBar.h"
 #include "layout/Frame.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/window/Window.h"

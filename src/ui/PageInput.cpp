@@ -1,7 +1,7 @@
 // ZQCPage: which object gets the messages, the keys and the pen.
 
-#include "controls/FindBar.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
+#include "controls/text/FindBar.h"
 #include "foundation/Options.h"
 #include "platform/kernel/Debug.h"
 #include "platform/window/Window.h"

@@ -2,7 +2,7 @@
 
 #include "browser/home/HomeFrame.h"
 #include "controls/ComboBox.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"

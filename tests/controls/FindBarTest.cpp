@@ -1,8 +1,8 @@
-#include "controls/FindBar.h"
+#include "controls/text/FindBar.h"
 
 #include "ControlTest.h"
-#include "controls/CtrlTextEx.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "shell/ShellIntegration.h"

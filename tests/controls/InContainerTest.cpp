@@ -2,7 +2,7 @@
 
 #include "controls/ComboBox.h"
 #include "controls/ControlTest.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Container.h"
 #include "ui/LayoutLock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "layout/MeasuringDC.h"

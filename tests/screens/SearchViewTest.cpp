@@ -1,6 +1,6 @@
 #include "screens/SearchView.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "foundation/GlobalStrings.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"

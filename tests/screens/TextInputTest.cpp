@@ -1,4 +1,4 @@
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/system/Screen.h"
 #include "screens/BookmarkEditView.h"
 #include "screens/ScreenTest.h"

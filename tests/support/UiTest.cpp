@@ -1,6 +1,6 @@
 #include "support/UiTest.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
 #include "platform/kernel/Resources.h"
 #include "platform/system/Screen.h"

@@ -1,7 +1,7 @@
 #include "browser/commands/CopyCommands.h"
 
 #include "browser/GeneralView.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/IniFile.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"

@@ -2,7 +2,7 @@
 
 #include "browser/GeneralView.h"
 #include "browser/commands/Screens.h"
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/window/Clipboard.h"
 #include "platform/window/Window.h"
 #include "shell/WindowMgr.h"

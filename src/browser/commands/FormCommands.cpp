@@ -2,9 +2,9 @@
 
 #include "browser/GeneralView.h"
 #include "controls/CtrlButton.h"
-#include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
 #include "controls/ImageItem.h"
+#include "controls/fields/CtrlField.h"
 #include "document/Form.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"

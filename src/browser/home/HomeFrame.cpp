@@ -1,7 +1,7 @@
 #include "browser/home/HomeFrame.h"
 
 #include "browser/home/SearchBox.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/TraceScope.h"
 #include "layout/MeasuringDC.h"
 #include "shell/LableCtrl.h"

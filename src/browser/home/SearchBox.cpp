@@ -1,7 +1,7 @@
 #include "browser/home/SearchBox.h"
 
 #include "controls/CtrlButton.h"
-#include "controls/SearchField.h"
+#include "controls/fields/SearchField.h"
 #include "platform/system/Screen.h"
 #include "ui/Drawing.h"
 #include "ui/ItemData.h"

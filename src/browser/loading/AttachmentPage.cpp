@@ -1,7 +1,7 @@
 #include "browser/loading/AttachmentPage.h"
 
 #include "browser/GeneralView.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"

@@ -4,7 +4,7 @@
 #include "browser/loading/LoadingIndicator.h"
 #include "browser/loading/Request.h"
 #include "controls/CtrlImage.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "foundation/Scale.h"
 #include "foundation/TraceScope.h"

@@ -1,7 +1,7 @@
 #include "document/builders/CompiledPageBuilder.h"
 
 #include "controls/CtrlLine.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "document/Form.h"
 #include "document/builders/ContentControls.h"
 #include "document/builders/ElementStyle.h"

@@ -1,6 +1,6 @@
 #include "document/builders/ContentControls.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Options.h"
 
 void MakeLink(ZQCCtrlTextEx& run, std::unique_ptr<ZQCItemData> target, bool underline)

@@ -1,8 +1,8 @@
 #include "document/builders/LinkLists.h"
 
-#include "controls/CtrlTextEx.h"
 #include "controls/ImageItem.h"
 #include "controls/LinkGroup.h"
+#include "controls/text/CtrlTextEx.h"
 #include "document/builders/ContentControls.h"
 #include "document/builders/LinkCommand.h"
 #include "document/compiled/PageElement.h"

@@ -1,9 +1,9 @@
 #include "document/builders/MarkupElementBuilder.h"
 
 #include "controls/ComboBox.h"
-#include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
-#include "controls/CtrlTextEx.h"
+#include "controls/fields/CtrlField.h"
+#include "controls/text/CtrlTextEx.h"
 #include "document/Form.h"
 #include "document/builders/ContentControls.h"
 #include "foundation/Options.h"

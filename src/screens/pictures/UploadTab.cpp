@@ -1,8 +1,8 @@
 #include "screens/pictures/UploadTab.h"
 
 #include "controls/CtrlButton.h"
-#include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
+#include "controls/fields/CtrlField.h"
 #include "document/Form.h"
 #include "foundation/GlobalStrings.h"
 #include "platform/system/Screen.h"

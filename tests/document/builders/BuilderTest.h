@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "document/Form.h"
 #include "layout/Frame.h"
 #include "support/UiTest.h"

@@ -2,11 +2,11 @@
 
 #include "BuilderTest.h"
 #include "controls/ComboBox.h"
-#include "controls/CtrlField.h"
 #include "controls/CtrlImage.h"
 #include "controls/CtrlRadio.h"
-#include "controls/FieldEx.h"
 #include "controls/ImageItem.h"
+#include "controls/fields/CtrlField.h"
+#include "controls/fields/FieldEx.h"
 #include "document/builders/LinkCommand.h"
 #include "document/builders/PromptReader.h"
 #include "document/compiled/PageInfo.h"

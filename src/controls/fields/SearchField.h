@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CtrlField.h"
+#include "controls/fields/CtrlField.h"
 
 /// The field of the start page's search box, which has an icon before its text.
 class ZQCSearchField : public ZQCCtrlField {

@@ -1,6 +1,6 @@
-#include "controls/TextFinder.h"
+#include "controls/text/TextFinder.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/GlobalStrings.h"
 #include "layout/Frame.h"
 #include "shell/WindowMgr.h"

@@ -1,5 +1,5 @@
-#include "controls/CtrlTextEx.h"
 #include "controls/PlainLook.h"
+#include "controls/text/CtrlTextEx.h"
 #include "foundation/Options.h"
 #include "foundation/Scale.h"
 #include "ui/Drawing.h"

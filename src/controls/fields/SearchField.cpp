@@ -1,4 +1,4 @@
-#include "controls/SearchField.h"
+#include "controls/fields/SearchField.h"
 
 #include "foundation/Scale.h"
 #include "ui/skin/Skin.h"

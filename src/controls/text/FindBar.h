@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/CtrlField.h"
+#include "controls/fields/CtrlField.h"
 
 class ZQCImage;
 

@@ -1,6 +1,6 @@
-#include "controls/TextMatch.h"
+#include "controls/text/TextMatch.h"
 
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
 #include "shell/WindowMgr.h"

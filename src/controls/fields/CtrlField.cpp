@@ -1,4 +1,4 @@
-#include "controls/CtrlField.h"
+#include "controls/fields/CtrlField.h"
 
 #include "controls/CtrlImage.h"
 #include "controls/PlainLook.h"

@@ -1,6 +1,6 @@
-#include "controls/FindBar.h"
+#include "controls/text/FindBar.h"
 
-#include "controls/TextFinder.h"
+#include "controls/text/TextFinder.h"
 #include "foundation/Options.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TextMatch.h"
+#include "controls/text/TextMatch.h"
 #include "platform/gdi/Font.h"
 #include "ui/Object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 
 /// A multi-line field. Each line break of its text is one line feed, however the text was given, and a text
 /// may be set before the field has a size. It shows the first lines that fit; the edit window scrolls.

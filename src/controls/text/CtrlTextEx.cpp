@@ -1,4 +1,4 @@
-#include "controls/CtrlTextEx.h"
+#include "controls/text/CtrlTextEx.h"
 
 #include "foundation/Options.h"
 #include "foundation/Scale.h"

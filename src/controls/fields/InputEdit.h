@@ -2,7 +2,7 @@
 
 // The one native edit window that the fields of all pages share. For the UI thread.
 
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 #include "platform/gdi/Font.h"
 
 class EditControl;

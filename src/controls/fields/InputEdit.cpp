@@ -1,4 +1,4 @@
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 
 #include "foundation/GlobalStrings.h"
 #include "platform/controls/EditControl.h"

@@ -1,6 +1,6 @@
-#include "controls/FieldEx.h"
+#include "controls/fields/FieldEx.h"
 
-#include "controls/InputEdit.h"
+#include "controls/fields/InputEdit.h"
 #include "foundation/Scale.h"
 #include "platform/controls/EditControl.h"
 #include "platform/gdi/Text.h"

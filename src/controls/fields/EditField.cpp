@@ -1,7 +1,7 @@
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 
-#include "controls/InputEdit.h"
 #include "controls/PlainLook.h"
+#include "controls/fields/InputEdit.h"
 #include "platform/controls/EditControl.h"
 #include "platform/kernel/Utf16.h"
 #include "shell/WindowMgr.h"

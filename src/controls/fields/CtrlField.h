@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/EditField.h"
+#include "controls/fields/EditField.h"
 
 /// A single-line field. The value of its ItemFormInput follows its text.
 ///
