@@ -85,8 +85,7 @@ void ZQCContainer::ShowKeyMenu(MenuKey key)
     if (target) point = {target->GetAbsRect().Centre().x, target->GetAbsRect().top};
     if (key == MenuKey::ActionKey && !SHRecognizeGesture()) return;
 
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    ZQCWindowMgr::RedrawNow();
     ZQCMenuBar* own = key == MenuKey::ActionKey ? GetPopupMenu() : nullptr;
     if (key != MenuKey::F9) point = ClientToScreen(ZQCWindowMgr::GetMainWindow(), point);
     ShowContextMenu(own ? *own : ZQCWindowMgr::GetInstance().GetContextMenu(target), target, point);

@@ -45,8 +45,7 @@ bool IsPenHeld()
 /// Shows what has been pressed before something slow or modal follows.
 void PaintNow()
 {
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    ZQCWindowMgr::RedrawNow();
 }
 
 } // namespace

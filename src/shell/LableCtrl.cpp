@@ -10,12 +10,6 @@ namespace {
 
 std::unique_ptr<ZQCLableCtrl> g_windowTabBar;
 
-void RepaintNow()
-{
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
-}
-
 } // namespace
 
 ZQCLableCtrl& ZQCLableCtrl::GetInstance()
@@ -104,9 +98,9 @@ void ZQCLableCtrl::SetCurSel(int index, TabChange change)
     if (change == TabChange::Silent) return;
 
     // The new tab shows before its page is built, which may take a while.
-    RepaintNow();
+    ZQCWindowMgr::RedrawNow();
     NotifySelChange();
-    RepaintNow();
+    ZQCWindowMgr::RedrawNow();
 }
 
 bool ZQCLableCtrl::SelectPrev(TabChange change)

@@ -34,7 +34,7 @@ ZQCObject* TimerOwners::FindOwner(HWND window, uintptr_t id)
     return nullptr;
 }
 
-void TimerOwners::Clear()
+void TimerOwners::ClearTimers()
 {
     const std::lock_guard lock(m_lock);
     m_records.clear();

@@ -12,7 +12,7 @@ public:
     bool Kill(HWND window, const ZQCObject* owner, uintptr_t id);
     /// Null when the id is free; its system timer is then stopped.
     ZQCObject* FindOwner(HWND window, uintptr_t id);
-    void Clear();
+    void ClearTimers();
 
 private:
     struct ZQCTimerRecord {

@@ -1,12 +1,12 @@
 #include "shell/TitleBar.h"
 
 #include "foundation/Format.h"
-#include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "foundation/Scale.h"
 #include "foundation/Time.h"
 #include "platform/window/Window.h"
 #include "shell/WindowMgr.h"
+#include "ui/Bevel.h"
 #include "ui/BuiltinImages.h"
 #include "ui/Drawing.h"
 #include "ui/FontMgr.h"
@@ -26,18 +26,6 @@ std::u16string ClockText()
 {
     const ZQCTime now(ZQCTime::GetCurrentTime());
     return Format(u"%02d:%02d", now.GetHour(), now.GetMinute());
-}
-
-void PaintPlainBar(HDC hdc, const RECT& bar)
-{
-    constexpr COLORREF kLightEdge = WebColor(0x999999);
-    const int u = GetUnit();
-    FillLine(hdc, bar.left, bar.top, bar.right, bar.top, kLightEdge, u);
-    FillLine(hdc, bar.left, bar.top, bar.left, bar.bottom, kLightEdge, u);
-    FillLine(hdc, bar.left + u, bar.bottom - u, bar.right, bar.bottom - u, kBlack, u);
-    FillLine(hdc, bar.right - u, bar.top + u, bar.right - u, bar.bottom, kBlack, u);
-    GradientFillRect(hdc, bar.Inflated(-u, -u), WebColor(0x6E6E6E), WebColor(0x383838),
-                     GradientDirection::Vertical);
 }
 
 } // namespace
@@ -75,8 +63,7 @@ ZQCTitleBar::~ZQCTitleBar()
 void ZQCTitleBar::OnLButtonDown(int, int)
 {
     if (!IsEnabled()) return;
-    PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen,
-                0);
+    PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen);
     m_fPenDown = true;
 }
 
@@ -112,12 +99,10 @@ void ZQCTitleBar::Paint(HDC hdc)
 
     ZQCSkin& skin = ZQCSkin::GetInstance();
     const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"titlebar", bar);
-    if (!widget && !skin.DrawImage(hdc, u"titlebar", bar)) PaintPlainBar(hdc, bar);
+    if (!widget && !skin.DrawImage(hdc, u"titlebar", bar)) DrawPlainBar(hdc, bar);
 
-    const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode),
-                         widget.state ? kNoColor : kWhite);
-    SetBkMode(hdc, BkMode::Transparent);
-    SelectTextState(hdc, ZQCTextState(widget.state));
+    const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
+    const ScopedTextState colors(hdc, widget.state, kWhite);
     PaintTexts(hdc, bar);
 }
 

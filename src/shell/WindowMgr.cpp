@@ -2,7 +2,6 @@
 
 #include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
-#include "platform/gdi/Blit.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
@@ -106,7 +105,7 @@ void ZQCWindowMgr::DestroyInstance()
     FreeDiscarded();
 
     g_windowMgr.reset();
-    g_timers.Clear();
+    g_timers.ClearTimers();
     ZQCFontMgr::DestroyInstance();
 }
 
@@ -204,7 +203,9 @@ LRESULT ZQCWindowMgr::Route(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_PAINT: OnPaint(window); return 1;
     case WM_TIMER: OnTimer(wParam); return 1;
-    case WM_ASYNC_CALL: return Deliver(*FromParam<ZQCAsyncCall>(wParam));
+    case WM_ASYNC_CALL:
+        if (const auto* call = FromParam<ZQCAsyncCall>(wParam)) return Deliver(*call);
+        break;
     case WM_TAB_SELECTED: SwitchWindow(static_cast<int>(wParam), false); return 1;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: NoteKeyDown(wParam); break;
@@ -243,6 +244,12 @@ void ZQCWindowMgr::Redraw(bool force)
 void ZQCWindowMgr::UpdateNow()
 {
     UpdateWindow(g_hMainWnd);
+}
+
+void ZQCWindowMgr::RedrawNow()
+{
+    Redraw();
+    UpdateNow();
 }
 
 void ZQCWindowMgr::OnPaint(HWND window)

@@ -72,6 +72,8 @@ public:
     static void Redraw(bool force = false);
     /// Does the paint that was asked for, at once. UI thread only.
     static void UpdateNow();
+    /// Both of the above, for what must be seen before the handler goes on.
+    static void RedrawNow();
 
     /// The end of the main window's procedure. It holds the LayoutLock.
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

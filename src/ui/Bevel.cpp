@@ -11,3 +11,16 @@ void DrawBevel(HDC hdc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight
     FillLine(hdc, rect.right - u, rect.top + u, rect.right - u, rect.bottom, bottomRight, u);
     FillLine(hdc, rect.left + u, rect.bottom - u, rect.right, rect.bottom - u, bottomRight, u);
 }
+
+void DrawPlate(HDC hdc, const RECT& rect, COLORREF top, COLORREF bottom)
+{
+    GradientFillRect(hdc, rect, top, bottom, GradientDirection::Vertical);
+    DrawBevel(hdc, rect);
+}
+
+void DrawPlainBar(HDC hdc, const RECT& rect)
+{
+    constexpr COLORREF kTop = WebColor(0x6E6E6E);
+    constexpr COLORREF kBottom = WebColor(0x383838);
+    DrawPlate(hdc, rect, kTop, kBottom);
+}

@@ -13,7 +13,7 @@ enum : UINT {
     WM_ASYNC_CALL = 0x595,     ///< (ZQCAsyncCall*) Delivers a deferred call.
     WM_DOWNLOAD_DONE = 0x59D,  ///< (file name or null, is a picture)
     WM_TAB_SELECTED = 0x5A1,   ///< (new index, previous index) A browser window's tab was picked.
-    WM_PROMPT_CLOSED = 0x5A5,  ///< (the dialog, the answer) Ends a modal prompt's loop.
+    WM_PROMPT_CLOSED = 0x5A5,  ///< (the dialog, the answer) Wakes a modal prompt's loop.
     WM_SET_FULLSCREEN = 0x5A8, ///< (on)
     WM_CLOSE_SPLASH = 0x8009,
     WM_SPLASH_CLOSED = 0x800C, ///< (-1) The home tabs may now be refreshed in the background.
@@ -52,6 +52,7 @@ enum : UINT {
     WM_FIND_TEXT = 0x65C,        ///< (the input's purpose, text)
 
     // To a browser view, from itself
+
     WM_SHOW_MESSAGE = 0x8006, ///< (0, const ZQCPagePrompt*) Show the page's own prompt.
     WM_SELECT_HOME = 0x8007,  ///< Show the active home tab, or start loading it.
     WM_OFFER_UPDATE = 0x800A,
@@ -59,6 +60,7 @@ enum : UINT {
     WM_SHOW_MENU_HINT = 0x800E,
 
     // To a browser view, from its request: (generation, content); see browser/loading/Courier.h
+
     WM_SERVERS_ASKED = 0x800F,    ///< The portal's addresses are as good as they get.
     WM_REQUEST_PROGRESS = 0x8010, ///< LoadProgress
     WM_REQUEST_HEADER = 0x8011,   ///< AnswerHeader
@@ -71,6 +73,7 @@ enum : UINT {
     WM_REQUEST_FAILED = 0x8002,   ///< RequestFailure
 
     // To a browser view, from a picture thread: (generation, content)
+
     WM_IMAGE_CONNECTING = 0x8013, ///< The first picture that is not in the cache is being asked for.
     WM_IMAGE_STATUS = 0x8014,     ///< A text for the status bar.
     WM_IMAGE_READY = 0x8004,      ///< FetchedPicture

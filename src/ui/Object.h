@@ -130,7 +130,7 @@ public:
     /// Measures the object and lays out its children.
     virtual void ReCalc(HDC, bool /*force*/) { m_fReCalc = true; }
     /// Despite its name, true when the object is laid out and nothing needs doing.
-    virtual bool NeedReCalc() const { return m_fReCalc; }
+    bool NeedReCalc() const { return m_fReCalc; }
     virtual void ClearReCalc() { m_fReCalc = false; }
     /// Stops the layout threads in and below the object.
     virtual void StopCalc() {}
@@ -167,7 +167,7 @@ public:
     bool IsEnabled() const { return m_fEnabled; }
     virtual void Hide() { m_fHidden = true; }
     virtual void Show() { m_fHidden = false; }
-    virtual bool IsHidden() const { return m_fHidden; }
+    bool IsHidden() const { return m_fHidden; }
     /// `byPen` is set when a tap activates the object, clear when the focus merely arrives.
     virtual void Activate(bool byPen);
     virtual void Deactivate() { m_fActive = false; }
@@ -196,7 +196,7 @@ public:
     // Focus
 
     virtual bool CanFocus() const { return m_fInteractive && IsEnabled() && !IsHidden(); }
-    virtual bool HasFocus() const { return m_fFocus; }
+    bool HasFocus() const { return m_fFocus; }
     virtual void SetFocus();
     virtual void KillFocus();
     /// Takes the focus as it arrives: a block gives it to its first child going down, its last going up.

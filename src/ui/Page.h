@@ -49,7 +49,7 @@ public:
     void AttachChild(ZQCObject& child, ChildOrder order = ChildOrder::Last);
     /// Discards an added child and lets go of an attached one. The focus passes to the first child.
     virtual void RemoveChild(ZQCObject* child);
-    virtual void RemoveAll();
+    void RemoveAll();
     void MoveToFront(ZQCObject* child);
     void MoveToEnd(ZQCObject* child);
     /// Focuses and activates a child without telling the one that had the focus.
@@ -69,7 +69,7 @@ public:
     /// Whether the current frame is a start page's, which has no title bar.
     bool ShowsStartPage() const;
     /// With `update`, a page in front also shows the title in the caption and the title bar.
-    virtual void SetTitle(std::u16string_view title, bool update);
+    void SetTitle(std::u16string_view title, bool update);
     const std::u16string& GetTitle() const { return m_strTitle; }
 
     // What derived pages answer to
@@ -98,7 +98,8 @@ public:
     bool m_fHideSipButton = true;
 
 protected:
-    virtual void OnPaint(HDC hdc);
+    /// Paints the children and the bars.
+    void OnPaint(HDC hdc);
 
     std::u16string m_strTitle;
     ZQCObject* m_pFocusObj = nullptr;

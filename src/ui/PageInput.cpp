@@ -30,9 +30,10 @@ bool IsFocusStop(const ZQCObject* child)
     return child->CanFocus() && !child->GetItemRect().IsEmpty();
 }
 
-/// The child to focus next, going through the children in the order given.
+/// The first stop after the focused child. When none of them has the focus, the first child takes it
+/// even if it is no stop.
 template <typename Iterator>
-ZQCObject* FindNextFocus(Iterator first, Iterator last, const ZQCObject* focused)
+ZQCObject* FindFocusAfter(Iterator first, Iterator last, const ZQCObject* focused)
 {
     Iterator from = std::find(first, last, focused);
     if (from != last)
@@ -44,6 +45,16 @@ ZQCObject* FindNextFocus(Iterator first, Iterator last, const ZQCObject* focused
 
     const Iterator found = std::find_if(from, last, IsFocusStop);
     return found != last ? *found : nullptr;
+}
+
+ZQCObject* FindNextFocus(const std::vector<ZQCObject*>& children, const ZQCObject* focused)
+{
+    return FindFocusAfter(children.begin(), children.end(), focused);
+}
+
+ZQCObject* FindPrevFocus(const std::vector<ZQCObject*>& children, const ZQCObject* focused)
+{
+    return FindFocusAfter(children.rbegin(), children.rend(), focused);
 }
 
 bool Press(ZQCObject& object, int x, int y)
@@ -124,9 +135,8 @@ bool ZQCPage::OnKeyUp(int key)
 bool ZQCPage::MoveFocus(Direction direction)
 {
     if (m_vecChildren.empty()) return false;
-    ZQCObject* next = direction == Direction::Down
-                          ? FindNextFocus(m_vecChildren.begin(), m_vecChildren.end(), m_pFocusObj)
-                          : FindNextFocus(m_vecChildren.rbegin(), m_vecChildren.rend(), m_pFocusObj);
+    ZQCObject* next = direction == Direction::Down ? FindNextFocus(m_vecChildren, m_pFocusObj)
+                                                   : FindPrevFocus(m_vecChildren, m_pFocusObj);
     if (!next) return false;
 
     if (ZQCObject* previous = m_pFocusObj) {

@@ -111,8 +111,7 @@ void ZQCFavoriteView::ShowLastProgress()
 {
     ShowTasks();
     ShowProgressInTitle(true);
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    ZQCWindowMgr::RedrawNow();
 }
 
 void ZQCFavoriteView::ShowTasks()

@@ -121,8 +121,7 @@ void ZQCPreviewView::MoveTo(Slot slot)
         ShowAnimationFrame();
         m_arrivingFrom = kMiddle;
     }
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    ZQCWindowMgr::RedrawNow();
     FlushInputMessages();
 }
 

@@ -1,9 +1,10 @@
 #include "shell/menu/ButtonTooltip.h"
 
+#include "platform/gdi/Shapes.h"
+#include "platform/gdi/Text.h"
 #include "platform/system/Screen.h"
 #include "platform/window/WindowDC.h"
 #include "ui/Bevel.h"
-#include "ui/Drawing.h"
 #include "ui/Metrics.h"
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr COLORREF kPlainTop = WebColor(0x6D6D6D);
 constexpr COLORREF kPlainBottom = WebColor(0x353535);
-constexpr COLORREF kPlainPlate = WebColor(0x536C97);
+constexpr COLORREF kPlainLabel = WebColor(0x536C97);
 
+/// What is cut off the strip to round it.
 std::array<RECT, 5> TooltipCorners(int w, int h)
 {
     const int u = GetUnit();
@@ -43,18 +45,16 @@ void ButtonTooltip::PaintTooltip() const
     const RECT strip = GetClientRect(m_window.Handle());
     ZQCSkin& skin = ZQCSkin::GetInstance();
     FillRect(hdc, strip, g_clrPage);
-    if (!skin.DrawWidget(hdc, u"menu", strip) && !skin.DrawImage(hdc, u"009", strip)) {
-        GradientFillRect(hdc, strip, kPlainTop, kPlainBottom, GradientDirection::Vertical);
-        DrawBevel(hdc, strip);
-    }
+    if (!skin.DrawWidget(hdc, u"menu", strip) && !skin.DrawImage(hdc, u"009", strip))
+        DrawPlate(hdc, strip, kPlainTop, kPlainBottom);
 
     const FontScope font(hdc, m_font);
     const SIZE text = GetTextExtentPoint(hdc, m_label);
-    const RECT plate =
+    const RECT label =
         strip.Inflated((text.cx + Scale(60) - strip.Width()) / 2, (text.cy + Scale(10) - strip.Height()) / 2);
-    const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"tooltip_in_rect", plate);
-    if (!widget) RoundRect(hdc, plate, Scale(4), kPlainPlate);
+    const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"tooltip_in_rect", label);
+    if (!widget) RoundRect(hdc, label, Scale(4), kPlainLabel);
 
     const ScopedTextState colors(hdc, widget.state, kWhite);
-    DrawText(hdc, m_label, plate, DT_CENTER | DT_VCENTER);
+    DrawText(hdc, m_label, label, DT_CENTER | DT_VCENTER);
 }

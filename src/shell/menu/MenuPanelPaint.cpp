@@ -1,3 +1,5 @@
+// MenuPanel: the background, the items and the scroll arrows.
+
 #include "foundation/Format.h"
 #include "foundation/Scale.h"
 #include "shell/menu/MenuPanel.h"
@@ -36,11 +38,8 @@ ZQCDrawnWidget PaintItemBackground(HDC hdc, const RECT& rect, WidgetState state)
 {
     ZQCSkin& skin = ZQCSkin::GetInstance();
     ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"menu_item", rect, state);
-    if (!widget && state == WidgetState::Hover && !skin.DrawImage(hdc, u"tab04", rect)) {
-        const RECT mark = rect.Inflated(-GetUnit(), -GetUnit());
-        GradientFillRect(hdc, mark, kPlainMarkTop, kPlainMarkBottom, GradientDirection::Vertical);
-        DrawBevel(hdc, mark);
-    }
+    if (!widget && state == WidgetState::Hover && !skin.DrawImage(hdc, u"tab04", rect))
+        DrawPlate(hdc, rect.Inflated(-GetUnit(), -GetUnit()), kPlainMarkTop, kPlainMarkBottom);
     return widget;
 }
 

@@ -46,6 +46,7 @@ private:
     bool IsOnBar() const { return m_openingKey != nullptr; }
     int GetDepth() const { return Count(m_levels) - 1; }
     MenuPanel& GetPanel() const { return m_levels.back()->panel; }
+    bool ListHasFocus() const { return GetPanel().GetMarked().has_value(); }
     static RECT GetBarRect();
 
     // MenuPopupInput.cpp. Points are on the screen.
@@ -58,6 +59,7 @@ private:
     void ActivateCurrent();
     void OnPenDown(POINT point);
     void OnPenUp(POINT point);
+    void ChooseAtPoint(POINT point);
     bool Covers(int depth, POINT point) const;
     void ReturnToAncestor(POINT point);
     bool ZQDownEvent(POINT point);

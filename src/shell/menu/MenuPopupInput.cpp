@@ -1,3 +1,5 @@
+// MenuPopup: the keys and the pen.
+
 #include "foundation/TraceScope.h"
 #include "shell/menu/MenuBar.h"
 #include "shell/menu/MenuPopup.h"
@@ -26,13 +28,13 @@ void MenuPopup::OnLeftKey()
 {
     if (GetDepth() > 0)
         CloseSubmenus(GetDepth() - 1);
-    else if (!GetPanel().GetMarked())
+    else if (!ListHasFocus())
         StepButtonFocus(-1);
 }
 
 void MenuPopup::OnRightKey()
 {
-    if (GetPanel().GetMarked())
+    if (ListHasFocus())
         OpenSubmenu();
     else if (GetDepth() == 0)
         StepButtonFocus(1);
@@ -104,7 +106,13 @@ void MenuPopup::OnPenDown(POINT point)
 
 void MenuPopup::OnPenUp(POINT point)
 {
-    if (std::exchange(m_penDown, false) && Covers(GetDepth(), point) && ZQDownEvent(point)) ActivateCurrent();
+    if (std::exchange(m_penDown, false)) ChooseAtPoint(point);
+}
+
+// The pen may have slid from the item that it went down on; the one under it now counts.
+void MenuPopup::ChooseAtPoint(POINT point)
+{
+    if (Covers(GetDepth(), point) && ZQDownEvent(point)) ActivateCurrent();
 }
 
 // The tap does nothing more in the level that it returns to.

@@ -1,3 +1,5 @@
+// MenuPopup: the shapes of its windows, and what they show.
+
 #include "foundation/GlobalStrings.h"
 #include "foundation/Scale.h"
 #include "foundation/TraceScope.h"

@@ -44,7 +44,6 @@ public:
 
     /// kNoColor means none.
     void SetColorKey(COLORREF key) { m_colorKey = key; }
-    COLORREF GetColorKey() const { return m_colorKey; }
 
     /// A picture that keeps its alpha stays in DIB form.
     void SetDIBMode(bool on);

@@ -14,12 +14,6 @@ constexpr int kStepCount = 3;
 /// A paint takes less than a refresh of the screen, so a frame that was not held would never be seen.
 constexpr Milliseconds kFrameTime{25};
 
-void PaintNow()
-{
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
-}
-
 } // namespace
 
 ZQCImage TakePagePicture(ZQCContainer& page)
@@ -36,7 +30,7 @@ ZQCImage TakePagePicture(ZQCContainer& page)
 
 void ShowAnimationFrame()
 {
-    PaintNow();
+    ZQCWindowMgr::RedrawNow();
     Sleep(kFrameTime);
 }
 
@@ -65,7 +59,7 @@ void ZQCSlideEffect::Run()
 {
     for (m_step = 1; m_step < kStepCount; ++m_step)
         ShowAnimationFrame();
-    PaintNow();
+    ZQCWindowMgr::RedrawNow();
     FlushInputMessages();
 }
 

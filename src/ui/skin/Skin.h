@@ -26,7 +26,7 @@ struct ZQCDrawnWidget {
 /// A skin may lack anything, so painters try a widget, then an image, then plain shapes:
 ///
 ///     const ZQCDrawnWidget bar = skin.DrawWidget(hdc, u"bottombar", rect);
-///     if (!bar && !skin.DrawImage(hdc, u"bar", rect)) PaintPlainBar(hdc, rect);
+///     if (!bar && !skin.DrawImage(hdc, u"bar", rect)) DrawPlainBar(hdc, rect);
 ///
 /// Loading belongs to the UI thread; any thread may read and draw meanwhile.
 class ZQCSkin {

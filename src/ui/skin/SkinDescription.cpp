@@ -120,22 +120,30 @@ public:
     {
         if (EqualsNoCase(element, u"skin"))
             m_widgets.ignoreFontColor = ParseInt(FindAttributeNoCase(attributes, u"ignorefontcolor")) != 0;
-        if (EqualsNoCase(element, u"widget")) m_nKind = DocElementKind::Widget;
-        if (m_nKind == DocElementKind::Widget) StartElement(element, attributes);
+        OnStartElement(element, attributes);
         ++m_nDocDepth;
     }
 
     void OnSkinEnd(std::u16string_view element)
     {
         --m_nDocDepth;
-        if (IsInElement(element)) {
-            BuildWidget();
-            Reset();
-        }
+        if (IsInElement(element)) OnWidgetEnd();
         EndElement();
     }
 
 private:
+    void OnStartElement(std::u16string_view element, XmlAttributes attributes)
+    {
+        if (EqualsNoCase(element, u"widget")) m_nKind = DocElementKind::Widget;
+        if (m_nKind == DocElementKind::Widget) StartElement(element, attributes);
+    }
+
+    void OnWidgetEnd()
+    {
+        BuildWidget();
+        Reset();
+    }
+
     void BuildWidget()
     {
         const ZQCDocAttrMap* attributes = FindFirst(u"widget");

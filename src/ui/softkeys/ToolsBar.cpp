@@ -1,11 +1,12 @@
 #include "ui/softkeys/ToolsBar.h"
 
 #include "foundation/GlobalStrings.h"
+#include "foundation/Scale.h"
+#include "platform/gdi/Text.h"
 #include "platform/window/Window.h"
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/Bevel.h"
-#include "ui/Drawing.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
 #include "ui/TextState.h"
@@ -14,13 +15,6 @@
 #include "ui/softkeys/CtrlText.h"
 
 #include <utility>
-
-namespace {
-
-constexpr COLORREF kPlainTop = WebColor(0x6E6E6E);
-constexpr COLORREF kPlainBottom = WebColor(0x383838);
-
-} // namespace
 
 ZQCToolsBar::ZQCToolsBar(bool singleKey) : ZQCObject(ObjectType::ToolsBar), m_fSingleKey(singleKey)
 {
@@ -184,10 +178,7 @@ ZQCDrawnWidget ZQCToolsBar::PaintBackground(HDC hdc, const RECT& rect)
 {
     ZQCSkin& skin = ZQCSkin::GetInstance();
     ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"bottombar", rect);
-    if (!widget && !skin.DrawImage(hdc, u"bar", rect)) {
-        GradientFillRect(hdc, rect, kPlainTop, kPlainBottom, GradientDirection::Vertical);
-        DrawBevel(hdc, rect);
-    }
+    if (!widget && !skin.DrawImage(hdc, u"bar", rect)) DrawPlainBar(hdc, rect);
     return widget;
 }
 
@@ -256,8 +247,7 @@ void ZQCToolsBar::OnLButtonDown(int x, int y)
     if (!target) return;
     target->SetFocus();
     target->OnLButtonDown(x, y);
-    ZQCWindowMgr::Redraw();
-    ZQCWindowMgr::UpdateNow();
+    ZQCWindowMgr::RedrawNow();
 }
 
 ZQCObject* ZQCToolsBar::FindItemAt(int x, int y) const

@@ -36,7 +36,6 @@ public:
     void SetSingleKey() { m_fSingleKey = true; }
 
     const ZQCTButton& GetLeftKey() const { return m_leftKey; }
-    const ZQCTButton& GetRightKey() const { return m_rightKey; }
 
     // Status items: a label, a progress bar, then those that the page adds. On a touch screen none shows
     // beside a right key that has a caption.
