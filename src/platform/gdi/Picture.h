@@ -6,7 +6,7 @@
 
 #include <optional>
 
-inline constexpr int64_t kMaxPicturePixels = 32 * 1024 * 1024;
+inline constexpr int64_t kMaxPicturePixels = int64_t{32} * 1024 * 1024;
 
 /// Decodes PNG, JPEG, GIF (its first frame), BMP, TIFF or WBMP, with alpha. A picture that is damaged
 /// or claims more than kMaxPicturePixels gives nothing.
