@@ -4,8 +4,11 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Input.h"
 #include "platform/window/Message.h"
+#include "platform/window/core/Desktop.h"
 #include "shell/WindowMgr.h"
+#include "ui/Page.h"
 
+#include <cxxabi.h>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -33,6 +36,22 @@ std::optional<std::vector<int>> ParseNumbers(std::string_view text)
         if (!(words >> number) || number < 0 || number > UINT16_MAX) return std::nullopt;
     }
     return numbers;
+}
+
+std::string ClassName(const ZQCPage& view)
+{
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+void ListLayers()
+{
+    for (const WindowTree::Placed& placed : Desktop::Get().windows.FrontToBack()) {
+        if (placed.window->handle != ZQCWindowMgr::GetMainWindow())
+            std::cout << WideToUtf8(placed.window->className) << '\n';
+    }
+    if (const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView()) std::cout << ClassName(*view) << '\n';
 }
 
 } // namespace
@@ -114,6 +133,8 @@ Driver::Refusal Driver::StartWithNumbers(std::string_view command, const std::ve
         RotateScreen();
     else if (is("texts", 0))
         ListTexts();
+    else if (is("layers", 0))
+        ListLayers();
     else
         return "unknown command or bad arguments";
     return std::nullopt;

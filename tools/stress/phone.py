@@ -1,0 +1,174 @@
+"""One run of tarno-drive, watched for everything that must not happen."""
+
+import os
+import select
+import signal
+import subprocess
+import tempfile
+import time
+from collections import deque
+from dataclasses import dataclass
+from pathlib import Path
+
+SCREENS = {"phone": (240, 320), "touch": (240, 320), "touch-vga": (480, 640)}
+PATIENCE = 60  # Seconds without an answer that count as a hang.
+SANITIZER_OPTIONS = {
+    "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
+    "UBSAN_OPTIONS": "print_stacktrace=1",
+    "TSAN_OPTIONS": "handle_abort=1:halt_on_error=1:second_deadlock_stack=1",
+}
+
+DEVICE_INI = """\
+[portal]
+content = {portal}
+transcoding = {portal}
+config = {portal}
+installer = {portal}
+music = {portal}
+
+[programs]
+call = true
+sms = true
+installer = true
+open = true
+
+[camera]
+picture = My Documents/view.png
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+class Exited(Exception):
+    """The user has left the program, and it has ended well."""
+
+
+@dataclass
+class Text:
+    x: int  # Of its middle.
+    y: int
+    words: str
+
+
+def prepare_root(root, portal):
+    (root / "My Documents").mkdir(parents=True)
+    (root / "My Documents/view.png").write_bytes(portal.photograph())
+    (root / "device.ini").write_text(DEVICE_INI.format(portal=portal.host))
+    return root
+
+
+class Phone:
+    """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream."""
+
+    def __init__(self, program, root, device, **environment):
+        self.device = device
+        self.recent = deque(maxlen=30)
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, bufsize=0,
+            env={**SANITIZER_OPTIONS, **os.environ, **environment,
+                 "TARNO_ROOT": str(root), "TARNO_DEVICE": device, "TARNO_DEBUG": "0"})
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.kill()
+        for stream in (self.process.stdin, self.process.stdout, self.errors):
+            stream.close()
+
+    def send(self, command):
+        """Does not wait for the answer."""
+        self.recent.append(command)
+        try:
+            self.process.stdin.write(command.encode() + b"\n")
+        except BrokenPipeError:
+            self._leave()
+
+    def do(self, *commands):
+        """Gives the lines of the last answer."""
+        for command in commands:
+            self.send(command)
+            *lines, verdict = self._read_answer()
+            self._check_errors()
+            if verdict != "ok":
+                raise self._failure(verdict)
+        return lines
+
+    def texts(self):
+        fields = (line.split(" ", 4) for line in self._ask("texts"))
+        return [Text(int(x) + int(width) // 2, int(y) + int(height) // 2, words) for x, y, width, height, words in fields]
+
+    def layers(self):
+        return self._ask("layers")
+
+    def resources(self):
+        """Resident KiB, threads and descriptors."""
+        process = Path(f"/proc/{self.process.pid}")
+        status = dict(line.split(":", 1) for line in (process / "status").read_text().splitlines())
+        return int(status["RssAnon"].split()[0]), int(status["Threads"]), len(os.listdir(process / "fd"))
+
+    def begin_exit(self):
+        self.recent.append("(end of input)")
+        self.process.stdin.close()
+
+    def exit(self):
+        self.begin_exit()
+        self._await_end()
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+
+    def _ask(self, question):
+        """A question changes nothing, so it is left out of the recent commands."""
+        recent = self.recent.copy()
+        lines = self.do(question)
+        self.recent = recent
+        return lines
+
+    def _read_answer(self):
+        answer = b""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            if not select.select([self.process.stdout], [], [], max(0, deadline - time.monotonic()))[0]:
+                raise self._hang()
+            piece = self.process.stdout.read(65536)
+            if not piece:
+                self._leave()
+            answer += piece
+            *lines, rest = answer.decode(errors="replace").split("\n")
+            if not rest and (lines[-1] == "ok" or lines[-1].startswith("fail: ")):
+                return lines
+
+    def _leave(self):
+        self._await_end()
+        raise Exited
+
+    def _await_end(self):
+        try:
+            code = self.process.wait(PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise self._hang() from None
+        if code != 0:
+            raise self._failure(f"the program ended with {code}")
+        self._check_errors()
+
+    def _check_errors(self):
+        if os.fstat(self.errors.fileno()).st_size:
+            raise self._failure("the program wrote to its error stream")
+
+    def _hang(self):
+        self.process.send_signal(signal.SIGABRT)  # A sanitizer answers with the stack.
+        return self._failure(f"no answer in {PATIENCE} s")
+
+    def _failure(self, reason):
+        try:
+            self.process.wait(10)  # A report may be half written.
+        except subprocess.TimeoutExpired:
+            self.kill()
+        self.errors.seek(0)
+        return Failure("\n".join([f"{reason}, on {self.device} after:", *self.recent,
+                                  self.errors.read().decode(errors="replace")]))

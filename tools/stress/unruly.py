@@ -1,0 +1,161 @@
+"""The stand-in portal on a bad day: it stalls, drips, cuts and garbles."""
+
+import io
+import random
+import re
+import select
+import struct
+import sys
+import threading
+import time
+import zlib
+from collections import Counter
+from pathlib import Path
+from urllib.parse import urlsplit
+
+sys.path.append(str(Path(__file__).resolve().parent.parent / "portal"))
+
+import compiled
+import pages
+import pictures
+import portal
+import transcode
+import wap
+
+PATHS = sorted([*pages.ROUTES, *wap.ROUTES])
+LONGEST_STALL = 3  # Seconds.
+EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
+
+# A garbled host would send the browser out into the real network.
+LOCAL_HOST = re.compile(rb"(http://)?(127\.0\.0\.1|wap\.localhost)(:\d+/)?")
+
+
+def garbled(data, dice, header=0):
+    """With a few bytes changed, within the first `header` ones if that is given."""
+    result = bytearray(data)
+    for _ in range(dice.randint(1, 4) if data else 0):
+        noise = dice.choice([dice.randbytes(1), bytes([dice.randrange(40)]), dice.choice(EXTREMES)])
+        start = dice.randrange(header or len(data))
+        result[start:start + len(noise)] = noise
+    for host in LOCAL_HOST.finditer(data):
+        result[host.start():host.end()] = host[0]
+    return bytes(result[:len(data)])
+
+
+def with_garbled_pages(package, dice):
+    """A sound package around damaged pages, which get past the checksum to the builder."""
+    size, count = struct.unpack_from("<IH", package, 4)
+    table = [divmod(entry, 1 << 28) for entry in struct.unpack_from(f"<{count}I", package, 10)]
+    ends = [start for _, start in table[1:]] + [size]
+    parts = [(kind, package[start:end]) for (kind, start), end in zip(table, ends)]
+    return compiled.package(
+        [garbled(zlib.decompress(part[4:]), dice) for kind, part in parts if kind == compiled.PAGE_PART],
+        [part for kind, part in parts if kind == compiled.PICTURE_PART], elements_per_page=1)
+
+
+class Handler(portal.Handler):
+    def do_GET(self):
+        wire, self.wfile = self.wfile, io.BytesIO()
+        super().do_GET()
+        answer, self.wfile = self.wfile.getvalue(), wire
+
+        self.dice = self.server.next_dice()
+        faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages]
+        deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
+        self.server.deliveries[deliver.__name__] += 1
+        deliver(answer)
+
+    do_POST = do_GET
+
+    def behave(self, answer):
+        self.wfile.write(answer)
+
+    def stall(self, answer):
+        sent = self.dice.choice([0, self.dice.randrange(len(answer))])
+        self.wfile.write(answer[:sent])
+        select.select([self.connection], [], [], self.dice.uniform(0, LONGEST_STALL))
+        self.wfile.write(answer[sent:])
+
+    def drip(self, answer):
+        cuts = sorted(self.dice.sample(range(1, len(answer)), self.dice.randint(2, 20)))
+        for start, end in zip([0, *cuts], [*cuts, len(answer)]):
+            self.wfile.write(answer[start:end])
+            time.sleep(self.dice.uniform(0, 0.05))
+
+    def cut(self, answer):
+        self.send_last(answer[:self.dice.randrange(len(answer))])
+
+    def garble_header(self, answer):
+        self.send_last(garbled(answer, self.dice, header=answer.index(b"\r\n\r\n")))
+
+    def garble_body(self, answer):
+        header, gap, body = answer.partition(b"\r\n\r\n")
+        self.wfile.write(header + gap + garbled(body, self.dice))
+
+    def garble_pages(self, answer):
+        header, gap, body = answer.partition(b"\r\n\r\n")
+        if compiled.CONTENT_TYPE.encode() not in header:
+            return self.garble_body(answer)
+        body = with_garbled_pages(body, self.dice)
+        self.wfile.write(re.sub(rb"(?<=Content-Length: )\d+", b"%d" % len(body), header) + gap + body)
+
+    def send_last(self, data):
+        self.wfile.write(data)
+        self.close_connection = True
+
+    def log_request(self, code="-", size="-"):
+        pass
+
+    def log_error(self, *_):
+        pass
+
+
+class Portal(portal.Server):
+    """Serves from threads of its own, inside a `with`. Counts the pages asked for and how they were delivered."""
+
+    def __init__(self):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.host = f"127.0.0.1:{self.server_port}"
+        self.visits = Counter()
+        self.deliveries = Counter()
+        self.misbehave(seed=0, fault_rate=0)
+
+        for routes in (pages.ROUTES, wap.ROUTES):
+            routes.update({path: self._counted(path, page) for path, page in routes.items()})
+        transcode.open_url = self._kept_at_home(transcode.open_url)
+
+    def __enter__(self):
+        threading.Thread(target=self.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *_):
+        self.shutdown()
+        self.server_close()
+
+    def misbehave(self, seed, fault_rate):
+        self.seeds = random.Random(seed)
+        self.fault_rate = fault_rate
+
+    def next_dice(self):
+        return random.Random(self.seeds.getrandbits(64))
+
+    def address(self, path):
+        host = "wap.localhost" if urlsplit(path).path in wap.ROUTES else "127.0.0.1"
+        return f"http://{host}:{self.server_port}{path}"
+
+    @staticmethod
+    def photograph():
+        return pictures.landscape("dusk", 160, 120)
+
+    def _counted(self, path, page):
+        def count(request):
+            self.visits[path] += 1
+            return page(request)
+        return count
+
+    def _kept_at_home(self, open_url):
+        def open_own_url(url):
+            if urlsplit(url).netloc != self.host:
+                raise ValueError("the web is out of reach")
+            return open_url(url)
+        return open_own_url
