@@ -56,6 +56,24 @@ std::optional<Range> FindValue(std::u16string_view text, size_t body, std::u16st
     return std::nullopt;
 }
 
+bool IsWritable(const IniEntry& entry)
+{
+    // A line end in a value, such as a skin's name, would bring entries of its own.
+    return !entry.section.empty() && !entry.key.empty() && !entry.value.empty() &&
+           entry.value.find(kLineEnd) == std::u16string::npos;
+}
+
+void SetEntry(std::u16string& text, const IniEntry& entry)
+{
+    const std::u16string line = Format(u"%s=%s\r\n", entry.key, entry.value);
+    if (const std::optional<size_t> body = FindBody(text, entry.section); !body)
+        text += HeaderOf(entry.section) + line;
+    else if (const std::optional<Range> old = FindValue(text, *body, entry.key))
+        text.replace(old->start, old->length, entry.value);
+    else
+        text.insert(*body, line);
+}
+
 } // namespace
 
 void SelectIniFile(std::u16string_view name)
@@ -80,18 +98,15 @@ std::u16string ReadIniValue(std::u16string_view section, std::u16string_view key
 
 bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u16string_view value)
 {
-    // A line end in a value, such as a skin's name, would bring entries of its own.
-    if (section.empty() || key.empty() || value.empty() || value.find(kLineEnd) != value.npos) return false;
-    std::optional<std::u16string> text = LoadText();
-    if (!text) return false;
+    return WriteIniValues({{section, key, std::u16string(value)}});
+}
 
-    const std::u16string entry = Format(u"%s=%s\r\n", key, value);
-    if (const std::optional<size_t> body = FindBody(*text, section); !body)
-        *text += HeaderOf(section) + entry;
-    else if (const std::optional<Range> old = FindValue(*text, *body, key))
-        text->replace(old->start, old->length, value);
-    else
-        text->insert(*body, entry);
+bool WriteIniValues(const std::vector<IniEntry>& entries)
+{
+    std::optional<std::u16string> text = LoadText();
+    if (!text || !std::ranges::all_of(entries, IsWritable)) return false;
+    for (const IniEntry& entry : entries)
+        SetEntry(*text, entry);
 
     ByteWriter writer;
     writer.Utf16(*text);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern std::u16string g_strIniFile;
 
@@ -19,3 +20,12 @@ std::u16string ReadIniValue(std::u16string_view section, std::u16string_view key
 /// A new key becomes the first of its section. An empty value cannot be written. A failure leaves
 /// the file as it was.
 bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+
+struct IniEntry {
+    std::u16string_view section;
+    std::u16string_view key;
+    std::u16string value;
+};
+
+/// All in one step, or none.
+bool WriteIniValues(const std::vector<IniEntry>& entries);

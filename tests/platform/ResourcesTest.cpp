@@ -1,5 +1,6 @@
 #include "platform/kernel/Resources.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,17 @@ TEST(Resources, PicturesAreBuiltInWhole)
               file_size(SourceFolder() / "resources/images/back.png"));
     EXPECT_TRUE(AsText(LoadResource("images/back.png")).starts_with("\x89PNG"));
     EXPECT_TRUE(LoadResource("art/render.py").empty());
+}
+
+TEST(Resources, AnInstallationThatWasCutShortIsFinishedAtTheNextStart)
+{
+    const TestDevice device;
+    {
+        const FileSizeLimit full(1000);
+        ASSERT_FALSE(InstallShippedFiles());
+    }
+    ASSERT_TRUE(InstallShippedFiles());
+    EXPECT_TRUE(device.ReadAppFile("Skin/default.zip").starts_with("PK"));
 }
 
 TEST(Resources, OnlyTheFirstStartInstallsTheSkins)

@@ -10,7 +10,7 @@ import time
 from collections import Counter
 from contextlib import suppress
 
-from monkey import COMMANDS, open_address
+from monkey import command, open_address
 from phone import Failure, Phone, prepare_root
 
 START, EXIT = "wait 首页", "(exit)"
@@ -23,9 +23,6 @@ SCRATCH = ("*.tmp", "cache*.dat", "temp.gbf", "thirdcfg.dat")
 
 
 def errand(portal, user):
-    def command(name):
-        return f"command {COMMANDS[name]}"
-
     def fill_next_field(text):
         return ["key down", "key enter", "type " + text, "key enter"]
 

@@ -4,6 +4,7 @@ import random
 import re
 import time
 from collections import Counter
+from itertools import islice
 from pathlib import Path
 
 from phone import SCREENS, Exited, Failure, Phone, prepare_root
@@ -11,17 +12,18 @@ from unruly import PATHS
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 SESSION_LENGTH = 1000  # Actions with one seed, one device and one root.
-FAULT_RATES = (0.1, 0.3, 0.6)
+FAULT_RATES = (0.15, 0.4, 0.7)
 
-BROWSER = "CGeneralView"
+BROWSER, PROMPT = "CGeneralView", "ZQCPromptDlg"
 SYSTEM_BARS = {"HHTaskBar", "MenuBar"}
 PLACES = {
-    BROWSER, "ZQCBookmarkEditView", "ZQCBookmarkView", "ZQCClipboardView", "ZQCFavoriteView", "ZQCHelpView",
-    "ZQCHistoryView", "ZQCImageView", "ZQCPreviewView", "ZQCPromptDlg", "ZQCSearchView", "ZQCSettingView",
+    BROWSER, PROMPT, "ZQCBookmarkEditView", "ZQCBookmarkView", "ZQCClipboardView", "ZQCFavoriteView", "ZQCHelpView",
+    "ZQCHistoryView", "ZQCImageView", "ZQCPreviewView", "ZQCSearchView", "ZQCSettingView",
     "ZQCTextInputView", "ZQCUploadImgView", "ZQCUrlView",
     "Dialog", "FilePicker", "MNU", "SysDateTimePick32", "SysMonthCal32", "edit",
 }
 
+FORMS = ["/sample/form.gbza", "/sample/form.gbza", "/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
 WORDS = ["塔诺", "山", "a", "2468", "form", "two words", " ", "%s%n", "a/b\\c", "<&\">", "😀", "很长的一句话，" * 40]
 
@@ -35,9 +37,13 @@ def read_commands():
 COMMANDS = read_commands()
 
 
+def command(name):
+    return f"command {COMMANDS[name]}"
+
+
 def open_address(url):
     """The steps that take the browser view to an address."""
-    return [f"command {COMMANDS['Search']}", f"type {url}", "key enter"]
+    return [command("Search"), f"type {url}", "key enter"]
 
 
 class Monkey:
@@ -53,7 +59,9 @@ class Monkey:
         if self.phone.device != "phone":
             habits |= {self.tap_text: 40, self.tap: 14, self.drag: 5, self.hold: 1}
         if set(layers) - SYSTEM_BARS == {BROWSER}:
-            habits |= {self.command: 14, self.visit: 4, self.juggle_windows: 3}
+            habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 1, self.navigate: 8, self.juggle_windows: 4}
+        else:
+            habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
 
     def point(self):
@@ -77,6 +85,9 @@ class Monkey:
     def use_menu(self):
         return ["key soft1", *self.walk()]
 
+    def answer(self):
+        return ["key " + self.dice.choice(["soft1", "soft2", "soft2"])]
+
     def write(self):
         return ["type " + self.dice.choice(WORDS)]
 
@@ -99,15 +110,25 @@ class Monkey:
         time.sleep(self.dice.uniform(0, 0.1))
         return []
 
-    def command(self):
-        return [f"command {self.dice.choice(list(COMMANDS.values()))}"]
+    def give_command(self):
+        return [command(self.dice.choice(list(COMMANDS)))]
 
     def visit(self):
         return open_address(self.portal.address(self.dice.choice(PATHS)))
 
+    def fill_form(self):
+        """The controls far down a form are out of reach of a short walk."""
+        yield from open_address(self.portal.address(self.dice.choice(FORMS)))
+        time.sleep(0.1)
+        yield from ["key down"] * self.dice.randint(1, 11)
+        yield "key enter"
+
+    def navigate(self):
+        return [command(self.dice.choice(["Back", "Forward", "Reload", "Stop", "Home", "NextHomeTab", "Preview"]))]
+
     def juggle_windows(self):
-        name = self.dice.choice(["NewWindow", "OpenInNewWindow", "OpenInBackground", "NextWindow", "CloseWindow"])
-        return [f"command {COMMANDS[name]}"]
+        names = ["NewWindow", "OpenInNewWindow", "OpenInBackground", "NextWindow", "CloseWindow"]
+        return [command(self.dice.choice(names))]
 
 
 def play_session(program, portal, folder, seed, length, places):
@@ -125,7 +146,7 @@ def play_session(program, portal, folder, seed, length, places):
                 while done < length:
                     layers = phone.layers()
                     places.update(set(layers) - SYSTEM_BARS)
-                    for action in monkey.choose(layers)[:length - done]:
+                    for action in islice(monkey.choose(layers), length - done):
                         phone.do(action)
                         done += 1
                 phone.exit()

@@ -94,7 +94,7 @@ class Phone:
             *lines, verdict = self._read_answer()
             self._check_errors()
             if verdict != "ok":
-                raise self._failure(verdict)
+                raise self._failure(f"{verdict} among {[text.words for text in self.texts()]}")
         return lines
 
     def texts(self):

@@ -7,7 +7,7 @@
 #include "platform/kernel/ShareClaim.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <mutex>
 
 #include <fcntl.h>
 
@@ -129,9 +129,13 @@ bool ReplaceFile(std::u16string_view path, ByteView content)
     if (const auto old = Describe(*hostPath); old && old->isDirectory)
         return FailWith(FileError::AccessDenied);
 
-    // The colon keeps the name out of the device's sight, should a crash leave the file behind.
-    std::string temporary = hostPath->parent_path() / ".new:XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    // Writers take turns at one name, so what a crash leaves behind goes with the next write in that folder.
+    // The colon keeps it out of the device's sight until then.
+    static std::mutex turn;
+    const std::scoped_lock lock(turn);
+    const fs::path temporary = hostPath->parent_path() / ".new:";
+    unlink(temporary.c_str());
+    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file) return FailWithHostError();
     if (WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 &&
         std::rename(temporary.c_str(), hostPath->c_str()) == 0)

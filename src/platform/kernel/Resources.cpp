@@ -24,14 +24,15 @@ ByteView LoadResource(std::string_view name)
 
 bool InstallShippedFiles()
 {
-    constexpr std::string_view kSkinFolder = "Skin/";
-    const auto onDevice = [](std::string_view name) {
-        return std::u16string(kAppDirectory) + Utf8ToWide(name);
-    };
-    if (FileExists(onDevice(kSkinFolder))) return true;
-    if (!CreateParentDirectories(kAppDirectory) || !CreateDirectory(onDevice(kSkinFolder))) return false;
+    constexpr std::string_view kSkinPrefix = "Skin/";
+    const std::u16string folder = std::u16string(kAppDirectory) + u"Skin";
+    if (FileExists(folder)) return true;
 
-    return std::ranges::all_of(EmbeddedFiles(), [&](const EmbeddedFile& file) {
-        return !file.name.starts_with(kSkinFolder) || ReplaceFile(onDevice(file.name), file.content);
-    });
+    // The folder gets its name last, or a start that is cut short would leave it incomplete for good.
+    const std::u16string draft = folder + u".new\\";
+    const auto install = [&](const EmbeddedFile& file) {
+        return !file.name.starts_with(kSkinPrefix) ||
+               ReplaceFile(draft + Utf8ToWide(file.name.substr(kSkinPrefix.size())), file.content);
+    };
+    return CreateParentDirectories(draft) && std::ranges::all_of(EmbeddedFiles(), install) && MoveFile(draft, folder);
 }

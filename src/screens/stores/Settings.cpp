@@ -101,11 +101,11 @@ void LoadSettings()
 bool SaveSettings()
 {
     SelectIniFile(kSettingsFile);
-    bool saved = WriteIniValue(kNet, kDestinationKey, StringFromGUID2(g_guidNetDest));
+    std::vector<IniEntry> entries{{kNet, kDestinationKey, StringFromGUID2(g_guidNetDest)}};
     ForEachNumber([&](std::u16string_view section, std::u16string_view key, const auto& option) {
-        saved &= WriteIniValue(section, key, Format(u"%d", static_cast<int>(option.load())));
+        entries.push_back({section, key, Format(u"%d", static_cast<int>(option.load()))});
     });
-    return saved;
+    return WriteIniValues(entries);
 }
 
 void ClearCookies()
