@@ -190,7 +190,6 @@ public:
     BuildState m_build;
     PageResources m_resources;
     CardTimer m_card;
-    Attachment m_attachment;
     UpdateOffer m_update;
     CookieJarRef m_pCookieJar; ///< Of the current page's host.
 

@@ -25,7 +25,6 @@ void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& 
     BuildOutcome outcome = builder.Build(parent, {&container, form, frame});
     UseCookiesOf(m_build.m_baseHost);
     if (outcome.title) ShowTitle(*outcome.title, frame);
-    if (outcome.attachment) m_attachment = std::move(*outcome.attachment);
     if (!outcome.jumpUrl.empty()) m_navigation.m_strPendingUrl = std::move(outcome.jumpUrl);
     if (outcome.wapUrl) FetchWapAttachment(*outcome.wapUrl, frame);
 }
@@ -40,7 +39,6 @@ void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* f
     ++m_navigation.m_nRetryCount;
     m_navigation.m_bReplacePage = true;
     m_navigation.m_server = {};
-    m_attachment = {};
     if (frame) frame->m_fMarkupPage = true;
     DebugPrint("Wap jumping Line: %d; URL: %s\n", __LINE__, address);
     StartFormThread(nullptr, address, nullptr);
@@ -100,10 +98,7 @@ void CGeneralView::OpenMarkupPage()
 
     // The start page holds only its tabs' pages.
     const bool replaces = m_navigation.m_bReplacePage && GetCurFrame() && !GetCurFrame()->m_fHomePage;
-    if (replaces) {
-        ClearCurrentFrame();
-        m_attachment = {};
-    }
+    if (replaces) ClearCurrentFrame();
     ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
     frame.SetURL(m_navigation.m_strResponseUrl);
     m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);

@@ -37,6 +37,7 @@ void ZQCFrame::ClearContent()
     m_pLeftButton.reset();
     m_pRightButton.reset();
     m_Params.clear();
+    m_offeredFile = {};
 }
 
 void ZQCFrame::ClearFrameCalc()

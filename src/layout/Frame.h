@@ -10,6 +10,12 @@ class ZQCTButton;
 struct ZQCHomeTab;
 struct ZQCHomeTabRecord;
 
+/// A file that a page offers for download.
+struct OfferedFile {
+    std::u16string m_strAttachUrl;
+    std::u16string m_strAttachName; ///< As the server gave it. It is made safe when the download starts.
+};
+
 /// One visited page, with all that the view needs to show it as the current one.
 class ZQCFrame : public ZQCFrameBase {
 public:
@@ -18,7 +24,7 @@ public:
     ZQCFrame();
     ~ZQCFrame() override;
 
-    /// Also drops the pictures, the soft keys and the parameters. The title stays.
+    /// Also drops the pictures, the soft keys, the offered file and the parameters. The title stays.
     void ClearContent() override;
     /// Lays the frame out afresh, without waiting for a paint.
     virtual void ClearFrameCalc();
@@ -69,6 +75,7 @@ public:
 
     /// The page came as markup, so its links are fetched directly.
     bool m_fMarkupPage = false;
+    OfferedFile m_offeredFile;
 
 private:
     std::u16string m_strTitle = u"掌上塔诺";

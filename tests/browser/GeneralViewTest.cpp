@@ -74,8 +74,7 @@ TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
     };
     view.AddNewFrame();
     for (const auto& [offered, saved] : cases) {
-        view.AddNewFrame();
-        view.m_attachment = {u"http://127.0.0.1:1/" + std::u16string(saved), offered};
+        view.AddNewFrame().m_offeredFile = {u"http://127.0.0.1:1/" + std::u16string(saved), offered};
         view.OnCommand(ViewCommand::DownloadAttachment);
         EXPECT_EQ(ZQCDownloadMgr::GetInstance().GetFileName(0), saved);
         EXPECT_EQ(view.GetPageCount(), 1);

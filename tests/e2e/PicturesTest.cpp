@@ -26,6 +26,15 @@ TEST_F(PicturesTest, AnAttachmentGoesFromItsOfferToTheSavedPictures)
 {
     ASSERT_TRUE(drive->Click("下载"));
     ASSERT_TRUE(drive->Wait("文件：山景.png"));
+
+    // The offer is the page's own, whatever is built after it.
+    ASSERT_TRUE(drive->Command(ViewCommand::Search));
+    ASSERT_TRUE(drive->Type("form"));
+    ASSERT_TRUE(drive->Key("enter"));
+    ASSERT_TRUE(drive->Wait("搜索“form”"));
+    ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    ASSERT_TRUE(drive->Wait("文件：山景.png"));
+
     ASSERT_TRUE(drive->Key("soft1"));
     ASSERT_TRUE(drive->Wait("下载成功"));
     ASSERT_TRUE(drive->Click("确定"));

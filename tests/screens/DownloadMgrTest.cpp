@@ -107,6 +107,7 @@ TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrARestart)
         EXPECT_TRUE(device.ReadAppFile(Format("Download/%d.zip", i)) == content);
         EXPECT_FALSE(IsThere(Format("%d.tmp", i)));
     }
+    EXPECT_EQ(Downloads().AddTask(nginx.Url("/0.zip"), u"again.zip"), 0);
 }
 
 TEST_F(DownloadMgrTest, FailuresFreeTheirSlotsAndSuccessesAreFiled)

@@ -20,6 +20,8 @@ AIMED = 0.8  # The share of kills that fall into a step that writes.
 
 # No stores: a download under way, the cache's rings, and what each run writes anew and never reads.
 SCRATCH = ("*.tmp", "cache*.dat", "temp.gbf", "thirdcfg.dat")
+# With random numbers, times or byte counts in them, only their size is the same in each run.
+UNREPEATABLE = ("System/*", "Setting.ini", "UserInfo.dat", "cList.dat", "flowlog.xml", "indexof*.dat")
 
 
 def errand(portal, user):
@@ -48,6 +50,10 @@ def read_files(root):
     return files
 
 
+def state(name, files):
+    return len(files[name]) if name in files and any(map(name.match, UNREPEATABLE)) else files.get(name)
+
+
 def is_temporary(name):
     return name.name.startswith(".new:")
 
@@ -62,14 +68,8 @@ class Scene:
         self.durations, states = takes[-1]
         self.writing_steps = [step for step in range(len(steps)) if states[step] != states[step + 1]]
         self.names = {name for _, states in takes for files in states for name in files if not is_temporary(name)}
-
-        # Of a file with random numbers or times in it, only the size is the same in each run.
-        self.unrepeatable = {name for name in self.names if len({states[-1].get(name) for _, states in takes}) > 1}
-        self.allowed = {name: {self.state(name, files) for _, states in takes for files in states} for name in self.names}
+        self.allowed = {name: {state(name, files) for _, states in takes for files in states} for name in self.names}
         self.shipped = {name: content for name, content in states[-1].items() if name.parent.name == "Skin"}
-
-    def state(self, name, files):
-        return len(files[name]) if name in files and name in self.unrepeatable else files.get(name)
 
     def start(self):
         return Phone(self.program, self.root, "phone")
@@ -124,7 +124,7 @@ class Scene:
     def check_stores(self):
         files = read_files(self.root)
         for name in self.names:
-            if self.state(name, files) not in self.allowed[name]:
+            if state(name, files) not in self.allowed[name]:
                 raise Failure(f"{name} is neither old nor new")
 
         strays = Counter(name.parent for name in files.keys() - self.names)

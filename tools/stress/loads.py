@@ -1,4 +1,7 @@
-"""Loads page after page in one run, which must not cost ever more memory, threads or descriptors."""
+"""Loads page after page in one run, which must not cost ever more memory, threads or descriptors.
+
+It needs a build without sanitizers, which hold on to freed memory and to a record of every thread.
+"""
 
 import itertools
 import time
@@ -17,9 +20,6 @@ READINGS = 10
 WARM_UP = 2       # Readings in which the caches and the history are still filling.
 SLACK_KIB = 1024  # What the allocator's own ups and downs may add.
 
-# Memory that the sanitizer holds back after it is freed would look like growth.
-NO_QUARANTINE = "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:malloc_context_size=0"
-
 
 def read_at_rest(phone):
     readings = [phone.resources()]
@@ -34,7 +34,7 @@ def run(program, portal, folder, _seed, count):
     tour = itertools.cycle(TOUR.items())
     readings = []
     print("loads  KiB    threads  descriptors")
-    with Phone(program, prepare_root(folder / "root", portal), "touch", ASAN_OPTIONS=NO_QUARANTINE) as phone:
+    with Phone(program, prepare_root(folder / "root", portal), "touch") as phone:
         phone.do("wait 今日要闻")
         for load in range(1, count + 1):
             path, text = next(tour)

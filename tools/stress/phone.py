@@ -62,13 +62,13 @@ def prepare_root(root, portal):
 class Phone:
     """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream."""
 
-    def __init__(self, program, root, device, **environment):
+    def __init__(self, program, root, device):
         self.device = device
         self.recent = deque(maxlen=30)
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, bufsize=0,
-            env={**SANITIZER_OPTIONS, **os.environ, **environment,
+            env={**SANITIZER_OPTIONS, **os.environ,
                  "TARNO_ROOT": str(root), "TARNO_DEVICE": device, "TARNO_DEBUG": "0"})
 
     def __enter__(self):

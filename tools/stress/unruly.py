@@ -140,8 +140,7 @@ class Portal(portal.Server):
         return random.Random(self.seeds.getrandbits(64))
 
     def address(self, path):
-        host = "wap.localhost" if urlsplit(path).path in wap.ROUTES else "127.0.0.1"
-        return f"http://{host}:{self.server_port}{path}"
+        return f"http://{self.host}{path}"
 
     @staticmethod
     def photograph():

@@ -168,7 +168,9 @@ void RunDropMenuEntry(CGeneralView& view, int command, const ZQCMenuBar* menu)
 
 void DownloadAttachment(CGeneralView& view)
 {
-    const Attachment& attachment = view.m_attachment;
+    const ZQCFrame* frame = view.GetCurFrame();
+    if (!frame) return;
+    const OfferedFile& attachment = frame->m_offeredFile;
     const std::u16string name =
         attachment.m_strAttachName.empty() ? u"noname.zip" : attachment.m_strAttachName;
     ZQCDownloadMgr& downloads = ZQCDownloadMgr::GetInstance();

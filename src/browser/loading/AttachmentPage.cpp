@@ -70,7 +70,7 @@ void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer)
     frame.SetRightButton(u"取消");
     frame.SetRightCommand(ViewCommand::LeaveAttachment);
 
-    view.m_attachment = {offer.address, name};
+    frame.m_offeredFile = {offer.address, name};
     view.ShowTitle(u"附件下载页面", &frame);
     view.ActivateCurFrame();
 }

@@ -85,7 +85,6 @@ void PackagePresenter::ShowPackagePage(const PackagePage& page)
     ZQCFrame* frame = PrepareFrame(*root);
     if (!frame) return;
     m_view.m_build = {};
-    m_view.m_attachment = {};
 
     const auto pictures = std::make_shared<ZQCImageTable>();
     pictures->Reserve(page.resourceCount);

@@ -39,12 +39,6 @@ struct CardTimer {
     bool m_fKeepTimer = false;      ///< Set while the card's own frame is activated, which would end it.
 };
 
-/// A file that the current page offers for download.
-struct Attachment {
-    std::u16string m_strAttachUrl;
-    std::u16string m_strAttachName; ///< As the server gave it. It is made safe when the download starts.
-};
-
 /// A newer version of the program, as the portal announces it.
 struct UpdateOffer {
     bool HasNextPart() const { return m_nCabPart >= 1 && m_nCabPart <= m_nCabParts; }

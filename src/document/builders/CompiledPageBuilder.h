@@ -36,7 +36,6 @@ struct BuildScope {
 struct BuildOutcome {
     std::optional<std::u16string> title;
     std::u16string jumpUrl;
-    std::optional<Attachment> attachment;
     /// The page only stands for this WML page, and has been emptied.
     std::optional<std::u16string> wapUrl;
 };

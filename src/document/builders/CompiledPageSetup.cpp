@@ -170,8 +170,8 @@ void CompiledPageBuilder::ApplyAttachment(const ZQCPageElement& element, const B
         return;
     }
 
-    m_outcome.attachment = Attachment{address, element.GetText(AttrId::Label)};
     if (!scope.frame) return;
+    scope.frame->m_offeredFile = {address, element.GetText(AttrId::Label)};
     scope.frame->SetLeftButton(u"确定");
     scope.frame->SetLeftCommand(ViewCommand::DownloadAttachment);
     scope.frame->SetRightButton(u"取消");

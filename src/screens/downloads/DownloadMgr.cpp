@@ -84,9 +84,12 @@ int ZQCDownloadMgr::AddTask(std::u16string_view url, std::u16string_view savePat
 
 bool ZQCDownloadMgr::Accepts(std::u16string_view url, int id) const
 {
-    return IsStartsWithNoCase(url, u"http://") && std::ranges::none_of(m_vecTasks, [&](const auto& task) {
-               return task->GetId() == id && (id != ZQCDownloadOptions::kNoId || task->GetUrl() == url);
-           });
+    // A finished task stays until the download screen clears it away, which may be in a later run.
+    const auto isRepeated = [&](const auto& task) {
+        return task->GetState() != DownloadState::Done && task->GetId() == id &&
+               (id != ZQCDownloadOptions::kNoId || task->GetUrl() == url);
+    };
+    return IsStartsWithNoCase(url, u"http://") && std::ranges::none_of(m_vecTasks, isRepeated);
 }
 
 bool ZQCDownloadMgr::IsPathTaken(std::u16string_view path) const

@@ -271,7 +271,7 @@ TEST_F(CompiledPageBuilderTest, AFileIsOfferedButAWapPageTakesThePagesPlace)
 {
     BuildOutcome outcome =
         Build({Node(E::Attachment, {{A::Label, u"a.zip"}, {A::Link, u"file"}}), Text(u"on")});
-    EXPECT_EQ(outcome.attachment.value().m_strAttachName, u"a.zip");
+    EXPECT_EQ(frame->m_offeredFile.m_strAttachName, u"a.zip");
     EXPECT_TRUE(frame->GetLeftButton());
     EXPECT_EQ(Outline(*frame), u"/on");
 
