@@ -8,10 +8,11 @@
 #include "shell/WindowMgr.h"
 #include "ui/Page.h"
 
-#include <cxxabi.h>
 #include <iostream>
 #include <map>
 #include <sstream>
+
+#include <cxxabi.h>
 
 namespace {
 
@@ -51,7 +52,8 @@ void ListLayers()
         if (placed.window->handle != ZQCWindowMgr::GetMainWindow())
             std::cout << WideToUtf8(placed.window->className) << '\n';
     }
-    if (const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView()) std::cout << ClassName(*view) << '\n';
+    if (const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView())
+        std::cout << ClassName(*view) << '\n';
 }
 
 } // namespace

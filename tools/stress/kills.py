@@ -55,7 +55,7 @@ def state(name, files):
 
 
 def is_temporary(name):
-    return name.name.startswith(".new:")
+    return name.startswith(".new:")
 
 
 class Scene:
@@ -67,7 +67,7 @@ class Scene:
         takes = [self.rehearse() for _ in range(REHEARSALS)]
         self.durations, states = takes[-1]
         self.writing_steps = [step for step in range(len(steps)) if states[step] != states[step + 1]]
-        self.names = {name for _, states in takes for files in states for name in files if not is_temporary(name)}
+        self.names = {name for _, states in takes for files in states for name in files if not is_temporary(name.name)}
         self.allowed = {name: {state(name, files) for _, states in takes for files in states} for name in self.names}
         self.shipped = {name: content for name, content in states[-1].items() if name.parent.name == "Skin"}
 
@@ -77,7 +77,7 @@ class Scene:
     def rewind(self):
         """Temporary files stay, so that it shows when they pile up."""
         for path in sorted(self.root.rglob("*"), reverse=True):
-            if path.is_file() and not is_temporary(path):
+            if path.is_file() and not is_temporary(path.name):
                 path.unlink()
             elif path.is_dir() and (path.name == "Skin" or not any(path.iterdir())):
                 shutil.rmtree(path)
@@ -109,17 +109,18 @@ class Scene:
         return self.steps[step]
 
     def await_moment(self, duration, dice):
-        """Any moment of the step, or every other time one right after a folder has changed."""
+        """Chance alone seldom hits a write, so every other kill lies in wait for one."""
         if dice.random() < 0.5:
             return time.sleep(dice.uniform(0, duration))
-        deadline = time.monotonic() + duration
-        for _ in range(dice.randint(1, 6)):
-            before = self.listing()
-            while self.listing() == before and time.monotonic() < deadline:
-                pass
+        deadline = time.monotonic() + 2 * duration
+        writes_left = dice.choice([1, 1, 2, 3, 5])
+        known = self.temporary_files()
+        while writes_left and time.monotonic() < deadline:
+            known, before = self.temporary_files(), known
+            writes_left -= bool(known - before)
 
-    def listing(self):
-        return [(folder, os.stat(folder).st_mtime_ns) for folder, _, _ in os.walk(self.root)]
+    def temporary_files(self):
+        return {(folder, name) for folder, _, names in os.walk(self.root) for name in names if is_temporary(name)}
 
     def check_stores(self):
         files = read_files(self.root)
@@ -155,5 +156,4 @@ def run(program, portal, folder, seed, count):
             scene.check_start()
         except Failure as failure:
             raise Failure(f"kill {number + 1}, in '{step}': {failure}") from None
-    print("files: " + ", ".join(sorted(name.name for name in later_use.names)))
-    print(f"{count} kills, {in_writing} of them with a file half written: every store old or new, every start good")
+    print(f"{count} kills, {in_writing} of them with a file half written: all {len(later_use.names)} files old or new, every start good")

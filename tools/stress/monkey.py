@@ -23,7 +23,7 @@ PLACES = {
     "Dialog", "FilePicker", "MNU", "SysDateTimePick32", "SysMonthCal32", "edit",
 }
 
-FORMS = ["/sample/form.gbza", "/sample/form.gbza", "/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
+FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
 WORDS = ["塔诺", "山", "a", "2468", "form", "two words", " ", "%s%n", "a/b\\c", "<&\">", "😀", "很长的一句话，" * 40]
 
@@ -59,7 +59,7 @@ class Monkey:
         if self.phone.device != "phone":
             habits |= {self.tap_text: 40, self.tap: 14, self.drag: 5, self.hold: 1}
         if set(layers) - SYSTEM_BARS == {BROWSER}:
-            habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 1, self.navigate: 8, self.juggle_windows: 4}
+            habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 2, self.navigate: 8, self.juggle_windows: 4}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -119,8 +119,8 @@ class Monkey:
     def fill_form(self):
         """The controls far down a form are out of reach of a short walk."""
         yield from open_address(self.portal.address(self.dice.choice(FORMS)))
-        time.sleep(0.1)
-        yield from ["key down"] * self.dice.randint(1, 11)
+        time.sleep(0.25)
+        yield from ["key down"] * self.dice.randint(1, 10)
         yield "key enter"
 
     def navigate(self):

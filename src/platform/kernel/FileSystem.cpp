@@ -135,7 +135,8 @@ bool ReplaceFile(std::u16string_view path, ByteView content)
     const std::scoped_lock lock(turn);
     const fs::path temporary = hostPath->parent_path() / ".new:";
     unlink(temporary.c_str());
-    const Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    const Descriptor file(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file) return FailWithHostError();
     if (WriteAll(file.Get(), content) && fdatasync(file.Get()) == 0 &&
         std::rename(temporary.c_str(), hostPath->c_str()) == 0)

@@ -34,5 +34,6 @@ bool InstallShippedFiles()
         return !file.name.starts_with(kSkinPrefix) ||
                ReplaceFile(draft + Utf8ToWide(file.name.substr(kSkinPrefix.size())), file.content);
     };
-    return CreateParentDirectories(draft) && std::ranges::all_of(EmbeddedFiles(), install) && MoveFile(draft, folder);
+    return CreateParentDirectories(draft) && std::ranges::all_of(EmbeddedFiles(), install) &&
+           MoveFile(draft, folder);
 }
