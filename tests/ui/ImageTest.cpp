@@ -60,6 +60,12 @@ Bitmap Resized(Bitmap bitmap, SIZE size, ResampleMode mode)
 
 } // namespace
 
+TEST(Image, AFaintShadowStaysFaint)
+{
+    const Bytes shadow = EncodePng(Filled({1, 1}, 0x20000000), PngAlpha::Keep);
+    EXPECT_NEAR(GetRValue(CreateImageFromBuffer(shadow)->GetBitmap().GetPixel(0, 0)), 0xDF, 1);
+}
+
 TEST(Image, TransparentPixelsDependOnHowThePictureWasLoaded)
 {
     const TestDevice device;

@@ -1,5 +1,6 @@
 #include "ui/image/Image.h"
 
+#include "platform/gdi/Blend.h"
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Picture.h"
 #include "platform/kernel/Debug.h"
@@ -67,14 +68,16 @@ bool ZQCImage::Decode(ByteView file)
     return IsValid();
 }
 
-/// Makes every pixel opaque, and returns whether any was fully transparent.
+/// Makes every pixel opaque, and returns whether any was fully transparent. A faint shadow is usually black
+/// with little alpha, so what is partly transparent is mixed with white.
 bool ZQCImage::PaintTransparentPixels(COLORREF color)
 {
     bool found = false;
     for (Pixel& pixel : m_bitmap.Pixels()) {
-        const bool transparent = (pixel & kAlphaMask) == 0;
-        pixel = transparent ? ToPixel(color) : pixel | kAlphaMask;
-        found |= transparent;
+        if ((pixel & kAlphaMask) == kAlphaMask) continue;
+        const uint32_t alpha = pixel >> 24;
+        pixel = alpha == 0 ? ToPixel(color) : BlendPixel(ToPixel(kWhite), pixel, alpha) | kAlphaMask;
+        found |= alpha == 0;
     }
     return found;
 }
