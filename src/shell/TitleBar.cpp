@@ -102,7 +102,7 @@ void ZQCTitleBar::Paint(HDC hdc)
     if (!widget && !skin.DrawImage(hdc, u"titlebar", bar)) DrawPlainBar(hdc, bar);
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
-    const ScopedTextState colors(hdc, widget.state, kWhite);
+    const ScopedTextState colors(hdc, widget.state, widget.state ? kNoColor : kWhite);
     PaintTexts(hdc, bar);
 }
 
