@@ -10,23 +10,37 @@ namespace {
 
 constexpr size_t kMaxDestinationName = 127;
 
-std::u16string ConnMgrKey(std::u16string_view subKey)
+struct NamedKey {
+    std::u16string name;
+    ZQCRegKey key;
+};
+
+/// The keys directly below one of the connection manager's. Nothing when that one is missing.
+std::optional<std::vector<NamedKey>> OpenKeysBelow(std::u16string_view path)
 {
-    return std::u16string(g_bOsV5 ? u"Comm\\ConnMgr\\" : u"SOFTWARE\\Microsoft\\ConnMgr\\").append(subKey);
+    ZQCRegKey list;
+    if (!list.Open(g_bOsV5 ? u"Comm\\ConnMgr" : u"SOFTWARE\\Microsoft\\ConnMgr") ||
+        !list.Open(path, ZQCRegKey::Root::HeldKey))
+        return std::nullopt;
+
+    std::vector<NamedKey> keys;
+    for (std::u16string& name : list.GetSubKeyNames()) {
+        ZQCRegKey key = list;
+        if (key.Open(name, ZQCRegKey::Root::HeldKey)) keys.push_back({std::move(name), std::move(key)});
+    }
+    return keys;
 }
 
 } // namespace
 
 std::optional<std::vector<ZQCConnDestination>> EnumConnDestinations()
 {
-    const std::u16string path = ConnMgrKey(u"Destinations");
-    ZQCRegKey list;
-    if (!list.Open(path)) return std::nullopt;
+    const auto keys = OpenKeysBelow(u"Destinations");
+    if (!keys) return std::nullopt;
 
     std::vector<ZQCConnDestination> destinations;
-    for (const std::u16string& name : list.GetSubKeyNames()) {
-        ZQCRegKey key;
-        const auto id = key.Open(path + u'\\' + name) ? key.QueryString(u"DestId") : std::nullopt;
+    for (const auto& [name, key] : *keys) {
+        const std::optional<std::u16string> id = key.QueryString(u"DestId");
         if (!id) return std::nullopt;
         destinations.push_back({CLSIDFromString(*id).value_or(GUID{}), name.substr(0, kMaxDestinationName)});
     }
@@ -41,13 +55,11 @@ std::optional<std::vector<ZQCConnDestination>> EnumDialledDestinations()
     if (!unlisted) return std::nullopt;
 
     std::vector<ZQCConnDestination> dialled;
-    const std::u16string path = ConnMgrKey(u"Providers\\{7C4B7A38-5FF7-4bc1-80F6-5DA7870BB1AA}\\Connections");
-    ZQCRegKey connections;
-    if (!connections.Open(path)) return dialled;
+    const auto connections = OpenKeysBelow(u"Providers\\{7C4B7A38-5FF7-4bc1-80F6-5DA7870BB1AA}\\Connections");
+    if (!connections) return dialled;
 
-    for (const std::u16string& name : connections.GetSubKeyNames()) {
-        ZQCRegKey key;
-        if (!key.Open(path + u'\\' + name) || key.QueryDWORD(u"EntryType") != kPacketDataEntry) continue;
+    for (const auto& [name, key] : *connections) {
+        if (key.QueryDWORD(u"EntryType") != kPacketDataEntry) continue;
         const std::optional<GUID> guid = CLSIDFromString(key.QueryString(u"DestId").value_or(u""));
         const auto found =
             guid ? std::ranges::find(*unlisted, *guid, &ZQCConnDestination::guid) : unlisted->end();
@@ -83,13 +95,11 @@ std::string ReadProviderProxy(const GUID& destination)
 {
     constexpr uint32_t kHttpProxy = 1;
 
-    const std::u16string path = ConnMgrKey(u"Providers\\{EF097F4C-DC4B-4c98-8FF6-AEF805DC0E8E}");
-    ZQCRegKey provider;
-    if (!provider.Open(path)) return {};
+    const auto proxies = OpenKeysBelow(u"Providers\\{EF097F4C-DC4B-4c98-8FF6-AEF805DC0E8E}");
+    if (!proxies) return {};
 
-    for (const std::u16string& name : provider.GetSubKeyNames()) {
-        ZQCRegKey key;
-        if (key.Open(path + u'\\' + name) && key.QueryDWORD(u"Type") == kHttpProxy &&
+    for (const auto& [name, key] : *proxies) {
+        if (key.QueryDWORD(u"Type") == kHttpProxy &&
             key.QueryString(u"SrcId") == StringFromGUID2(destination))
             return WideToAnsi(key.QueryString(u"Proxy").value_or(u""));
     }

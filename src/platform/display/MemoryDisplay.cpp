@@ -138,7 +138,7 @@ MemoryDisplay& MemoryDisplay::SleepUntil(std::function<bool()> condition)
     return Add({.isReady = std::move(condition), .isAnnounced = true});
 }
 
-MemoryDisplay& MemoryDisplay::PauseUntil(std::shared_ptr<const uint32_t> start, Milliseconds offset)
+MemoryDisplay& MemoryDisplay::PauseUntil(const std::shared_ptr<const uint32_t>& start, Milliseconds offset)
 {
     return Add({.isReady = [=] { return Milliseconds(GetTickCount() - *start) >= offset; }});
 }

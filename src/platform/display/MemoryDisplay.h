@@ -95,7 +95,7 @@ private:
     };
 
     MemoryDisplay& Add(Step step);
-    MemoryDisplay& PauseUntil(std::shared_ptr<const uint32_t> start, Milliseconds offset);
+    MemoryDisplay& PauseUntil(const std::shared_ptr<const uint32_t>& start, Milliseconds offset);
     /// Sets the flag once no step is left, counting those that other steps add.
     void MarkEnd(const std::shared_ptr<bool>& isDone);
     Step TakeStep();

@@ -3,7 +3,7 @@
 namespace {
 
 /// Room for some 2,500 ideographs of 30 pixels, which is ten screens full without a repeat.
-constexpr size_t kMaxGlyphBytes = 2 * 1024 * 1024;
+constexpr size_t kMaxGlyphBytes = size_t{2} << 20;
 
 /// Control characters, and those that only steer joining, direction and breaking.
 bool IsInvisible(char32_t character)

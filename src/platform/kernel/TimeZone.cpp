@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr time_t kSecondsPerDay = 24 * 60 * 60;
+constexpr time_t kSecondsPerDay = time_t{24} * 60 * 60;
 
 /// Seconds east of UTC.
 long OffsetAt(time_t moment)
