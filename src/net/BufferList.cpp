@@ -7,11 +7,6 @@ SharedBytes ZQCBufferList::Snapshot() const
     return {*m_block, m_block};
 }
 
-size_t ZQCBufferList::Size() const
-{
-    return Snapshot().bytes.size();
-}
-
 void ZQCBufferList::Reserve(size_t capacity)
 {
     const std::lock_guard lock(m_mutex);

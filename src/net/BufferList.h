@@ -17,7 +17,6 @@ public:
     /// What has arrived so far, from the first byte, without copying. Keep the result in a variable
     /// while its bytes are read.
     SharedBytes Snapshot() const;
-    size_t Size() const;
 
     /// Makes room, so that appending up to this total moves nothing.
     void Reserve(size_t capacity);

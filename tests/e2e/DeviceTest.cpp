@@ -38,6 +38,7 @@ TEST_F(DeviceTest, WithoutAChineseFontItSaysSoAndEnds)
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(Drive(root.Path()).WaitForExit(), EXIT_FAILURE);
+    unsetenv("FONTCONFIG_FILE");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tarno: no Chinese font is installed (the package fonts-wqy-microhei has one)\n");
 }

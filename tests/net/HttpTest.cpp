@@ -188,7 +188,7 @@ TEST_F(HttpTest, ABodyThatStallsOrHasNoEndFails)
             open = peer.Send(block);
     });
     EXPECT_EQ(Fetch(endless.Url()), NetResult::Failed);
-    EXPECT_NEAR(http.m_Body.Size(), 64 << 20, 5120);
+    EXPECT_NEAR(http.m_Body.Snapshot().bytes.size(), 64 << 20, 5120);
 }
 
 TEST_F(HttpTest, TheTargetCanStopOrFinishEarly)

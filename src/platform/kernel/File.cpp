@@ -35,8 +35,6 @@ int DispositionFlags(FileDisposition disposition)
 
 File::File() = default;
 File::~File() = default;
-File::File(File&&) noexcept = default;
-File& File::operator=(File&&) noexcept = default;
 
 bool File::Open(std::u16string_view path, FileDisposition disposition, FileAccess access, FileShare share)
 {

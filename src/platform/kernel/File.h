@@ -39,8 +39,6 @@ class File {
 public:
     File();
     ~File();
-    File(File&&) noexcept;
-    File& operator=(File&&) noexcept;
 
     /// Closes the file held before.
     bool Open(std::u16string_view path, FileDisposition disposition, FileAccess access, FileShare share);
