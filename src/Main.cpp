@@ -4,11 +4,11 @@
 
 int main()
 {
-    return BootDevice([] {
-        SdlDisplay display;
-        if (const auto& error = display.GetError()) return ReportBootFailure(*error);
-
-        const WindowSession session(display);
+    std::optional<SdlDisplay> display;
+    const auto openDisplay = [&] { return display.emplace().GetError(); };
+    const auto program = [&] {
+        const WindowSession session(*display);
         return WinMain();
-    });
+    };
+    return BootDevice(program, openDisplay);
 }

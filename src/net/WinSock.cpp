@@ -56,7 +56,7 @@ void ZQCWinSock::DeInitialize()
 void ZQCWinSock::LoadTraffic()
 {
     ZQCXmlDoc log;
-    log.Load(GetDataPath(kLogName));
+    if (!log.Load(GetDataPath(kLogName))) log.Save();
 
     const ZQCTime now(ZQCTime::GetCurrentTime());
     const ZQCTrafficCounts today = log.ReadDay(DayKey(now, now.GetDay()));
@@ -65,7 +65,6 @@ void ZQCWinSock::LoadTraffic()
     g_ullTodayRecv = Less(today.received, g_booked.received);
     g_ullMonthSent = Less(month.sent, g_booked.sent);
     g_ullMonthRecv = Less(month.received, g_booked.received);
-    log.Save();
 }
 
 void ZQCWinSock::SaveTraffic()

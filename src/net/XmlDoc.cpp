@@ -43,11 +43,13 @@ std::u16string ReadName(pugi::xml_node entry, const char* xpath)
 
 } // namespace
 
-void ZQCXmlDoc::Load(std::u16string_view path)
+bool ZQCXmlDoc::Load(std::u16string_view path)
 {
     m_file = path;
     const Bytes content = GetFileData(path).value_or(Bytes{});
-    if (!m_document.load_buffer(content.data(), content.size())) CreateFlowLog();
+    if (m_document.load_buffer(content.data(), content.size())) return true;
+    CreateFlowLog();
+    return false;
 }
 
 bool ZQCXmlDoc::LoadXml(std::u16string_view text)

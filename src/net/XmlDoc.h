@@ -20,8 +20,8 @@ struct ZQCTrafficCounts {
 /// An XML document with XPath selection, and the layouts of the traffic log and of the access-point answer.
 class ZQCXmlDoc {
 public:
-    /// A file that is missing or not well-formed gives an empty traffic log.
-    void Load(std::u16string_view path);
+    /// A file that is missing or not well-formed gives an empty traffic log, and false.
+    bool Load(std::u16string_view path);
     /// False when the text is not well-formed.
     bool LoadXml(std::u16string_view text);
     /// Writes to the file that was loaded or, for a document loaded from text, to `path` if there is one.

@@ -20,6 +20,21 @@ TEST(Region, CombinesIntoRectanglesThatDoNotOverlap)
     EXPECT_TRUE(region.IsEmpty());
 }
 
+TEST(Region, HasOneFormHoweverItIsPutTogether)
+{
+    Region cut(RECT{0, 0, 9, 9});
+    cut.Subtract(RECT{3, 2, 6, 4});
+    cut.Subtract(RECT{3, 4, 6, 5});
+    cut.Subtract(RECT{-1, 6, 10, 7});
+    const std::vector<RECT> bands = {{0, 0, 9, 2}, {0, 2, 3, 5}, {6, 2, 9, 5}, {0, 5, 9, 6}, {0, 7, 9, 9}};
+    EXPECT_TRUE(std::ranges::equal(cut.Rects(), bands));
+
+    Region joined;
+    for (const RECT& rect : {RECT{6, 0, 9, 6}, {0, 7, 9, 9}, {0, 0, 3, 6}, {3, 5, 6, 6}, {2, 0, 7, 2}})
+        joined.Unite(rect);
+    EXPECT_EQ(joined, cut);
+}
+
 TEST(DeviceContext, DrawsOnlyWhereBitmapRegionAndClipAllow)
 {
     Bitmap bitmap({5, 3});

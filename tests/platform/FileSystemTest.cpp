@@ -106,10 +106,11 @@ TEST(SingleInstance, ASecondStartTellsTheFirstCopy)
     const TestDevice device;
     Event told;
     {
-        const SingleInstance first([&] { told.Set(); });
+        SingleInstance first;
         EXPECT_TRUE(first.IsFirst());
-        EXPECT_FALSE(SingleInstance([] {}).IsFirst());
+        EXPECT_FALSE(SingleInstance().IsFirst());
+        first.Listen([&] { told.Set(); });
         EXPECT_EQ(told.Wait(Milliseconds(10'000)), WaitResult::Signalled);
     }
-    EXPECT_TRUE(SingleInstance([] {}).IsFirst());
+    EXPECT_TRUE(SingleInstance().IsFirst());
 }

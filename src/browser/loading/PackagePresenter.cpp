@@ -213,7 +213,8 @@ void PackagePresenter::Reveal(ZQCFrame& frame)
     if (ZQCFrameBase* content = m_page.GetContent()) content->ClearReCalc();
     if (&frame != m_view.GetCurFrame()) return;
 
-    if (m_isNewFrame && m_view.IsInFront())
+    // Behind the splash, a slide would only keep the user waiting.
+    if (m_isNewFrame && m_view.IsInFront() && !ZQCWindowMgr::GetInstance().m_bSplashShown)
         m_view.SlideTo(m_view.GetPage(m_view.GetCurIndex() - 1), &frame, SlideKind::Left);
     if (m_replacesFrame) m_view.ClearForward();
     m_view.ActivateCurFrame();

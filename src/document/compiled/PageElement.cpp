@@ -20,6 +20,16 @@ Bytes WriteAttrBlock(std::span<const ZQCPageAttr> attrs)
     return block.Release();
 }
 
+/// Not saved as a store is: nothing reads it back, so no page should wait for the disk on its account.
+void WriteTempFile(ByteView page)
+{
+    constexpr std::u16string_view kPath = u"\\Temp\\temp.gbf";
+    CreateDirectories(kPath);
+    File file;
+    if (file.Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None) && file.Write(page))
+        file.SetEndOfFile();
+}
+
 } // namespace
 
 ZQCPageElement::ZQCPageElement(ElementId id, ByteView content) : m_wId(id)
@@ -29,7 +39,7 @@ ZQCPageElement::ZQCPageElement(ElementId id, ByteView content) : m_wId(id)
 
 std::optional<ZQCPageElement> ZQCPageElement::Parse(ByteView page, PageParseOptions options)
 {
-    if (options.writeTemp) SaveBuffer(u"\\Temp\\temp.gbf", page);
+    if (options.writeTemp) WriteTempFile(page);
     return PageParser(page, options.dump).Parse();
 }
 

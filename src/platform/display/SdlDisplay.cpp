@@ -87,7 +87,6 @@ std::optional<std::string> SdlDisplay::Open()
 
     if (const std::optional<Bitmap> icon = DecodePicture(LoadResource("images/icon.png")))
         SDL_SetWindowIcon(m_window, ViewOf(*icon, SDL_PIXELFORMAT_ARGB8888).get());
-    m_busyCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
     return std::nullopt;
 }
@@ -179,6 +178,8 @@ void SdlDisplay::SetTextInputRect(const RECT& rect)
 
 void SdlDisplay::ShowBusy(bool busy)
 {
+    // A theme's busy cursor is a film of some megabytes, so it is not read until it is wanted.
+    if (busy && !m_busyCursor) m_busyCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_SetCursor(busy && m_busyCursor ? m_busyCursor : SDL_GetDefaultCursor());
 }
 

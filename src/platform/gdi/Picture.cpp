@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GifPicture.h"
 #include "platform/gdi/PictureHeader.h"
+#include "platform/kernel/SharedLibrary.h"
 
 #include <bit>
 #include <climits>
@@ -44,16 +45,22 @@ std::optional<Bitmap> DecodePng(ByteView file)
     return bitmap;
 }
 
-SDL_Surface* LoadTiffQuietly(SDL_RWops* stream)
+/// It brings along a library for each format, among them libtiff, which is told to keep its complaints.
+SharedLibrary LoadSdlImage()
 {
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
-    return IMG_LoadTIF_RW(stream);
+    const SharedLibrary library("libSDL2_image-2.0.so.0");
+    for (const char* name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"}) {
+        if (const auto setHandler = library.Find<decltype(TIFFSetErrorHandler)>(name)) setHandler(nullptr);
+    }
+    return library;
 }
 
-std::optional<Bitmap> DecodeWithSdl(ByteView file, SDL_Surface* (*load)(SDL_RWops*))
+/// `decoder` names one of SDL_image's functions.
+std::optional<Bitmap> DecodeWithSdl(ByteView file, const char* decoder)
 {
-    if (file.size() > INT_MAX) return std::nullopt;
+    static const SharedLibrary library = LoadSdlImage();
+    const auto load = library.Find<decltype(IMG_LoadJPG_RW)>(decoder);
+    if (!load || file.size() > INT_MAX) return std::nullopt;
 
     // SDL_image starts its decoders on demand, without a lock of its own.
     static std::mutex libraryLock;
@@ -96,10 +103,10 @@ std::optional<Bitmap> DecodePicture(ByteView file)
     // Only the decoder of the format whose header was checked gets to see the file.
     switch (header->format) {
     case PictureFormat::Png: return DecodePng(file);
-    case PictureFormat::Jpeg: return DecodeWithSdl(file, IMG_LoadJPG_RW);
+    case PictureFormat::Jpeg: return DecodeWithSdl(file, "IMG_LoadJPG_RW");
     case PictureFormat::Gif: return GifPicture::Parse(file)->Decode();
-    case PictureFormat::Bmp: return DecodeWithSdl(file, IMG_LoadBMP_RW);
-    case PictureFormat::Tiff: return DecodeWithSdl(file, LoadTiffQuietly);
+    case PictureFormat::Bmp: return DecodeWithSdl(file, "IMG_LoadBMP_RW");
+    case PictureFormat::Tiff: return DecodeWithSdl(file, "IMG_LoadTIF_RW");
     case PictureFormat::Wbmp: return DecodeWbmp(*header);
     }
     return std::nullopt;

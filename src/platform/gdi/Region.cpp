@@ -1,48 +1,79 @@
 #include "platform/gdi/Region.h"
 
-#include <pixman.h>
+#include <functional>
+
+// A region is a stack of bands. The rectangles of a band are of one height and do not touch, and two bands
+// that touch differ. So a set of pixels has only one form.
 
 namespace {
 
-class PixmanRegion {
-public:
-    explicit PixmanRegion(std::span<const RECT> rects)
-    {
-        std::vector<pixman_box32_t> boxes;
-        boxes.reserve(rects.size());
-        for (const RECT& rect : rects)
-            boxes.push_back({rect.left, rect.top, rect.right, rect.bottom});
-        pixman_region32_init_rects(&m_region, boxes.data(), Count(boxes));
-    }
+using RectList = std::span<const RECT>;
 
-    ~PixmanRegion() { pixman_region32_fini(&m_region); }
-    PixmanRegion(const PixmanRegion&) = delete;
-    PixmanRegion& operator=(const PixmanRegion&) = delete;
+/// In ascending order. In a row of pixels, they are by turns where a region begins and where it ends.
+using Edges = std::vector<int>;
 
-    pixman_region32_t* Get() { return &m_region; }
-
-    std::vector<RECT> ToRects()
-    {
-        int count = 0;
-        const pixman_box32_t* boxes = pixman_region32_rectangles(&m_region, &count);
-        std::vector<RECT> rects;
-        rects.reserve(count);
-        for (const pixman_box32_t& box : std::span(boxes, count))
-            rects.push_back({box.x1, box.y1, box.x2, box.y2});
-        return rects;
-    }
-
-private:
-    pixman_region32_t m_region;
-};
-
-template <typename Operation>
-std::vector<RECT> Combine(std::span<const RECT> first, std::span<const RECT> second, Operation operation)
+Edges SortedOnce(Edges edges)
 {
-    PixmanRegion result(first);
-    PixmanRegion other(second);
-    operation(result.Get(), result.Get(), other.Get());
-    return result.ToRects();
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+Edges BandEdges(RectList first, RectList second)
+{
+    Edges edges;
+    for (const RectList rects : {first, second}) {
+        for (const RECT& rect : rects)
+            edges.insert(edges.end(), {rect.top, rect.bottom});
+    }
+    return SortedOnce(std::move(edges));
+}
+
+Edges RowAt(RectList rects, int y)
+{
+    Edges row;
+    for (const RECT& rect : rects) {
+        if (rect.top <= y && y < rect.bottom) row.insert(row.end(), {rect.left, rect.right});
+    }
+    return row;
+}
+
+bool IsInRow(const Edges& row, int x)
+{
+    return (std::ranges::upper_bound(row, x) - row.begin()) % 2 != 0;
+}
+
+/// `keeps` is told whether a pixel is in the first and in the second.
+Edges CombineRows(const Edges& first, const Edges& second, auto keeps)
+{
+    Edges all = first;
+    all.insert(all.end(), second.begin(), second.end());
+
+    Edges row;
+    for (const int x : SortedOnce(std::move(all))) {
+        const bool wasInside = row.size() % 2 != 0;
+        if (keeps(IsInRow(first, x), IsInRow(second, x)) != wasInside) row.push_back(x);
+    }
+    return row;
+}
+
+std::vector<RECT> Combine(RectList first, RectList second, auto keeps)
+{
+    const Edges bands = BandEdges(first, second);
+    std::vector<RECT> result;
+    Edges above;
+    for (size_t band = 1; band < bands.size(); ++band) {
+        const int top = bands[band - 1];
+        Edges row = CombineRows(RowAt(first, top), RowAt(second, top), keeps);
+        if (row != above) {
+            for (size_t i = 0; i < row.size(); i += 2)
+                result.push_back({row[i], top, row[i + 1], top});
+        }
+        for (RECT& rect : std::span(result).last(row.size() / 2))
+            rect.bottom = bands[band];
+        above = std::move(row);
+    }
+    return result;
 }
 
 } // namespace
@@ -72,17 +103,17 @@ RECT Region::Bounds() const
 
 void Region::Unite(const Region& other)
 {
-    m_rects = Combine(m_rects, other.m_rects, pixman_region32_union);
+    m_rects = Combine(m_rects, other.m_rects, std::logical_or());
 }
 
 void Region::Intersect(const Region& other)
 {
-    m_rects = Combine(m_rects, other.m_rects, pixman_region32_intersect);
+    m_rects = Combine(m_rects, other.m_rects, std::logical_and());
 }
 
 void Region::Subtract(const Region& other)
 {
-    m_rects = Combine(m_rects, other.m_rects, pixman_region32_subtract);
+    m_rects = Combine(m_rects, other.m_rects, [](bool own, bool taken) { return own && !taken; });
 }
 
 void Region::Offset(int dx, int dy)

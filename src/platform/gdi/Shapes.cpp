@@ -4,11 +4,7 @@
 
 #include <cmath>
 
-#include <pixman.h>
-
 namespace {
-
-constexpr int kBitsPerPixel = 32;
 
 /// Smooth edges come from testing this many points across and down each pixel.
 constexpr int kSamples = 4;
@@ -104,8 +100,10 @@ void FillRect(HDC hdc, const RECT& rect, COLORREF color)
     const RECT area = hdc->ToDevice(rect);
     hdc->ForEachClipped(area, [&](const RECT& part) {
         Bitmap& target = *hdc->GetTarget();
-        pixman_fill(target.Row(0), target.Width(), kBitsPerPixel, part.left, part.top, part.Width(),
-                    part.Height(), ToPixel(color));
+        const std::span first(target.Row(part.top) + part.left, part.Width());
+        std::ranges::fill(first, ToPixel(color));
+        for (int y = part.top + 1; y < part.bottom; ++y)
+            std::ranges::copy(first, target.Row(y) + part.left);
     });
     hdc->CoverTexts(area);
 }

@@ -1,5 +1,7 @@
 #include "platform/gdi/Typeface.h"
 
+#include "platform/kernel/Descriptor.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -30,6 +34,43 @@ struct Deleter {
 
 template <typename Handle, auto Free>
 using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter<Free>>;
+
+/// A font file that is read a glyph at a time. FreeType would map it, and one screen of ideographs is spread
+/// widely enough to make megabytes of it resident.
+class FontFile {
+public:
+    FontFile(FT_Library library, const std::string& path, int index)
+        : m_file(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        const off_t size = lseek(m_file.Get(), 0, SEEK_END);
+        if (size <= 0) return;
+        m_stream.size = size;
+        m_stream.descriptor.value = m_file.Get();
+        m_stream.read = Read;
+
+        const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &m_stream};
+        if (FT_Face face = nullptr; FT_Open_Face(library, &source, index, &face) == 0) m_face.reset(face);
+    }
+
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// Null for a file that cannot be read or has no outlines.
+    FT_Face GetFace() const { return m_face && FT_IS_SCALABLE(m_face) ? m_face.get() : nullptr; }
+
+private:
+    static FT_ULong Read(FT_Stream stream, FT_ULong offset, FT_Byte* buffer, FT_ULong count)
+    {
+        // FreeType announces each seek with a count of 0.
+        if (count == 0) return 0;
+        const int file = static_cast<int>(stream->descriptor.value);
+        return std::max<ssize_t>(pread(file, buffer, count, static_cast<off_t>(offset)), 0);
+    }
+
+    const Descriptor m_file;
+    FT_StreamRec m_stream{};
+    Owned<FT_Face, FT_Done_Face> m_face;
+};
 
 struct FaceGlyph {
     FT_Face face = nullptr;
@@ -71,16 +112,9 @@ private:
         if (!m_main) m_main = OpenInstalled(kSampleIdeograph);
     }
 
-    /// Null for a file that cannot be read or has no outlines.
     FT_Face Open(const std::string& file, int index)
     {
-        const auto [entry, isNew] = m_open.try_emplace({file, index});
-        FT_Face face = nullptr;
-        if (isNew && FT_New_Face(m_library.get(), file.c_str(), index, &face) == 0) {
-            entry->second.reset(face);
-            if (!FT_IS_SCALABLE(face)) entry->second.reset();
-        }
-        return entry->second.get();
+        return m_open.try_emplace({file, index}, m_library.get(), file, index).first->second.GetFace();
     }
 
     /// The most fitting of the host's fonts that has the character.
@@ -114,7 +148,7 @@ private:
     }
 
     Owned<FT_Library, FT_Done_FreeType> m_library;
-    std::map<std::pair<std::string, int>, Owned<FT_Face, FT_Done_Face>> m_open;
+    std::map<std::pair<std::string, int>, FontFile> m_open;
     Owned<FcConfig, FcConfigDestroy> m_config;
     Owned<FcFontSet, FcFontSetDestroy> m_installed;
     FT_Face m_main = nullptr;
@@ -165,6 +199,12 @@ Glyph CopyGlyph(const FT_GlyphSlotRec& slot)
 bool Typeface::IsInstalled()
 {
     return Faces::Get().GetMain() != nullptr;
+}
+
+void Typeface::WarmUp()
+{
+    constexpr int kAnyHeight = 16;
+    Render({.height = kAnyHeight}, kSampleIdeograph);
 }
 
 TEXTMETRIC Typeface::GetMetrics(const FontDescription& font)

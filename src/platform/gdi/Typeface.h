@@ -14,6 +14,8 @@ struct Glyph {
 namespace Typeface {
 
 bool IsInstalled();
+/// The first ideograph takes as long as a screenful of others. This gets that over with.
+void WarmUp();
 TEXTMETRIC GetMetrics(const FontDescription& font);
 int GetAdvance(const FontDescription& font, char32_t character);
 Glyph Render(const FontDescription& font, char32_t character);

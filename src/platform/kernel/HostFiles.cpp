@@ -36,21 +36,24 @@ std::optional<std::vector<std::string>> SplitPath(std::u16string_view path)
     return names;
 }
 
-/// The folder's entry of that name in any case, or the place for a new one.
-fs::path FindEntry(const fs::path& folder, const std::string& name)
+/// Leads `path` from a folder to its entry of that name in any case, or to the place for a new one. Gives
+/// what is there.
+fs::file_status Descend(fs::path& path, const std::string& name)
 {
     std::error_code error;
-    if (fs::exists(fs::symlink_status(folder / name, error))) return folder / name;
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (EqualsNoCase(entry->path().filename().native(), name)) return entry->path();
+    path /= name;
+    if (const fs::file_status status = fs::symlink_status(path, error); fs::exists(status)) return status;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end; entry.increment(error)) {
+        if (!EqualsNoCase(entry->path().filename().native(), name)) continue;
+        path = entry->path();
+        return fs::symlink_status(path, error);
     }
-    return folder / name;
+    return {};
 }
 
-bool IsLinkOutOf(const fs::path& root, const fs::path& path)
+bool LeadsOutOf(const fs::path& root, const fs::path& path)
 {
     std::error_code error;
-    if (!fs::is_symlink(path, error)) return false;
     const fs::path target = fs::canonical(path, error);
     return error || std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first != root.end();
 }
@@ -77,8 +80,8 @@ std::optional<fs::path> ToHostPath(std::u16string_view path)
 
     fs::path hostPath = root;
     for (const std::string& name : *names) {
-        hostPath = FindEntry(hostPath, name);
-        if (IsLinkOutOf(root, hostPath)) return Refuse(FileError::AccessDenied);
+        if (fs::is_symlink(Descend(hostPath, name)) && LeadsOutOf(root, hostPath))
+            return Refuse(FileError::AccessDenied);
     }
     return hostPath;
 }

@@ -34,7 +34,7 @@ sockaddr_un AddressOf(const Descriptor& root)
     return address;
 }
 
-void Listen(const Descriptor& door, const std::function<void()>& onKnock)
+void AnswerKnocks(const Descriptor& door, const std::function<void()>& onKnock)
 {
     const std::stop_callback wake(CurrentStopToken(), [&] { shutdown(door.Get(), SHUT_RD); });
     char knock = 0;
@@ -44,16 +44,22 @@ void Listen(const Descriptor& door, const std::function<void()>& onKnock)
 
 } // namespace
 
-SingleInstance::SingleInstance(std::function<void()> onSecondStart) : m_claim(std::make_unique<Claim>())
+SingleInstance::SingleInstance() : m_claim(std::make_unique<Claim>())
 {
     const sockaddr_un address = AddressOf(m_claim->root);
     const auto* name = reinterpret_cast<const sockaddr*>(&address);
     m_isFirst = flock(m_claim->root.Get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
     if (!m_isFirst)
         sendto(m_claim->door.Get(), "!", 1, MSG_DONTWAIT | MSG_NOSIGNAL, name, sizeof(address));
-    else if (bind(m_claim->door.Get(), name, sizeof(address)) == 0)
-        m_claim->listener.Start(
-            [this, onKnock = std::move(onSecondStart)] { Listen(m_claim->door, onKnock); });
+    else if (bind(m_claim->door.Get(), name, sizeof(address)) != 0)
+        m_claim->door = Descriptor();
 }
 
 SingleInstance::~SingleInstance() = default;
+
+void SingleInstance::Listen(std::function<void()> onSecondStart)
+{
+    if (!m_claim->door) return;
+    m_claim->listener.Start(
+        [this, onKnock = std::move(onSecondStart)] { AnswerKnocks(m_claim->door, onKnock); });
+}

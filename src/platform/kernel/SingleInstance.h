@@ -6,13 +6,15 @@
 /// Keeps one running copy of the program for each root.
 class SingleInstance {
 public:
-    /// Claims the root, or tells the copy that has it about this start. In the copy that has it,
-    /// `onSecondStart` runs on a worker thread for every later start.
-    explicit SingleInstance(std::function<void()> onSecondStart);
+    /// Claims the root, or tells the copy that has it about this start.
+    SingleInstance();
     ~SingleInstance();
 
     /// False when another copy runs: this one should exit.
     bool IsFirst() const { return m_isFirst; }
+
+    /// In the first copy, runs `onSecondStart` on a worker thread for every start since the claim.
+    void Listen(std::function<void()> onSecondStart);
 
 private:
     struct Claim;

@@ -3,7 +3,7 @@
 #include "platform/controls/DateEntry.h"
 #include "platform/controls/EditControl.h"
 #include "platform/controls/MonthCalendar.h"
-#include "platform/gdi/Font.h"
+#include "platform/gdi/Typeface.h"
 #include "platform/kernel/DeviceConfig.h"
 #include "platform/kernel/Resources.h"
 #include "platform/kernel/SingleInstance.h"
@@ -14,32 +14,42 @@
 #include "platform/window/Input.h"
 #include "platform/window/core/Desktop.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
 
 constexpr int kBadConfiguration = 2;
 
-} // namespace
-
-int ReportBootFailure(std::string_view reason, int exitCode)
+int ReportBootFailure(std::string_view reason, int exitCode = EXIT_FAILURE)
 {
     std::cerr << "tarno: " << reason << '\n';
     return exitCode;
 }
 
-int BootDevice(const std::function<int()>& program)
+} // namespace
+
+int BootDevice(const std::function<int()>& program,
+               const std::function<std::optional<std::string>()>& openDisplay)
 {
     if (const auto error = DeviceConfig::LoadFromEnvironment())
         return ReportBootFailure(*error, kBadConfiguration);
 
-    const SingleInstance instance(QueueRaise);
+    SingleInstance instance;
     if (!instance.IsFirst()) return EXIT_SUCCESS;
 
-    const ShutdownSignals signals(QueueClose);
     if (const auto error = CheckFonts()) return ReportBootFailure(*error);
     if (!InstallShippedFiles())
         return ReportBootFailure("cannot write to " + DeviceConfig::Get().Root().string());
+
+    // Before there is a second thread. X11 reads its keyboard tables a character at a time, and from then on
+    // the C library would take a lock for each.
+    if (const auto error = openDisplay ? openDisplay() : std::nullopt) return ReportBootFailure(*error);
+
+    Thread fontWarmer;
+    fontWarmer.Start(Typeface::WarmUp);
+    instance.Listen(QueueRaise);
+    const ShutdownSignals signals(QueueClose);
     return program();
 }
 

@@ -108,7 +108,11 @@ ZQCImage ZQCSkinAtlas::MakeTile(const RECT& piece, SIZE cell, SIZE size) const
     // Without a key, drawing the tile is a plain copy.
     tile.SetColorKey(isOpaque ? kNoColor : kMagentaKey);
     DeviceContext context(tile.GetBitmap());
-    ForEachCell(tile.GetBitmap().Bounds(), cell,
-                [&](const RECT& part) { BitBlt(&context, part, copy.GetBitmap()); });
+    // A cell is often a single pixel, so what is there is doubled until it fills the tile.
+    BitBlt(&context, copy.GetBitmap().Bounds(), copy.GetBitmap());
+    for (int width = cell.cx; width < size.cx; width *= 2)
+        BitBlt(&context, RECT::At(width, 0, width, cell.cy), tile.GetBitmap());
+    for (int height = cell.cy; height < size.cy; height *= 2)
+        BitBlt(&context, RECT::At(0, height, size.cx, height), tile.GetBitmap());
     return tile;
 }

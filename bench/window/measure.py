@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Times the browser in a real window, from an input to the pixels on the screen, and prints a Markdown table.
+
+It is the program as users get it, with nothing added for the purpose. So each time includes the X server's part
+and, where a page is fetched, the portal's."""
+
+import argparse
+import contextlib
+import tempfile
+import time
+from pathlib import Path
+from statistics import median
+
+from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
+from server import ON_NEXT_PAGE, TO_NEXT_PAGE, TO_STALL, Server
+
+FLOOR_BACKGROUND = 0xC0FFE1
+SHORT, LONG, LONGER, LONGEST = 50, 2_000, 10_000, 100_000  # Paragraphs.
+CLOCK_TICKS_A_SECOND = 2
+
+
+def milliseconds(start, end):
+    return 1000 * (end - start)
+
+
+def medians(samples):
+    return [median(values) for values in zip(*samples)]
+
+
+class Bench:
+    def __init__(self, build, runs, folder, desk, server):
+        self.build, self.runs, self.folder, self.desk, self.server = build, runs, folder, desk, server
+
+    def repeat(self, measure, *arguments):
+        return medians([measure(*arguments) for _ in range(self.runs)])
+
+    def launch(self, root):
+        return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, TARNO_DEVICE="touch")
+
+    def new_phone(self, start_length=SHORT, next_length=SHORT):
+        self.server.publish(start_length, next_length)
+        root = Path(tempfile.mkdtemp(dir=self.folder))
+        (root / "device.ini").write_text(self.server.device_ini())
+        return root
+
+    def used_phone(self, start_length):
+        """One that has been started before, and so has its start page saved."""
+        root = self.new_phone(start_length)
+        self.start(root)
+        return root
+
+    @contextlib.contextmanager
+    def at_start_page(self, root):
+        with self.launch(root) as browser:
+            self.desk.wait_for(TO_NEXT_PAGE)
+            browser.settle()
+            yield browser
+
+    def tap(self, colour):
+        _, y = self.desk.find(colour)
+        self.desk.move(WIDTH // 2, y + 5)
+        self.desk.pen(True)
+        time.sleep(0.03)
+        return self.desk.pen(False)
+
+    def stall(self, browser, link=TO_STALL):
+        self.tap(link)
+        self.server.stalled.get(timeout=PATIENCE)
+        browser.settle()
+
+    # Each of these takes one sample of one or more figures.
+
+    def floor(self):
+        with Program(self.desk, self.build / "tarno-floor") as floor:
+            shown = self.desk.wait_for(FLOOR_BACKGROUND)
+            floor.settle()
+            return milliseconds(floor.started, shown), floor.peak_memory()
+
+    def start(self, root):
+        with self.launch(root) as browser:
+            shown = self.desk.wait_for(TO_NEXT_PAGE)
+            browser.settle()
+            return milliseconds(browser.started, shown), browser.peak_memory()
+
+    def click(self, length):
+        """The time until the slide's first frame; then the processor time and memory of the page all laid out."""
+        with self.at_start_page(self.new_phone(next_length=length)) as browser:
+            used, memory = browser.processor_time(), browser.peak_memory()
+            tapped = self.tap(TO_NEXT_PAGE)
+            shown = self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            return (milliseconds(tapped, shown), milliseconds(used, browser.processor_time()),
+                    browser.peak_memory() - memory)
+
+    def scroll(self, length):
+        """The steps of a drag that brings new text into view."""
+        with self.at_start_page(self.new_phone(next_length=length)) as browser:
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            self.desk.move(WIDTH // 2, HEIGHT - 50)
+            self.desk.pen(True)
+            steps = [self.drag_to(y) for y in range(HEIGHT - 80, 40, -4)]
+            self.desk.pen(False)
+            return [median(steps)]
+
+    def drag_to(self, y):
+        def middle():
+            return self.desk.rows(HEIGHT // 2, HEIGHT // 2 + 10)
+
+        time.sleep(0.004)
+        before = middle()
+        moved = self.desk.move(WIDTH // 2, y)
+        return milliseconds(moved, wait_until(lambda: middle() != before))
+
+    def interruptions(self):
+        """Stop, closing a window and exit, each until the server has been hung up on and the result shows."""
+        def until_hung_up(asked, shown):
+            return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
+
+        def soft_keys():
+            return self.desk.rows(HEIGHT - 20)
+
+        with self.at_start_page(self.new_phone()) as browser:
+            resting = soft_keys()
+            self.stall(browser)
+            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: soft_keys() == resting))
+
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            self.desk.key("1")
+            self.desk.wait_for(TO_STALL)
+            browser.settle()
+            self.stall(browser)
+            close = until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
+
+            browser.settle()
+            self.stall(browser, ON_NEXT_PAGE)
+            return stop, close, until_hung_up(time.perf_counter(), browser.close())
+
+    def idle(self, seconds):
+        with self.at_start_page(self.new_phone()) as browser:
+            time.sleep(1)
+            before = browser.wake_ups()
+            time.sleep(seconds)
+            return browser.wake_ups() - before
+
+
+def row(what, measured, limit="", met=None):
+    print(f"| {what} | {measured} | {limit} | {'' if met is None else 'yes' if met else '**no**'} |", flush=True)
+
+
+def report_starts(bench):
+    short, long = bench.used_phone(SHORT), bench.used_phone(LONG)
+
+    # In turns, so that whatever else the machine does falls on all alike.
+    samples = [(*bench.floor(), *bench.start(short), *bench.start(long), *bench.start(bench.new_phone()))
+               for _ in range(2 * bench.runs - 1)]
+    floor_time, floor_memory, *figures = medians(samples)
+    row("the floor: a bare SDL window with Chinese text", f"{floor_time:.0f} ms, {floor_memory:.1f} MiB")
+
+    def start_row(what, taken, memory, limits=None):
+        measured = f"{taken:.0f} ms ({taken / floor_time:.2f} times), {memory:.1f} MiB"
+        if not limits:
+            return row(what, measured)
+        times, most = limits
+        row(what, measured, f"{times} times the floor, {most} MiB", taken <= times * floor_time and memory <= most)
+
+    start_row(f"start to a start page of {SHORT} paragraphs on screen", *figures[0:2], (1.3, 18))
+    start_row(f"the same with {LONG:,} paragraphs", *figures[2:4], (1.5, 22))
+    start_row("the very first start, which installs its files and fetches the page", *figures[4:6])
+
+
+def report_pages(bench):
+    shown, _, _ = bench.repeat(bench.click, SHORT)
+    row("click to the next page built, slide aside", f"{shown:.1f} ms", "10 ms", shown <= 10)
+
+    for length in SHORT, LONGEST:
+        step, = bench.repeat(bench.scroll, length)
+        row(f"scroll step with its paint, {length:,} paragraphs", f"{step:.2f} ms", "1 ms", step <= 1)
+
+    _, time_1, memory_1 = bench.repeat(bench.click, LONGER)
+    _, time_10, memory_10 = bench.repeat(bench.click, LONGEST)
+    row(f"ten times the page, {LONGER:,} to {LONGEST:,} paragraphs",
+        f"{time_10 / time_1:.1f} times the processor time ({time_1:.0f} to {time_10:.0f} ms), "
+        f"{memory_10 / memory_1:.1f} times the added memory ({memory_1:.1f} to {memory_10:.1f} MiB)",
+        "12 times", time_10 <= 12 * time_1 and memory_10 <= 12 * memory_1)
+
+
+def report_interruptions(bench):
+    for what, taken in zip(("stop", "close a window", "exit"), bench.repeat(bench.interruptions)):
+        row(f"{what} while a server stalls", f"{taken:.1f} ms", "50 ms", taken <= 50)
+
+
+def report_idle(bench, seconds=10):
+    wake_ups = bench.idle(seconds)
+    ticks = CLOCK_TICKS_A_SECOND * seconds
+    row(f"idle for {seconds} s", f"{wake_ups} wake-ups", f"the clock's {ticks}", wake_ups <= ticks)
+
+
+REPORTS = dict(starts=report_starts, pages=report_pages, interruptions=report_interruptions, idle=report_idle)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("build", type=Path, help="the folder with tarno and tarno-floor")
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--only", choices=REPORTS)
+    options = parser.parse_args()
+
+    print(f"| on loopback, {WIDTH}x{HEIGHT}, in a real window | median | at most | met |\n|---|---|---|---|")
+    with tempfile.TemporaryDirectory() as folder, Desk(Path(folder)) as desk, Server() as server:
+        bench = Bench(options.build.resolve(), options.runs, folder, desk, server)
+        for name in [options.only] if options.only else REPORTS:
+            REPORTS[name](bench)
+    print("\nMemory is the peak resident set (VmHWM), which includes shared libraries and the mapped font.")
+
+
+if __name__ == "__main__":
+    main()
