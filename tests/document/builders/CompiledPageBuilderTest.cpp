@@ -18,6 +18,7 @@
 #include "screens/stores/UserInfo.h"
 #include "shell/LableCtrl.h"
 #include "shell/menu/MenuBar.h"
+#include "ui/Messages.h"
 #include "ui/ViewCommand.h"
 
 #include <random>
@@ -185,6 +186,20 @@ TEST_F(CompiledPageBuilderTest, AnInlineTreeThatLoadsItselfShowsTheBlocksOwnChil
     Build(elements);
     Build(elements, kStranger, true);
     EXPECT_EQ(Outline(*frame), u"[/3][/4][/3][/4]");
+}
+
+TEST_F(CompiledPageBuilderTest, OnlySoManyBlocksFollowAnInlinePage)
+{
+    Elements elements(CompiledPageBuilder::kMaxHooks + 1, Node(E::Block, {{A::Load, u"a"}}));
+    elements.insert(elements.begin(), Node(E::Data, {{A::CType, u"a"}, {A::Type, 1}}));
+    elements.push_back(Param(ParamId::Login, u"1"));
+    Build(elements);
+
+    int notices = 0;
+    page->hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_INLINEPAGECHANGED && ++notices; };
+    ZQCInlinePageMgr::GetInstance().OnPageChanged();
+    ASSERT_TRUE(display.Run());
+    EXPECT_EQ(notices, CompiledPageBuilder::kMaxHooks);
 }
 
 TEST_F(CompiledPageBuilderTest, AHeaderTakesTheNextBlockAsItsSection)

@@ -8,7 +8,7 @@
 #include "foundation/Options.h"
 #include "fuzz/FuzzDevice.h"
 #include "fuzz/Targets.h"
-#include "net/WinSock.h"
+#include "net/XmlDoc.h"
 #include "net/cookies/CookieMgr.h"
 #include "net/cookies/SetCookie.h"
 #include "screens/downloads/DownloadMgr.h"
@@ -87,7 +87,12 @@ void UseCookies()
 
 void UseTrafficLog()
 {
-    const ZQCWinSock onlyUser;
+    ZQCXmlDoc log;
+    log.Load(GetDataPath(u"flowlog.xml"));
+    log.ReadDay("20261226");
+    log.ReadRange("20261201", "20261226");
+    log.AddDay("20261226", {1, 2});
+    log.Save();
 }
 
 void UseLoginPackage()
