@@ -32,7 +32,6 @@ public:
     void RemoveControl(const ZQCObject* control);
     void DetachControls();
     const std::vector<ZQCObject*>& GetControls() const { return m_vControls; }
-    ZQCForm* GetParentForm() const { return m_pParentForm; }
 
     void SetAction(std::u16string_view address) { m_strAction = address; }
     const std::u16string& GetAction() const { return m_strAction; }

@@ -37,7 +37,6 @@ public:
     /// The login cookies, as the value of a Cookie header.
     std::u16string SetHostCookies() const;
 
-    bool IsModified() const { return m_fModified; }
     /// Grows with every change of the login.
     uint32_t GetUpdateStamp() const { return m_nUpdateStamp; }
     /// Has the blocks that are out of date built again, if anything was modified.
