@@ -149,9 +149,9 @@ void CGeneralView::OnTimer(uintptr_t id)
 
 void CGeneralView::OnCardTimer()
 {
-    std::u16string target = std::move(m_card.m_strTimerUrl);
+    const std::u16string target = std::move(m_card.m_strTimerUrl);
     EndCardTimer();
-    if (GetCurFrame() && !target.empty()) Navigate(std::move(target));
+    if (GetCurFrame() && !target.empty()) Navigate(target);
 }
 
 void CGeneralView::EndCardTimer()

@@ -86,13 +86,13 @@ public:
     // ---- Going places: GeneralViewNavigation.cpp
 
     /// From a screen: without a referrer, as a new page.
-    void OpenUrl(std::u16string address, bool typed);
+    void OpenUrl(std::u16string_view address, bool typed);
     /// From the current page, which is the referrer: directly or through the content server, as it requires.
-    void Navigate(std::u16string address);
+    void Navigate(std::u16string_view address);
     /// Navigate, with the answer in the current page's place.
-    void LoadInPlace(std::u16string address);
+    void LoadInPlace(std::u16string_view address);
     /// From the current page, through the content server whatever the address.
-    void RequestPage(std::u16string address);
+    void RequestPage(std::u16string_view address);
     /// Has the content server act on an element of the current page.
     void RequestAction(ServerAction element, ZQCForm* form = nullptr);
     /// The answer opens in the picture viewer.
@@ -152,11 +152,11 @@ public:
     // that sends it.
 
     /// Through the content server. Without an address, for the form's action or the navigation's element.
-    void StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
+    void StartDownThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer);
     /// Directly from the site.
-    void StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer);
+    void StartFormThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer);
     /// A new window's first load, with the referrer and the variables of the page of `opener`, if any.
-    void StartPostDataThread(std::u16string address, const CGeneralView* opener);
+    void StartPostDataThread(std::u16string_view address, const CGeneralView* opener);
     /// For a large picture.
     void StartTranscodeThread(std::u16string target);
     void StartSecCodeThread(std::u16string text, ZQCCtrlImage* codeImage);
@@ -208,7 +208,7 @@ private:
     void EndCardTimer();
 
     // GeneralViewNavigation.cpp
-    void Route(std::u16string address);
+    void Route(std::u16string_view address);
 
     // GeneralViewMenus.cpp
     void CreateBars();

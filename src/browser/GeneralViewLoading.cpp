@@ -8,20 +8,20 @@
 
 #include <utility>
 
-void CGeneralView::StartDownThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
+void CGeneralView::StartDownThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer)
 {
-    m_navigation.m_strRequestUrl = address.empty() && form ? form->GetAction() : std::move(address);
+    m_navigation.m_strRequestUrl = address.empty() && form ? std::u16string_view(form->GetAction()) : address;
     m_loader->Start(MakeDownRequest(*this, form, referrer),
                     {.target = MakeAbsolute(m_navigation.m_strRequestUrl, referrer)});
 }
 
-void CGeneralView::StartFormThread(ZQCForm* form, std::u16string address, const ZQCUrlParts* referrer)
+void CGeneralView::StartFormThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer)
 {
     const std::u16string& url = m_navigation.m_strRequestUrl = MakeAbsolute(address, referrer);
     m_loader->Start(form ? MakeFormRequest(*form, referrer) : MakeDirectRequest(url, GetCurFrame()));
 }
 
-void CGeneralView::StartPostDataThread(std::u16string address, const CGeneralView* opener)
+void CGeneralView::StartPostDataThread(std::u16string_view address, const CGeneralView* opener)
 {
     const CGeneralView& source = opener ? *opener : *this;
     m_navigation.m_strRequestUrl = MakeAbsolute(address, source.GetReferrer());

@@ -57,7 +57,7 @@ bool CGeneralView::IsFetchedDirectly(std::u16string_view address) const
     return (page && IsWapHostRequest(*page)) || (frame && frame->m_fMarkupPage) || IsWapHostUrl(address);
 }
 
-void CGeneralView::OpenUrl(std::u16string address, bool typed)
+void CGeneralView::OpenUrl(std::u16string_view address, bool typed)
 {
     FlushInputMessages();
     if (typed) m_navigation.m_strTypedUrl = address;
@@ -65,37 +65,37 @@ void CGeneralView::OpenUrl(std::u16string address, bool typed)
     if (IsLocalHomePageUrl(address))
         OnCommand(ViewCommand::Home);
     else if (IsWapHostUrl(address))
-        StartFormThread(nullptr, std::move(address), nullptr);
+        StartFormThread(nullptr, address, nullptr);
     else
-        StartDownThread(nullptr, std::move(address), nullptr);
+        StartDownThread(nullptr, address, nullptr);
 }
 
-void CGeneralView::Navigate(std::u16string address)
+void CGeneralView::Navigate(std::u16string_view address)
 {
     m_navigation.Restart();
-    Route(std::move(address));
+    Route(address);
 }
 
-void CGeneralView::LoadInPlace(std::u16string address)
+void CGeneralView::LoadInPlace(std::u16string_view address)
 {
     m_navigation.Restart();
     // The start page has no room for an ordinary page, so there the answer is added after it.
     m_navigation.m_bReplacePage = !ShowsStartPage();
-    Route(std::move(address));
+    Route(address);
 }
 
-void CGeneralView::Route(std::u16string address)
+void CGeneralView::Route(std::u16string_view address)
 {
     if (IsFetchedDirectly(address))
-        StartFormThread(nullptr, std::move(address), GetReferrer());
+        StartFormThread(nullptr, address, GetReferrer());
     else
-        StartDownThread(nullptr, std::move(address), GetReferrer());
+        StartDownThread(nullptr, address, GetReferrer());
 }
 
-void CGeneralView::RequestPage(std::u16string address)
+void CGeneralView::RequestPage(std::u16string_view address)
 {
     m_navigation.Restart();
-    StartDownThread(nullptr, std::move(address), GetReferrer());
+    StartDownThread(nullptr, address, GetReferrer());
 }
 
 void CGeneralView::RequestAction(ServerAction element, ZQCForm* form)

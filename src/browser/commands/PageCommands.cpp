@@ -69,13 +69,13 @@ void GoHome(CGeneralView& view)
 
 void ReloadPage(CGeneralView& view)
 {
-    std::u16string address = view.GetPageOrRequestAddress();
+    const std::u16string address = view.GetPageOrRequestAddress();
     const ZQCHomeFrame* home = view.GetShownHomeFrame();
     if (home || address.empty()) {
         view.m_navigation.Restart();
         view.StartHomeThread(home ? home->GetCurTab() : CGeneralView::kStartPage);
     } else {
-        view.LoadInPlace(std::move(address));
+        view.LoadInPlace(address);
     }
 }
 

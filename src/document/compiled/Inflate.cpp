@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
-constexpr size_t kFirstChunk = 16 * 1024;
+constexpr size_t kFirstChunk = size_t{16} << 10;
 
 } // namespace
 
