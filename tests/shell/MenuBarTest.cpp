@@ -80,7 +80,7 @@ protected:
 
     std::vector<int> Finish()
     {
-        display.Then([this] { EXPECT_FALSE(FindWindow(kMenuWindowClass)); });
+        display.Then([] { EXPECT_FALSE(FindWindow(kMenuWindowClass)); });
         EXPECT_TRUE(display.Run());
         return std::exchange(page->commands, {});
     }
