@@ -34,24 +34,24 @@ class Bench:
     def repeat(self, measure, *arguments):
         return medians([measure(*arguments) for _ in range(self.runs)])
 
-    def launch(self, root):
+    def launch(self, root, start_length=SHORT, next_length=SHORT):
+        self.server.publish(start_length, next_length)
         return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, TARNO_DEVICE="touch")
 
-    def new_phone(self, start_length=SHORT, next_length=SHORT):
-        self.server.publish(start_length, next_length)
+    def new_phone(self):
         root = Path(tempfile.mkdtemp(dir=self.folder))
         (root / "device.ini").write_text(self.server.device_ini())
         return root
 
     def used_phone(self, start_length):
         """One that has been started before, and so has its start page saved."""
-        root = self.new_phone(start_length)
-        self.start(root)
+        root = self.new_phone()
+        self.start(root, start_length)
         return root
 
     @contextlib.contextmanager
-    def at_start_page(self, root):
-        with self.launch(root) as browser:
+    def at_start_page(self, next_length=SHORT):
+        with self.launch(self.new_phone(), next_length=next_length) as browser:
             self.desk.wait_for(TO_NEXT_PAGE)
             browser.settle()
             yield browser
@@ -76,15 +76,15 @@ class Bench:
             floor.settle()
             return milliseconds(floor.started, shown), floor.peak_memory()
 
-    def start(self, root):
-        with self.launch(root) as browser:
+    def start(self, root, length):
+        with self.launch(root, length) as browser:
             shown = self.desk.wait_for(TO_NEXT_PAGE)
             browser.settle()
             return milliseconds(browser.started, shown), browser.peak_memory()
 
     def click(self, length):
         """The time until the slide's first frame; then the processor time and memory of the page all laid out."""
-        with self.at_start_page(self.new_phone(next_length=length)) as browser:
+        with self.at_start_page(length) as browser:
             used, memory = browser.processor_time(), browser.peak_memory()
             tapped = self.tap(TO_NEXT_PAGE)
             shown = self.desk.wait_for(ON_NEXT_PAGE)
@@ -94,7 +94,7 @@ class Bench:
 
     def scroll(self, length):
         """The steps of a drag that brings new text into view."""
-        with self.at_start_page(self.new_phone(next_length=length)) as browser:
+        with self.at_start_page(length) as browser:
             self.tap(TO_NEXT_PAGE)
             self.desk.wait_for(ON_NEXT_PAGE)
             browser.settle()
@@ -121,7 +121,7 @@ class Bench:
         def soft_keys():
             return self.desk.rows(HEIGHT - 20)
 
-        with self.at_start_page(self.new_phone()) as browser:
+        with self.at_start_page() as browser:
             resting = soft_keys()
             self.stall(browser)
             stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: soft_keys() == resting))
@@ -140,7 +140,7 @@ class Bench:
             return stop, close, until_hung_up(time.perf_counter(), browser.close())
 
     def idle(self, seconds):
-        with self.at_start_page(self.new_phone()) as browser:
+        with self.at_start_page() as browser:
             time.sleep(1)
             before = browser.wake_ups()
             time.sleep(seconds)
@@ -155,8 +155,8 @@ def report_starts(bench):
     short, long = bench.used_phone(SHORT), bench.used_phone(LONG)
 
     # In turns, so that whatever else the machine does falls on all alike.
-    samples = [(*bench.floor(), *bench.start(short), *bench.start(long), *bench.start(bench.new_phone()))
-               for _ in range(2 * bench.runs - 1)]
+    samples = [(*bench.floor(), *bench.start(short, SHORT), *bench.start(long, LONG),
+                *bench.start(bench.new_phone(), SHORT)) for _ in range(2 * bench.runs - 1)]
     floor_time, floor_memory, *figures = medians(samples)
     row("the floor: a bare SDL window with Chinese text", f"{floor_time:.0f} ms, {floor_memory:.1f} MiB")
 

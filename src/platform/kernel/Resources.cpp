@@ -25,7 +25,7 @@ ByteView LoadResource(std::string_view name)
 bool InstallShippedFiles()
 {
     constexpr std::string_view kSkinPrefix = "Skin/";
-    const std::u16string folder = std::u16string(kAppDirectory) + u"Skin";
+    const std::u16string folder = std::u16string(kAppDirectory).append(u"Skin");
     if (FileExists(folder)) return true;
 
     // The folder gets its name last, or a start that is cut short would leave it incomplete for good.
