@@ -65,6 +65,7 @@ void Read(CGeneralView& view)
 /// Has `build` put a page into a new view, reads it, and forgets all that the page has said.
 void Visit(FuzzDevice& phone, const std::function<void(CGeneralView&)>& build)
 {
+    g_HomeTabList.Init();
     CGeneralView* view = nullptr;
     phone.display.Then([&] {
         const LayoutLock lock;
@@ -81,8 +82,8 @@ void Visit(FuzzDevice& phone, const std::function<void(CGeneralView&)>& build)
     Require(phone.display.Run(), "the program comes to rest");
     ZQCWindowMgr::FreeDiscarded();
 
+    // The list's client must be gone before the program's globals are: the connection it uses is one of them.
     g_HomeTabList.Cleanup();
-    g_HomeTabList.Init();
     g_HomeTabList.ClearListBuilt();
     ZQCInlinePageMgr::DestroyInstance();
     ZQCCookieMgr::GetInstance().DeleteAll();
