@@ -124,12 +124,16 @@ void ZQCContainer::OnScrollTimer()
     const bool lastStep = pending != 0 && !m_fPenDrag && std::abs(pending) <= GetLastStep();
     const bool atRest = pending == 0 && !IsPenDown();
     const int step = lastStep ? pending : GetStep(pending, m_fPenDrag);
-    Scroll(step);
+    bool changed = Scroll(step) != 0;
     m_nPendingScroll -= step;
 
-    if ((lastStep || atRest) && std::exchange(m_fRefocusPending, false)) CheckFocusInView();
+    if ((lastStep || atRest) && std::exchange(m_fRefocusPending, false)) {
+        CheckFocusInView();
+        changed = true;
+    }
     if (atRest) StopScrollTimer();
-    ZQCWindowMgr::Redraw();
+    // The timer also ticks while a pen rests on the page, when nothing moves.
+    if (changed) ZQCWindowMgr::Redraw();
 }
 
 /// Checks the focus against the view once the content has come to rest, which may be now.
