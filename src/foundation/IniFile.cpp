@@ -30,13 +30,16 @@ std::u16string HeaderOf(std::u16string_view section)
     return Format(u"[%s]\r\n", section);
 }
 
-/// Where the section's first entry starts.
+/// Where the section's first entry starts. The header must begin its line: the same text at the end of a
+/// value, such as a skin named "[OP_NET]", would otherwise take the entries below it into that section.
 std::optional<size_t> FindBody(std::u16string_view text, std::u16string_view section)
 {
     const std::u16string header = HeaderOf(section);
-    const size_t position = text.find(header);
-    if (position == text.npos) return std::nullopt;
-    return position + header.size();
+    for (size_t position = text.find(header); position != text.npos;
+         position = text.find(header, position + 1)) {
+        if (position == 0 || text.substr(0, position).ends_with(kLineEnd)) return position + header.size();
+    }
+    return std::nullopt;
 }
 
 struct Range {

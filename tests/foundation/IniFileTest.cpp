@@ -51,6 +51,15 @@ TEST_F(IniFile, AKeyBelongsToItsSectionOnly)
         Utf16Le(u"[A]\r\nskin=[x]\r\nempty=\r\nk=10\r\n[B] \r\nk=2\r\n[C]\r\nlast=3\r\n[B]\r\nk=20\r\n"));
 }
 
+TEST_F(IniFile, AHeaderAtTheEndOfAValueIsNoSection)
+{
+    Given(u"[A]\r\nskin=[B]\r\nk=1\r\n[B]\r\nk=2\r\n");
+    EXPECT_EQ(ReadIniValue(u"B", u"k"), u"2");
+
+    ASSERT_TRUE(WriteIniValue(u"B", u"j", u"3"));
+    EXPECT_EQ(Stored(), Utf16Le(u"[A]\r\nskin=[B]\r\nk=1\r\n[B]\r\nj=3\r\nk=2\r\n"));
+}
+
 TEST_F(IniFile, AFailedWriteLeavesTheOldSettings)
 {
     Given(u"[A]\r\nk=1\r\n");
