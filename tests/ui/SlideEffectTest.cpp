@@ -2,6 +2,7 @@
 
 #include "layout/Container.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/window/Message.h"
 #include "support/Sketch.h"
 #include "support/UiTest.h"
 
@@ -36,10 +37,12 @@ public:
     }
 
     SIZE frameSize{7, 8};
+    std::function<void()> onFrame;
 
     void Paint(HDC) override
     {
         if (!m_effect) return;
+        if (onFrame) onFrame();
         MemoryDC dc(frameSize);
         m_effect->DrawStep(&dc);
         m_frames.push_back(ToSketch(dc.GetBitmap()));
@@ -122,4 +125,17 @@ TEST_F(SlideEffectTest, AScreenWidePageMovesAndShrinksByThirds)
         shrinking.push_back(BoundsOf(frame, 'R'));
     EXPECT_THAT(shrinking, ElementsAre(RECT::At(27, 33, 186, 233), RECT::At(53, 67, 133, 166),
                                        RECT::At(80, 100, 80, 100)));
+}
+
+TEST_F(SlideEffectTest, KeysPressedWhileItRunsAreDropped)
+{
+    int keys = 0;
+    stage.hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_KEYDOWN && ++keys; };
+    stage.onFrame = [] { PostMessage(ZQCWindowMgr::GetMainWindow(), WM_KEYDOWN, VK_DOWN); };
+    ZQCSlideEffect slide(&red, &blue, SlideKind::Left);
+    EXPECT_EQ(stage.Play(slide).size(), 3);
+
+    stage.onFrame = nullptr;
+    display.Key(VK_UP).Run();
+    EXPECT_EQ(keys, 1);
 }
