@@ -211,7 +211,7 @@ public:
     virtual ZQCObject* GetNextFocus() { return this; }
     virtual ZQCObject* GetPrevFocus() { return this; }
     /// The index of a child in view that could take the focus, or -1.
-    virtual int FindFocusInView(bool /*fromEnd*/) { return 0; }
+    virtual int FindFocusInView(bool /*fromEnd*/) { return -1; }
 
     virtual bool CanEnter() const { return false; }
     virtual void EnterBlock() { m_fEnterBlock = true; }

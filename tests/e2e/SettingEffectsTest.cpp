@@ -92,6 +92,31 @@ TEST_P(PageLookTest, ChangesAtOnceAndStays)
     EXPECT_TRUE(Look() == after);
 }
 
+TEST_F(SettingEffectsTest, ASkinChosenFromTheMenuRepaintsTheBarsAndThePageAtOnceAndStays)
+{
+    // A row of the start page below its tabs, and one through the soft-key bar.
+    const auto look = [this] {
+        EXPECT_TRUE(drive->Wait("今日要闻"));
+        drive->Shot(root.Path() / "shot.png");
+        const Bitmap shot = DecodePicture(AsBytes(Read("shot.png"))).value();
+        return std::vector<Pixel>{shot.Row(45), shot.Row(shot.Height() - 10)};
+    };
+    const auto choose = [this](std::string_view skin) {
+        return drive->Key("soft1") && drive->Click("设置") && drive->Click("皮肤") && drive->Click(skin);
+    };
+    const std::vector<Pixel> plain = look();
+
+    ASSERT_TRUE(choose("夜间皮肤"));
+    const std::vector<Pixel> dark = look();
+    EXPECT_NE(dark[0], plain[0]);
+    EXPECT_NE(dark[1], plain[1]);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(look(), dark);
+    ASSERT_TRUE(choose("默认皮肤"));
+    EXPECT_EQ(look(), plain);
+}
+
 TEST_F(SettingEffectsTest, ALargerFontShowsOnThePageThatIsOpen)
 {
     const auto width = [this] { return drive->Find("靠右").value().rect.Width(); };

@@ -147,6 +147,13 @@ TEST(Resampling, EachFilterGivesItsExactValues)
     EXPECT_THAT(Resized(pair, {4, 1}, ResampleMode::Bilinear).Pixels(),
                 ElementsAre(0xFF0000, 0x7F007F, 0x0000FF, 0x0000FF));
 
+    // A third of the size samples every third pixel, and the fourth byte is cleared.
+    Bitmap large({300, 450});
+    for (int y = 0; y < large.Height(); ++y)
+        for (int x = 0; x < large.Width(); ++x)
+            large.Row(y)[x] = 0xAB000000 | static_cast<Pixel>(x * 7 + y * 1013);
+    EXPECT_EQ(Resized(large, {100, 150}, ResampleMode::Bilinear).Row(1)[1], large.Row(3)[3] & 0xFFFFFF);
+
     const Bitmap bicubic = Resized(Filled({4, 4}, 0xC8FFC8), {8, 8}, ResampleMode::Bicubic);
     EXPECT_EQ(bicubic.GetPixel(2, 2), RGB(198, 252, 198));
     EXPECT_EQ(bicubic.GetPixel(7, 7), RGB(201, 255, 201));

@@ -188,6 +188,85 @@ TEST(HighResolutionSkin, UsesItsDoubleSizeBitmapElseDoublesThePixels)
     EXPECT_THAT(drawWith("no picture"), ElementsAre("ppqq"));
 }
 
+/// What painters ask a skin for before they fall back to plain shapes.
+constexpr std::u16string_view kAskedWidgets[] = {u"page",
+                                                 u"common_text",
+                                                 u"link",
+                                                 u"preread",
+                                                 u"select_area",
+                                                 u"find_word",
+                                                 u"titlebar",
+                                                 u"bottombar",
+                                                 u"bottom_push_left",
+                                                 u"bottom_push_right",
+                                                 u"system_tabbar_bg",
+                                                 u"tabbar",
+                                                 u"tabbar_line",
+                                                 u"tabbar_arrow_left",
+                                                 u"tabbar_arrow_right",
+                                                 u"window_tab",
+                                                 u"window_tab_loading",
+                                                 u"download_tab_bg",
+                                                 u"download_tab",
+                                                 u"linkgroup_bg",
+                                                 u"linkgroup_tab",
+                                                 u"linkgroup_mark",
+                                                 u"menu",
+                                                 u"menu_item",
+                                                 u"menu_arrow_left",
+                                                 u"tooltip_in_rect",
+                                                 u"icon_menu_menu",
+                                                 u"icon_menu_switch",
+                                                 u"icon_menu_home",
+                                                 u"icon_menu_back",
+                                                 u"icon_menu_forward",
+                                                 u"icon_menu_new",
+                                                 u"icon_menu_close",
+                                                 u"icon_menu_cancel",
+                                                 u"textbox",
+                                                 u"search_bg",
+                                                 u"search_icon",
+                                                 u"button",
+                                                 u"checkbox",
+                                                 u"checkbox_checked",
+                                                 u"radiobox",
+                                                 u"radiobox_checked",
+                                                 u"listbox",
+                                                 u"listbox_item",
+                                                 u"listbox_arrow",
+                                                 u"combobox",
+                                                 u"image_ctrl",
+                                                 u"symbol",
+                                                 u"scrollbar_bg",
+                                                 u"scrollbar_bg_line",
+                                                 u"scrollbar",
+                                                 u"processbar_bg",
+                                                 u"processbar",
+                                                 u"download_progress_bg",
+                                                 u"download_progress",
+                                                 u"dialog",
+                                                 u"block_content",
+                                                 u"stretch_block",
+                                                 u"stretch_block_content",
+                                                 u"stretch_block_arrow",
+                                                 u"stretch_block_arrow_hide"};
+
+constexpr std::u16string_view kAskedImages[] = {
+    u"001",        u"002",        u"004",        u"005",        u"006",         u"008",        u"009",
+    u"010",        u"012",        u"013",        u"014",        u"015",         u"016",        u"017",
+    u"020",        u"021",        u"022",        u"023",        u"024",         u"026",        u"028",
+    u"030",        u"bar",        u"button004",  u"tab",        u"tab03",       u"tab04",      u"tab05",
+    u"tab06",      u"tabbar",     u"titlebar",   u"jiantou001", u"jiantou002",  u"jiantou003", u"jiantou004",
+    u"jiantou005", u"jiantou006", u"jiantou010", u"gundongtao", u"gundongtao01"};
+
+bool HasWidget(const ZQCSkin& skin, std::u16string_view name)
+{
+    for (const WidgetState state : {WidgetState::Normal, WidgetState::Push, WidgetState::Disable,
+                                    WidgetState::Hover, WidgetState::Acting})
+        if (skin.GetWidgetState(name, state)) return true;
+    return false;
+}
+
 TEST(ShippedSkins, DrawEveryImageAndChooseTheirIcons)
 {
     const TestDevice device(DeviceKind::TouchVga);
@@ -207,6 +286,11 @@ TEST(ShippedSkins, DrawEveryImageAndChooseTheirIcons)
                 EXPECT_TRUE(
                     skin.DrawWidget(&context, widget, {0, 0, 60, 60}, static_cast<WidgetState>(state)))
                     << WideToUtf8(widget);
+
+        for (const std::u16string_view widget : kAskedWidgets)
+            EXPECT_TRUE(HasWidget(skin, widget)) << WideToUtf8(name) << ": " << WideToUtf8(widget);
+        for (const std::u16string_view image : kAskedImages)
+            EXPECT_TRUE(skin.GetImageRect(image)) << WideToUtf8(name) << ": " << WideToUtf8(image);
 
         const bool isDark = name != kDefaultSkinName;
         EXPECT_EQ(g_pIconFolder->GetBitmap().Size(), (isDark ? SIZE{24, 28} : SIZE{32, 32}));

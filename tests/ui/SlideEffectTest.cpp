@@ -2,6 +2,7 @@
 
 #include "layout/Container.h"
 #include "platform/gdi/Shapes.h"
+#include "platform/window/Message.h"
 #include "support/Sketch.h"
 #include "support/UiTest.h"
 
@@ -35,10 +36,14 @@ public:
         return std::exchange(m_frames, {});
     }
 
+    SIZE frameSize{7, 8};
+    std::function<void()> onFrame;
+
     void Paint(HDC) override
     {
         if (!m_effect) return;
-        MemoryDC dc({7, 8});
+        if (onFrame) onFrame();
+        MemoryDC dc(frameSize);
         m_effect->DrawStep(&dc);
         m_frames.push_back(ToSketch(dc.GetBitmap()));
     }
@@ -47,6 +52,20 @@ private:
     ZQCSlideEffect* m_effect = nullptr;
     std::vector<Sketch> m_frames;
 };
+
+/// The smallest rectangle that holds every letter `color` of a frame.
+std::optional<RECT> BoundsOf(const Sketch& frame, char color)
+{
+    std::optional<RECT> bounds;
+    for (int y = 0; y < Count(frame); ++y) {
+        const int first = static_cast<int>(frame[y].find(color));
+        if (first < 0) continue;
+        const int end = static_cast<int>(frame[y].rfind(color)) + 1;
+        if (!bounds) bounds = RECT{first, y, end, y};
+        bounds = RECT{std::min(bounds->left, first), bounds->top, std::max(bounds->right, end), y + 1};
+    }
+    return bounds;
+}
 
 class SlideEffectTest : public UiTest {
 protected:
@@ -85,4 +104,38 @@ TEST_F(SlideEffectTest, PagesZoomOverTheBackground)
     ZQCSlideEffect in(nullptr, &blue, SlideKind::Zoom);
     in.SetZoomSize(1, 1);
     EXPECT_THAT(RowOfEachFrame(in, 2), ElementsAre(".......", ".BBBBB.", "BBBBBBB"));
+}
+
+TEST_F(SlideEffectTest, AScreenWidePageMovesAndShrinksByThirds)
+{
+    stage.frameSize = {240, 300};
+    ColoredPage wideRed(RECT::At(0, 0, 240, 300), kRed);
+    ColoredPage wideBlue(RECT::At(0, 0, 240, 300), kBlue);
+
+    ZQCSlideEffect slide(&wideRed, &wideBlue, SlideKind::Left);
+    std::vector<std::optional<RECT>> outgoing;
+    for (const Sketch& frame : stage.Play(slide))
+        outgoing.push_back(BoundsOf(frame, 'R'));
+    EXPECT_THAT(outgoing, ElementsAre(RECT{0, 0, 160, 300}, RECT{0, 0, 80, 300}, std::nullopt));
+
+    ZQCSlideEffect zoom(&wideRed, nullptr, SlideKind::Zoom);
+    zoom.SetZoomSize(80, 100);
+    std::vector<std::optional<RECT>> shrinking;
+    for (const Sketch& frame : stage.Play(zoom))
+        shrinking.push_back(BoundsOf(frame, 'R'));
+    EXPECT_THAT(shrinking, ElementsAre(RECT::At(27, 33, 186, 233), RECT::At(53, 67, 133, 166),
+                                       RECT::At(80, 100, 80, 100)));
+}
+
+TEST_F(SlideEffectTest, KeysPressedWhileItRunsAreDropped)
+{
+    int keys = 0;
+    stage.hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_KEYDOWN && ++keys; };
+    stage.onFrame = [] { PostMessage(ZQCWindowMgr::GetMainWindow(), WM_KEYDOWN, VK_DOWN); };
+    ZQCSlideEffect slide(&red, &blue, SlideKind::Left);
+    EXPECT_EQ(stage.Play(slide).size(), 3);
+
+    stage.onFrame = nullptr;
+    display.Key(VK_UP).Run();
+    EXPECT_EQ(keys, 1);
 }

@@ -81,6 +81,22 @@ TEST_F(ToolsBarTest, OnATouchScreenARightCaptionHidesTheStatusItem)
     EXPECT_TRUE(Shows(u"就绪"));
 }
 
+class KeypadToolsBarTest : public UiTest {
+protected:
+    KeypadToolsBarTest() : UiTest(DeviceKind::Phone) {}
+};
+
+TEST_F(KeypadToolsBarTest, TheStatusItemShowsBesideACaption)
+{
+    ZQCToolsBar& bar = page->CreateToolsBar();
+    bar.SetRightButton(u"返回", 2);
+    bar.SetStatusText(u"就绪");
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    EXPECT_TRUE(display.Shows(u"就绪"));
+    EXPECT_TRUE(display.Shows(u"返回"));
+}
+
 TEST_F(ToolsBarTest, TipsOfTwoBarsBothRunOut)
 {
     bar.ShowTip(u"第一条", Milliseconds{60'000});
