@@ -128,6 +128,20 @@ TEST_F(PromptTest, ModalPromptsInsideOneAnotherAndFromAWorkerGetTheirOwnAnswers)
     EXPECT_EQ(fromWorker, PromptAnswer::Cancel);
 }
 
+TEST_F(PromptTest, AModalPromptBlocksWhileTimersAndDeferredCallsGoOn)
+{
+    int ticks = 0;
+    page->hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_TIMER && ++ticks; };
+    ZQCWindowMgr::SetTimer(page, 1, Milliseconds{1});
+    ZQCWindowMgr::PostCall(page, WM_COMMAND, 5);
+    display.WaitUntil([&] { return ticks >= 2; }).Click(u"是");
+
+    EXPECT_EQ(Ask(u"等待"), PromptAnswer::Yes);
+    EXPECT_GE(ticks, 2);
+    EXPECT_THAT(page->commands, ElementsAre(5));
+    ZQCWindowMgr::KillTimer(page, 1);
+}
+
 TEST_F(PromptTest, TheWaitEndsWithoutAnAnswer)
 {
     Thread worker;
