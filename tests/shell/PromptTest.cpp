@@ -2,6 +2,7 @@
 
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
+#include "shell/LableCtrl.h"
 #include "shell/PagePrompt.h"
 #include "support/UiTest.h"
 #include "ui/Messages.h"
@@ -96,6 +97,19 @@ TEST_F(PromptTest, AWindowGetsItsTextBack)
     display.Key(VK_F1).Run();
     EXPECT_EQ(stored, u"a.cab");
     DestroyWindow(window);
+}
+
+TEST_F(PromptTest, TheWindowTabsCannotBeReachedFromBeneathIt)
+{
+    Manager().OpenWindow(u"第二", std::make_unique<TestPage>(u"第二"));
+    display.Run();
+    const RECT tabs = ZQCLableCtrl::GetInstance().GetAbsRect();
+    ShowPrompt(page, u"问题");
+    display.Tap({tabs.left + 10, tabs.Centre().y}).Run();
+
+    EXPECT_EQ(Manager().GetCurWindow(), 1);
+    EXPECT_TRUE(display.Shows(u"问题"));
+    EXPECT_THAT(results, IsEmpty());
 }
 
 TEST_F(PromptTest, AParentThatIsGoneIsNotAnswered)
