@@ -280,6 +280,19 @@ TEST_F(PopupTest, BlocksWhileTimersAndDeferredCallsGoOn)
     EXPECT_THAT(page->commands, ElementsAre(Help, Open));
 }
 
+TEST_F(PopupTest, AChoiceIsDroppedWhenItsOwnerLeftMeanwhileEvenIfItsAddressIsInUseAgain)
+{
+    display
+        .Then([&] {
+            ZQCWindowMgr::UnregisterObject(page);
+            ZQCWindowMgr::RegisterObject(page);
+        })
+        .Key('1');
+    menu->ShowMenu(page, POINT{});
+    display.Run();
+    EXPECT_THAT(page->commands, IsEmpty());
+}
+
 TEST_F(PopupTest, ClosesWhenItsSurroundingsChange)
 {
     const std::function<void()> changes[] = {
