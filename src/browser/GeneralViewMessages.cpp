@@ -10,6 +10,7 @@
 #include "document/login/InlinePage.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
+#include "net/Http.h"
 #include "platform/kernel/Debug.h"
 #include "platform/window/Window.h"
 #include "screens/TextInputView.h"
@@ -113,6 +114,12 @@ void OnInlinePageChanged(ViewLoader& loader, const ZQCInlineHook& hook, const ZQ
     ZQCWindowMgr::Redraw();
 }
 
+void OnClearHttpBuffer(const CGeneralView& view)
+{
+    DebugPrint("Clear the http buffer of View %d\n", view.m_nWindowIndex);
+    if (view.m_pHttp) view.m_pHttp->m_Body.Clear();
+}
+
 void OnShowMenuHint()
 {
     const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
@@ -148,6 +155,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_OPEN_URL: OpenUrl(TextOf(wParam), lParam != 0); break;
     case WM_LOAD_URL: OnLoadUrl(*this, TextOf(wParam)); break;
     case WM_POST_FORM: RequestPage(TextOf(wParam)); break;
+    case WM_CLEAR_HTTPBUF: OnClearHttpBuffer(*this); break;
     case WM_LIST_PICK: OnListPick(*this, FromParam<const ZQCListItem>(lParam)); break;
 
     case WM_TAB_SELCHANGE:

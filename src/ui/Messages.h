@@ -47,6 +47,7 @@ enum : UINT {
     WM_LOAD_URL = 0x598,         ///< (address)
     WM_OPEN_URL = 0x5A2,         ///< (address, comes from the search screen)
     WM_SHOW_CACHED_PAGE = 0x5A7, ///< (index among the visited pages)
+    WM_CLEAR_HTTPBUF = 0x5AE,    ///< Let go of what the view's HTTP client has received.
     WM_POST_FORM = 0x5AF,        ///< (address) Post g_PostBody there.
     WM_EMPTY_POST = 0x5B1,       ///< A field that must not be empty is.
     WM_FIND_TEXT = 0x65C,        ///< (the input's purpose, text)

@@ -2,6 +2,7 @@
 
 #include "controls/CtrlButton.h"
 #include "layout/Frame.h"
+#include "net/Http.h"
 #include "platform/kernel/DeviceConfigKeys.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "support/UiTest.h"
@@ -63,6 +64,13 @@ TEST_F(GeneralViewTest, AnUpdateIsOfferedOnceAndOnlyForANewerVersion)
     display.Then([&] { announce(46); }).Then(expectNoOffer);
     display.Then([&] { announce(47); }).WaitFor(u"发现新版本").Click(u"否");
     EXPECT_TRUE(display.Then([&] { announce(48); }).Then(expectNoOffer).Run());
+}
+
+TEST_F(GeneralViewTest, LetsGoOfWhatItsClientHasReceivedWhenAsked)
+{
+    view.m_pHttp->m_Body.Append(AsBytes("received"));
+    ZQCWindowMgr::SendCall(&view, WM_CLEAR_HTTPBUF);
+    EXPECT_TRUE(view.m_pHttp->m_Body.Snapshot().bytes.empty());
 }
 
 TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)

@@ -68,4 +68,26 @@ TEST_P(TabStrip, TapsFasterThanPaintsStopAtTheLastTab)
     EXPECT_TRUE(display.Shows(Title(kTabs - 1)));
 }
 
+TEST_P(TabStrip, AnArrowIsDarkExactlyWhileItCanScroll)
+{
+    display.Run();
+    const RECT bar = strip->GetAbsRect();
+    const auto isDark = [&](int right) {
+        for (int x = right - 20; x < right; ++x) {
+            for (int y = bar.top; y < bar.bottom; ++y) {
+                if (GetGValue(display.Pixel({x, y})) < 0x40) return true;
+            }
+        }
+        return false;
+    };
+    for (int tap = 0; tap < kTabs; ++tap) {
+        SCOPED_TRACE(tap);
+        display.Run();
+        EXPECT_EQ(isDark(bar.right - 20), !display.Shows(Title(0)));
+        EXPECT_EQ(isDark(bar.right), !display.Shows(Title(kTabs - 1)));
+        display.Tap({bar.right - 5, bar.Centre().y});
+    }
+    EXPECT_TRUE(display.Shows(Title(kTabs - 1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, TabStrip, testing::Values(TabStyle::Plain, TabStyle::Skinned));

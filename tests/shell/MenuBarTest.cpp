@@ -280,6 +280,19 @@ TEST_F(PopupTest, BlocksWhileTimersAndDeferredCallsGoOn)
     EXPECT_THAT(page->commands, ElementsAre(Help, Open));
 }
 
+TEST_F(PopupTest, AChoiceIsDroppedWhenItsOwnerLeftMeanwhileEvenIfItsAddressIsInUseAgain)
+{
+    display
+        .Then([&] {
+            ZQCWindowMgr::UnregisterObject(page);
+            ZQCWindowMgr::RegisterObject(page);
+        })
+        .Key('1');
+    menu->ShowMenu(page, POINT{});
+    display.Run();
+    EXPECT_THAT(page->commands, IsEmpty());
+}
+
 TEST_F(PopupTest, ClosesWhenItsSurroundingsChange)
 {
     const std::function<void()> changes[] = {
@@ -300,20 +313,35 @@ TEST_F(PopupTest, ClosesWhenItsSurroundingsChange)
     }
 }
 
-TEST_F(PopupTest, APageMayRemoveItselfFromItsOwnMenu)
+TEST_F(PopupTest, APageMayRemoveItselfOrCloseItsWindowFromItsOwnMenu)
 {
     struct OwnPage : TestPage {
         ZQCMenuBar menu{{u"关闭", Exit}};
     };
-    OwnPage& screen = Push(std::make_unique<OwnPage>());
-    screen.CreateToolsBar().SetLeftButton(u"菜单", screen.menu);
-    screen.hook = [&](UINT message, WPARAM, LPARAM) {
-        if (message == WM_COMMAND) Manager().RemoveView(&screen);
-        return message == WM_COMMAND;
+    const std::function<void(std::unique_ptr<OwnPage>)> places[] = {
+        [this](std::unique_ptr<OwnPage> screen) { Push(std::move(screen)); },
+        [](std::unique_ptr<OwnPage> screen) { Manager().OpenWindow(u"第二", std::move(screen)); },
     };
+    const std::function<void(OwnPage&)> closings[] = {
+        [](OwnPage& screen) { Manager().RemoveView(&screen); },
+        [](OwnPage&) { Manager().CloseCurrentWindow(); },
+    };
+    for (int each = 0; each < 2; ++each) {
+        SCOPED_TRACE(each);
+        auto owned = std::make_unique<OwnPage>();
+        OwnPage& screen = *owned;
+        places[each](std::move(owned));
+        screen.CreateToolsBar().SetLeftButton(u"菜单", screen.menu);
+        screen.hook = [&, close = closings[each]](UINT message, WPARAM, LPARAM) {
+            if (message == WM_COMMAND) close(screen);
+            return message == WM_COMMAND;
+        };
 
-    EXPECT_TRUE(display.Key(VK_F1).Click(u"关闭").Run());
-    EXPECT_EQ(Manager().GetCurrentView(), page);
+        EXPECT_TRUE(display.Key(VK_F1).Click(u"关闭").Run());
+        EXPECT_EQ(Manager().GetCurrentView(), page);
+        EXPECT_EQ(Manager().GetWindowCount(), 1);
+        EXPECT_EQ(GetTabBarHeight(), 0);
+    }
 }
 
 } // namespace

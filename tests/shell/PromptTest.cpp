@@ -2,6 +2,7 @@
 
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
+#include "shell/LableCtrl.h"
 #include "shell/PagePrompt.h"
 #include "support/UiTest.h"
 #include "ui/Messages.h"
@@ -98,6 +99,19 @@ TEST_F(PromptTest, AWindowGetsItsTextBack)
     DestroyWindow(window);
 }
 
+TEST_F(PromptTest, TheWindowTabsCannotBeReachedFromBeneathIt)
+{
+    Manager().OpenWindow(u"第二", std::make_unique<TestPage>(u"第二"));
+    display.Run();
+    const RECT tabs = ZQCLableCtrl::GetInstance().GetAbsRect();
+    ShowPrompt(page, u"问题");
+    display.Tap({tabs.left + 10, tabs.Centre().y}).Run();
+
+    EXPECT_EQ(Manager().GetCurWindow(), 1);
+    EXPECT_TRUE(display.Shows(u"问题"));
+    EXPECT_THAT(results, IsEmpty());
+}
+
 TEST_F(PromptTest, AParentThatIsGoneIsNotAnswered)
 {
     TestPage& parent = Push(std::make_unique<TestPage>());
@@ -126,6 +140,20 @@ TEST_F(PromptTest, ModalPromptsInsideOneAnotherAndFromAWorkerGetTheirOwnAnswers)
     worker.Join();
     EXPECT_EQ(inner, PromptAnswer::No);
     EXPECT_EQ(fromWorker, PromptAnswer::Cancel);
+}
+
+TEST_F(PromptTest, AModalPromptBlocksWhileTimersAndDeferredCallsGoOn)
+{
+    int ticks = 0;
+    page->hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_TIMER && ++ticks; };
+    ZQCWindowMgr::SetTimer(page, 1, Milliseconds{1});
+    ZQCWindowMgr::PostCall(page, WM_COMMAND, 5);
+    display.WaitUntil([&] { return ticks >= 2; }).Click(u"是");
+
+    EXPECT_EQ(Ask(u"等待"), PromptAnswer::Yes);
+    EXPECT_GE(ticks, 2);
+    EXPECT_THAT(page->commands, ElementsAre(5));
+    ZQCWindowMgr::KillTimer(page, 1);
 }
 
 TEST_F(PromptTest, TheWaitEndsWithoutAnAnswer)

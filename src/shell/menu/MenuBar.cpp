@@ -1,6 +1,7 @@
 #include "shell/menu/MenuBar.h"
 
 #include "platform/window/Message.h"
+#include "shell/LiveRegistry.h"
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuPopup.h"
 #include "ui/Page.h"
@@ -91,6 +92,8 @@ void ZQCMenuBar::Run(ZQCPage* owner, POINT corner, const ZQCTButton* openingKey)
 {
     if (IsOpen()) return;
 
+    // The owner may go in the loop, and another object may come at its address.
+    const LiveRef ownerLife = LiveRegistry::Get().Find(owner);
     MenuPopup popup(*this, corner, openingKey);
     m_popup = &popup;
     const std::optional<CommandId> choice = popup.Run();
@@ -99,5 +102,6 @@ void ZQCMenuBar::Run(ZQCPage* owner, POINT corner, const ZQCTButton* openingKey)
     if (popup.IsAbandoned()) return;
 
     m_popup = nullptr;
-    if (choice && owner) ZQCWindowMgr::PostCall(owner, WM_COMMAND, choice->ToWParam(), ToParam(this));
+    if (choice && LiveRegistry::Get().IsAlive(ownerLife))
+        ZQCWindowMgr::PostCall(owner, WM_COMMAND, choice->ToWParam(), ToParam(this));
 }
