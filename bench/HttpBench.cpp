@@ -39,11 +39,13 @@ void DownloadToFile(benchmark::State& state)
 }
 BENCHMARK(DownloadToFile)->Arg(256)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void CancelAtASilentServer(benchmark::State& state)
+/// Ends a request that waits for a silent server: with Cancel (0), or by starting another one (1).
+void EndARequestAtASilentServer(benchmark::State& state)
 {
     const TestDevice device;
     const ScriptedServer server([](const ScriptedServer::Peer& peer) { peer.Hang(); });
     ZQCHttp http;
+    const bool byNewRequest = state.range() == 1;
 
     size_t requests = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -51,9 +53,17 @@ void CancelAtASilentServer(benchmark::State& state)
         http.DownLoad(server.Url());
         server.WaitForRequests(++requests);
         state.ResumeTiming();
-        http.Cancel();
+        if (byNewRequest)
+            http.DownLoad(u"");
+        else
+            http.Cancel();
     }
 }
-BENCHMARK(CancelAtASilentServer)->Iterations(200)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(EndARequestAtASilentServer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

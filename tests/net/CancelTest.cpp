@@ -24,6 +24,13 @@ ptrdiff_t CountEntries(const char* folder)
     return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
+/// How a caller ends a request that it no longer wants.
+enum class Ending { Cancel, NewDownLoad };
+constexpr Ending kEndings[] = {Ending::Cancel, Ending::NewDownLoad};
+
+/// How long ending a request may keep its caller, whatever the request is doing.
+constexpr Milliseconds kPrompt(50);
+
 class CancelTest : public HttpTest {
 protected:
     void Start(std::u16string_view url)
@@ -31,9 +38,33 @@ protected:
         ASSERT_EQ(http.DownLoad(url, {.target = &target}), NetResult::Success);
     }
 
+    /// A new request for nothing ends the old one as any new request does, and starts nothing.
+    void End(Ending ending)
+    {
+        const auto began = std::chrono::steady_clock::now();
+        if (ending == Ending::Cancel)
+            http.Cancel();
+        else
+            EXPECT_EQ(http.DownLoad(u""), NetResult::Failed);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, kPrompt);
+    }
+
+    /// Only a cancel tells the target; a new request ends the old one in silence.
+    void ExpectEndingGives(Ending ending, std::string_view codesSoFar)
+    {
+        End(ending);
+        std::string codes(codesSoFar);
+        if (ending == Ending::Cancel) {
+            codes += codes.empty() ? "FFFF" : " FFFF";
+            EXPECT_TRUE(http.IsStopped());
+        }
+        EXPECT_EQ(target.Codes(), codes);
+        target.notices.clear();
+    }
+
     void ExpectCancelGives(std::string_view codes)
     {
-        http.Cancel();
+        End(Ending::Cancel);
         EXPECT_EQ(target.Codes(), codes);
         EXPECT_TRUE(http.IsStopped());
     }
@@ -54,16 +85,20 @@ extern "C" int getaddrinfo(const char* name, const char*, const addrinfo*, addri
 TEST_F(CancelTest, DuringTheBringUp)
 {
     Configure("[connection Slow]\nstatus = waiting");
-    Start(u"http://localhost/");
-    EXPECT_EQ(http.Wait(Milliseconds(20)), NetResult::Cancelled);
-    ExpectCancelGives("FFFF");
+    for (const Ending ending : kEndings) {
+        Start(u"http://localhost/");
+        EXPECT_EQ(http.Wait(Milliseconds(20)), NetResult::Cancelled);
+        ExpectEndingGives(ending, "");
+    }
 }
 
 TEST_F(CancelTest, DuringANameLookup)
 {
-    Start(u"http://slow.test/");
-    g_lookupBegan.Wait();
-    ExpectCancelGives("FFFF");
+    for (const Ending ending : kEndings) {
+        Start(u"http://slow.test/");
+        g_lookupBegan.Wait();
+        ExpectEndingGives(ending, "");
+    }
 }
 
 TEST_F(CancelTest, DuringAConnect)
@@ -74,9 +109,22 @@ TEST_F(CancelTest, DuringAConnect)
     first.Open();
     first.Connect(Ipv4Address::Loopback, full.Port());
 
-    Start(full.Url());
-    EXPECT_EQ(http.Wait(Milliseconds(20)), NetResult::Cancelled);
-    ExpectCancelGives("FFFF");
+    for (const Ending ending : kEndings) {
+        Start(full.Url());
+        EXPECT_EQ(http.Wait(Milliseconds(20)), NetResult::Cancelled);
+        ExpectEndingGives(ending, "");
+    }
+}
+
+TEST_F(CancelTest, AtASilentServer)
+{
+    ScriptedServer server(Hang);
+    size_t requests = 0;
+    for (const Ending ending : kEndings) {
+        Start(server.Url());
+        server.WaitForRequests(++requests);
+        ExpectEndingGives(ending, "2");
+    }
 }
 
 TEST_F(CancelTest, AtASilentServerTellsTheTargetOnceOnTheCallingThread)
@@ -96,26 +144,29 @@ TEST_F(CancelTest, AtASilentServerTellsTheTargetOnceOnTheCallingThread)
 TEST_F(CancelTest, FromInsideTheMessageThatTheRequestIsSending)
 {
     struct Canceller : ZQCPage {
-        explicit Canceller(ZQCHttp& client) : ZQCPage(false), http(client) {}
+        Canceller() : ZQCPage(false) {}
 
         LRESULT WndProc(UINT, WPARAM, LPARAM) override
         {
-            http.Cancel();
+            end();
             done = true;
             return 0;
         }
 
-        ZQCHttp& http;
+        std::function<void()> end;
         bool done = false;
-    } canceller(http);
+    } canceller;
 
     ScriptedServer server(Answers{HttpAnswer("x")});
     target.onNotice = [&](const ZQCSOCKETNOTIFY& notice) {
         if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) ZQCWindowMgr::SendCall(&canceller, WM_COMMAND, 0, 0);
     };
-    Start(server.Url());
-    ASSERT_TRUE(display.RunUntil([&] { return canceller.done; }));
-    EXPECT_EQ(target.Codes(), "2 5 3 FFFF");
+    for (const Ending ending : kEndings) {
+        canceller.done = false;
+        canceller.end = [&] { ExpectEndingGives(ending, "2 5 3"); };
+        Start(server.Url());
+        ASSERT_TRUE(display.RunUntil([&] { return canceller.done; }));
+    }
 }
 
 TEST_F(CancelTest, FromTheRequestsOwnNotice)

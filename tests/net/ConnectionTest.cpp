@@ -80,6 +80,20 @@ TEST_F(ConnectionTest, AConnectionThatDoesNotComeUpFailsTheRequest)
     EXPECT_EQ(g_ConnMgr.EnsureNetwork(Milliseconds(10)), NetResult::Failed);
 }
 
+TEST_F(ConnectionTest, AConnectionThatIsUpServesEveryRequestUntilADestinationIsChosen)
+{
+    Configure("[connection Internet]\nproxy = p:8080");
+    ASSERT_EQ(g_ConnMgr.EnsureNetwork(), NetResult::Success);
+
+    // From here on, asking the device for a connection would fail.
+    Configure("[connection Internet]\nstatus = failed");
+    EXPECT_EQ(g_ConnMgr.EnsureNetwork(), NetResult::Success);
+    EXPECT_EQ(g_ConnMgr.ChooseProxy(), "p:8080");
+
+    Choose({});
+    EXPECT_EQ(g_ConnMgr.EnsureNetwork(), NetResult::Failed);
+}
+
 TEST_F(ConnectionTest, ARefusedRequestTriesTheGatewayAndKeepsIt)
 {
     ScriptedServer gateway(Answers{HttpAnswer("")});

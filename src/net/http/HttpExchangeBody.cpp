@@ -89,8 +89,10 @@ std::optional<ZQCHttpExchange::Extent> ZQCHttpExchange::ReadContentRange(Extent 
     // Without a total, only getting all that we asked for hints at more.
     extent.isLast = range->total ? end == *range->total : !m_viaProxy || end != m_position + kProxyRangeSize;
 
-    const bool wouldAskAgain = !IsToFile() || end <= m_position;
-    if (!extent.isLast && wouldAskAgain) return std::nullopt;
+    // A range with more to come must move the file on: only a file asks for the next range, from where
+    // it ends, and a range that adds nothing would be asked for again and again.
+    const bool canGoOn = IsToFile() && end > m_position;
+    if (!extent.isLast && !canGoOn) return std::nullopt;
     return extent;
 }
 
