@@ -31,6 +31,28 @@ TEST_F(SizeChangeTest, OneParagraphIsMeasuredAndTheRestMoves)
     EXPECT_EQ(frame.GetMaxScroll(), maxScroll + 12);
 }
 
+TEST_F(SizeChangeTest, ARunThatGetsAnotherTextTakesItsNewSize)
+{
+    ZQCBlock& block = AddBlock(frame);
+    AddText(block, 70).m_fInline = true;
+    ZQCCtrlTextEx& changed = AddText(block, 70, Flow::Inline);
+    AddBox(block, 10, 10, Flow::Inline);
+    AddBox(frame, 10, 10);
+    Show();
+
+    for (const std::u16string_view text :
+         {u"末尾", u"", u"一二三四五六七八九十一二三四五六七八九十一二三四五六"}) {
+        {
+            const LayoutLock lock;
+            changed.SetText(text);
+        }
+        const std::vector<RECT> adjusted = CollectRects(frame);
+        frame.ClearReCalc();
+        Show();
+        EXPECT_EQ(adjusted, CollectRects(frame)) << Count(text) << " characters";
+    }
+}
+
 TEST_F(SizeChangeTest, ALatePictureShowsOnlyWhenItsSectionIsOpened)
 {
     const Section section = AddSection(frame, false);
