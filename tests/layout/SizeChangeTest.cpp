@@ -131,6 +131,8 @@ public:
             m_sections[Below(Count(m_sections))]->SetShown(OneIn(2));
         else if (OneIn(4) && !m_collapsibles.empty())
             Flip(*m_collapsibles[Below(Count(m_collapsibles))]);
+        else if (OneIn(5) && !m_runs.empty())
+            m_runs[Below(Count(m_runs))]->SetText(std::u16string(Below(40), u'岚'));
         else if (!m_boxes.empty())
             m_boxes[Below(Count(m_boxes))]->Resize(Below(260), Below(80));
     }
@@ -155,7 +157,7 @@ private:
     ZQCObject& AddOne(ZQCBlock& parent, int depth)
     {
         if (OneIn(3)) {
-            ZQCCtrlTextEx& run = AddText(parent, Below(40));
+            ZQCCtrlTextEx& run = *m_runs.emplace_back(&AddText(parent, Below(40)));
             run.m_fLink = OneIn(2);
             return run;
         }
@@ -176,6 +178,7 @@ private:
 
     std::mt19937 m_random;
     std::vector<Box*> m_boxes;
+    std::vector<ZQCCtrlTextEx*> m_runs;
     std::vector<ZQCBlock*> m_sections;
     std::vector<ZQCBlock*> m_collapsibles;
 };
