@@ -32,7 +32,7 @@ void ZQCTextInputView::OnCreate()
 {
     SetFont(kFontContent);
     m_pField = AddChild(std::make_unique<ZQCFieldEx>());
-    m_pField->m_nLines = kFieldLines;
+    m_pField->m_nRows = kFieldLines;
     SetSoftKeys({u"菜单", m_menu}, {u"确定", ScreenCommand::Accept});
 }
 

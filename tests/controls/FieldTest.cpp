@@ -23,7 +23,7 @@ protected:
             return takesKeys && (message == WM_EDIT_KEYQUERY || message == WM_EDIT_KEY);
         };
         field.SetItemData(MakeItemData(ItemFormInput{}));
-        area.m_nLines = 4;
+        area.m_nRows = 4;
         Place(field, 10, 20);
         Place(area, 10, 100);
     }
@@ -187,7 +187,7 @@ TEST_F(FieldTest, InAFrameTheWindowFollowsItsFieldAndDownGoesOnToTheNext)
     ZQCFrame& frame = *page->AddChild(std::make_unique<ZQCFrame>(), ChildOrder::First);
     ZQCCtrlField& first = *frame.Append(std::make_unique<ZQCCtrlField>());
     ZQCFieldEx& second = *frame.Append(std::make_unique<ZQCFieldEx>());
-    second.m_nLines = 40;
+    second.m_nRows = 40;
     frame.Move(0, 0, 240, 300);
     Repaint();
 
@@ -213,7 +213,7 @@ TEST_F(FieldTest, AMultiLineTextMayComeBeforeTheSizeAndShowsTheLinesThatFit)
 {
     ZQCFieldEx& early = Add<ZQCFieldEx>();
     early.SetText(u"a\r\nb\rc\nd");
-    early.m_nLines = 4;
+    early.m_nRows = 4;
     Place(early, 10, 200);
     Repaint();
     EXPECT_EQ(early.GetTextBuffer(), u"a\nb\nc\nd\n");

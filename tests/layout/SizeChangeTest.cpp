@@ -31,6 +31,28 @@ TEST_F(SizeChangeTest, OneParagraphIsMeasuredAndTheRestMoves)
     EXPECT_EQ(frame.GetMaxScroll(), maxScroll + 12);
 }
 
+TEST_F(SizeChangeTest, ARunThatGetsAnotherTextTakesItsNewSize)
+{
+    ZQCBlock& block = AddBlock(frame);
+    AddText(block, 70).m_fInline = true;
+    ZQCCtrlTextEx& changed = AddText(block, 70, Flow::Inline);
+    AddBox(block, 10, 10, Flow::Inline);
+    AddBox(frame, 10, 10);
+    Show();
+
+    for (const std::u16string_view text :
+         {u"末尾", u"", u"一二三四五六七八九十一二三四五六七八九十一二三四五六"}) {
+        {
+            const LayoutLock lock;
+            changed.SetText(text);
+        }
+        const std::vector<RECT> adjusted = CollectRects(frame);
+        frame.ClearReCalc();
+        Show();
+        EXPECT_EQ(adjusted, CollectRects(frame)) << Count(text) << " characters";
+    }
+}
+
 TEST_F(SizeChangeTest, ALatePictureShowsOnlyWhenItsSectionIsOpened)
 {
     const Section section = AddSection(frame, false);
@@ -109,6 +131,8 @@ public:
             m_sections[Below(Count(m_sections))]->SetShown(OneIn(2));
         else if (OneIn(4) && !m_collapsibles.empty())
             Flip(*m_collapsibles[Below(Count(m_collapsibles))]);
+        else if (OneIn(5) && !m_runs.empty())
+            m_runs[Below(Count(m_runs))]->SetText(std::u16string(Below(40), u'岚'));
         else if (!m_boxes.empty())
             m_boxes[Below(Count(m_boxes))]->Resize(Below(260), Below(80));
     }
@@ -133,7 +157,7 @@ private:
     ZQCObject& AddOne(ZQCBlock& parent, int depth)
     {
         if (OneIn(3)) {
-            ZQCCtrlTextEx& run = AddText(parent, Below(40));
+            ZQCCtrlTextEx& run = *m_runs.emplace_back(&AddText(parent, Below(40)));
             run.m_fLink = OneIn(2);
             return run;
         }
@@ -154,6 +178,7 @@ private:
 
     std::mt19937 m_random;
     std::vector<Box*> m_boxes;
+    std::vector<ZQCCtrlTextEx*> m_runs;
     std::vector<ZQCBlock*> m_sections;
     std::vector<ZQCBlock*> m_collapsibles;
 };

@@ -114,7 +114,7 @@ void FetchSecurityCode(CGeneralView& view, const ItemFormInput& input)
 
     view.m_navigation.Restart();
     view.StartSecCodeThread(input.codeAddress, input.codePicture);
-    if (input.codeField) input.codeField->m_fWaiting = true;
+    if (input.codeField) input.codeField->m_fShowHint = true;
 }
 
 void RunFilePicker(CGeneralView& view, const ItemPickerCommand& picker)

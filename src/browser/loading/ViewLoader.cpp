@@ -33,7 +33,7 @@ constexpr int kElementsOfOtherBlocks =
 void EndWaiting(const ZQCCtrlImage& codeImage)
 {
     const auto* code = ItemAs<ItemFormInput>(codeImage.GetItemData());
-    if (code && code->codeField) code->codeField->m_fWaiting = false;
+    if (code && code->codeField) code->codeField->m_fShowHint = false;
 }
 
 /// Nothing for a tab that the view does not have.

@@ -76,8 +76,8 @@ void ZQCCtrlField::PaintField(HDC hdc, const RECT& textArea) const
 
     const FontScope font(hdc, GetFont());
     const ScopedTextState colors(hdc, PaintBox(hdc, GetBoxRect(), m_fFocus ? kBlack : PlainColor::kIdleText));
-    std::u16string text = m_fWaiting ? m_strWaitText : m_strText;
-    if (m_fPassword && !m_fWaiting) text.assign(text.size(), u'*');
+    std::u16string text = m_fShowHint ? m_strHint : m_strText;
+    if (m_fPassword && !m_fShowHint) text.assign(text.size(), u'*');
     text.resize(GetTextExtentExPoint(hdc, text, textArea.Width()));
     DrawText(hdc, text, textArea, DT_VCENTER);
 }
@@ -110,7 +110,7 @@ void ZQCCtrlField::Activate(bool byPen)
 
 void ZQCCtrlField::BeginEditing()
 {
-    m_fWaiting = false;
+    m_fShowHint = false;
     const bool edits = !IsCommand() && !AwaitsCodePicture();
     if (edits) OpenEdit((m_fPassword ? ES_PASSWORD : 0) | (m_fNumeric ? ES_NUMBER : 0));
     ReportActivation();

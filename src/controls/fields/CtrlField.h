@@ -16,7 +16,7 @@ public:
     bool IsPassword() const override { return m_fPassword; }
     /// The width in characters, or kAutomatic.
     void SetSize(int characters) { m_nSize = characters; }
-    void SetWaitText(std::u16string_view text) { m_strWaitText = text; }
+    void SetWaitText(std::u16string_view text) { m_strHint = text; }
 
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;
@@ -28,7 +28,7 @@ public:
     bool OnKeyDown(int key) override;
     bool OnKeyUp(int key) override;
 
-    bool m_fWaiting = false;  ///< Shows the wait text in place of its own, until it is next activated.
+    bool m_fShowHint = false; ///< Shows the hint in place of its own text, until it is next activated.
     bool m_fKeepEdit = false; ///< The edit window stays when the field loses the focus or is deactivated.
 
 protected:
@@ -47,7 +47,7 @@ private:
     void BeginEditing();
     void ToggleEditing(bool mayBegin);
 
-    std::u16string m_strWaitText;
+    std::u16string m_strHint;
     int m_nSize = kAutomatic;
     bool m_fPassword = false;
     bool m_fNumeric = false;

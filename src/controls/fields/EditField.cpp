@@ -16,8 +16,8 @@ constexpr int kUsualTypingLimit = 260;
 } // namespace
 
 ZQCEditField* g_pPasteField = nullptr;
-int g_nPasteSelStart = 0;
-int g_nPasteSelEnd = 0;
+int g_nEditSelStart = 0;
+int g_nEditSelEnd = 0;
 
 ZQCEditField* ZQCEditField::From(ZQCObject* object)
 {
@@ -147,12 +147,12 @@ void RememberPasteTarget()
     const auto edit = GetInputEditControl();
     const TextRange selection = edit ? edit->GetSelection() : TextRange{};
     g_pPasteField = GetInputEditOwner();
-    g_nPasteSelStart = selection.start;
-    g_nPasteSelEnd = selection.end;
+    g_nEditSelStart = selection.start;
+    g_nEditSelEnd = selection.end;
 }
 
 void SetFieldControlText(ZQCObject* control, std::u16string_view text)
 {
     if (ZQCEditField* field = ZQCEditField::From(control))
-        field->PasteText(text, g_nPasteSelStart, g_nPasteSelEnd);
+        field->PasteText(text, g_nEditSelStart, g_nEditSelEnd);
 }

@@ -35,7 +35,7 @@ public:
 
     /// The page's limit on what the user enters, 0 for any length. Without one only typing has a limit.
     std::optional<int> m_nMaxLength;
-    bool m_fNotEmpty = false; ///< Its form is not submitted while it is empty.
+    bool m_fNoEmpty = false; ///< Its form is not submitted while it is empty.
 
 protected:
     explicit ZQCEditField(ObjectType type) : ZQCObject(type, ControlKind::Field) {}
@@ -68,8 +68,8 @@ private:
 
 /// Null once the field is gone.
 extern ZQCEditField* g_pPasteField;
-extern int g_nPasteSelStart;
-extern int g_nPasteSelEnd;
+extern int g_nEditSelStart;
+extern int g_nEditSelEnd;
 
 /// Sets those three from the edit window; no field and no selection when there is none.
 void RememberPasteTarget();

@@ -28,7 +28,7 @@ void ZQCFieldEx::ReCalc(HDC /*hdc*/, bool /*force*/)
 {
     if (!IsHidden() && !m_fReCalc) {
         const int lineHeight = GetFont()->GetMetrics().LineHeight();
-        const int natural = m_nLines > 0 ? std::min(m_nLines, kCapacity) * lineHeight : Scale(kDefaultHeight);
+        const int natural = m_nRows > 0 ? std::min(m_nRows, kCapacity) * lineHeight : Scale(kDefaultHeight);
         const int width = m_nMaxWidth < 0 ? GetScreenWidth() - Scale(kScreenMargin) : m_nMaxWidth;
         m_rcItem =
             RECT::At(m_rcItem.left, m_rcItem.top, width, m_nFixedHeight < 0 ? natural : m_nFixedHeight);

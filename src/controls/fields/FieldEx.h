@@ -24,7 +24,7 @@ public:
     bool OnKeyDown(int key) override;
     bool OnKeyUp(int key) override;
 
-    int m_nLines = 0; ///< How many lines an automatic height allows for.
+    int m_nRows = 0; ///< How many lines an automatic height allows for.
 
 protected:
     void StoreText(std::u16string_view text) override;

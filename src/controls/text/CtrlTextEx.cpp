@@ -37,6 +37,7 @@ void ZQCCtrlTextEx::SetText(std::u16string_view text)
     DeleteLinePieces();
     ClearMatches();
     SetSelRange({});
+    if (m_fReCalc && m_pParent) m_pParent->AdjustPos(this);
 }
 
 std::u16string_view ZQCCtrlTextEx::TextOf(Range range) const

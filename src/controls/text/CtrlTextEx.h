@@ -29,7 +29,8 @@ public:
 
     explicit ZQCCtrlTextEx(std::u16string_view text = {});
 
-    /// Drops the pieces, the matches and the selection.
+    /// Drops the pieces, the matches and the selection. A run that has been placed asks its parent to set
+    /// its paragraph again, as a picture does that arrives late.
     void SetText(std::u16string_view text);
     const std::u16string& GetText() const { return m_strText; }
 

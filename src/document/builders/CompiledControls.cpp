@@ -123,7 +123,7 @@ void LinkPicture(ZQCCtrlImage& control, const ZQCPageElement& element)
 std::unique_ptr<ZQCEditField> MakeMultiLineField(const ZQCPageElement& element)
 {
     auto field = MakeControl<ZQCFieldEx>(element);
-    field->m_nLines = std::min(element.GetInt(AttrId::Lines), kMaxFieldLines);
+    field->m_nRows = std::min(element.GetInt(AttrId::Lines), kMaxFieldLines);
     field->SetItemData(MakeItemData(ReadFormInput(element)));
     field->SetText(element.GetContentText());
     return field;
@@ -242,7 +242,7 @@ void CompiledPageBuilder::BuildField(const ZQCPageElement& element, const BuildS
     const bool isPassword = !isMultiLine && element.GetInt(AttrId::Password) == 1;
     auto field = isMultiLine ? MakeMultiLineField(element) : MakeSingleLineField(element, isPassword);
     field->m_nAlign |= ReadAlignment(element);
-    field->m_fNotEmpty = element.GetFlag(AttrId::NoEmpty);
+    field->m_fNoEmpty = element.GetFlag(AttrId::NoEmpty);
     if (element.GetInt(AttrId::MaxLen, -1) != -1) field->m_nMaxLength = element.GetUnsigned(AttrId::MaxLen);
     if (element.GetFlag(AttrId::Hide)) field->Hide();
 
