@@ -33,7 +33,7 @@ bool IsPressedSubmit(const ZQCObject* control)
 bool IsMissingText(ZQCObject* control)
 {
     const ZQCEditField* field = AsTextField(*control);
-    return field && field->Is(ObjectType::FieldEx) && field->m_fNotEmpty &&
+    return field && field->Is(ObjectType::FieldEx) && field->m_fNoEmpty &&
            !GetFormInput(*field).name.empty() && field->GetText().empty();
 }
 

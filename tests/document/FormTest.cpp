@@ -136,7 +136,7 @@ TEST_F(FormTest, AnEmptyMessageStopsTheSubmission)
     bool wasTold = false;
     page->hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_EMPTY_POST && (wasTold = true); };
     ZQCFieldEx& message = AddField<ZQCFieldEx>(form, u"message", u"hello");
-    message.m_fNotEmpty = true;
+    message.m_fNoEmpty = true;
     EXPECT_TRUE(form.BuildSubmitRequest({}));
 
     message.SetText({});

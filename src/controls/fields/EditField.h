@@ -35,7 +35,7 @@ public:
 
     /// The page's limit on what the user enters, 0 for any length. Without one only typing has a limit.
     std::optional<int> m_nMaxLength;
-    bool m_fNotEmpty = false; ///< Its form is not submitted while it is empty.
+    bool m_fNoEmpty = false; ///< Its form is not submitted while it is empty.
 
 protected:
     explicit ZQCEditField(ObjectType type) : ZQCObject(type, ControlKind::Field) {}

@@ -242,7 +242,7 @@ void CompiledPageBuilder::BuildField(const ZQCPageElement& element, const BuildS
     const bool isPassword = !isMultiLine && element.GetInt(AttrId::Password) == 1;
     auto field = isMultiLine ? MakeMultiLineField(element) : MakeSingleLineField(element, isPassword);
     field->m_nAlign |= ReadAlignment(element);
-    field->m_fNotEmpty = element.GetFlag(AttrId::NoEmpty);
+    field->m_fNoEmpty = element.GetFlag(AttrId::NoEmpty);
     if (element.GetInt(AttrId::MaxLen, -1) != -1) field->m_nMaxLength = element.GetUnsigned(AttrId::MaxLen);
     if (element.GetFlag(AttrId::Hide)) field->Hide();
 
