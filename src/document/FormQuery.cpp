@@ -1,5 +1,6 @@
 // How a markup page's form is submitted: urlencoded, with the page's variables filled in.
 
+#include "controls/ComboBox.h"
 #include "document/Form.h"
 #include "document/FormInput.h"
 #include "foundation/Text.h"
@@ -37,6 +38,15 @@ std::string EncodeComponent(std::u16string_view text, bool isAnsi)
     for (const char reserved : {'&', '=', '+', '#'})
         ReplaceAllA(encoded, {&reserved, 1}, PercentEscapeByte(reserved));
     return encoded;
+}
+
+/// Nothing for a control that leaves a variable as the controls before it set it.
+std::optional<std::u16string> GetVariableValue(ZQCObject& control)
+{
+    const bool isChosenList = control.m_nKind == ControlKind::List && control.Is(ObjectType::ComboBox) &&
+                              static_cast<const ZQCComboBox&>(control).GetSelectedItem();
+    if (control.m_nKind != ControlKind::Field && !isChosenList) return std::nullopt;
+    return GetControlValue(control);
 }
 
 } // namespace
@@ -100,8 +110,8 @@ std::optional<std::u16string> ZQCForm::LookupVariable(std::u16string_view name) 
     std::optional<std::u16string> value;
     for (ZQCObject* control : m_vControls) {
         if (!IsSameText(GetFormInput(*control).name, name)) continue;
-        const bool hasValue = control->m_nKind == ControlKind::Field || control->m_nKind == ControlKind::List;
-        value = hasValue ? GetControlValue(*control) : value.value_or(u"");
+        std::optional<std::u16string> given = GetVariableValue(*control);
+        value = given ? std::move(*given) : value.value_or(u"");
     }
     return value;
 }

@@ -152,6 +152,7 @@ TEST_F(FormTest, ReplacesEachVariableOnce)
     auto& list = Add<ZQCComboBox>(form, Input(u"s"));
     list.AddItem(u"秋").m_strValue = u"autumn";
     list.SelectIndex(0);
+    Add<ZQCComboBox>(form, Input(u"S")).AddItem(u"未选");
 
     const std::tuple<std::u16string, std::u16string, bool> cases[] = {
         {u"$(a)&$pw", u"x$(a)&pa$word", true},

@@ -9,6 +9,7 @@
 #include "controls/fields/FieldEx.h"
 #include "document/Form.h"
 #include "document/RequestRecords.h"
+#include "platform/kernel/File.h"
 #include "support/UiTest.h"
 #include "ui/ViewCommand.h"
 
@@ -73,6 +74,9 @@ protected:
 
         device.WriteAppFile("f.txt", "DATA");
         std::filesystem::permissions(device.AppPath("f.txt"), std::filesystem::perms::owner_read);
+        // Permissions do not bind every user; a reader who lets no one write does.
+        EXPECT_TRUE(fileReader.Open(u"\\Program Files\\Tarno\\f.txt", FileDisposition::OpenExisting,
+                                    FileAccess::Read, FileShare::Read));
         AddField(form, u"file", u"\\Program Files\\Tarno\\f.txt", 8).m_nKind = ControlKind::FilePicker;
         AddField(form, u"gone", u"\\none", 9).m_nKind = ControlKind::FilePicker;
         AddSubmit(u"no", u"n", 10);
@@ -82,4 +86,5 @@ protected:
     ZQCFormList forms;
     ZQCForm& form = *forms.AddForm(std::make_unique<ZQCForm>());
     std::vector<std::unique_ptr<ZQCObject>> controls;
+    File fileReader;
 };

@@ -111,6 +111,9 @@ TEST(PageElement, GivesTypedValues)
     EXPECT_EQ(text.GetColor(AttrId::BgColor), std::nullopt);
     EXPECT_EQ(text.GetText(AttrId::Name), u"名");
     EXPECT_FALSE(text.HasAttr(AttrId::Link)) << "too long for a record";
+
+    const auto cut = ZQCPageElement::Parse(Hex("0100 0700 00000000 0380 0300 'A' 00 'B'"));
+    EXPECT_EQ(cut.value().GetChildren().at(0).GetText(AttrId::Name), u"A");
 }
 
 TEST(PageElement, ReadsBaseAndParam)

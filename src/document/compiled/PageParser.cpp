@@ -47,7 +47,7 @@ bool PageParser::ReadChildren(ZQCPageElement& parent, size_t end, int depth)
         if (!ReadElement(parent, depth)) return false;
     }
     if (m_reader.Position() == end) return true;
-    Dump("读完子元素后超过父节点结尾\n");
+    Dump(depth == 0 ? "读完后与缓冲结尾不等\n" : "读完子元素后超过父节点结尾\n");
     return false;
 }
 
