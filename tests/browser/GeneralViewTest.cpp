@@ -3,9 +3,11 @@
 #include "controls/CtrlButton.h"
 #include "layout/Frame.h"
 #include "platform/kernel/DeviceConfigKeys.h"
+#include "platform/system/Screen.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "support/UiTest.h"
 #include "ui/Messages.h"
+#include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
 
 namespace {
@@ -82,6 +84,22 @@ TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
     }
     Manager().CloseWindow(Manager().FindFavoriteWindow());
     ZQCDownloadMgr::DestroyInstance();
+}
+
+TEST_F(GeneralViewTest, PagesFollowATurnedScreenAndLeaveRoomForTheWindowTabs)
+{
+    const ZQCFrame& frame = view.AddNewFrame();
+    const auto expectToFill = [&](int roomBelow) {
+        const RECT screen = GetScreenRect();
+        EXPECT_EQ(frame.GetAbsRect().Width(), screen.Width());
+        EXPECT_EQ(screen.bottom - frame.GetAbsRect().bottom, SoftKeyBarHeight() + roomBelow);
+    };
+
+    ASSERT_TRUE(display.Then(RotateScreen).Run());
+    expectToFill(0);
+    Manager().OpenWindow(u"后台", MakeView(), true);
+    ASSERT_TRUE(display.Then(RotateScreen).Run());
+    expectToFill(TabBarHeight());
 }
 
 TEST_F(GeneralViewTest, EveryViewHasItsOwnCardTimer)
