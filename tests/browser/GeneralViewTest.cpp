@@ -1,6 +1,8 @@
 #include "browser/GeneralView.h"
 
+#include "controls/CtrlAnchor.h"
 #include "controls/CtrlButton.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Frame.h"
 #include "platform/kernel/DeviceConfigKeys.h"
 #include "platform/system/Screen.h"
@@ -9,6 +11,7 @@
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
+#include "ui/softkeys/ToolsBar.h"
 
 namespace {
 
@@ -100,6 +103,40 @@ TEST_F(GeneralViewTest, PagesFollowATurnedScreenAndLeaveRoomForTheWindowTabs)
     Manager().OpenWindow(u"后台", MakeView(), true);
     ASSERT_TRUE(display.Then(RotateScreen).Run());
     expectToFill(TabBarHeight());
+}
+
+TEST_F(GeneralViewTest, ALinkToAnAnchorBringsItToTheTopUnlessItIsInSight)
+{
+    constexpr int kLines = 60;
+    ZQCFrame& frame = view.AddNewFrame();
+    const auto addAnchor = [&](std::u16string_view name) {
+        ZQCCtrlAnchor* anchor = frame.Append(std::make_unique<ZQCCtrlAnchor>());
+        anchor->SetName(name);
+        return anchor;
+    };
+    const auto addLines = [&] {
+        for (int line = 0; line < kLines; ++line)
+            frame.Append(std::make_unique<ZQCCtrlTextEx>(u"一行"));
+    };
+    const ZQCCtrlAnchor* top = addAnchor(u"top");
+    addLines();
+    const ZQCCtrlAnchor* middle = addAnchor(u"middle");
+    addLines();
+    const auto follow = [&](std::u16string_view address) {
+        ZQCItemData link(ItemLink{.address = std::u16string(address)});
+        view.OnItemActivate(nullptr, &link);
+        return top->GetAbsRect().top;
+    };
+
+    frame.FinishCalc();
+    const int start = top->GetAbsRect().top;
+    EXPECT_EQ(follow(u"@top"), start);
+    follow(u"@middle");
+    EXPECT_EQ(middle->GetAbsRect().top, frame.GetAbsRect().top);
+    const int scrolled = top->GetAbsRect().top;
+    EXPECT_EQ(follow(u"@nowhere"), scrolled);
+    EXPECT_EQ(follow(u"@top"), frame.GetAbsRect().top);
+    EXPECT_TRUE(view.GetStatusBar()->IsHidden());
 }
 
 TEST_F(GeneralViewTest, EveryViewHasItsOwnCardTimer)
