@@ -78,6 +78,19 @@ TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
     EXPECT_TRUE(Command(ViewCommand::Back).WaitFor(u"起点").Run());
 }
 
+TEST_F(LoadingTest, AReloadOfAViewWhoseFirstPageFailedShowsTheAnswer)
+{
+    const ScriptedServer server([](const Peer& peer) {
+        peer.Send(peer.index == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nxq1"
+                                  : HttpAnswer(PackageOf({TextPage(u"重来")})));
+    });
+    CGeneralView& opened = Push(std::make_unique<CGeneralView>(ViewStart{.url = server.Url("/a.gbza")}));
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+
+    EXPECT_TRUE(display.Then([&] { opened.OnCommand(ViewCommand::Reload); }).WaitFor(u"重来").Run());
+    EXPECT_EQ(opened.GetPageCount(), 1);
+}
+
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
 {
     Event hungUp;
