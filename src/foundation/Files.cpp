@@ -1,6 +1,8 @@
 #include "foundation/Files.h"
 
 #include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
+#include "foundation/Md5.h"
 #include "foundation/Text.h"
 #include "foundation/TraceScope.h"
 
@@ -98,4 +100,8 @@ void DeleteCacheFiles()
     for (const FileInfo& file : FindFiles(folder + u"*.*"))
         DeleteFile(folder + file.name);
     DeleteFile(GetDataPath(u"tabinfo.gbza"));
+    // The start page saves it under the digest of its address, which the portal may have changed since
+    // start-up.
+    DeleteFile(GetDataPath(Md5HexW(g_strTabInfoUrl.Get())));
+    if (!g_strTabInfoKey.empty()) DeleteFile(GetDataPath(g_strTabInfoKey));
 }

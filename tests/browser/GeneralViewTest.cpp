@@ -1,13 +1,18 @@
 #include "browser/GeneralView.h"
 
+#include "controls/CtrlAnchor.h"
 #include "controls/CtrlButton.h"
+#include "controls/text/CtrlTextEx.h"
 #include "layout/Frame.h"
 #include "net/Http.h"
 #include "platform/kernel/DeviceConfigKeys.h"
+#include "platform/system/Screen.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "support/UiTest.h"
 #include "ui/Messages.h"
+#include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
+#include "ui/softkeys/ToolsBar.h"
 
 namespace {
 
@@ -90,6 +95,56 @@ TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
     }
     Manager().CloseWindow(Manager().FindFavoriteWindow());
     ZQCDownloadMgr::DestroyInstance();
+}
+
+TEST_F(GeneralViewTest, PagesFollowATurnedScreenAndLeaveRoomForTheWindowTabs)
+{
+    const ZQCFrame& frame = view.AddNewFrame();
+    const auto expectToFill = [&](int roomBelow) {
+        const RECT screen = GetScreenRect();
+        EXPECT_EQ(frame.GetAbsRect().Width(), screen.Width());
+        EXPECT_EQ(screen.bottom - frame.GetAbsRect().bottom, SoftKeyBarHeight() + roomBelow);
+    };
+
+    ASSERT_TRUE(display.Then(RotateScreen).Run());
+    expectToFill(0);
+    Manager().OpenWindow(u"后台", MakeView(), true);
+    ASSERT_TRUE(display.Then(RotateScreen).Run());
+    expectToFill(TabBarHeight());
+}
+
+TEST_F(GeneralViewTest, ALinkToAnAnchorBringsItToTheTopUnlessItIsInSight)
+{
+    constexpr int kLines = 60;
+    ZQCFrame& frame = view.AddNewFrame();
+    const auto addAnchor = [&](std::u16string_view name) {
+        ZQCCtrlAnchor* anchor = frame.Append(std::make_unique<ZQCCtrlAnchor>());
+        anchor->SetName(name);
+        return anchor;
+    };
+    const auto addLines = [&] {
+        for (int line = 0; line < kLines; ++line)
+            frame.Append(std::make_unique<ZQCCtrlTextEx>(u"一行"));
+    };
+    const ZQCCtrlAnchor* top = addAnchor(u"top");
+    addLines();
+    const ZQCCtrlAnchor* middle = addAnchor(u"middle");
+    addLines();
+    const auto follow = [&](std::u16string_view address) {
+        ZQCItemData link(ItemLink{.address = std::u16string(address)});
+        view.OnItemActivate(nullptr, &link);
+        return top->GetAbsRect().top;
+    };
+
+    frame.FinishCalc();
+    const int start = top->GetAbsRect().top;
+    EXPECT_EQ(follow(u"@top"), start);
+    follow(u"@middle");
+    EXPECT_EQ(middle->GetAbsRect().top, frame.GetAbsRect().top);
+    const int scrolled = top->GetAbsRect().top;
+    EXPECT_EQ(follow(u"@nowhere"), scrolled);
+    EXPECT_EQ(follow(u"@top"), frame.GetAbsRect().top);
+    EXPECT_TRUE(view.GetStatusBar()->IsHidden());
 }
 
 TEST_F(GeneralViewTest, EveryViewHasItsOwnCardTimer)

@@ -4,10 +4,12 @@
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
 #include "document/compiled/PageInfo.h"
+#include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/Event.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -74,6 +76,19 @@ TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
     Command(ViewCommand::Reload);
     Command(ViewCommand::Back).Then([&] { goOn.Set(); }).WaitFor(u"第2次");
     EXPECT_TRUE(Command(ViewCommand::Back).WaitFor(u"起点").Run());
+}
+
+TEST_F(LoadingTest, AReloadOfAViewWhoseFirstPageFailedShowsTheAnswer)
+{
+    const ScriptedServer server([](const Peer& peer) {
+        peer.Send(peer.index == 0 ? "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nxq1"
+                                  : HttpAnswer(PackageOf({TextPage(u"重来")})));
+    });
+    CGeneralView& opened = Push(std::make_unique<CGeneralView>(ViewStart{.url = server.Url("/a.gbza")}));
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+
+    EXPECT_TRUE(display.Then([&] { opened.OnCommand(ViewCommand::Reload); }).WaitFor(u"重来").Run());
+    EXPECT_EQ(opened.GetPageCount(), 1);
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
@@ -207,6 +222,34 @@ TEST_F(LoadingTest, ABlockThatFollowsTheLoginGetsItsPicturesWhenItIsBuiltAgain)
     Open(portal.Url("/a.gbza"));
     ASSERT_TRUE(display.RunUntil([&] { return portal.Requests().size() == 2; }));
     EXPECT_TRUE(portal.Requests()[1].starts_with("GET /portrait "));
+}
+
+TEST_F(LoadingTest, SigningOutForgetsTheSitesCookiesAndLoadsThePageAgainAsTheCommandSays)
+{
+    const struct {
+        int command;
+        bool logsOut;
+        bool reloads;
+    } cases[] = {{ViewCommand::ClearHostCookies, false, true},
+                 {ViewCommand::Logout, true, false},
+                 {ViewCommand::LogoutAndReload, true, true}};
+    ZQCPageElement login(ElementId::Param);
+    login.NewAttr(AttrId::Id, static_cast<int>(ParamId::Login)).NewAttr(AttrId::Value, u"1");
+    ZQCInlinePageMgr& inlinePages = ZQCInlinePageMgr::GetInstance();
+
+    for (const auto& [command, logsOut, reloads] : cases) {
+        SCOPED_TRACE(command);
+        ZQCCookieMgr::GetInstance().GetJar(view.GetReferrer()->host)->SetCookies(u"id=1");
+        inlinePages.AddLogin(login);
+        const size_t requests = first.Requests().size();
+
+        ZQCItemData item(ItemPageCommand{.command = command});
+        view.OnItemActivate(nullptr, &item);
+        ASSERT_TRUE(RunToRest());
+        EXPECT_EQ(GetCookieForUrl(first.Url("/first.gbza")), u"");
+        EXPECT_EQ(inlinePages.IsLoggedIn(), !logsOut);
+        EXPECT_EQ(first.Requests().size(), requests + (reloads ? 1 : 0));
+    }
 }
 
 TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)

@@ -1,9 +1,12 @@
 #include "foundation/Files.h"
 
+#include "foundation/GlobalStrings.h"
+#include "foundation/Md5.h"
 #include "foundation/files/FileStream.h"
 #include "foundation/files/FindFile.h"
 #include "foundation/files/LockedFile.h"
 #include "foundation/files/MappedFile.h"
+#include "platform/kernel/CodePage.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
 
@@ -63,9 +66,14 @@ TEST_F(Files, AUniqueNameAvoidsFilesAndTheirCompanions)
 
 TEST_F(Files, DeletingTheCacheSparesTheStores)
 {
+    const std::u16string startUpAddress = g_strTabInfoUrl.Get();
+    g_strTabInfoUrl.Set(u"http://portal/tabinfo.gbza");
+    const std::string savedTabs = "Data/" + WideToUtf8(Md5HexW(g_strTabInfoUrl.Get()));
     for (const char* name : {"Cache/cache.dat", "Cache/nodot", "Data/tabinfo.gbza", "Data/fav.dat"})
         m_device.WriteAppFile(name, "x");
+    m_device.WriteAppFile(savedTabs, "x");
     DeleteCacheFiles();
+    g_strTabInfoUrl.Set(startUpAddress);
 
     ZQCFindFile search;
     EXPECT_FALSE(search.FindFirst(m_app + u"Cache\\*"));
