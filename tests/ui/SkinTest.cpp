@@ -48,6 +48,7 @@ Rows Draw(std::u16string_view image, SIZE size, SkinImageFormat across = {}, Ski
 constexpr std::string_view kImageset = R"(<imageset imagefile="s.png">
     <image name="grid"><exrect x="0" y="0" w="5" h="4"/><inrect x="1" y="1" w="3" h="2"/></image>
     <image name="plain"><exrect x="1" y="1" w="2" h="2"/></image>
+    <image name="far"><exrect x="0" y="1048575" w="5" h="4"/><inrect x="1" y="1" w="3" h="2"/></image>
     <image name="wild"><exrect x="-9" y="-9" w="2147483647" h="2147483647"/><inrect x="1" y="1" w="999999" h="1"/></image>
   </imageset>)";
 
@@ -109,6 +110,7 @@ TEST_F(SkinTest, TilesAndStretchesNineGrids)
     EXPECT_THAT(Draw(u"plain", {3, 4}), ElementsAre("pqp", "pqp", "PQP", "PQP"));
     EXPECT_THAT(Draw(u"plain", {4, 2}, kStretch, kStretch), ElementsAre("ppqq", "PPQQ"));
     Draw(u"wild", {40, 40});
+    EXPECT_THAT(Draw(u"far", {4, 3}), ElementsAre("....", "....", "...."));
 
     // The pattern runs on across the seams of the cached tiles.
     const Rows large = Draw(u"grid", {302, 252});

@@ -14,6 +14,13 @@ ZQCNineGrid ZQCNineGrid::FittedTo(const RECT& rect) const
              rect.right + inner.right - outer.right, rect.bottom + inner.bottom - outer.bottom}};
 }
 
+ZQCNineGrid ZQCNineGrid::ClippedTo(const RECT& bounds) const
+{
+    const RECT edges = outer.Intersection(bounds);
+    const RECT centre = inner.Intersection(edges);
+    return {edges, centre.IsEmpty() ? edges : centre};
+}
+
 ZQCNineGrid CalcNineGrid(const RECT& inner, const RECT& outer, int scale)
 {
     const auto scaled = [scale](const RECT& rect) {

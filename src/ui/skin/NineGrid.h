@@ -17,6 +17,11 @@ struct ZQCNineGrid {
 
     /// The same borders around another rectangle.
     ZQCNineGrid FittedTo(const RECT& rect) const;
+
+    /// What lies on a picture of these bounds, with the centre inside the edges. A description may put its
+    /// rectangles anywhere, and borders that reach past the picture would size the pieces by what is not
+    /// there.
+    ZQCNineGrid ClippedTo(const RECT& bounds) const;
 };
 
 /// An empty rectangle takes the other's place, which makes the grid plain.

@@ -68,11 +68,11 @@ bool ZQCSkinAtlas::Draw(HDC hdc, std::u16string_view name, const RECT& rect, con
 
 void ZQCSkinAtlas::DrawNineGrid(HDC hdc, Image& image, const RECT& rect, bool stretchDown) const
 {
-    const ZQCNineGrid targets = image.grid.FittedTo(rect);
-    const RECT bounds = m_bitmap.GetBitmap().Bounds();
+    const ZQCNineGrid grid = image.grid.ClippedTo(m_bitmap.GetBitmap().Bounds());
+    const ZQCNineGrid targets = grid.FittedTo(rect);
     for (int row = 0; row < ZQCNineGrid::kSide; ++row) {
         for (int column = 0; column < ZQCNineGrid::kSide; ++column) {
-            const RECT piece = image.grid.GetPiece(column, row).Intersection(bounds);
+            const RECT piece = grid.GetPiece(column, row);
             const RECT target = targets.GetPiece(column, row);
             if (!piece.IsEmpty() && !target.IsEmpty() && RectVisible(hdc, target))
                 DrawPiece(hdc, piece, target, stretchDown, image.tiles[row][column]);
