@@ -3,6 +3,7 @@
 #include "foundation/Files.h"
 #include "platform/window/Window.h"
 #include "screens/MediaTest.h"
+#include "screens/downloads/FavoriteCommand.h"
 #include "screens/downloads/SpeedMeter.h"
 #include "support/ScriptedServer.h"
 #include "support/Sketch.h"
@@ -139,6 +140,41 @@ TEST_F(TouchFavoriteViewTest, SavedPicturesGetTheirThumbnailsAndAreDeletedWithTh
     ASSERT_TRUE(Choose(u"全部删除").Click(u"确定").Click(u"文件").WaitFor(u"notes.txt").Run());
     EXPECT_FALSE(Exists(u"red.png") || Exists(u"broken.png"));
     EXPECT_EQ(ZQCFavoriteStore::GetInstance().GetCount(), 1);
+}
+
+TEST_F(FavoriteViewTest, DeletingASavedFileTakesTheOneThatWasAskedAbout)
+{
+    AddSaved(u"notes.txt", AsBytes("text"));
+    AddSaved(u"b.png", MakePng({10, 10}, kBlue));
+    AddSaved(u"a.png", MakePng({10, 10}, kBlue));
+    Engine().AddTask(u"http://a/t.zip", u"t.zip", {.start = false});
+    Open();
+
+    // Commands of the saved tabs that reach the downloads' tab have nothing to ask about there.
+    for (const int command : {FavoriteCommand::DeleteSaved, FavoriteCommand::DeleteAllSaved}) {
+        ZQCWindowMgr::SendCall(screen, WM_COMMAND, command);
+        display.Run();
+        EXPECT_FALSE(display.Shows(u"删除？"));
+    }
+
+    // Behind the prompt a download adds a row and the tab changes to the files.
+    display.Key(VK_RIGHT).Key(VK_RIGHT);
+    Choose(u"删除").WaitFor(u"是否删除？").Then([&] {
+        AddSaved(u"new.png", MakePng({10, 10}, kBlue));
+        ZQCWindowMgr::SendCall(screen, WM_KEYDOWN, VK_LEFT);
+    });
+    ASSERT_TRUE(display.Click(u"确定").Run());
+    EXPECT_FALSE(Exists(u"a.png"));
+    EXPECT_TRUE(Exists(u"b.png") && Exists(u"new.png") && Exists(u"notes.txt"));
+
+    ZQCWindowMgr::SendCall(screen, WM_KEYDOWN, VK_RIGHT);
+    Choose(u"全部删除").WaitFor(u"是否全部删除？").Then([&] {
+        ZQCWindowMgr::SendCall(screen, WM_KEYDOWN, VK_LEFT);
+    });
+    ASSERT_TRUE(display.Click(u"确定").Run());
+    EXPECT_FALSE(Exists(u"b.png") || Exists(u"new.png"));
+    EXPECT_TRUE(Exists(u"notes.txt"));
+    EXPECT_EQ(Engine().GetCount(), 1);
 }
 
 TEST_F(FavoriteViewTest, EnterAndATapOpenASavedFile)

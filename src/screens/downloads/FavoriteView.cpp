@@ -140,9 +140,9 @@ bool ZQCFavoriteView::OnCommand(int command)
     case FavoriteCommand::StartTask: StartFocusedTask(); break;
     case FavoriteCommand::PauseTask: PauseFocusedTask(); break;
     case FavoriteCommand::DeleteTask: DeleteFocusedTask(); break;
-    case FavoriteCommand::DeleteSaved: AskBefore(command, kDeleteQuestion); break;
-    case FavoriteCommand::DeleteAllTasks:
-    case FavoriteCommand::DeleteAllSaved: AskBefore(command, u"是否全部删除？"); break;
+    case FavoriteCommand::DeleteSaved: AskAboutSaved(command, kDeleteQuestion); break;
+    case FavoriteCommand::DeleteAllSaved: AskAboutSaved(command, kDeleteAllQuestion); break;
+    case FavoriteCommand::DeleteAllTasks: AskBefore(command, *m_tasks, kDeleteAllQuestion); break;
     case ScreenCommand::Close: CloseOrAskToExit(); break;
     case ViewCommand::Exit:
     case ViewCommand::CloseWindow: CloseWindow(); break;
@@ -155,18 +155,26 @@ bool ZQCFavoriteView::OnCommand(int command)
     return true;
 }
 
-/// The command is the prompt's cookie.
-void ZQCFavoriteView::AskBefore(int command, std::u16string_view question)
+/// The rows of the first tab are downloads, not saved records.
+void ZQCFavoriteView::AskAboutSaved(int command, std::u16string_view question)
 {
-    if (GetShownPage().GetChildCount() != 0)
-        ShowPrompt(this, question, PromptStyle::OkCancel, {.cookie = command});
+    if (&GetShownPage() != m_tasks) AskBefore(command, GetShownPage(), question);
+}
+
+/// The command is the prompt's cookie.
+void ZQCFavoriteView::AskBefore(int command, ZQCContainer& list, std::u16string_view question)
+{
+    if (list.GetChildCount() == 0) return;
+    const ZQCObject* focused = list.GetChild(list.GetFocusIndex());
+    m_asked = {&list, focused ? focused->GetItemData() : nullptr};
+    ShowPrompt(this, question, PromptStyle::OkCancel, {.cookie = command});
 }
 
 void ZQCFavoriteView::OnConfirmed(int command)
 {
     switch (command) {
-    case FavoriteCommand::DeleteSaved: DeleteSavedRow(GetShownPage().GetFocusIndex()); break;
-    case FavoriteCommand::DeleteAllSaved: DeleteAllSavedRows(); break;
+    case FavoriteCommand::DeleteSaved: DeleteSavedRecord(*m_asked.list, m_asked.record); break;
+    case FavoriteCommand::DeleteAllSaved: DeleteAllSavedRows(*m_asked.list); break;
     case FavoriteCommand::DeleteAllTasks: DeleteAllTasks(); break;
     default: break;
     }

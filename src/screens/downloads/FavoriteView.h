@@ -20,14 +20,23 @@ public:
 private:
     static constexpr std::u16string_view kTitle = u"下载";
     static constexpr std::u16string_view kDeleteQuestion = u"是否删除？";
+    static constexpr std::u16string_view kDeleteAllQuestion = u"是否全部删除？";
 
     struct Thumbnail;
+
+    /// What a question was asked about. The prompt does not hold the screen still: by its answer a
+    /// download may have added a row, or the tab may have changed.
+    struct Question {
+        ZQCContainer* list = nullptr;
+        const ZQCItemData* record = nullptr; ///< The focused row's, if any.
+    };
 
     void OnCreate() override;
     void CreateBars();
     void OnTabShown() override;
     bool OnCommand(int command) override;
-    void AskBefore(int command, std::u16string_view question);
+    void AskAboutSaved(int command, std::u16string_view question);
+    void AskBefore(int command, ZQCContainer& list, std::u16string_view question);
     void OnConfirmed(int command);
     void CloseWindow();
     void GoHome();
@@ -53,8 +62,9 @@ private:
     /// Null for a bad index.
     ZQCImageItem* AddSavedRow(int index, ChildOrder order);
     void OnRecordAdded(int index);
-    void DeleteSavedRow(int index);
-    void DeleteAllSavedRows();
+    void DeleteSavedRow(ZQCContainer& list, int index);
+    void DeleteSavedRecord(ZQCContainer& list, const ZQCItemData* record);
+    void DeleteAllSavedRows(ZQCContainer& list);
     void StartThumbnailThread();
     void ThumbnailThreadProc(const std::vector<std::u16string>& paths);
     void OnThumbnailReady(const Thumbnail& thumbnail);
@@ -65,5 +75,6 @@ private:
     ZQCMenuBar m_taskMenu;
     ZQCMenuBar m_savedMenu;
     SpeedMeter m_speed;
+    Question m_asked;
     Thread m_thumbnailThread;
 };

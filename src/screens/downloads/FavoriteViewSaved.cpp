@@ -74,22 +74,29 @@ void ZQCFavoriteView::OnRecordAdded(int index)
     if (auto thumbnail = MakeThumbnail(RecordOf(*row).path)) row->SetPicture(std::move(thumbnail));
 }
 
-void ZQCFavoriteView::DeleteSavedRow(int index)
+void ZQCFavoriteView::DeleteSavedRow(ZQCContainer& list, int index)
 {
-    ZQCObject* row = GetShownPage().GetChild(index);
+    ZQCObject* row = list.GetChild(index);
     if (!row) return;
 
     const ZQCItemData* record = row->GetItemData();
     DeleteFile(RecordOf(*row).path);
     row->LendItemData(nullptr);
-    GetShownPage().DeleteChildAt(index);
+    list.DeleteChildAt(index);
     ZQCFavoriteStore::GetInstance().Remove(record);
 }
 
-void ZQCFavoriteView::DeleteAllSavedRows()
+void ZQCFavoriteView::DeleteSavedRecord(ZQCContainer& list, const ZQCItemData* record)
 {
-    for (int index = GetShownPage().GetChildCount() - 1; index >= 0; --index)
-        DeleteSavedRow(index);
+    for (int index = 0; index < list.GetChildCount(); ++index) {
+        if (list.GetChild(index)->GetItemData() == record) return DeleteSavedRow(list, index);
+    }
+}
+
+void ZQCFavoriteView::DeleteAllSavedRows(ZQCContainer& list)
+{
+    for (int index = list.GetChildCount() - 1; index >= 0; --index)
+        DeleteSavedRow(list, index);
 }
 
 // Thumbnails. The thread knows only the paths, so rows may come and go while it runs.
