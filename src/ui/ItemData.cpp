@@ -8,6 +8,11 @@ ItemType TypeOf(const T&)
     return T::kType;
 }
 
+ItemType TypeOf(const ItemForeign& foreign)
+{
+    return foreign.kind;
+}
+
 ItemType TypeOf(const ItemSavedDownload& download)
 {
     return download.isPicture ? ItemType::SavedPicture : ItemType::SavedFile;

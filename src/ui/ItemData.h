@@ -144,12 +144,18 @@ struct ItemReadAheadLink {
     ZQCCtrlTextEx* control = nullptr;
 };
 
+/// A record of a kind that no part of the program makes, read from a store that keeps it as it was.
+struct ItemForeign {
+    ItemType kind;
+};
+
 /// What an object, a menu entry or a row of a store stands for.
 class ZQCItemData {
 public:
-    using Content = std::variant<ItemReference, ItemLink, ItemPictureLink, ItemPageCommand, ItemFormInput,
-                                 ItemSavedDownload, ItemListRow, ItemBookmarkRecord, ItemBookmarkNode,
-                                 ItemPictureRequest, ItemPickerCommand, ItemPageParam, ItemReadAheadLink>;
+    using Content =
+        std::variant<ItemReference, ItemLink, ItemPictureLink, ItemPageCommand, ItemFormInput,
+                     ItemSavedDownload, ItemListRow, ItemBookmarkRecord, ItemBookmarkNode, ItemPictureRequest,
+                     ItemPickerCommand, ItemPageParam, ItemReadAheadLink, ItemForeign>;
 
     explicit ZQCItemData(Content content);
     ~ZQCItemData();

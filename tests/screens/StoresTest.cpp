@@ -206,13 +206,14 @@ TEST_F(StoresTest, ASavedPathIsListedOnceForEachKind)
     device.WriteAppFile("Data/fav.dat", kSavedVersion + U32(3) + kSavedPicture + "\7\0"s + kSavedPicture);
     EXPECT_EQ(Saved().Add({.isPicture = true, .path = u"\\a.png"}), -1);
     EXPECT_EQ(Saved().Add({.id = 5, .path = u"\\a.png", .fileName = u"名", .extra = u"!"}), 0);
-    EXPECT_EQ(Saved().Add({.path = u"\\b"}, false), 2);
-    EXPECT_TRUE(Saved().Remove(Saved().GetAt(2)));
-    EXPECT_FALSE(Saved().Remove(Saved().GetAt(2)));
+    EXPECT_EQ(Saved().Add({.path = u"\\b"}, false), 3);
+    EXPECT_TRUE(Saved().Remove(Saved().GetAt(3)));
+    EXPECT_FALSE(Saved().Remove(Saved().GetAt(3)));
     Exit();
 
+    // An entry of a kind that the program does not make stays, as its kind alone.
     const std::string file = "\x10\0"s + U32(5) + Sized(u"\\a.png") + Sized(u"名") + Sized(u"!");
-    EXPECT_EQ(device.ReadAppFile("Data/fav.dat"), kSavedVersion + U32(2) + file + kSavedPicture);
+    EXPECT_EQ(device.ReadAppFile("Data/fav.dat"), kSavedVersion + U32(3) + file + kSavedPicture + "\7\0"s);
 
     device.WriteAppFile("Data/fav.dat", U32(2) + U32(1) + kSavedPicture);
     EXPECT_EQ(Saved().GetCount(), 0);

@@ -12,11 +12,6 @@ constexpr uint32_t kVersion = 0x00010001;
 
 std::unique_ptr<ZQCFavoriteStore> g_favorites;
 
-const ItemSavedDownload& DownloadOf(const ZQCItemData& record)
-{
-    return *record.As<ItemSavedDownload>();
-}
-
 } // namespace
 
 ZQCFavoriteStore& ZQCFavoriteStore::GetInstance()
@@ -39,8 +34,8 @@ ZQCFavoriteStore::ZQCFavoriteStore() : m_strFile(GetDataPath(u"fav.dat"))
 int ZQCFavoriteStore::Add(ItemSavedDownload download, bool atFront)
 {
     const bool isListed = std::ranges::any_of(m_vecItems, [&](const auto& record) {
-        return DownloadOf(*record).isPicture == download.isPicture &&
-               DownloadOf(*record).path == download.path;
+        const auto* listed = record->template As<ItemSavedDownload>();
+        return listed && listed->isPicture == download.isPicture && listed->path == download.path;
     });
     if (isListed) return -1;
 
@@ -68,7 +63,11 @@ void ZQCFavoriteStore::Load()
 
     for (uint32_t left = reader.U32(); left > 0 && !reader.AtEnd(); --left) {
         const auto kind = static_cast<ItemType>(reader.U16());
-        if (kind != ItemType::SavedFile && kind != ItemType::SavedPicture) continue;
+        if (kind != ItemType::SavedFile && kind != ItemType::SavedPicture) {
+            // Kept as it came, so that it is written back.
+            if (!reader.Failed()) m_vecItems.push_back(MakeItemData(ItemForeign{kind}));
+            continue;
+        }
 
         ItemSavedDownload download{.isPicture = kind == ItemType::SavedPicture,
                                    .id = reader.I32(),
@@ -85,12 +84,14 @@ void ZQCFavoriteStore::Save() const
     writer.U32(kVersion);
     writer.U32(static_cast<uint32_t>(m_vecItems.size()));
     for (const auto& record : m_vecItems) {
-        const ItemSavedDownload& download = DownloadOf(*record);
         writer.U16(static_cast<uint16_t>(record->GetType()));
-        writer.I32(download.id);
-        WriteSizedText(writer, download.path);
-        WriteSizedText(writer, download.fileName);
-        WriteSizedText(writer, download.extra);
+        // An entry of another kind is its kind alone.
+        const auto* download = record->As<ItemSavedDownload>();
+        if (!download) continue;
+        writer.I32(download->id);
+        WriteSizedText(writer, download->path);
+        WriteSizedText(writer, download->fileName);
+        WriteSizedText(writer, download->extra);
     }
     ReplaceFile(m_strFile, writer.View());
 }
