@@ -24,6 +24,11 @@ struct ZQCUrlParts;
 /// The body of the next page request, prepared by the picture upload screen. UI thread only.
 inline Bytes g_PostBody;
 
+/// One update at most is offered in a run, whichever window it is announced to. UI thread only.
+inline bool g_bUpdateOffered = false;
+/// Cleared once the user declines the update, its last part is asked for, or a part fails.
+inline bool g_bUpdateAllowed = true;
+
 /// What a login is saved under: the page's host or, when it has none, that of another address.
 std::u16string GetSiteKey(const ZQCUrlParts* page, std::u16string_view otherAddress);
 

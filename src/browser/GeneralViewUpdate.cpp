@@ -19,10 +19,6 @@ namespace {
 /// In the portal's numbering, the first version that is newer than this one.
 constexpr int kFirstNewerVersion = 47;
 
-// One update at most is offered in a run, whichever window it is announced to.
-bool g_updateOffered = false;
-bool g_updateAllowed = true;
-
 bool AskToUpdate(CGeneralView& view)
 {
     std::u16string question = u"发现新版本，是否升级？";
@@ -72,24 +68,24 @@ void CGeneralView::OnOfferUpdate()
 {
     const bool isAnnounced =
         m_update.m_bUpdateReady && m_update.m_nCabParts >= 1 && m_update.m_nNewVersion >= kFirstNewerVersion;
-    if (!isAnnounced || g_updateOffered || ZQCWindowMgr::GetInstance().m_bSplashShown) return;
-    g_updateOffered = true;
+    if (!isAnnounced || g_bUpdateOffered || ZQCWindowMgr::GetInstance().m_bSplashShown) return;
+    g_bUpdateOffered = true;
     m_update.m_nCabPart = 1;
     ZQCWindowMgr::PostCall(this, WM_COMMAND, ViewCommand::OfferUpdate);
 }
 
 void CGeneralView::FetchUpdate()
 {
-    if (!g_updateAllowed || !m_update.HasNextPart()) return;
+    if (!g_bUpdateAllowed || !m_update.HasNextPart()) return;
     if (m_update.m_nCabPart == 1) {
         // A page that arrives behind the question may announce the update anew.
         const UpdateOffer offer = m_update;
-        g_updateAllowed = AskToUpdate(*this);
-        if (!g_updateAllowed) return;
+        g_bUpdateAllowed = AskToUpdate(*this);
+        if (!g_bUpdateAllowed) return;
         m_update = offer;
     }
 
-    g_updateAllowed = m_update.m_nCabPart < m_update.m_nCabParts;
+    g_bUpdateAllowed = m_update.m_nCabPart < m_update.m_nCabParts;
     const std::u16string address = Format(u"%s.%d", m_update.m_strCabUrl, m_update.m_nCabPart);
     DebugPrint("CABFile: %s", address);
     m_navigation.Restart();
@@ -104,5 +100,5 @@ void CGeneralView::ReceiveUpdate(ByteView body)
     if (inParts ? TakePart(*this, path, body) : Install(path, body)) return;
 
     if (!path.empty()) DeleteFile(path);
-    g_updateAllowed = false;
+    g_bUpdateAllowed = false;
 }

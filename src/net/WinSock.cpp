@@ -13,11 +13,9 @@ namespace {
 
 constexpr std::u16string_view kLogName = u"flowlog.xml";
 
-/// Guards the log and the variables below.
+/// Guards the log, the count below and the booked counts.
 std::mutex g_mutex;
 int g_userCount = 0;
-/// The part of this run's counts that the log already has. The network may end and start again in one run.
-ZQCTrafficCounts g_booked;
 
 std::string DayKey(const ZQCTime& time, int day)
 {
@@ -61,10 +59,10 @@ void ZQCWinSock::LoadTraffic()
     const ZQCTime now(ZQCTime::GetCurrentTime());
     const ZQCTrafficCounts today = log.ReadDay(DayKey(now, now.GetDay()));
     const ZQCTrafficCounts month = log.ReadRange(DayKey(now, 1), DayKey(now, now.GetDay()));
-    g_ullTodaySent = Less(today.sent, g_booked.sent);
-    g_ullTodayRecv = Less(today.received, g_booked.received);
-    g_ullMonthSent = Less(month.sent, g_booked.sent);
-    g_ullMonthRecv = Less(month.received, g_booked.received);
+    g_ullTodaySent = Less(today.sent, g_ullBookedSent);
+    g_ullTodayRecv = Less(today.received, g_ullBookedRecv);
+    g_ullMonthSent = Less(month.sent, g_ullBookedSent);
+    g_ullMonthRecv = Less(month.received, g_ullBookedRecv);
 }
 
 void ZQCWinSock::SaveTraffic()
@@ -74,6 +72,8 @@ void ZQCWinSock::SaveTraffic()
 
     const ZQCTime now(ZQCTime::GetCurrentTime());
     const ZQCTrafficCounts run{g_ullSentBytes, g_ullRecvBytes};
-    const ZQCTrafficCounts unbooked{run.sent - g_booked.sent, run.received - g_booked.received};
-    if (log.AddDay(DayKey(now, now.GetDay()), unbooked) && log.Save()) g_booked = run;
+    const ZQCTrafficCounts unbooked{run.sent - g_ullBookedSent, run.received - g_ullBookedRecv};
+    if (!log.AddDay(DayKey(now, now.GetDay()), unbooked) || !log.Save()) return;
+    g_ullBookedSent = run.sent;
+    g_ullBookedRecv = run.received;
 }

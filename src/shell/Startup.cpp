@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "browser/home/HomeTabList.h"
+#include "controls/text/FindBar.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/ComBase.h"
 #include "foundation/DeviceInfo.h"
@@ -34,7 +35,9 @@ std::u16string Rebased(const std::u16string& url, const std::u16string& server,
     return parts->scheme + u"://" + server + parts->urlPath + parts->extraInfo;
 }
 
-/// The views and workers go first, for they use all the rest. The stores save themselves as they go.
+} // namespace
+
+// The views and workers go first, for they use all the rest.
 void ExitInstance()
 {
     ZQCWindowMgr::DestroyInstance();
@@ -49,14 +52,13 @@ void ExitInstance()
     ZQCClipboard::DestroyInstance();
 
     ZQCTitleBar::DestroyInstance();
+    DestroyFindBar();
     ZQCLableCtrl::DestroyInstance();
     ZQCSkin::DestroyInstance();
     FreeBuiltinImages();
     ZQCOptions::DestroyInstance();
     CComBase::Deinitiate();
 }
-
-} // namespace
 
 void ApplyServerOverrides()
 {

@@ -3,5 +3,8 @@
 /// The program: opens the main window, runs the message loop and returns the exit code.
 int WinMain();
 
+/// Ends every service in the order in which they use each other. The stores save themselves as they go.
+void ExitInstance();
+
 /// Moves the portal's addresses to the servers that Setting.ini names as TEMP_IP and TEMPSVR_IP.
 void ApplyServerOverrides();

@@ -25,7 +25,12 @@ constexpr std::string_view kSignature = "92a009a9f0d4cab8720e820b5f642540a2b27b5
 
 class GeneralViewTest : public UiTest {
 protected:
-    GeneralViewTest() : UiTest(DeviceKind::Touch, kDeviceIni) {}
+    GeneralViewTest() : UiTest(DeviceKind::Touch, kDeviceIni)
+    {
+        // A run offers one update at most.
+        g_bUpdateOffered = false;
+        g_bUpdateAllowed = true;
+    }
 
     /// A view that loads nothing.
     static std::unique_ptr<CGeneralView> MakeView() { return std::make_unique<CGeneralView>(LocalPackage{}); }

@@ -35,6 +35,7 @@ TEST(DebugOutput, ShowsNeitherCookiesNorTheAddressOfTheAutomaticLogin)
         EXPECT_TRUE(open(drive, "/lanpo/subjectlist.gbza", "热门贴子"));
         EXPECT_TRUE(drive.Shows("你好，s3cret"));
     }
+    unsetenv("TARNO_DEBUG");
     const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_THAT(output, HasSubstr("Auto login successfully"));
     EXPECT_THAT(output, HasSubstr("Cookie:***"));

@@ -6,11 +6,13 @@
 
 #include <fstream>
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
+using testing::StartsWith;
 
 void HttpTest::Configure(std::string_view deviceIni)
 {
@@ -171,6 +173,24 @@ TEST_F(HttpTest, FailuresSayWhy)
 
     EXPECT_EQ(Fetch(u""), NetResult::Failed);
     EXPECT_EQ(target.Codes(), "");
+}
+
+TEST_F(HttpTest, AStatusOrHeaderThatFailsIsAskedThreeTimesAPostTooButABrokenBodyOnce)
+{
+    const std::string whole = HttpAnswer("hello");
+    const std::pair<std::string, size_t> cases[] = {
+        {HttpAnswer("gone", "", "404 Not Found"), 3},
+        {"", 3},
+        {whole.substr(0, whole.size() - 2), 1},
+    };
+    http.m_Request.SetPostData(AsBytes("form"));
+    for (const auto& [answer, count] : cases) {
+        ScriptedServer server(Answers{answer});
+        EXPECT_EQ(Fetch(server.Url(), {.post = true}), NetResult::Failed);
+        EXPECT_THAT(server.Requests(),
+                    AllOf(SizeIs(count), Each(AllOf(StartsWith("POST / "), EndsWith("form")))))
+            << answer;
+    }
 }
 
 TEST_F(HttpTest, ABodyThatStallsOrHasNoEndFails)

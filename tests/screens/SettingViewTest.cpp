@@ -18,6 +18,8 @@ protected:
         : ScreenTest(DeviceKind::Touch,
                      "[connection CMWAP]\ndestination={7022E968-5A97-4051-BC1C-C578E2FBA5D9}\n")
     {
+        // What an earlier run chose; this device has no settings yet.
+        g_guidNetDest = {};
     }
 
     static ZQCOptions& Options() { return ZQCOptions::GetInstance(); }

@@ -1,6 +1,8 @@
 #include "support/TestDevice.h"
 
 #include "foundation/DeviceInfo.h"
+#include "net/ConnMgr.h"
+#include "net/Traffic.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,18 @@ void WriteHostFile(const std::filesystem::path& path, std::string_view content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
+/// What the process keeps for all requests starts again, as in a new run of the program: no traffic yet, and
+/// no data connection, chosen destination or proxy.
+void StartNewRun()
+{
+    for (std::atomic<uint64_t>* count : {&g_ullSentBytes, &g_ullRecvBytes, &g_ullBookedSent, &g_ullBookedRecv,
+                                         &g_ullTodaySent, &g_ullTodayRecv, &g_ullMonthSent, &g_ullMonthRecv})
+        *count = 0;
+    GUID none{};
+    g_ConnMgr.SetDestination(none, VerifyDestination::No);
+    g_ConnMgr.Release();
+}
+
 } // namespace
 
 TestDevice::TestDevice(DeviceKind kind, std::string_view deviceIni)
@@ -20,6 +34,7 @@ TestDevice::TestDevice(DeviceKind kind, std::string_view deviceIni)
     if (!deviceIni.empty()) WriteHostFile(Root() / "device.ini", deviceIni);
     if (const auto problem = DeviceConfig::Load(Root(), kind)) throw std::runtime_error(*problem);
     InitDeviceInfo();
+    StartNewRun();
 }
 
 std::filesystem::path TestDevice::AppPath(std::string_view name) const

@@ -4,7 +4,8 @@
 #include "support/Folders.h"
 
 /// A device of the test's own: a temporary root with the application's Data folder, the given
-/// device.ini, and the identity and global strings that start-up would give it.
+/// device.ini, the identity and global strings that start-up would give it, and a network that has
+/// carried nothing yet.
 class TestDevice {
 public:
     /// Throws when the configuration is refused.

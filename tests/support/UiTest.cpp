@@ -7,6 +7,7 @@
 #include "platform/window/Window.h"
 #include "shell/LableCtrl.h"
 #include "shell/ShellIntegration.h"
+#include "shell/Startup.h"
 #include "shell/TitleBar.h"
 #include "ui/BuiltinImages.h"
 #include "ui/skin/Skin.h"
@@ -61,12 +62,8 @@ UiTest::~UiTest()
 {
     DestroyMenuBar();
     DestroyWindow(ZQCWindowMgr::GetMainWindow());
-    ZQCWindowMgr::DestroyInstance();
-    ZQCTitleBar::DestroyInstance();
-    ZQCLableCtrl::DestroyInstance();
-    ZQCSkin::DestroyInstance();
-    FreeBuiltinImages();
-    ZQCOptions::DestroyInstance();
+    // As the program ends, so that the next test in this process starts afresh.
+    ExitInstance();
 }
 
 void UiTest::LoadSkin(std::u16string_view name)

@@ -17,9 +17,15 @@ std::vector<int> HeightsOf(const ZQCFontMgr& fonts)
     return heights;
 }
 
+/// The options take their defaults from the device that they were first asked on.
+class FontMgr : public testing::Test {
+protected:
+    ~FontMgr() override { ZQCOptions::DestroyInstance(); }
+};
+
 } // namespace
 
-TEST(FontMgr, DefaultSizesFollowTheDevice)
+TEST_F(FontMgr, DefaultSizesFollowTheDevice)
 {
     const std::pair<DeviceKind, std::vector<int>> cases[] = {{DeviceKind::Phone, {14, 17, 11, 14}},
                                                              {DeviceKind::Touch, {15, 18, 12, 14}},
@@ -34,7 +40,7 @@ TEST(FontMgr, DefaultSizesFollowTheDevice)
     }
 }
 
-TEST(FontMgr, TheSettingsChangeTheContentFontsOnly)
+TEST_F(FontMgr, TheSettingsChangeTheContentFontsOnly)
 {
     const TestDevice device;
     ZQCFontMgr fonts({.height = 12});

@@ -24,10 +24,21 @@ constexpr int kGapUnits = 2;
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<ZQCFindBar> g_pFindBar;
+
+} // namespace
+
 ZQCFindBar& GetFindBar()
 {
-    static ZQCFindBar bar;
-    return bar;
+    if (!g_pFindBar) g_pFindBar = std::make_unique<ZQCFindBar>();
+    return *g_pFindBar;
+}
+
+void DestroyFindBar()
+{
+    g_pFindBar.reset();
 }
 
 ZQCFindBar::ZQCFindBar()

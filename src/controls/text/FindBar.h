@@ -53,3 +53,5 @@ private:
 
 /// The one bar, made on first use.
 ZQCFindBar& GetFindBar();
+/// With its search text. The next GetFindBar makes a new bar.
+void DestroyFindBar();
