@@ -16,9 +16,18 @@ constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
-/// The years 1601 to 30827, which the calendar can show.
-constexpr int64_t kEarliestTime = -11'644'473'600;
-constexpr int64_t kLatestTime = 910'670'515'199;
+/// Its first second.
+constexpr int64_t NewYear(int year)
+{
+    return chrono::sys_days{chrono::year{year} / chrono::January / 1}.time_since_epoch().count() *
+           kSecondsPerDay;
+}
+
+/// The years that the calendar can show, and their first and last second.
+constexpr int kEarliestYear = 1601;
+constexpr int kLatestYear = 30827;
+constexpr int64_t kEarliestTime = NewYear(kEarliestYear);
+constexpr int64_t kLatestTime = NewYear(kLatestYear + 1) - 1;
 
 const TimeZoneInformation& Zone()
 {
@@ -51,7 +60,7 @@ int64_t SecondOfDay(const std::tm& calendar)
 int64_t ToSeconds(const std::tm& calendar)
 {
     const chrono::year year(
-        std::clamp(calendar.tm_year, 1601 - ZQCTime::kFirstYear, 30827 - ZQCTime::kFirstYear) +
+        std::clamp(calendar.tm_year, kEarliestYear - ZQCTime::kFirstYear, kLatestYear - ZQCTime::kFirstYear) +
         ZQCTime::kFirstYear);
     const chrono::sys_days first = year / chrono::month(std::clamp(calendar.tm_mon, 0, 11) + 1) / 1;
     return (first.time_since_epoch().count() + calendar.tm_mday - 1) * kSecondsPerDay + SecondOfDay(calendar);
