@@ -123,6 +123,9 @@ void DropWeekdayAndNumericZone(std::u16string& text)
 /// Reads "06 1994 08:49:37" as far as it goes.
 std::tm ReadFields(std::u16string text)
 {
+    constexpr int kDefaultYear = 2004;
+    constexpr int kCenturyOfShortYears = 2000; // "94" is 2094.
+
     const auto take = [&](char16_t separator, int& field) {
         const size_t end = text.find(separator);
         if (end == text.npos || end == 0) return false;
@@ -131,10 +134,10 @@ std::tm ReadFields(std::u16string text)
         return true;
     };
     std::tm date{.tm_mday = 1};
-    int year = 2004;
+    int year = kDefaultYear;
     if (take(u' ', date.tm_mday) && take(u' ', year) && take(u':', date.tm_hour) && take(u':', date.tm_min))
         date.tm_sec = ParseInt(text);
-    date.tm_year = (year < 100 ? std::max(year, 0) + 2000 : year) - ZQCTime::kFirstYear;
+    date.tm_year = (year < 100 ? std::max(year, 0) + kCenturyOfShortYears : year) - ZQCTime::kFirstYear;
     return date;
 }
 
