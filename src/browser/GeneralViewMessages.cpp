@@ -175,7 +175,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOW_MENU_HINT: OnShowMenuHint(); break;
     case WM_OFFER_UPDATE: OnOfferUpdate(); break;
 
-    default: m_loader->OnMessage(message, wParam, lParam); break;
+    default: m_loader->OnThreadMessage(message, wParam, lParam); break;
     }
     return ZQCGeneralPage::WndProc(message, wParam, lParam);
 }

@@ -62,8 +62,7 @@ void ZQCComboBox::ReCalc(HDC /*hdc*/, bool /*force*/)
     if (IsHidden() || (m_nMaxWidth != kAutomatic && m_nFixedHeight != kAutomatic)) return;
 
     const int width = m_nMaxWidth == kAutomatic ? GetUsualInputWidth() : m_nMaxWidth;
-    const int rowHeight =
-        ZQCFontMgr::GetInstance().GetFont(m_nFontCode)->GetMetrics().LineHeight() + Scale(6);
+    const int rowHeight = GetUsualInputHeight(m_nFontCode);
     // An odd height gives the arrow a middle pixel.
     const int height = GetUnit() == 1 && rowHeight % 2 == 1 ? rowHeight : rowHeight - 1;
     m_rcItem = RECT::At(m_rcItem.left, m_rcItem.top, width, height);

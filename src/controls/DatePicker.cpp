@@ -62,7 +62,7 @@ void ZQCDatePicker::ReCalc(HDC /*hdc*/, bool /*force*/)
     m_fReCalc = true;
     if (IsHidden() || (m_nMaxWidth != kAutomatic && m_nFixedHeight != kAutomatic)) return;
 
-    const int height = ZQCFontMgr::GetInstance().GetFont(m_nFontCode)->GetMetrics().LineHeight() + Scale(6);
+    const int height = GetUsualInputHeight(m_nFontCode);
     m_rcItem = RECT::At(m_rcItem.left, m_rcItem.top, GetUsualInputWidth(), height);
     if (!g_pIconCalendar) return;
 

@@ -3,11 +3,17 @@
 #include "foundation/Scale.h"
 #include "platform/system/Screen.h"
 #include "ui/Drawing.h"
+#include "ui/FontMgr.h"
 #include "ui/skin/Skin.h"
 
 namespace {
 
 constexpr COLORREF kIdleFill = WebColor(0xFFFFC1);
+
+// In units.
+constexpr int kInputLinePadding = 6;
+constexpr int kInputTextInset = 4;
+constexpr int kInputEndCell = 21; ///< The arrow or icon at the right end of an input box.
 
 } // namespace
 
@@ -52,10 +58,15 @@ int GetUsualInputWidth()
     return GetScreenWidth() * 2 / 3;
 }
 
+int GetUsualInputHeight(int fontCode)
+{
+    return ZQCFontMgr::GetInstance().GetFont(fontCode)->GetMetrics().LineHeight() + Scale(kInputLinePadding);
+}
+
 RECT GetInputTextRect(const RECT& box)
 {
-    const int right = box.right - Scale(21);
-    return {std::min(box.left + Scale(4), right), box.top, right, box.bottom};
+    const int right = box.right - Scale(kInputEndCell);
+    return {std::min(box.left + Scale(kInputTextInset), right), box.top, right, box.bottom};
 }
 
 void DrawPlainRow(HDC hdc, const RECT& rect, bool pressed)

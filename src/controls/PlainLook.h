@@ -29,6 +29,9 @@ void DrawInputBox(HDC hdc, const RECT& rect, bool focused);
 /// The width of a field, a combo box or a date that asks for none.
 int GetUsualInputWidth();
 
+/// The height of a combo box or a date that asks for none: a line of its font, and room around it.
+int GetUsualInputHeight(int fontCode);
+
 /// Where the text goes in an input box that has an arrow or an icon at its right end.
 RECT GetInputTextRect(const RECT& box);
 

@@ -16,9 +16,18 @@ constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
 constexpr int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 
-/// The years 1601 to 30827, which the calendar can show.
-constexpr int64_t kEarliestTime = -11'644'473'600;
-constexpr int64_t kLatestTime = 910'670'515'199;
+/// Its first second.
+constexpr int64_t NewYear(int year)
+{
+    return chrono::sys_days{chrono::year{year} / chrono::January / 1}.time_since_epoch().count() *
+           kSecondsPerDay;
+}
+
+/// The years that the calendar can show, and their first and last second.
+constexpr int kEarliestYear = 1601;
+constexpr int kLatestYear = 30827;
+constexpr int64_t kEarliestTime = NewYear(kEarliestYear);
+constexpr int64_t kLatestTime = NewYear(kLatestYear + 1) - 1;
 
 const TimeZoneInformation& Zone()
 {
@@ -51,7 +60,7 @@ int64_t SecondOfDay(const std::tm& calendar)
 int64_t ToSeconds(const std::tm& calendar)
 {
     const chrono::year year(
-        std::clamp(calendar.tm_year, 1601 - ZQCTime::kFirstYear, 30827 - ZQCTime::kFirstYear) +
+        std::clamp(calendar.tm_year, kEarliestYear - ZQCTime::kFirstYear, kLatestYear - ZQCTime::kFirstYear) +
         ZQCTime::kFirstYear);
     const chrono::sys_days first = year / chrono::month(std::clamp(calendar.tm_mon, 0, 11) + 1) / 1;
     return (first.time_since_epoch().count() + calendar.tm_mday - 1) * kSecondsPerDay + SecondOfDay(calendar);
@@ -114,6 +123,9 @@ void DropWeekdayAndNumericZone(std::u16string& text)
 /// Reads "06 1994 08:49:37" as far as it goes.
 std::tm ReadFields(std::u16string text)
 {
+    constexpr int kDefaultYear = 2004;
+    constexpr int kCenturyOfShortYears = 2000; // "94" is 2094.
+
     const auto take = [&](char16_t separator, int& field) {
         const size_t end = text.find(separator);
         if (end == text.npos || end == 0) return false;
@@ -122,10 +134,10 @@ std::tm ReadFields(std::u16string text)
         return true;
     };
     std::tm date{.tm_mday = 1};
-    int year = 2004;
+    int year = kDefaultYear;
     if (take(u' ', date.tm_mday) && take(u' ', year) && take(u':', date.tm_hour) && take(u':', date.tm_min))
         date.tm_sec = ParseInt(text);
-    date.tm_year = (year < 100 ? std::max(year, 0) + 2000 : year) - ZQCTime::kFirstYear;
+    date.tm_year = (year < 100 ? std::max(year, 0) + kCenturyOfShortYears : year) - ZQCTime::kFirstYear;
     return date;
 }
 

@@ -30,6 +30,13 @@ constexpr std::u16string_view kBarWidget = u"stretch_block";
 constexpr std::u16string_view kSectionWidget = u"stretch_block_content";
 constexpr std::u16string_view kContentWidget = u"block_content";
 
+// In units.
+constexpr int kEdge = 2; ///< Left around a block's own fill; a focused group's outline takes it.
+constexpr int kCollapsedGap = 2;
+constexpr int kIconSide = 15;
+constexpr int kPlusBoxSide = 7;
+constexpr int kPlusBoxInset = 6; ///< From the block's right edge.
+
 } // namespace
 
 BlockPainter::BlockPainter(const ZQCBlock& block, HDC hdc)
@@ -91,7 +98,7 @@ void BlockPainter::PaintFocusedGroup() const
     COLORREF back = m_block.m_crBack != kNoColor ? m_block.m_crBack : g_clrPage;
     if (back == kNoColor && !m_block.m_fParentBack) back = kBlockBack;
     Fill(back);
-    Rectangle(m_hdc, m_rect, {m_skin.m_fIgnoreFontColor ? kGroupOutlineOnDark : kGroupOutline, Scale(2)});
+    Rectangle(m_hdc, m_rect, {m_skin.m_fIgnoreFontColor ? kGroupOutlineOnDark : kGroupOutline, Scale(kEdge)});
 }
 
 void BlockPainter::PaintFocusedHeader() const
@@ -123,7 +130,7 @@ void BlockPainter::PaintBackground() const
     } else if (!isSection) {
         Fill(m_block.m_crBack);
     } else if (!Draw(kSectionWidget, WidgetState::Normal, u"tab06", m_rect)) {
-        FillRect(m_hdc, m_rect.Inflated(-Scale(2), -Scale(2)), m_block.m_crBack);
+        FillRect(m_hdc, m_rect.Inflated(-Scale(kEdge), -Scale(kEdge)), m_block.m_crBack);
     }
 }
 
@@ -192,7 +199,7 @@ void BlockPainter::PaintChildren() const
 
 void BlockPainter::PaintIcon() const
 {
-    const int side = Scale(15);
+    const int side = Scale(kIconSide);
     const int inset = (FirstLineHeight() - side) / 2;
     const RECT atLeft = RECT::At(m_rect.left + inset, m_rect.top + inset, side, side);
     const RECT atRight = RECT::At(m_rect.right - inset - side, atLeft.top, side, side);
@@ -212,9 +219,9 @@ void BlockPainter::PaintIcon() const
 
 void BlockPainter::PaintPlusBox() const
 {
-    const int side = Scale(7);
-    const RECT box =
-        RECT::At(m_rect.right - Scale(6) - side, m_rect.top + (FirstLineHeight() - side) / 2, side, side);
+    const int side = Scale(kPlusBoxSide);
+    const RECT box = RECT::At(m_rect.right - Scale(kPlusBoxInset) - side,
+                              m_rect.top + (FirstLineHeight() - side) / 2, side, side);
     FillRect(m_hdc, box.Inflated(GetUnit(), GetUnit()), kWhite);
     DrawPlusBox(m_hdc, box, kWhite, kShadow);
 }
@@ -228,7 +235,7 @@ bool BlockPainter::Draw(std::u16string_view widget, WidgetState state, std::u16s
 /// A skin that overrides the colours of text would make it unreadable on a page's own background.
 void BlockPainter::Fill(COLORREF color) const
 {
-    if (!m_skin.m_fIgnoreFontColor) FillRect(m_hdc, m_rect.Inflated(-Scale(2), -Scale(2)), color);
+    if (!m_skin.m_fIgnoreFontColor) FillRect(m_hdc, m_rect.Inflated(-Scale(kEdge), -Scale(kEdge)), color);
 }
 
 WidgetState BlockPainter::FocusState() const
@@ -239,7 +246,7 @@ WidgetState BlockPainter::FocusState() const
 /// Collapsed blocks are stacked without spacing, so each leaves a little free below it.
 RECT BlockPainter::CollapsedRect() const
 {
-    return {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom - Scale(2)};
+    return {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom - Scale(kCollapsedGap)};
 }
 
 int BlockPainter::FirstLineHeight() const

@@ -52,11 +52,6 @@ constexpr int kFieldPadding = 7;
 constexpr int kAboveField = 5;
 constexpr int kBelowField = 7;
 
-constexpr COLORREF kBandTop = WebColor(0xDBECFF);
-constexpr COLORREF kBandBottom = WebColor(0xBDD6F4);
-constexpr COLORREF kBandEdge = WebColor(0x6A92C5);
-constexpr COLORREF kBandShadow = WebColor(0xB3B3B3);
-
 std::vector<int> SearchesOf(int kind)
 {
     using namespace Search;
@@ -154,17 +149,8 @@ void ZQCSearchView::ReLayout()
 void ZQCSearchView::Paint(HDC hdc)
 {
     const RECT band{0, 0, m_rcItem.Width(), GetBandBottom()};
-    if (!ZQCSkin::GetInstance().DrawImage(hdc, u"search_bg", band)) PaintPlainBand(hdc, band);
+    if (!ZQCSkin::GetInstance().DrawImage(hdc, u"search_bg", band)) DrawSearchBand(hdc, band);
     OnPaint(hdc);
-}
-
-void ZQCSearchView::PaintPlainBand(HDC hdc, RECT band)
-{
-    const int u = GetUnit();
-    band.bottom -= 2 * u;
-    GradientFillRect(hdc, band, kBandTop, kBandBottom, GradientDirection::Vertical);
-    FillRect(hdc, RECT::At(band.left, band.bottom, band.Width(), u), kBandEdge);
-    FillRect(hdc, RECT::At(band.left, band.bottom + u, band.Width(), u), kBandShadow);
 }
 
 // Input

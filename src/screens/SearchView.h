@@ -27,7 +27,6 @@ private:
     bool OnCommand(int command) override;
 
     int GetBandBottom() const;
-    static void PaintPlainBand(HDC hdc, RECT band);
 
     bool IsTyping() const;
     bool OnKey(int key);

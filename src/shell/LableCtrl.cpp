@@ -10,6 +10,8 @@ namespace {
 
 std::unique_ptr<ZQCLableCtrl> g_windowTabBar;
 
+constexpr int kArrowCellUnits = 20;
+
 } // namespace
 
 ZQCLableCtrl& ZQCLableCtrl::GetInstance()
@@ -175,7 +177,7 @@ int ZQCLableCtrl::TabAt(POINT point) const
 
 RECT ZQCLableCtrl::RightArrowCell(const RECT& strip)
 {
-    return {strip.right - Scale(20), strip.top, strip.right, strip.bottom};
+    return {strip.right - Scale(kArrowCellUnits), strip.top, strip.right, strip.bottom};
 }
 
 RECT ZQCLableCtrl::LeftArrowCell(const RECT& strip)

@@ -14,6 +14,10 @@ namespace {
 
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
 
+// In units.
+constexpr int kPlainStripLeading = 11; ///< What a row of plain tabs adds to the height of its text.
+constexpr int kFixedStripHeight = 24;  ///< Of skinned tabs and window tabs.
+
 constexpr COLORREF kShadow = WebColor(0xCCCCCC);
 constexpr COLORREF kGreyEdge = WebColor(0x999999);
 constexpr COLORREF kFocusEdge = WebColor(0x37609D);
@@ -139,8 +143,9 @@ void ZQCLableCtrl::ReCalc(HDC, bool)
 
 void ZQCLableCtrl::Resize()
 {
-    const int naturalHeight =
-        m_nStyle == TabStyle::Plain ? Scale(11) + TitleFont()->GetMetrics().LineHeight() : Scale(24);
+    const int naturalHeight = m_nStyle == TabStyle::Plain
+                                  ? Scale(kPlainStripLeading) + TitleFont()->GetMetrics().LineHeight()
+                                  : Scale(kFixedStripHeight);
     m_rcItem.right = m_rcItem.left + (m_nMaxWidth != kAutomatic ? m_nMaxWidth : GetMaxWidth(false));
     m_rcItem.bottom = m_rcItem.top + (m_nFixedHeight != kAutomatic ? m_nFixedHeight : naturalHeight);
 }

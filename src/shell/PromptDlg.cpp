@@ -22,6 +22,16 @@ constexpr COLORREF kPlainTop = WebColor(0xFFF3C4);
 constexpr COLORREF kPlainBottom = WebColor(0xFFDD53);
 constexpr COLORREF kPlainShadow = WebColor(0x0F192A);
 
+// In units.
+constexpr int kBoxSideMargin = 3;
+constexpr int kBoxEndMargin = 2; ///< At the top of the prompt, and above the soft keys.
+constexpr int kMinBoxHeight = 67;
+constexpr int kWrapMargins = 22; ///< What the lines leave of the screen's width.
+constexpr int kLineGap = 8;
+constexpr int kParagraphGap = 4;
+constexpr int kRowSideInset = 8;
+constexpr int kRowTopInset = 2;
+
 bool IsAnswer(PromptAnswer command)
 {
     using enum PromptAnswer;
@@ -176,7 +186,7 @@ std::vector<std::u16string_view> ZQCPromptDlg::WrapText(HDC hdc)
 {
     std::vector<std::u16string_view> lines;
     for (const auto& paragraph : m_paragraphs) {
-        paragraph->WrapTextLines(hdc, m_rcItem.Width() - Scale(22));
+        paragraph->WrapTextLines(hdc, m_rcItem.Width() - Scale(kWrapMargins));
         std::ranges::copy(paragraph->GetLines(), std::back_inserter(lines));
     }
     return lines;
@@ -184,26 +194,27 @@ std::vector<std::u16string_view> ZQCPromptDlg::WrapText(HDC hdc)
 
 RECT ZQCPromptDlg::GetBox(int textHeight) const
 {
-    const RECT room{m_rcItem.left + Scale(3), m_rcItem.top + Scale(2), m_rcItem.right - Scale(3),
-                    m_rcItem.bottom - SoftKeyBarHeight() - Scale(2)};
-    const int height = std::max(Scale(67), std::min(textHeight, room.Height()));
+    const RECT room{m_rcItem.left + Scale(kBoxSideMargin), m_rcItem.top + Scale(kBoxEndMargin),
+                    m_rcItem.right - Scale(kBoxSideMargin),
+                    m_rcItem.bottom - SoftKeyBarHeight() - Scale(kBoxEndMargin)};
+    const int height = std::max(Scale(kMinBoxHeight), std::min(textHeight, room.Height()));
     return {room.left, room.bottom - height, room.right, room.bottom};
 }
 
 void ZQCPromptDlg::PaintMessage(HDC hdc)
 {
     const std::vector<std::u16string_view> lines = WrapText(hdc);
-    const int step = ZQCWindowMgr::GetInstance().GetLineHeight() + Scale(8);
-    const RECT box = GetBox(Count(lines) * step + Count(m_paragraphs) * Scale(4));
+    const int step = ZQCWindowMgr::GetInstance().GetLineHeight() + Scale(kLineGap);
+    const RECT box = GetBox(Count(lines) * step + Count(m_paragraphs) * Scale(kParagraphGap));
 
     ZQCSkin& skin = ZQCSkin::GetInstance();
     const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"dialog", box);
     if (!widget && !skin.DrawImage(hdc, u"030", box)) PaintPlainBox(hdc, box);
 
     const ScopedTextState colors(hdc, widget.state);
-    RECT row = lines.size() == 1
-                   ? box
-                   : RECT::At(box.left + Scale(8), box.top + Scale(2), box.Width() - Scale(16), step);
+    RECT row = lines.size() == 1 ? box
+                                 : RECT::At(box.left + Scale(kRowSideInset), box.top + Scale(kRowTopInset),
+                                            box.Width() - 2 * Scale(kRowSideInset), step);
     for (const std::u16string_view line : lines) {
         if (row.bottom > box.bottom) break;
         DrawText(hdc, line, row, DT_CENTER | DT_VCENTER);

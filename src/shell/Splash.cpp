@@ -20,6 +20,11 @@ constexpr int kFrameLimit = 1000;
 constexpr COLORREF kBackground = WebColor(0x003473);
 constexpr WPARAM kAllHomeTabs = -1;
 
+// In units: where the progress strip and the slogan below it stand.
+constexpr int kStripAboveBottom = 60;
+constexpr int kStripSideMargin = 40;
+constexpr int kSloganBelowStripTop = 21;
+
 std::unique_ptr<ZQCSplash> g_pSplash;
 
 SIZE ScaledSize(const ZQCImage& image)
@@ -70,8 +75,9 @@ LRESULT ZQCSplash::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 RECT ZQCSplash::StripRect(const RECT& client) const
 {
-    const int top = client.bottom - Scale(60);
-    return {client.left + Scale(40), top, client.right - Scale(40), top + ScaledSize(m_stripBackground).cy};
+    const int top = client.bottom - Scale(kStripAboveBottom);
+    return {client.left + Scale(kStripSideMargin), top, client.right - Scale(kStripSideMargin),
+            top + ScaledSize(m_stripBackground).cy};
 }
 
 void ZQCSplash::Paint(HWND window)
@@ -84,7 +90,7 @@ void ZQCSplash::Paint(HWND window)
     DrawFrame(hdc, client);
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(kFontContent), kWhite);
-    const int sloganTop = StripRect(client).top + Scale(21);
+    const int sloganTop = StripRect(client).top + Scale(kSloganBelowStripTop);
     DrawText(hdc, u"掌上精彩  尽在塔诺", {client.left, sloganTop, client.right, client.bottom}, DT_CENTER);
 }
 

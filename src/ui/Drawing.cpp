@@ -16,6 +16,11 @@ struct BarColors {
 constexpr BarColors kWarmBar{WebColor(0xFF6600), WebColor(0xFF7D26)};
 constexpr BarColors kCoolBar{WebColor(0x0071FE), WebColor(0x6089D7)};
 
+constexpr COLORREF kBandTop = WebColor(0xDBECFF);
+constexpr COLORREF kBandBottom = WebColor(0xBDD6F4);
+constexpr COLORREF kBandEdge = WebColor(0x6A92C5);
+constexpr COLORREF kBandShadow = WebColor(0xB3B3B3);
+
 } // namespace
 
 void FillLine(HDC hdc, int x1, int y1, int x2, int y2, COLORREF color, int thickness)
@@ -42,6 +47,16 @@ void DrawArrow(HDC hdc, const RECT& rect, int height, COLORREF color, ArrowDirec
         FillLine(hdc, x, top, x, top + length, color, unit);
         x += pointsLeft ? -unit : unit;
     }
+}
+
+void DrawSearchBand(HDC hdc, const RECT& band)
+{
+    const int u = GetUnit();
+    const int edge = band.bottom - 2 * u;
+    GradientFillRect(hdc, {band.left, band.top, band.right, edge}, kBandTop, kBandBottom,
+                     GradientDirection::Vertical);
+    FillRect(hdc, {band.left, edge, band.right, edge + u}, kBandEdge);
+    FillRect(hdc, {band.left, edge + u, band.right, edge + 2 * u}, kBandShadow);
 }
 
 void DrawPlusBox(HDC hdc, const RECT& rect, COLORREF line, COLORREF fill)

@@ -23,6 +23,10 @@ void GradientFillRect(HDC hdc, const RECT& rect, COLORREF first, COLORREF second
 /// A filled triangle, `height` high and half as deep, in the middle of `rect`.
 void DrawArrow(HDC hdc, const RECT& rect, int height, COLORREF color, ArrowDirection direction);
 
+/// The band behind a search field in a skin without a picture for it: a gradient down to two units above
+/// the bottom of `band`, then a unit of edge and a unit of shadow.
+void DrawSearchBand(HDC hdc, const RECT& band);
+
 /// A filled box with a plus sign.
 void DrawPlusBox(HDC hdc, const RECT& rect, COLORREF line, COLORREF fill);
 

@@ -70,3 +70,21 @@ TEST(Time, HttpDatesMayBeUntidy)
     const ZQCTime absurd(ParseHttpDate(u"Sun, 99999999999 Nov 99999999999 99999999999:1:1 GMT+99999999999"));
     EXPECT_EQ(absurd.GetYear(), 1900);
 }
+
+TEST(Time, TheCalendarRunsFrom1601To30827)
+{
+    InZone("UTC0", [] {
+        const ZQCTime first(-11'644'473'600);
+        const ZQCTime last(910'670'515'199);
+        EXPECT_EQ(std::tuple(first.GetYear(), first.GetMonth(), first.GetDay(), first.GetHour()),
+                  std::tuple(1601, 1, 1, 0));
+        EXPECT_EQ(std::tuple(last.GetYear(), last.GetMonth(), last.GetDay(), last.GetSecond()),
+                  std::tuple(30827, 12, 31, 59));
+        EXPECT_EQ(ZQCTime(first.GetTime() - 1).GetYear(), ZQCTime::kFirstYear);
+        EXPECT_EQ(ZQCTime(last.GetTime() + 1).GetYear(), ZQCTime::kFirstYear);
+
+        // A date outside is moved to the nearest year inside.
+        EXPECT_EQ(ZQCTime(1500, 6, 1, 0, 0, 0).GetYear(), 1601);
+        EXPECT_EQ(ZQCTime(40000, 6, 1, 0, 0, 0).GetYear(), 30827);
+    });
+}

@@ -35,6 +35,24 @@ TEST(Drawing, WithoutASkinTheProgressBarIsPlain)
     }
 }
 
+TEST(Drawing, TheSearchBandEndsInAnEdgeAndAShadowInsideItsRect)
+{
+    const TestDevice device;
+    MemoryDC dc({8, 8});
+    DrawSearchBand(&dc, {1, 1, 7, 7});
+    const Bitmap& bitmap = dc.GetBitmap();
+    EXPECT_EQ(bitmap.GetPixel(1, 1), WebColor(0xDBECFF));
+    EXPECT_NE(bitmap.GetPixel(1, 4), bitmap.GetPixel(1, 1)) << "a gradient";
+    EXPECT_EQ(bitmap.GetPixel(6, 5), WebColor(0x6A92C5));
+    EXPECT_EQ(bitmap.GetPixel(6, 6), WebColor(0xB3B3B3));
+    EXPECT_EQ(ToSketch(bitmap)[0], "........");
+    EXPECT_EQ(ToSketch(bitmap)[7], "........");
+    for (const int y : {1, 4, 5, 6}) {
+        EXPECT_EQ(bitmap.GetPixel(0, y), kBlack) << y;
+        EXPECT_EQ(bitmap.GetPixel(7, y), kBlack) << y;
+    }
+}
+
 TEST(Drawing, TextThatIsTooWideEndsInAnEllipsis)
 {
     TextRecord::Enable();

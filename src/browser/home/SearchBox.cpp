@@ -18,21 +18,8 @@ constexpr int kGap = 4;
 constexpr int kPaddingTop = 7;
 constexpr int kPaddingBottom = 9;
 
-constexpr COLORREF kBandTop = WebColor(0xDBECFF);
-constexpr COLORREF kBandBottom = WebColor(0xBDD6F4);
-constexpr COLORREF kBandEdge = WebColor(0x6A92C5);
-constexpr COLORREF kBandShadow = WebColor(0xB3B3B3);
 constexpr COLORREF kLightRule = WebColor(0xDCE5F3);
 constexpr COLORREF kDarkRule = WebColor(0x182C42);
-
-void PaintPlainBand(HDC hdc, const RECT& box)
-{
-    const int u = GetUnit();
-    const RECT band{box.left, box.top, GetScreenWidth(), box.bottom - 2 * u};
-    GradientFillRect(hdc, band, kBandTop, kBandBottom, GradientDirection::Vertical);
-    FillLine(hdc, band.left, band.bottom, band.right, band.bottom, kBandEdge, u);
-    FillLine(hdc, band.left, band.bottom + u, band.right, band.bottom + u, kBandShadow, u);
-}
 
 SIZE MeasureAfresh(ZQCObject& control, HDC hdc)
 {
@@ -85,7 +72,7 @@ void ZQCSearchBox::Paint(HDC hdc)
     const RECT box = GetAbsRect();
     ZQCSkin& skin = ZQCSkin::GetInstance();
     const ZQCDrawnWidget background = skin.DrawWidget(hdc, u"search_bg", box);
-    if (!background) PaintPlainBand(hdc, box);
+    if (!background) DrawSearchBand(hdc, {box.left, box.top, GetScreenWidth(), box.bottom});
     const int ruleTop = box.top - GetUnit();
     FillLine(hdc, box.left, ruleTop, box.right, ruleTop, skin.m_fIgnoreFontColor ? kDarkRule : kLightRule,
              Scale(2));

@@ -202,7 +202,7 @@ void ViewLoader::OnNotice(ZQCSOCKETNOTIFY& notice)
     m_transfer->OnNotice(notice);
 }
 
-void ViewLoader::OnMessage(UINT message, WPARAM generation, LPARAM content)
+void ViewLoader::OnThreadMessage(UINT message, WPARAM generation, LPARAM content)
 {
     if (const std::shared_ptr<Load> load = m_load; load && load->generation == generation)
         OnRequestMessage(*load, message, content);

@@ -53,7 +53,7 @@ public:
     void ShowInlinePage(const ZQCInlineHook& hook);
 
     /// Ignores all but the messages of the view's own threads.
-    void OnMessage(UINT message, WPARAM generation, LPARAM content);
+    void OnThreadMessage(UINT message, WPARAM generation, LPARAM content);
     /// For TimerId::Progress.
     void Animate() { m_indicator.Animate(); }
     /// On the request's thread.

@@ -17,23 +17,33 @@ std::optional<PictureHeader> ReadPng(ByteView file)
     return PictureHeader{PictureFormat::Png, fields.U32(16), fields.U32(20)};
 }
 
+// JPEG markers, the byte after the 0xFF prefix.
+constexpr uint32_t kFirstFrameMarker = 0xC0;
+constexpr uint32_t kHuffmanTables = 0xC4;
+constexpr uint32_t kReservedExtension = 0xC8;
+constexpr uint32_t kArithmeticTables = 0xCC;
+constexpr uint32_t kFirstRestart = 0xD0;
+constexpr uint32_t kEndOfImageMarker = 0xD9;
+
 bool IsJpegFrameMarker(uint32_t marker)
 {
-    // Three markers of the same range introduce tables.
-    return (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    // Three markers of the frames' range introduce tables instead.
+    return (marker & 0xF0) == kFirstFrameMarker && marker != kHuffmanTables && marker != kReservedExtension &&
+           marker != kArithmeticTables;
 }
 
 std::optional<PictureHeader> ReadJpeg(ByteView file)
 {
     constexpr uint32_t kMarkerPrefix = 0xFF;
-    constexpr uint32_t kFirstSegmentMarker = 0xC0;
     constexpr std::string_view kEndOfImage = "\xFF\xD9";
 
     // A segment is the prefix, a marker and its own length. A frame's goes on: precision, height, width.
     const FileFields fields{file, std::endian::big};
     for (size_t at = 2; fields.Has(at, 4);) {
         const uint32_t marker = fields.U8(at + 1);
-        const bool standsAlone = marker < kFirstSegmentMarker || (marker >= 0xD0 && marker <= 0xD9);
+        // Below the frames and from the restart markers to the end of the image, a marker has no length.
+        const bool standsAlone =
+            marker < kFirstFrameMarker || (marker >= kFirstRestart && marker <= kEndOfImageMarker);
         if (fields.U8(at) != kMarkerPrefix || marker == kMarkerPrefix || standsAlone) {
             ++at;
         } else if (!IsJpegFrameMarker(marker)) {

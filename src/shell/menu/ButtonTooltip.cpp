@@ -17,6 +17,12 @@ constexpr COLORREF kPlainTop = WebColor(0x6D6D6D);
 constexpr COLORREF kPlainBottom = WebColor(0x353535);
 constexpr COLORREF kPlainLabel = WebColor(0x536C97);
 
+// In units.
+constexpr int kTallerThanSoftKeys = 12;
+constexpr int kLabelPadding = 30; ///< On either side of the text.
+constexpr int kLabelLeading = 5;  ///< Above and below the text.
+constexpr int kLabelRounding = 4;
+
 /// What is cut off the strip to round it.
 std::array<RECT, 5> TooltipCorners(int w, int h)
 {
@@ -34,7 +40,7 @@ ButtonTooltip::ButtonTooltip(std::u16string_view windowClass, std::u16string_vie
       })
 {
     const RECT screen = GetScreenRect();
-    const int height = SoftKeyBarHeight() + Scale(12);
+    const int height = SoftKeyBarHeight() + Scale(kTallerThanSoftKeys);
     m_window.Show(RECT::At(0, screen.bottom - SoftKeyBarHeight() - height, screen.Width(), height),
                   TooltipCorners(screen.Width(), height));
 }
@@ -50,10 +56,10 @@ void ButtonTooltip::PaintTooltip() const
 
     const FontScope font(hdc, m_font);
     const SIZE text = GetTextExtentPoint(hdc, m_label);
-    const RECT label =
-        strip.Inflated((text.cx + Scale(60) - strip.Width()) / 2, (text.cy + Scale(10) - strip.Height()) / 2);
+    const RECT label = strip.Inflated((text.cx + 2 * Scale(kLabelPadding) - strip.Width()) / 2,
+                                      (text.cy + 2 * Scale(kLabelLeading) - strip.Height()) / 2);
     const ZQCDrawnWidget widget = skin.DrawWidget(hdc, u"tooltip_in_rect", label);
-    if (!widget) RoundRect(hdc, label, Scale(4), kPlainLabel);
+    if (!widget) RoundRect(hdc, label, Scale(kLabelRounding), kPlainLabel);
 
     const ScopedTextState colors(hdc, widget.state, kWhite);
     DrawText(hdc, m_label, label, DT_CENTER | DT_VCENTER);
