@@ -108,6 +108,8 @@ void ZQCListBox::Hide()
 
     CancelPen();
     LeavePage();
+    // Whatever closed it, the rows it covered must show again.
+    ZQCWindowMgr::Redraw();
     if (m_pSel != m_pSelAtOpen)
         ZQCWindowMgr::SendCall(m_owner.GetRoot(), WM_LIST_PICK, ToParam(m_pSelAtOpen), ToParam(m_pSel));
 }

@@ -222,15 +222,16 @@ LRESULT ZQCWindowMgr::Route(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 void ZQCWindowMgr::NoteKeyDown(WPARAM key)
 {
-    if (key == VK_RETURN) m_bEnterDown = true;
+    if (key == VK_RETURN) m_enterDownView = GetCurrentView();
     if (key == VK_UP || key == VK_DOWN) ++m_nArrowRepeat;
 }
 
-/// False for the release of an Enter whose press went to a menu or a dialog: the page must not act on it.
+/// False for the release of an Enter whose press went to a menu, a dialog or another view, such as a screen
+/// that closed on the press: the view now in front must not act on it.
 bool ZQCWindowMgr::NoteKeyUp(WPARAM key)
 {
     if (key == VK_UP || key == VK_DOWN) m_nArrowRepeat = 0;
-    return key != VK_RETURN || std::exchange(m_bEnterDown, false);
+    return key != VK_RETURN || std::exchange(m_enterDownView, std::nullopt) == GetCurrentView();
 }
 
 // Painting

@@ -153,7 +153,8 @@ private:
     std::unique_ptr<ZQCMenuBar> m_pEditMenu;
     int m_nLineHeight = 0;
     int m_nArrowRepeat = 0;
-    bool m_bEnterDown = false;
+    /// The view in front when Enter went down, until it comes up again. Only compared, never followed.
+    std::optional<const ZQCPage*> m_enterDownView;
 };
 
 /// The height that the system's task bar takes from the screen: none in full-screen mode.

@@ -127,6 +127,17 @@ TEST_P(BrowsingTest, ANumberIsDialledOnlyAfterAYes)
     EXPECT_TRUE(Shows({"拨打电话"}));
 }
 
+TEST_P(TouchBrowsingTest, ALinkToAPlaceInThePageOpensNoWindow)
+{
+    ASSERT_TRUE(OpenSample("text", "夹着链接"));
+    ASSERT_TRUE(drive->Hold(drive->Find("夹着链接").value().rect.Centre()));
+    ASSERT_TRUE(drive->Click("新窗口打开"));
+    EXPECT_FALSE(drive->Shows("掌上塔诺"));
+    ASSERT_TRUE(drive->Command(ViewCommand::OpenInBackground));
+    EXPECT_FALSE(drive->Shows("掌上塔诺"));
+    EXPECT_TRUE(Shows({"夹着链接"}));
+}
+
 TEST_P(TouchBrowsingTest, ALinkStartsATextMessage)
 {
     ASSERT_TRUE(OpenSample("commands", "短信分享"));

@@ -56,7 +56,10 @@ protected:
     void MakeChoices()
     {
         if (HasKeypad()) {
-            drive->Key("down enter down enter  down down enter  down enter  down");
+            drive->Key("down enter down enter");
+            // The list that Enter closed leaves the screen too.
+            EXPECT_FALSE(drive->Shows("北京"));
+            drive->Key("down down enter  down enter  down");
             drive->Wait("清空");
             drive->Key("enter enter");
         } else {

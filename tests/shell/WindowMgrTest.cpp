@@ -107,6 +107,24 @@ TEST_F(WindowMgr, TracksHeldArrowsAndHidesAStrayEnterRelease)
     EXPECT_FALSE(Manager().IsArrowKeyRepeating());
 }
 
+TEST_F(WindowMgr, AnEnterReleaseGoesOnlyToTheViewThatHadThePress)
+{
+    int releases = 0;
+    page->hook = [&](UINT message, WPARAM key, LPARAM) {
+        return message == WM_KEYUP && key == VK_RETURN ? ++releases : 0;
+    };
+    TestPage& screen = Push(std::make_unique<TestPage>());
+    screen.hook = [&](UINT message, WPARAM key, LPARAM) {
+        if (message == WM_KEYDOWN && key == VK_RETURN) Manager().RemoveView(&screen);
+        return 0;
+    };
+    display.Key(VK_RETURN).Run();
+    EXPECT_EQ(releases, 0);
+
+    display.Key(VK_RETURN).Run();
+    EXPECT_EQ(releases, 1);
+}
+
 TEST_F(WindowMgr, AReleaseThatIsFlushedDoesNotLeaveThePenCaptured)
 {
     display.PenDown({100, 100}).Run();

@@ -129,6 +129,8 @@ Driver::Refusal Driver::StartWithNumbers(std::string_view command, const std::ve
         m_display.Hold(point(0));
     else if (is("drag", 5))
         m_display.Drag(point(0), point(2), Milliseconds(numbers[4]));
+    else if (is("pause", 1))
+        m_display.Pause(Milliseconds(numbers[0]));
     else if (is("command", 1))
         PostMessage(ZQCWindowMgr::GetMainWindow(), WM_COMMAND, numbers[0]);
     else if (is("rotate", 0))

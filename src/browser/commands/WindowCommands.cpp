@@ -49,7 +49,8 @@ void OpenLinkInWindow(CGeneralView& view, Placement placement)
 {
     std::u16string address = GetFocusedLink(view);
     if (address.empty()) address = GetFocusedPictureLink(view);
-    if (address.empty()) return;
+    // "@name" is a place in this page, which another window has not got.
+    if (address.empty() || address.starts_with(u'@')) return;
     OpenBrowserWindow(view, {.url = address, .opener = &view, .formStart = view.IsFetchedDirectly(address)},
                       placement);
 }

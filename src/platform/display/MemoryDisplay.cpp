@@ -90,6 +90,13 @@ MemoryDisplay& MemoryDisplay::Drag(POINT from, POINT to, Milliseconds duration)
     return PenUp(to);
 }
 
+MemoryDisplay& MemoryDisplay::Pause(Milliseconds duration)
+{
+    const auto start = std::make_shared<uint32_t>();
+    Then([start] { *start = GetTickCount(); });
+    return PauseUntil(start, duration);
+}
+
 MemoryDisplay& MemoryDisplay::PenDown(POINT point)
 {
     return Then([=] { QueuePenDown(point); });

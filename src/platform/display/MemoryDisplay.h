@@ -47,6 +47,8 @@ public:
     MemoryDisplay& PenDown(POINT point);
     MemoryDisplay& PenMove(POINT point);
     MemoryDisplay& PenUp(POINT point);
+    /// Lets the program run for `duration` with no input.
+    MemoryDisplay& Pause(Milliseconds duration);
 
     /// `action` may itself run a loop, which then takes the steps that follow.
     MemoryDisplay& Then(std::function<void()> action);
