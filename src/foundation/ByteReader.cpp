@@ -6,8 +6,10 @@ std::u16string ByteReader::Utf16(size_t units)
         Fail();
         return {};
     }
+    const ByteView bytes = Take(units * sizeof(char16_t));
     std::u16string text(units, u'\0');
-    for (char16_t& unit : text)
-        unit = U16();
+    for (size_t i = 0; i < units; ++i)
+        text[i] = static_cast<char16_t>(std::to_integer<unsigned>(bytes[2 * i]) |
+                                        std::to_integer<unsigned>(bytes[2 * i + 1]) << 8);
     return text;
 }
