@@ -1,5 +1,8 @@
 #include "foundation/ByteReader.h"
 
+#include <bit>
+#include <cstring>
+
 std::u16string ByteReader::Utf16(size_t units)
 {
     if (units > Remaining() / sizeof(char16_t)) {
@@ -8,8 +11,13 @@ std::u16string ByteReader::Utf16(size_t units)
     }
     const ByteView bytes = Take(units * sizeof(char16_t));
     std::u16string text(units, u'\0');
-    for (size_t i = 0; i < units; ++i)
-        text[i] = static_cast<char16_t>(std::to_integer<unsigned>(bytes[2 * i]) |
-                                        std::to_integer<unsigned>(bytes[2 * i + 1]) << 8);
+    if (units == 0) return text;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(text.data(), bytes.data(), bytes.size());
+    } else {
+        for (size_t i = 0; i < units; ++i)
+            text[i] = static_cast<char16_t>(std::to_integer<unsigned>(bytes[2 * i]) |
+                                            std::to_integer<unsigned>(bytes[2 * i + 1]) << 8);
+    }
     return text;
 }
