@@ -54,8 +54,15 @@ bool ZQCXmlDoc::Load(std::u16string_view path)
 
 bool ZQCXmlDoc::LoadXml(std::u16string_view text)
 {
+    return LoadXml(WideToUtf8(text));
+}
+
+bool ZQCXmlDoc::LoadXml(std::string_view utf8)
+{
     m_file.clear();
-    if (m_document.load_string(WideToUtf8(text).c_str())) return true;
+    utf8 = utf8.substr(0, utf8.find('\0'));
+    if (m_document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8))
+        return true;
     m_document.reset();
     return false;
 }

@@ -24,6 +24,8 @@ public:
     bool Load(std::u16string_view path);
     /// False when the text is not well-formed.
     bool LoadXml(std::u16string_view text);
+    /// The same for UTF-8, as files hold it. The text ends at its first NUL, as a string does.
+    bool LoadXml(std::string_view utf8);
     /// Writes to the file that was loaded or, for a document loaded from text, to `path` if there is one.
     bool Save(std::u16string_view path = {}) const;
 

@@ -90,4 +90,10 @@ TEST(XmlDoc, SelectsFromText)
     EXPECT_EQ(document.SelectSingleNode("skin/@other"), std::nullopt);
     EXPECT_EQ(document.SelectSingleNode("skin["), std::nullopt);
     EXPECT_FALSE(document.LoadXml(u"<skin name='x'>"));
+
+    // Bytes as a file holds them, whatever the declaration says; a NUL ends the text.
+    ASSERT_TRUE(document.LoadXml(
+        std::string_view("<?xml version='1.0' encoding='gb2312'?><skin name='\xE8\x93\x9D'/>\0<")));
+    EXPECT_EQ(document.SelectSingleNode("skin/@name"), u"蓝");
+    EXPECT_FALSE(document.LoadXml(std::string_view("<skin name='x'>")));
 }

@@ -1,9 +1,14 @@
 #include "platform/gdi/Blit.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/gdi/Text.h"
+#include "platform/gdi/Typeface.h"
 #include "support/Sketch.h"
 
 #include <thread>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
 #include <gmock/gmock.h>
 
@@ -73,6 +78,47 @@ TEST(Font, ThreadsMeasureAndDrawAtOnce)
             threads.emplace_back([&result] { result = ToSketch(Drawn(u"塔诺 Tarno", {.height = 13})); });
     }
     EXPECT_THAT(results, testing::Each(ToSketch(Drawn(u"塔诺 Tarno", {.height = 13}))));
+}
+
+// The typeface reads its file in blocks of its own. FreeType, given the whole file, must see the same glyphs:
+// characters from all over the font, far more than the blocks hold, and each twice.
+TEST(Typeface, ReadsTheFontAsFreeTypeReadsItWhole)
+{
+    ASSERT_TRUE(Typeface::IsInstalled());
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Face(library, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0, &face), 0);
+
+    constexpr FontDescription kFont{.height = 15};
+    FT_Set_Pixel_Sizes(face, 0, kFont.height);
+    for (int round = 0; round < 2; ++round) {
+        for (char32_t character = U'!'; character < U'\x9FA5'; character += character < 0x4E00 ? 37 : 97) {
+            const FT_UInt index = FT_Get_Char_Index(face, character);
+            if (index == 0) continue;
+            SCOPED_TRACE(static_cast<uint32_t>(character));
+
+            FT_Fixed advance = 0;
+            ASSERT_EQ(FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance), 0);
+            EXPECT_EQ(Typeface::GetAdvance(kFont, character),
+                      std::lround(advance * 15.0 / face->units_per_EM));
+
+            ASSERT_EQ(FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP), 0);
+            ASSERT_EQ(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_LIGHT), 0);
+            const FT_Bitmap& expected = face->glyph->bitmap;
+            const Glyph glyph = Typeface::Render(kFont, character);
+            ASSERT_EQ(glyph.box, RECT::At(face->glyph->bitmap_left, -face->glyph->bitmap_top,
+                                          static_cast<int>(expected.width), static_cast<int>(expected.rows)));
+            for (int y = 0; y < glyph.box.Height(); ++y) {
+                for (int x = 0; x < glyph.box.Width(); ++x) {
+                    const bool isInked = expected.buffer[y * expected.pitch + x] != 0;
+                    ASSERT_EQ(glyph.coverage[y * glyph.box.Width() + x] != 0, isInked) << x << ',' << y;
+                }
+            }
+        }
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
 }
 
 TEST(TextDrawing, AlignsWithinItsRectangleAndIsClippedToIt)

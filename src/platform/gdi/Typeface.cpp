@@ -9,10 +9,12 @@
 #include FT_LCD_FILTER_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <fcntl.h>
@@ -37,6 +39,10 @@ using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter<Free>>;
 
 /// A font file that is read a glyph at a time. FreeType would map it, and one screen of ideographs is spread
 /// widely enough to make megabytes of it resident.
+///
+/// FreeType reads a glyph's metrics two bytes at a time, from both metrics tables, and each glyph twice when
+/// it hints it. So small reads go through a few blocks kept here, and a glyph costs about one call to the
+/// host instead of ten.
 class FontFile {
 public:
     FontFile(FT_Library library, const std::string& path, int index)
@@ -44,8 +50,9 @@ public:
     {
         const off_t size = lseek(m_file.Get(), 0, SEEK_END);
         if (size <= 0) return;
-        m_stream.size = size;
-        m_stream.descriptor.value = m_file.Get();
+        m_size = static_cast<FT_ULong>(size);
+        m_stream.size = m_size;
+        m_stream.descriptor.pointer = this;
         m_stream.read = Read;
 
         const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &m_stream};
@@ -59,16 +66,71 @@ public:
     FT_Face GetFace() const { return m_face && FT_IS_SCALABLE(m_face) ? m_face.get() : nullptr; }
 
 private:
+    static constexpr FT_ULong kBlockSize = 4096;
+    static constexpr size_t kBlockCount = 32;
+
+    /// Tables that FreeType keeps whole are read past the blocks.
+    static constexpr FT_ULong kLargeRead = 2 * kBlockSize;
+
+    struct Block {
+        FT_ULong number = 0;
+        FT_ULong length = 0; ///< Short at the end of the file; 0 for a block not read yet.
+        uint64_t lastUse = 0;
+        FT_Byte* bytes = nullptr;
+    };
+
     static FT_ULong Read(FT_Stream stream, FT_ULong offset, FT_Byte* buffer, FT_ULong count)
     {
         // FreeType announces each seek with a count of 0.
         if (count == 0) return 0;
-        const int file = static_cast<int>(stream->descriptor.value);
-        return std::max<ssize_t>(pread(file, buffer, count, static_cast<off_t>(offset)), 0);
+        return static_cast<FontFile*>(stream->descriptor.pointer)->ReadAt(offset, buffer, count);
+    }
+
+    FT_ULong ReadAt(FT_ULong offset, FT_Byte* buffer, FT_ULong count)
+    {
+        if (count >= kLargeRead) {
+            return std::max<ssize_t>(pread(m_file.Get(), buffer, count, static_cast<off_t>(offset)), 0);
+        }
+        FT_ULong done = 0;
+        while (done < count && offset + done < m_size) {
+            const FT_ULong position = offset + done;
+            const Block& block = GetBlock(position / kBlockSize);
+            const FT_ULong within = position % kBlockSize;
+            if (within >= block.length) break;
+            const FT_ULong piece = std::min(count - done, block.length - within);
+            std::copy_n(block.bytes + within, piece, buffer + done);
+            done += piece;
+        }
+        return done;
+    }
+
+    const Block& GetBlock(FT_ULong number)
+    {
+        // Only the blocks that are used become resident.
+        if (!m_bytes) m_bytes = std::make_unique_for_overwrite<FT_Byte[]>(kBlockCount * kBlockSize);
+        Block* oldest = &m_blocks.front();
+        for (Block& block : m_blocks) {
+            if (block.length != 0 && block.number == number) {
+                block.lastUse = ++m_uses;
+                return block;
+            }
+            if (block.lastUse < oldest->lastUse) oldest = &block;
+        }
+        oldest->bytes = m_bytes.get() + (oldest - m_blocks.data()) * kBlockSize;
+        const ssize_t length =
+            pread(m_file.Get(), oldest->bytes, kBlockSize, static_cast<off_t>(number * kBlockSize));
+        oldest->number = number;
+        oldest->length = static_cast<FT_ULong>(std::max<ssize_t>(length, 0));
+        oldest->lastUse = ++m_uses;
+        return *oldest;
     }
 
     const Descriptor m_file;
+    FT_ULong m_size = 0;
     FT_StreamRec m_stream{};
+    std::array<Block, kBlockCount> m_blocks{};
+    std::unique_ptr<FT_Byte[]> m_bytes;
+    uint64_t m_uses = 0;
     Owned<FT_Face, FT_Done_Face> m_face;
 };
 

@@ -23,7 +23,7 @@ bool IsPackageName(std::u16string_view name)
 std::u16string ReadSkinName(ByteView skinXml)
 {
     ZQCXmlDoc document;
-    if (!document.LoadXml(Utf8ToWide(AsText(skinXml)))) return {};
+    if (!document.LoadXml(AsText(skinXml))) return {};
     return document.SelectSingleNode("skin/@name").value_or(u"");
 }
 
