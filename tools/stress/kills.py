@@ -58,6 +58,11 @@ def is_temporary(name):
     return name.startswith(".new:")
 
 
+def draft_of(name):
+    """The folder that a start fills with the shipped files and names last, when the file lies in one."""
+    return next((folder for folder in name.parents if folder.suffix == ".new"), None)
+
+
 class Scene:
     """An errand that always sets out from what the root holds now."""
 
@@ -128,10 +133,19 @@ class Scene:
             if state(name, files) not in self.allowed[name]:
                 raise Failure(f"{name} is neither old nor new")
 
-        strays = Counter(name.parent for name in files.keys() - self.names)
+        # A kill may leave one temporary file in a folder, and a draft that the next start completes.
+        strays, drafted = Counter(), False
+        for name in files.keys() - self.names:
+            if draft := draft_of(name):
+                drafted = True
+                shipped = self.shipped.get(draft.with_suffix("") / name.relative_to(draft))
+                if not is_temporary(name.name) and files[name] != shipped:
+                    raise Failure(f"{name} is no whole shipped file")
+            else:
+                strays[name.parent] += 1
         if strays and max(strays.values()) > 1:
             raise Failure(f"temporary files pile up in {strays.most_common(1)[0][0]}")
-        return bool(strays)
+        return bool(strays) or drafted
 
     def check_start(self):
         with self.start() as phone:
