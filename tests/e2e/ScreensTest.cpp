@@ -22,6 +22,13 @@ protected:
     }
 
     int TopOf(std::string_view text) { return drive->Find(text).value().rect.top; }
+
+    /// Picks `item` from the menu of the left soft key.
+    AssertionResult Menu(std::string_view item)
+    {
+        AssertionResult opened = drive->Key("soft1");
+        return opened ? drive->Click(item) : opened;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ScreensTest, testing::Values(DeviceKind::Phone, DeviceKind::TouchVga));
@@ -73,6 +80,73 @@ TEST_P(ScreensTest, ClearingTheHistoryEmptiesTheStartPagesList)
     ASSERT_TRUE(drive->Key("soft1 soft1 soft2"));
     EXPECT_TRUE(drive->Wait("暂无历史记录"));
     EXPECT_FALSE(drive->Shows("搜索：A"));
+}
+
+TEST_P(ScreensTest, ABookmarkIsAddedPutInANewFolderMovedOpenedAndDeleted)
+{
+    ASSERT_TRUE(OpenSample("text", "靠右"));
+    ASSERT_TRUE(drive->Command(ViewCommand::AddBookmark));
+    ASSERT_TRUE(drive->Wait("文字与排版"));
+    ASSERT_TRUE(drive->Key("soft1"));
+
+    ASSERT_TRUE(drive->Command(ViewCommand::Bookmarks));
+    ASSERT_TRUE(drive->Wait("文字与排版"));
+    ASSERT_TRUE(Menu("管理") && drive->Click("新增目录"));
+    ASSERT_TRUE(drive->Key("enter") && drive->Type("新闻") && drive->Key("enter soft1"));
+    ASSERT_TRUE(drive->Wait("新闻"));
+    EXPECT_LT(TopOf("新闻"), TopOf("文字与排版"));
+
+    // The bookmark is the row below the new folder; the folder is the second choice of the list.
+    ASSERT_TRUE(drive->Key("down down"));
+    ASSERT_TRUE(Menu("移至") && drive->Key("enter down enter soft1"));
+    EXPECT_TRUE(Eventually([this] { return !drive->Shows("文字与排版"); }));
+
+    ASSERT_TRUE(drive->Click("新闻"));
+    ASSERT_TRUE(drive->Click("文字与排版") && drive->Click("文字与排版"));
+    ASSERT_TRUE(drive->Wait("靠右"));
+
+    // The first tap on a bookmark only selects it.
+    ASSERT_TRUE(drive->Command(ViewCommand::Bookmarks));
+    ASSERT_TRUE(drive->Click("新闻") && drive->Click("文字与排版"));
+    ASSERT_TRUE(Menu("删除") && drive->Wait("确认删除书签\"文字与排版\"？") && drive->Click("否"));
+    ASSERT_TRUE(drive->Wait("文字与排版"));
+    ASSERT_TRUE(Menu("删除") && drive->Click("是"));
+    EXPECT_TRUE(Eventually([this] { return !drive->Shows("文字与排版"); }));
+    ASSERT_TRUE(drive->Key("soft2"));
+
+    // The folder was stored, and the bookmark is gone from it; the recent folder keeps its copy.
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(drive->Command(ViewCommand::Bookmarks));
+    ASSERT_TRUE(drive->Click("新闻") && drive->Wait("..."));
+    EXPECT_FALSE(drive->Shows("文字与排版"));
+    ASSERT_TRUE(drive->Click("...") && drive->Click("最近的书签"));
+    EXPECT_TRUE(drive->Wait("文字与排版"));
+}
+
+TEST_P(ScreensTest, CancellingTheSettingsAsksFirstOnlyWhenSomethingChanged)
+{
+    ASSERT_TRUE(drive->Command(ViewCommand::Settings));
+    ASSERT_TRUE(drive->Wait("平滑"));
+    ASSERT_TRUE(drive->Key("soft2"));
+    ASSERT_TRUE(drive->Wait("今日要闻"));
+    EXPECT_FALSE(drive->Shows("您还没有保存，是否保存？"));
+
+    const std::filesystem::path kSettings = kAppFolder / "Data/Setting.ini";
+    const std::string before = Read(kSettings);
+    const auto change = [this] {
+        drive->Command(ViewCommand::Settings);
+        const RECT label = drive->Find("平滑").value().rect;
+        return drive->Tap({label.left - 8, label.Centre().y});
+    };
+    ASSERT_TRUE(change());
+    ASSERT_TRUE(drive->Key("soft2") && drive->Wait("您还没有保存，是否保存？"));
+    ASSERT_TRUE(drive->Click("否"));
+    ASSERT_TRUE(drive->Wait("今日要闻"));
+    EXPECT_EQ(Read(kSettings), before);
+
+    ASSERT_TRUE(change());
+    ASSERT_TRUE(drive->Key("soft2") && drive->Click("是") && drive->Wait("保存成功！"));
+    EXPECT_NE(Read(kSettings), before);
 }
 
 } // namespace
