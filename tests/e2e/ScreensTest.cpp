@@ -146,7 +146,17 @@ TEST_P(ScreensTest, CancellingTheSettingsAsksFirstOnlyWhenSomethingChanged)
 
     ASSERT_TRUE(change());
     ASSERT_TRUE(drive->Key("soft2") && drive->Click("是") && drive->Wait("保存成功！"));
-    EXPECT_NE(Read(kSettings), before);
+    const std::string saved = Read(kSettings);
+    EXPECT_NE(saved, before);
+    ASSERT_TRUE(drive->Key("soft2"));
+
+    // Restoring the defaults saves them, which leaves nothing to ask about.
+    ASSERT_TRUE(drive->Command(ViewCommand::Settings));
+    ASSERT_TRUE(Menu("恢复默认设置") && drive->Click("是") && drive->Wait("系统默认"));
+    EXPECT_NE(Read(kSettings), saved);
+    ASSERT_TRUE(drive->Key("soft2"));
+    ASSERT_TRUE(drive->Wait("今日要闻"));
+    EXPECT_FALSE(drive->Shows("您还没有保存，是否保存？"));
 }
 
 } // namespace
