@@ -135,6 +135,7 @@ TEST_P(ScreensTest, CancellingTheSettingsAsksFirstOnlyWhenSomethingChanged)
     const std::string before = Read(kSettings);
     const auto change = [this] {
         drive->Command(ViewCommand::Settings);
+        drive->Wait("平滑");
         const RECT label = drive->Find("平滑").value().rect;
         return drive->Tap({label.left - 8, label.Centre().y});
     };
