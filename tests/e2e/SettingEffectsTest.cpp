@@ -142,7 +142,15 @@ TEST_F(SettingEffectsTest, PicturesAreFetchedAndKeptAsChosen)
 
 TEST_F(SettingEffectsTest, TheNextPageIsReadAheadOnceThatIsChosen)
 {
-    const auto openStory = [this] { return Click({"WAP站点", "连载小说"}) && drive->Wait("第1章的故事"); };
+    // The story's link shows before the page change has ended, and a tap in the middle of it is dropped, as
+    // taps on a page that is being replaced are; so the link is tapped again until the story opens.
+    const auto openStory = [this] {
+        if (!drive->Click("WAP站点")) return false;
+        for (int tap = 0; tap < 3; ++tap) {
+            if (drive->Click("连载小说") && drive->Wait("第1章的故事")) return true;
+        }
+        return false;
+    };
     ASSERT_TRUE(openStory());
     ASSERT_TRUE(Save({"启用预读", ""}));
     ASSERT_TRUE(Start());
