@@ -71,7 +71,9 @@ TEST_P(ScreensTest, ClearingTheHistoryEmptiesTheStartPagesList)
 {
     ASSERT_TRUE(Search("A"));
     ASSERT_TRUE(drive->Command(ViewCommand::Home));
-    ASSERT_TRUE(drive->Command(ViewCommand::ScrollToBottom));
+    // The start page grows for a while as its parts come in, and the bottom moves with it.
+    ASSERT_TRUE(Eventually(
+        [this] { return drive->Command(ViewCommand::ScrollToBottom) && drive->Shows("最近浏览"); }));
     ASSERT_TRUE(drive->Click("最近浏览"));
     ASSERT_TRUE(drive->Command(ViewCommand::ScrollToBottom));
     ASSERT_TRUE(drive->Wait("搜索：A"));

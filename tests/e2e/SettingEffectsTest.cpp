@@ -70,7 +70,7 @@ protected:
         drive->Key("down down down down down down");
         drive->Shot(root.Path() / "shot.png");
         const Bitmap shot = DecodePicture(AsBytes(Read("shot.png"))).value();
-        return {shot.Row(30), shot.Row(shot.Height() - 30)};
+        return std::vector<Pixel>(shot.Row(30), shot.Row(shot.Height() - 30));
     }
 };
 
@@ -94,20 +94,22 @@ TEST_P(PageLookTest, ChangesAtOnceAndStays)
 
 TEST_F(SettingEffectsTest, ASkinChosenFromTheMenuRepaintsTheBarsAndThePageAtOnceAndStays)
 {
-    // A row of the start page below its tabs, and one through the soft-key bar.
+    // A row of the start page below its tabs, and one through the soft-key bar. Not the page below them: its
+    // scroll bar goes on changing while the rest of the start page arrives.
     const auto look = [this] {
         EXPECT_TRUE(drive->Wait("今日要闻"));
         drive->Shot(root.Path() / "shot.png");
         const Bitmap shot = DecodePicture(AsBytes(Read("shot.png"))).value();
-        return std::vector<Pixel>{shot.Row(45), shot.Row(shot.Height() - 10)};
+        const auto row = [&shot](int y) { return std::vector<Pixel>(shot.Row(y), shot.Row(y + 1)); };
+        return std::array{row(45), row(shot.Height() - 10)};
     };
     const auto choose = [this](std::string_view skin) {
         return drive->Key("soft1") && drive->Click("设置") && drive->Click("皮肤") && drive->Click(skin);
     };
-    const std::vector<Pixel> plain = look();
+    const auto plain = look();
 
     ASSERT_TRUE(choose("夜间皮肤"));
-    const std::vector<Pixel> dark = look();
+    const auto dark = look();
     EXPECT_NE(dark[0], plain[0]);
     EXPECT_NE(dark[1], plain[1]);
 
