@@ -80,6 +80,33 @@ TEST(Font, ThreadsMeasureAndDrawAtOnce)
     EXPECT_THAT(results, testing::Each(ToSketch(Drawn(u"塔诺 Tarno", {.height = 13}))));
 }
 
+// Helpers render a batch side by side with the caller: each glyph as it is alone, also one that only another
+// font has, and also while other threads draw.
+TEST(Typeface, HelpersRenderEachGlyphAsItIsAlone)
+{
+    const Typeface::Helpers helpers;
+    static constexpr FontDescription kFont{.height = 15, .bold = true};
+    const std::u32string characters = U"清晨的山路还带着露水，我们沿着溪流 Tarno 塔诺\U0001F600";
+
+    std::array<std::vector<Glyph>, 3> batches;
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<Glyph>& glyphs : batches) {
+            threads.emplace_back([&glyphs, &characters] {
+                glyphs.resize(characters.size());
+                Typeface::RenderAll(kFont, characters, glyphs);
+            });
+        }
+    }
+    for (const std::vector<Glyph>& glyphs : batches) {
+        for (size_t item = 0; item < characters.size(); ++item) {
+            const Glyph alone = Typeface::Render(kFont, characters[item]);
+            EXPECT_EQ(glyphs[item].box, alone.box) << item;
+            EXPECT_EQ(glyphs[item].coverage, alone.coverage) << item;
+        }
+    }
+}
+
 // The typeface reads its file in blocks of its own. FreeType, given the whole file, must see the same glyphs:
 // characters from all over the font, far more than the blocks hold, and each twice.
 TEST(Typeface, ReadsTheFontAsFreeTypeReadsItWhole)

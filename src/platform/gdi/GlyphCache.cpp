@@ -26,18 +26,48 @@ const TEXTMETRIC& GlyphCache::GetMetrics()
 std::shared_ptr<const Glyph> GlyphCache::GetGlyph(char32_t character)
 {
     const std::scoped_lock lock(m_mutex);
+    std::shared_ptr<const Glyph>& glyph = Remember(character);
+    if (!glyph) Keep(glyph, IsInvisible(character) ? Glyph{} : Typeface::Render(m_font, character));
+    return glyph;
+}
+
+void GlyphCache::Prepare(std::span<const char32_t> characters)
+{
+    std::vector<char32_t> missing;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const char32_t character : characters) {
+            if (!IsInvisible(character) && !m_glyphs.contains(character) &&
+                std::ranges::find(missing, character) == missing.end())
+                missing.push_back(character);
+        }
+    }
+    if (missing.size() < 2) return;
+
+    // Rendered without the lock, so that other threads go on drawing what is known.
+    std::vector<Glyph> glyphs(missing.size());
+    Typeface::RenderAll(m_font, missing, glyphs);
+
+    const std::scoped_lock lock(m_mutex);
+    for (size_t item = 0; item < missing.size(); ++item) {
+        std::shared_ptr<const Glyph>& slot = Remember(missing[item]);
+        if (!slot) Keep(slot, std::move(glyphs[item]));
+    }
+}
+
+std::shared_ptr<const Glyph>& GlyphCache::Remember(char32_t character)
+{
     if (m_glyphBytes > kMaxGlyphBytes) {
         m_glyphs.clear();
         m_glyphBytes = 0;
     }
+    return m_glyphs[character];
+}
 
-    std::shared_ptr<const Glyph>& glyph = m_glyphs[character];
-    if (!glyph) {
-        glyph =
-            std::make_shared<Glyph>(IsInvisible(character) ? Glyph{} : Typeface::Render(m_font, character));
-        m_glyphBytes += sizeof(Glyph) + glyph->coverage.size();
-    }
-    return glyph;
+void GlyphCache::Keep(std::shared_ptr<const Glyph>& slot, Glyph glyph)
+{
+    m_glyphBytes += sizeof(Glyph) + glyph.coverage.size();
+    slot = std::make_shared<const Glyph>(std::move(glyph));
 }
 
 int GlyphCache::Measure(char32_t character)

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 /// Remembers what the typeface said about one font. Safe from any thread; a width that is known
@@ -16,6 +17,9 @@ public:
 
     const TEXTMETRIC& GetMetrics();
     std::shared_ptr<const Glyph> GetGlyph(char32_t character);
+    /// Renders those of `characters` that are new all at once, so that a line of them takes the time of a
+    /// few.
+    void Prepare(std::span<const char32_t> characters);
 
     int GetAdvance(char32_t character)
     {
@@ -54,6 +58,9 @@ private:
     using Page = std::array<std::atomic<uint16_t>, kPageSize>;
 
     int Measure(char32_t character);
+    /// Under the lock. Forgets every glyph first when they have grown too many.
+    std::shared_ptr<const Glyph>& Remember(char32_t character);
+    void Keep(std::shared_ptr<const Glyph>& slot, Glyph glyph);
 
     const FontDescription m_font;
     std::once_flag m_metricsRead;

@@ -46,13 +46,22 @@ void PaintGlyph(HDC hdc, const Glyph& glyph, POINT pen)
 void PaintGlyphs(HDC hdc, std::u16string_view text, POINT pen)
 {
     // A glyph may reach beyond its own width, though never by as much as the font is high.
-    const Font& font = *GetCurrentFont(hdc);
-    const RECT reach = GetClipBox(hdc).Inflated(font.GetDescription().height, 0);
-    font.GetGlyphs().ForEachCharacter(text, [&](char32_t character, int, int advance) {
-        if (pen.x + advance >= reach.left) PaintGlyph(hdc, *font.GetGlyphs().GetGlyph(character), pen);
+    GlyphCache& glyphs = GetCurrentFont(hdc)->GetGlyphs();
+    const RECT reach = GetClipBox(hdc).Inflated(GetCurrentFont(hdc)->GetDescription().height, 0);
+    std::vector<char32_t> shown;
+    std::vector<int> lefts;
+    glyphs.ForEachCharacter(text, [&](char32_t character, int, int advance) {
+        if (pen.x + advance >= reach.left) {
+            shown.push_back(character);
+            lefts.push_back(pen.x);
+        }
         pen.x += advance;
         return pen.x < reach.right;
     });
+
+    glyphs.Prepare(shown);
+    for (size_t item = 0; item < shown.size(); ++item)
+        PaintGlyph(hdc, *glyphs.GetGlyph(shown[item]), {lefts[item], pen.y});
 }
 
 void PaintUnderline(HDC hdc, const RECT& box)

@@ -1,6 +1,7 @@
 #include "platform/gdi/Typeface.h"
 
 #include "platform/kernel/Descriptor.h"
+#include "platform/kernel/Thread.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kUsualFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr const char* kWanted = "WenQuanYi Micro Hei,sans-serif:lang=zh-cn";
 constexpr char32_t kSampleIdeograph = U'塔';
+constexpr int kWarmUpHeight = 16;
 
 /// FreeType places outlines in sixty-fourths of a pixel.
 constexpr int kSubpixels = 64;
@@ -139,29 +141,16 @@ struct FaceGlyph {
     FT_UInt index = 0; ///< 0 is the face's box for a missing character.
 };
 
-/// The open font files. FreeType lets one thread at a time use them: hold `mutex`.
+/// Font files opened with a FreeType of their own. FreeType lets one thread at a time use them: hold `mutex`.
 class Faces {
 public:
+    /// The program's own, which also opens the host's other fonts for the characters that the typeface lacks.
     static Faces& Get()
     {
         static Faces faces;
         return faces;
     }
 
-    /// Null when no Chinese typeface is installed.
-    FT_Face GetMain() const { return m_main; }
-
-    FaceGlyph Find(char32_t character)
-    {
-        if (!m_main) return {};
-        if (const FT_UInt index = FT_Get_Char_Index(m_main, character)) return {m_main, index};
-        if (FT_Face other = OpenInstalled(character)) return {other, FT_Get_Char_Index(other, character)};
-        return {m_main, 0};
-    }
-
-    std::mutex mutex;
-
-private:
     Faces()
     {
         FT_Library library = nullptr;
@@ -174,6 +163,25 @@ private:
         if (!m_main) m_main = OpenInstalled(kSampleIdeograph);
     }
 
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
+
+    /// Null when no Chinese typeface is installed.
+    FT_Face GetMain() const { return m_main; }
+
+    /// With `othersToo` false, a character that the typeface lacks has no face.
+    FaceGlyph Find(char32_t character, bool othersToo = true)
+    {
+        if (!m_main) return {};
+        if (const FT_UInt index = FT_Get_Char_Index(m_main, character)) return {m_main, index};
+        if (!othersToo) return {};
+        if (FT_Face other = OpenInstalled(character)) return {other, FT_Get_Char_Index(other, character)};
+        return {m_main, 0};
+    }
+
+    std::mutex mutex;
+
+private:
     FT_Face Open(const std::string& file, int index)
     {
         return m_open.try_emplace({file, index}, m_library.get(), file, index).first->second.GetFace();
@@ -256,6 +264,31 @@ Glyph CopyGlyph(const FT_GlyphSlotRec& slot)
     return glyph;
 }
 
+/// None when `othersToo` is false and the typeface lacks the character.
+std::optional<Glyph> RenderWith(Faces& faces, const FontDescription& font, char32_t character,
+                                bool othersToo = true)
+{
+    const std::scoped_lock lock(faces.mutex);
+    const auto [face, index] = faces.Find(character, othersToo);
+    if (!face) return std::nullopt;
+    if (FT_Set_Pixel_Sizes(face, 0, font.height) != 0) return Glyph{};
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return Glyph{};
+
+    if (font.bold) {
+        // Level strokes grow less, or those of a dense ideograph would run together.
+        const FT_Pos strength = std::lround(BoldStrength(font) * kSubpixels);
+        FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength / 3);
+    }
+    const FT_Render_Mode mode =
+        font.quality == FontQuality::ClearType ? FT_RENDER_MODE_LCD : FT_RENDER_MODE_LIGHT;
+    if (FT_Render_Glyph(face->glyph, mode) != 0) return Glyph{};
+    return CopyGlyph(*face->glyph);
+}
+
+/// Those that stand ready while the device runs, if any. Held while a batch is shared with them.
+std::mutex g_helpersLock;
+Typeface::Helpers* g_helpers = nullptr;
+
 } // namespace
 
 bool Typeface::IsInstalled()
@@ -265,8 +298,7 @@ bool Typeface::IsInstalled()
 
 void Typeface::WarmUp()
 {
-    constexpr int kAnyHeight = 16;
-    Render({.height = kAnyHeight}, kSampleIdeograph);
+    Render({.height = kWarmUpHeight}, kSampleIdeograph);
 }
 
 TEXTMETRIC Typeface::GetMetrics(const FontDescription& font)
@@ -295,19 +327,96 @@ int Typeface::GetAdvance(const FontDescription& font, char32_t character)
 
 Glyph Typeface::Render(const FontDescription& font, char32_t character)
 {
-    Faces& faces = Faces::Get();
-    const std::scoped_lock lock(faces.mutex);
-    const auto [face, index] = faces.Find(character);
-    if (!face || FT_Set_Pixel_Sizes(face, 0, font.height) != 0) return {};
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    return RenderWith(Faces::Get(), font, character).value_or(Glyph{});
+}
 
-    if (font.bold) {
-        // Level strokes grow less, or those of a dense ideograph would run together.
-        const FT_Pos strength = std::lround(BoldStrength(font) * kSubpixels);
-        FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength / 3);
+void Typeface::RenderAll(const FontDescription& font, std::span<const char32_t> characters,
+                         std::span<Glyph> glyphs)
+{
+    Helpers::Share(font, characters, glyphs);
+}
+
+Typeface::Helpers::Helpers()
+{
+    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMaxCount);
+    for (Thread& helper : std::span(m_threads).first(count))
+        helper.Start([this] { Help(); });
+    const std::scoped_lock lock(g_helpersLock);
+    g_helpers = this;
+}
+
+Typeface::Helpers::~Helpers()
+{
+    {
+        // No batch is shared once this is out of reach.
+        const std::scoped_lock lock(g_helpersLock);
+        g_helpers = nullptr;
     }
-    const FT_Render_Mode mode =
-        font.quality == FontQuality::ClearType ? FT_RENDER_MODE_LCD : FT_RENDER_MODE_LIGHT;
-    if (FT_Render_Glyph(face->glyph, mode) != 0) return {};
-    return CopyGlyph(*face->glyph);
+    for (Thread& helper : m_threads)
+        helper.Stop();
+}
+
+void Typeface::Helpers::Share(const FontDescription& font, std::span<const char32_t> characters,
+                              std::span<Glyph> glyphs)
+{
+    Batch batch{.font = font, .characters = characters, .glyphs = glyphs, .lacking = {}};
+    batch.lacking.resize(characters.size());
+
+    std::unique_lock helpersLock(g_helpersLock, std::defer_lock);
+    Helpers* helpers = characters.size() > 1 && helpersLock.try_lock() ? g_helpers : nullptr;
+    if (helpers) helpers->Offer(batch);
+
+    Faces& faces = Faces::Get();
+    size_t rendered = 0;
+    for (size_t item; (item = batch.next++) < characters.size(); ++rendered)
+        glyphs[item] = RenderWith(faces, font, characters[item]).value_or(Glyph{});
+    if (helpers) helpers->Withdraw(batch, rendered);
+
+    // Those that the helpers' faces lack come from the host's other fonts, which only the program's own open.
+    for (size_t item = 0; item < characters.size(); ++item) {
+        if (batch.lacking[item]) glyphs[item] = RenderWith(faces, font, characters[item]).value_or(Glyph{});
+    }
+}
+
+void Typeface::Helpers::Offer(Batch& batch)
+{
+    const std::scoped_lock lock(m_lock);
+    m_batch = &batch;
+    m_offered.notify_all();
+}
+
+void Typeface::Helpers::Withdraw(Batch& batch, size_t rendered)
+{
+    std::unique_lock lock(m_lock);
+    batch.finished += rendered;
+    m_finished.wait(lock, [&] { return batch.finished == batch.characters.size() && batch.helping == 0; });
+    m_batch = nullptr;
+}
+
+void Typeface::Helpers::Help()
+{
+    Faces faces;
+    RenderWith(faces, {.height = kWarmUpHeight}, kSampleIdeograph);
+
+    std::unique_lock lock(m_lock);
+    const auto hasWork = [this] { return m_batch && m_batch->next < m_batch->characters.size(); };
+    while (m_offered.wait(lock, CurrentStopToken(), hasWork)) {
+        Batch& batch = *m_batch;
+        ++batch.helping;
+        lock.unlock();
+
+        size_t rendered = 0;
+        for (size_t item; (item = batch.next++) < batch.characters.size(); ++rendered) {
+            std::optional<Glyph> glyph = RenderWith(faces, batch.font, batch.characters[item], false);
+            if (glyph)
+                batch.glyphs[item] = std::move(*glyph);
+            else
+                batch.lacking[item] = true;
+        }
+
+        lock.lock();
+        batch.finished += rendered;
+        --batch.helping;
+        m_finished.notify_all();
+    }
 }

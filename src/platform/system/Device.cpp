@@ -48,6 +48,7 @@ int BootDevice(const std::function<int()>& program,
 
     Thread fontWarmer;
     fontWarmer.Start(Typeface::WarmUp);
+    const Typeface::Helpers glyphHelpers;
     instance.Listen(QueueRaise);
     const ShutdownSignals signals(QueueClose);
     return program();
