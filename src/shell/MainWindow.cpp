@@ -5,8 +5,10 @@
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
+#include "foundation/Options.h"
 #include "foundation/Text.h"
 #include "platform/kernel/Resources.h"
+#include "platform/kernel/Thread.h"
 #include "platform/phone/Programs.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
@@ -32,6 +34,11 @@ void OnCreate(HWND window)
     ZQCInlinePageMgr::GetInstance().LoadLoginPkg();
     LoadSettings();
 
+    // Reading the skin is the longest step of starting, so it goes on meanwhile on a thread of its own.
+    std::shared_ptr<ZQCSkin::Contents> skin;
+    Thread skinReader;
+    skinReader.Start([&skin, wanted = ZQCOptions::GetInstance().m_strSkin] { skin = ZQCSkin::Read(wanted); });
+
     ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
     manager.InitTextMetrics();
     manager.CreateContextMenus();
@@ -40,7 +47,8 @@ void OnCreate(HWND window)
     LoadBuiltinImages();
     CreateMainMenuBar();
     UpdateSplash();
-    ZQCSkin::GetInstance().Load();
+    skinReader.Join();
+    ZQCSkin::GetInstance().Load(std::move(skin));
 
     manager.OpenWindow(u"掌上塔诺", nullptr);
     manager.PushView(std::make_unique<CGeneralView>());

@@ -80,21 +80,41 @@ ZQCSkin::ZQCSkin() : m_widgets(std::make_unique<ZQCSkinWidgets>()), m_atlas(std:
 
 ZQCSkin::~ZQCSkin() = default;
 
+/// Whatever Load installs, read from the files beforehand.
+struct ZQCSkin::Contents {
+    std::vector<std::u16string> skinNames;
+    std::optional<std::u16string> chosen; ///< None when there is no package at all.
+    ZQCSkinWidgets widgets;
+    ZQCSkinAtlas atlas;
+};
+
+std::shared_ptr<ZQCSkin::Contents> ZQCSkin::Read(std::u16string_view wanted)
+{
+    auto contents = std::make_shared<Contents>();
+    const ZQCSkinPackages packages = EnumSkins(GetAppDirectory() + u"skin\\");
+    for (const auto& entry : packages)
+        contents->skinNames.push_back(entry.first);
+
+    if (ZQCSkinPackage* package = ChoosePackage(packages, wanted)) {
+        contents->chosen = package->GetName();
+        contents->widgets = ReadWidgets(package->GetSkinXml());
+        contents->atlas = ReadAtlas(*package);
+    } else {
+        contents->skinNames.clear();
+    }
+    return contents;
+}
+
 void ZQCSkin::Load()
 {
-    ZQCOptions& options = ZQCOptions::GetInstance();
-    const ZQCSkinPackages packages = EnumSkins(GetAppDirectory() + u"skin\\");
-    std::vector<std::u16string> names;
-    for (const auto& entry : packages)
-        names.push_back(entry.first);
+    Load(Read(ZQCOptions::GetInstance().m_strSkin));
+}
 
-    if (ZQCSkinPackage* package = ChoosePackage(packages, options.m_strSkin)) {
-        options.m_strSkin = package->GetName();
-        Install(std::move(names), ReadWidgets(package->GetSkinXml()), ReadAtlas(*package));
-    } else {
-        options.m_strSkin.clear();
-        Install({}, {}, {});
-    }
+void ZQCSkin::Load(std::shared_ptr<Contents> contents)
+{
+    ZQCOptions& options = ZQCOptions::GetInstance();
+    options.m_strSkin = contents->chosen.value_or(u"");
+    Install(std::move(contents->skinNames), std::move(contents->widgets), std::move(contents->atlas));
     CutMenuIcons();
     if (const COLORREF page = GetPageBrush(); page != kNoColor) g_clrPage = page;
     options.m_bSkinChanged = false;

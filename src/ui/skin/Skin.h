@@ -3,6 +3,7 @@
 #include "ui/skin/SkinState.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class ZQCSkinAtlas;
@@ -40,6 +41,13 @@ public:
     /// Finds the packages below "skin\" and loads the one that the options name, else the default
     /// one, else the first. The options then name the one loaded.
     void Load();
+
+    /// The packages, and the widgets and bitmap of the one to load. Reading is most of the work of Load,
+    /// and any thread may do it.
+    struct Contents;
+    static std::shared_ptr<Contents> Read(std::u16string_view wanted);
+    /// Installs what was read, as Load does.
+    void Load(std::shared_ptr<Contents> contents);
 
     /// Loads descriptions, without a bitmap, from files of the application folder. Either path may be empty.
     void LoadFromFiles(std::u16string_view imagesetPath, std::u16string_view skinPath);
