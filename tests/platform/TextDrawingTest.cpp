@@ -81,28 +81,29 @@ TEST(Font, ThreadsMeasureAndDrawAtOnce)
 }
 
 // Helpers render a batch side by side with the caller: each glyph as it is alone, also one that only another
-// font has, and also while other threads draw.
+// font has, and also while other threads draw. The later sizes find the helpers ready.
 TEST(Typeface, HelpersRenderEachGlyphAsItIsAlone)
 {
     const Typeface::Helpers helpers;
-    static constexpr FontDescription kFont{.height = 15, .bold = true};
     const std::u32string characters = U"清晨的山路还带着露水，我们沿着溪流 Tarno 塔诺\U0001F600";
-
-    std::array<std::vector<Glyph>, 3> batches;
-    {
-        std::vector<std::jthread> threads;
-        for (std::vector<Glyph>& glyphs : batches) {
-            threads.emplace_back([&glyphs, &characters] {
-                glyphs.resize(characters.size());
-                Typeface::RenderAll(kFont, characters, glyphs);
-            });
+    for (int height = 12; height <= 20; height += 4) {
+        const FontDescription font{.height = height, .bold = height > 12};
+        std::array<std::vector<Glyph>, 3> batches;
+        {
+            std::vector<std::jthread> threads;
+            for (std::vector<Glyph>& glyphs : batches) {
+                threads.emplace_back([&glyphs, &characters, &font] {
+                    glyphs.resize(characters.size());
+                    Typeface::RenderAll(font, characters, glyphs);
+                });
+            }
         }
-    }
-    for (const std::vector<Glyph>& glyphs : batches) {
-        for (size_t item = 0; item < characters.size(); ++item) {
-            const Glyph alone = Typeface::Render(kFont, characters[item]);
-            EXPECT_EQ(glyphs[item].box, alone.box) << item;
-            EXPECT_EQ(glyphs[item].coverage, alone.coverage) << item;
+        for (const std::vector<Glyph>& glyphs : batches) {
+            for (size_t item = 0; item < characters.size(); ++item) {
+                const Glyph alone = Typeface::Render(font, characters[item]);
+                EXPECT_EQ(glyphs[item].box, alone.box) << height << ' ' << item;
+                EXPECT_EQ(glyphs[item].coverage, alone.coverage) << height << ' ' << item;
+            }
         }
     }
 }

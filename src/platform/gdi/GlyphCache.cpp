@@ -26,42 +26,52 @@ const TEXTMETRIC& GlyphCache::GetMetrics()
 std::shared_ptr<const Glyph> GlyphCache::GetGlyph(char32_t character)
 {
     const std::scoped_lock lock(m_mutex);
-    std::shared_ptr<const Glyph>& glyph = Remember(character);
+    MakeRoom();
+    std::shared_ptr<const Glyph>& glyph = m_glyphs[character];
     if (!glyph) Keep(glyph, IsInvisible(character) ? Glyph{} : Typeface::Render(m_font, character));
     return glyph;
 }
 
-void GlyphCache::Prepare(std::span<const char32_t> characters)
+std::vector<std::shared_ptr<const Glyph>> GlyphCache::GetGlyphs(std::span<const char32_t> characters)
 {
+    std::vector<std::shared_ptr<const Glyph>> glyphs(characters.size());
     std::vector<char32_t> missing;
     {
         const std::scoped_lock lock(m_mutex);
-        for (const char32_t character : characters) {
-            if (!IsInvisible(character) && !m_glyphs.contains(character) &&
-                std::ranges::find(missing, character) == missing.end())
+        for (size_t item = 0; item < characters.size(); ++item) {
+            const char32_t character = characters[item];
+            if (const auto known = m_glyphs.find(character); known != m_glyphs.end())
+                glyphs[item] = known->second;
+            else if (!IsInvisible(character) && std::ranges::find(missing, character) == missing.end())
                 missing.push_back(character);
         }
     }
-    if (missing.size() < 2) return;
+    if (std::ranges::find(glyphs, nullptr) == glyphs.end()) return glyphs;
 
     // Rendered without the lock, so that other threads go on drawing what is known.
-    std::vector<Glyph> glyphs(missing.size());
-    Typeface::RenderAll(m_font, missing, glyphs);
+    std::vector<Glyph> rendered(missing.size());
+    Typeface::RenderAll(m_font, missing, rendered);
 
     const std::scoped_lock lock(m_mutex);
+    MakeRoom();
     for (size_t item = 0; item < missing.size(); ++item) {
-        std::shared_ptr<const Glyph>& slot = Remember(missing[item]);
-        if (!slot) Keep(slot, std::move(glyphs[item]));
+        std::shared_ptr<const Glyph>& slot = m_glyphs[missing[item]];
+        if (!slot) Keep(slot, std::move(rendered[item]));
     }
+    for (size_t item = 0; item < characters.size(); ++item) {
+        if (glyphs[item]) continue;
+        std::shared_ptr<const Glyph>& slot = m_glyphs[characters[item]];
+        if (!slot) Keep(slot, {}); // An invisible one.
+        glyphs[item] = slot;
+    }
+    return glyphs;
 }
 
-std::shared_ptr<const Glyph>& GlyphCache::Remember(char32_t character)
+void GlyphCache::MakeRoom()
 {
-    if (m_glyphBytes > kMaxGlyphBytes) {
-        m_glyphs.clear();
-        m_glyphBytes = 0;
-    }
-    return m_glyphs[character];
+    if (m_glyphBytes <= kMaxGlyphBytes) return;
+    m_glyphs.clear();
+    m_glyphBytes = 0;
 }
 
 void GlyphCache::Keep(std::shared_ptr<const Glyph>& slot, Glyph glyph)

@@ -17,9 +17,9 @@ public:
 
     const TEXTMETRIC& GetMetrics();
     std::shared_ptr<const Glyph> GetGlyph(char32_t character);
-    /// Renders those of `characters` that are new all at once, so that a line of them takes the time of a
-    /// few.
-    void Prepare(std::span<const char32_t> characters);
+    /// The glyphs of all of `characters`. Those that are new are rendered at once, so that a line of them
+    /// takes the time of a few.
+    std::vector<std::shared_ptr<const Glyph>> GetGlyphs(std::span<const char32_t> characters);
 
     int GetAdvance(char32_t character)
     {
@@ -58,8 +58,8 @@ private:
     using Page = std::array<std::atomic<uint16_t>, kPageSize>;
 
     int Measure(char32_t character);
-    /// Under the lock. Forgets every glyph first when they have grown too many.
-    std::shared_ptr<const Glyph>& Remember(char32_t character);
+    /// Under the lock, before glyphs are added: forgets every glyph when they have grown too many.
+    void MakeRoom();
     void Keep(std::shared_ptr<const Glyph>& slot, Glyph glyph);
 
     const FontDescription m_font;

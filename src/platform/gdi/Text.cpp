@@ -59,9 +59,9 @@ void PaintGlyphs(HDC hdc, std::u16string_view text, POINT pen)
         return pen.x < reach.right;
     });
 
-    glyphs.Prepare(shown);
+    const std::vector<std::shared_ptr<const Glyph>> pictures = glyphs.GetGlyphs(shown);
     for (size_t item = 0; item < shown.size(); ++item)
-        PaintGlyph(hdc, *glyphs.GetGlyph(shown[item]), {lefts[item], pen.y});
+        PaintGlyph(hdc, *pictures[item], {lefts[item], pen.y});
 }
 
 void PaintUnderline(HDC hdc, const RECT& box)

@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include <fcntl.h>
+#include <sched.h>
 
 namespace {
 
@@ -151,16 +152,21 @@ public:
         return faces;
     }
 
+    /// The file and the face in it.
+    using Source = std::pair<std::string, int>;
+
     Faces()
     {
-        FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) return;
-        m_library.reset(library);
-        FT_Library_SetLcdFilter(library, FT_LCD_FILTER_DEFAULT);
-
+        if (!StartFreeType()) return;
         // Whoever gives the program rules of their own has chosen its fonts.
-        if (!std::getenv("FONTCONFIG_FILE")) m_main = Open(kUsualFile, 0);
+        if (!std::getenv("FONTCONFIG_FILE")) m_main = Open({kUsualFile, 0});
         if (!m_main) m_main = OpenInstalled(kSampleIdeograph);
+    }
+
+    /// The typeface alone, without the host's other fonts.
+    explicit Faces(const Source& main)
+    {
+        if (StartFreeType()) m_main = Open(main);
     }
 
     Faces(const Faces&) = delete;
@@ -168,6 +174,13 @@ public:
 
     /// Null when no Chinese typeface is installed.
     FT_Face GetMain() const { return m_main; }
+
+    std::optional<Source> GetMainSource() const
+    {
+        const auto main =
+            std::ranges::find(m_open, m_main, [](const auto& open) { return open.second.GetFace(); });
+        return main == m_open.end() || !m_main ? std::nullopt : std::optional(main->first);
+    }
 
     /// With `othersToo` false, a character that the typeface lacks has no face.
     FaceGlyph Find(char32_t character, bool othersToo = true)
@@ -182,9 +195,19 @@ public:
     std::mutex mutex;
 
 private:
-    FT_Face Open(const std::string& file, int index)
+    bool StartFreeType()
     {
-        return m_open.try_emplace({file, index}, m_library.get(), file, index).first->second.GetFace();
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) return false;
+        m_library.reset(library);
+        FT_Library_SetLcdFilter(library, FT_LCD_FILTER_DEFAULT);
+        return true;
+    }
+
+    FT_Face Open(const Source& source)
+    {
+        return m_open.try_emplace(source, m_library.get(), source.first, source.second)
+            .first->second.GetFace();
     }
 
     /// The most fitting of the host's fonts that has the character.
@@ -201,7 +224,7 @@ private:
             if (!FcCharSetHasChar(characters, character)) continue;
             if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
-            if (FT_Face face = Open(reinterpret_cast<const char*>(file), index)) return face;
+            if (FT_Face face = Open({reinterpret_cast<const char*>(file), index})) return face;
         }
         return nullptr;
     }
@@ -218,7 +241,7 @@ private:
     }
 
     Owned<FT_Library, FT_Done_FreeType> m_library;
-    std::map<std::pair<std::string, int>, FontFile> m_open;
+    std::map<Source, FontFile> m_open;
     Owned<FcConfig, FcConfigDestroy> m_config;
     Owned<FcFontSet, FcFontSetDestroy> m_installed;
     FT_Face m_main = nullptr;
@@ -285,6 +308,15 @@ std::optional<Glyph> RenderWith(Faces& faces, const FontDescription& font, char3
     return CopyGlyph(*face->glyph);
 }
 
+/// The cores that the program may run on, which may be fewer than the machine has.
+int CountOwnCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) != 0) return 1;
+    return CPU_COUNT(&cores);
+}
+
 /// Those that stand ready while the device runs, if any. Held while a batch is shared with them.
 std::mutex g_helpersLock;
 Typeface::Helpers* g_helpers = nullptr;
@@ -338,11 +370,15 @@ void Typeface::RenderAll(const FontDescription& font, std::span<const char32_t> 
 
 Typeface::Helpers::Helpers()
 {
-    const int count = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMaxCount);
+    const std::optional<Faces::Source> main = Faces::Get().GetMainSource();
+    if (!main) return;
+    const int count = std::clamp(CountOwnCores() - 1, 0, kMaxCount);
     for (Thread& helper : std::span(m_threads).first(count))
-        helper.Start([this] { Help(); });
+        helper.Start([this, main = *main] { Help(main); });
+
+    // Should another set be made meanwhile, the first stays the one that is used.
     const std::scoped_lock lock(g_helpersLock);
-    g_helpers = this;
+    if (!g_helpers) g_helpers = this;
 }
 
 Typeface::Helpers::~Helpers()
@@ -350,7 +386,7 @@ Typeface::Helpers::~Helpers()
     {
         // No batch is shared once this is out of reach.
         const std::scoped_lock lock(g_helpersLock);
-        g_helpers = nullptr;
+        if (g_helpers == this) g_helpers = nullptr;
     }
     for (Thread& helper : m_threads)
         helper.Stop();
@@ -362,15 +398,19 @@ void Typeface::Helpers::Share(const FontDescription& font, std::span<const char3
     Batch batch{.font = font, .characters = characters, .glyphs = glyphs, .lacking = {}};
     batch.lacking.resize(characters.size());
 
+    // Too few are not worth waking the helpers for.
     std::unique_lock helpersLock(g_helpersLock, std::defer_lock);
-    Helpers* helpers = characters.size() > 1 && helpersLock.try_lock() ? g_helpers : nullptr;
+    Helpers* helpers = characters.size() >= kLeastToShare && helpersLock.try_lock() ? g_helpers : nullptr;
     if (helpers) helpers->Offer(batch);
 
     Faces& faces = Faces::Get();
     size_t rendered = 0;
     for (size_t item; (item = batch.next++) < characters.size(); ++rendered)
         glyphs[item] = RenderWith(faces, font, characters[item]).value_or(Glyph{});
-    if (helpers) helpers->Withdraw(batch, rendered);
+    if (helpers) {
+        helpers->Withdraw(batch, rendered);
+        helpersLock.unlock();
+    }
 
     // Those that the helpers' faces lack come from the host's other fonts, which only the program's own open.
     for (size_t item = 0; item < characters.size(); ++item) {
@@ -387,15 +427,16 @@ void Typeface::Helpers::Offer(Batch& batch)
 
 void Typeface::Helpers::Withdraw(Batch& batch, size_t rendered)
 {
+    // No request to stop cuts this short: it lasts at most a glyph for each helper.
     std::unique_lock lock(m_lock);
     batch.finished += rendered;
     m_finished.wait(lock, [&] { return batch.finished == batch.characters.size() && batch.helping == 0; });
     m_batch = nullptr;
 }
 
-void Typeface::Helpers::Help()
+void Typeface::Helpers::Help(const FontSource& main)
 {
-    Faces faces;
+    Faces faces(main);
     RenderWith(faces, {.height = kWarmUpHeight}, kSampleIdeograph);
 
     std::unique_lock lock(m_lock);

@@ -8,6 +8,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <span>
+#include <string>
+#include <utility>
 
 /// The picture of one character.
 struct Glyph {
@@ -26,7 +28,8 @@ void WarmUp();
 TEXTMETRIC GetMetrics(const FontDescription& font);
 int GetAdvance(const FontDescription& font, char32_t character);
 Glyph Render(const FontDescription& font, char32_t character);
-/// Each of `characters` into the glyph of the same place. While Helpers live, they take part.
+/// Each of `characters` into the glyph of the same place. While Helpers live, they take part, unless another
+/// thread is sharing them at the time.
 void RenderAll(const FontDescription& font, std::span<const char32_t> characters, std::span<Glyph> glyphs);
 
 /// While one lives, a thread or two with faces of their own stand ready to render, on cores that would be
@@ -44,6 +47,10 @@ public:
 
 private:
     static constexpr int kMaxCount = 2;
+    static constexpr size_t kLeastToShare = 4;
+
+    /// The file of the typeface and the face in it.
+    using FontSource = std::pair<std::string, int>;
 
     /// One call of RenderAll. Whoever takes a character renders it; `finished` and `helping` are under the
     /// lock.
@@ -60,7 +67,7 @@ private:
     void Offer(Batch& batch);
     /// Once every character has been rendered and no helper holds the batch any more.
     void Withdraw(Batch& batch, size_t rendered);
-    void Help();
+    void Help(const FontSource& main);
 
     std::mutex m_lock;
     std::condition_variable_any m_offered;

@@ -99,8 +99,6 @@ std::shared_ptr<ZQCSkin::Contents> ZQCSkin::Read(std::u16string_view wanted)
         contents->chosen = package->GetName();
         contents->widgets = ReadWidgets(package->GetSkinXml());
         contents->atlas = ReadAtlas(*package);
-    } else {
-        contents->skinNames.clear();
     }
     return contents;
 }
