@@ -3,6 +3,7 @@
 #include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "document/builders/PageOrigin.h"
+#include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
 #include "foundation/Time.h"
@@ -136,14 +137,24 @@ void Transfer::Report(LoadProgress progress)
 void Transfer::OnFinished()
 {
     DebugPrint("ZQCSOCKETNOTIFY::SOCK_OK\n");
-    if (m_isHomePage) {
-        const std::optional<std::string> modified = m_http.GetResponseHeader("Last-Modified");
-        const int64_t date = modified ? ParseHttpDate(AnsiToWide(*modified)) : 0;
-        if (const auto saved = g_HomeTabList.SavePage(m_url, m_answer.body.bytes, date))
-            m_courier.Post(WM_HOMEPAGE_READY, *saved);
+    if (!m_isHomePage) {
+        m_http.m_Body.Clear();
+        m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+        return;
     }
+
+    // No tab waits for the tab list to be saved, so the start page goes on meanwhile: the saving waits
+    // for the disk.
+    const bool isTabList = Md5HexW(m_url) == g_strTabInfoKey;
+    const SharedBytes body = m_answer.body;
+    if (isTabList) m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+
+    const std::optional<std::string> modified = m_http.GetResponseHeader("Last-Modified");
+    const int64_t date = modified ? ParseHttpDate(AnsiToWide(*modified)) : 0;
+    const std::optional<SavedHomePage> saved = g_HomeTabList.SavePage(m_url, body.bytes, date);
+    if (saved && !isTabList) m_courier.Post(WM_HOMEPAGE_READY, *saved);
     m_http.m_Body.Clear();
-    m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+    if (!isTabList) m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
 }
 
 void Transfer::OnFailed()
