@@ -46,11 +46,11 @@ void PaintGlyph(HDC hdc, const Glyph& glyph, POINT pen)
 void PaintGlyphs(HDC hdc, std::u16string_view text, POINT pen)
 {
     // A glyph may reach beyond its own width, though never by as much as the font is high.
-    GlyphCache& glyphs = GetCurrentFont(hdc)->GetGlyphs();
-    const RECT reach = GetClipBox(hdc).Inflated(GetCurrentFont(hdc)->GetDescription().height, 0);
+    const Font& font = *GetCurrentFont(hdc);
+    const RECT reach = GetClipBox(hdc).Inflated(font.GetDescription().height, 0);
     std::vector<char32_t> shown;
     std::vector<int> lefts;
-    glyphs.ForEachCharacter(text, [&](char32_t character, int, int advance) {
+    font.GetGlyphs().ForEachCharacter(text, [&](char32_t character, int, int advance) {
         if (pen.x + advance >= reach.left) {
             shown.push_back(character);
             lefts.push_back(pen.x);
@@ -59,9 +59,10 @@ void PaintGlyphs(HDC hdc, std::u16string_view text, POINT pen)
         return pen.x < reach.right;
     });
 
-    const std::vector<std::shared_ptr<const Glyph>> pictures = glyphs.GetGlyphs(shown);
+    // All at once, so that the new ones among them are rendered side by side.
+    const std::vector<std::shared_ptr<const Glyph>> glyphs = font.GetGlyphs().GetGlyphs(shown);
     for (size_t item = 0; item < shown.size(); ++item)
-        PaintGlyph(hdc, *pictures[item], {lefts[item], pen.y});
+        PaintGlyph(hdc, *glyphs[item], {lefts[item], pen.y});
 }
 
 void PaintUnderline(HDC hdc, const RECT& box)
