@@ -171,6 +171,9 @@ public:
     void StartUpdateThread(std::u16string address);
     /// Downloads one tab's page, or with kStartPage every tab's, in the background.
     static void StartHomeThreadEx(int tab);
+    /// Sends the first view's request for the tab information while the program is still starting, when the
+    /// view is going to send it as it is. Once, before the first view is made.
+    static void AskForStartPageEarly();
 
     /// Stops the picture thread, the worker and the request, without a prompt, and ends the loading.
     void StopLoading();

@@ -1,7 +1,9 @@
 // CGeneralView: its launchers. Each launcher says what is asked for, and the loader does the rest.
 
 #include "browser/GeneralView.h"
+#include "browser/home/AutoLogin.h"
 #include "browser/home/HomeTabList.h"
+#include "browser/loading/ServerAddresses.h"
 #include "browser/loading/ViewLoader.h"
 #include "document/Form.h"
 #include "layout/Frame.h"
@@ -56,6 +58,12 @@ void CGeneralView::StartUpdateThread(std::u16string address)
 void CGeneralView::StartHomeThreadEx(int tab)
 {
     g_HomeTabList.StartHomeThreadEx(tab == kStartPage ? std::nullopt : std::optional(tab));
+}
+
+// Otherwise the view first asks for the portal's addresses, or logs in.
+void CGeneralView::AskForStartPageEarly()
+{
+    if (AreServerAddressesKnown() && !AutoLogin::IsDue()) g_HomeTabList.AskEarly(MakeTabInfoRequest());
 }
 
 void CGeneralView::StopLoading()

@@ -81,6 +81,7 @@ std::shared_ptr<ZQCHttp::Job> ZQCHttp::Start(std::u16string_view url, const ZQCH
     const std::lock_guard lock(m_state);
     m_fStopped = false;
     m_response = {};
+    m_responseUrl.clear();
     m_job = job;
     return job;
 }
@@ -95,7 +96,7 @@ NetResult ZQCHttp::HttpAsynProc(Job& job)
     }
 
     const ZQCHttpExchange::Listener listener{
-        .onResponse = [this](const ZQCHttpResponse& response) { SetResponse(response); },
+        .onResponse = [this](const ZQCHttpResponse& response, std::string_view url) { SetResponse(response, url); },
         .onNotice = [this, &job](ZQCSOCKETNOTIFY& notice) { Notify(job, notice); }};
     const NetResult result =
         ZQCHttpExchange(job.url, std::move(job.request), job.options, m_Body, listener).Run();
@@ -175,16 +176,23 @@ bool ZQCHttp::AddHeader(std::u16string_view name, std::u16string_view value)
            m_Request.m_Headers.Set(WideToAnsi(name), WideToAnsi(value), ZQCHttpHeaderList::Mode::Append);
 }
 
-void ZQCHttp::SetResponse(const ZQCHttpResponse& response)
+void ZQCHttp::SetResponse(const ZQCHttpResponse& response, std::string_view url)
 {
     const std::lock_guard lock(m_state);
     m_response = response;
+    m_responseUrl = url;
 }
 
 int ZQCHttp::GetStatusCode() const
 {
     const std::lock_guard lock(m_state);
     return m_response.GetStatusCode();
+}
+
+std::string ZQCHttp::GetResponseUrl() const
+{
+    const std::lock_guard lock(m_state);
+    return m_responseUrl;
 }
 
 std::optional<std::string> ZQCHttp::GetResponseHeader(std::string_view name) const

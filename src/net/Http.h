@@ -68,6 +68,8 @@ public:
 
     /// Of the last response, also of one that failed the request. 0 when none came.
     int GetStatusCode() const;
+    /// Where the last response came from, after redirects, in the ANSI code page. Empty when none came.
+    std::string GetResponseUrl() const;
     /// The value of the last response's first line of that name, in any case.
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
     /// The values of all its lines of that name.
@@ -90,7 +92,7 @@ private:
     std::shared_ptr<Job> Start(std::u16string_view url, const ZQCHttpOptions& options);
     NetResult HttpAsynProc(Job& job);
     void Notify(Job& job, ZQCSOCKETNOTIFY& notice);
-    void SetResponse(const ZQCHttpResponse& response);
+    void SetResponse(const ZQCHttpResponse& response, std::string_view url);
     bool CancelFromOwnNotice();
     /// Wakes a running request and waits for it. Returns it if it was cut short before it reported its end.
     std::shared_ptr<Job> EndJob();
@@ -105,5 +107,6 @@ private:
     std::condition_variable_any m_jobEnded;
     std::shared_ptr<Job> m_job; ///< The last request.
     ZQCHttpResponse m_response;
+    std::string m_responseUrl;
     std::u16string m_strTag;
 };

@@ -33,6 +33,8 @@ void OnCreate(HWND window)
     ShowSplash(window);
     ZQCInlinePageMgr::GetInstance().LoadLoginPkg();
     LoadSettings();
+    // The network is the longest wait of a start, so the start page is asked for before the rest is made.
+    CGeneralView::AskForStartPageEarly();
 
     // Reading the skin is the longest step of starting, so it goes on meanwhile on a thread of its own.
     std::shared_ptr<ZQCSkin::Contents> skin;

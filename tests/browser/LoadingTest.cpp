@@ -1,4 +1,5 @@
 #include "browser/GeneralView.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/Packages.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
@@ -121,6 +122,35 @@ TEST_F(LoadingTest, EveryFailureEndsTheLoadingWithAPrompt)
         EXPECT_TRUE(Open(server->Url("/a.gbza")).WaitFor(text).Click(u"确定").Run());
         EXPECT_FALSE(IsLoading());
     }
+}
+
+TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
+{
+    const ScriptedServer portal({HttpAnswer(PackageOf({TextPage(u"早到")}))});
+    g_strTabInfoUrl.Set(portal.Url("/tabinfo.gbza"));
+    CGeneralView::AskForStartPageEarly();
+    portal.WaitForRequests(1);
+    CGeneralView& start = Push(std::make_unique<CGeneralView>());
+    ASSERT_TRUE(display.RunUntil([&] { return start.GetStatusBar()->IsHidden(); }));
+    ASSERT_TRUE(start.GetCurFrame());
+    EXPECT_TRUE(start.GetCurFrame()->m_fHomePage);
+    EXPECT_EQ(portal.Requests().size(), 1);
+
+    // Stopping the view hangs up on the server that has not answered yet.
+    Event hungUp;
+    const ScriptedServer silent([&](const Peer& peer) {
+        peer.Hang();
+        hungUp.Set();
+    });
+    g_strTabInfoUrl.Set(silent.Url("/tabinfo.gbza"));
+    g_HomeTabList.ClearListBuilt();
+    CGeneralView::AskForStartPageEarly();
+    silent.WaitForRequests(1);
+    CGeneralView& waiting = Push(std::make_unique<CGeneralView>());
+    waiting.OnCommand(ViewCommand::Stop);
+    EXPECT_EQ(hungUp.Wait(), WaitResult::Signalled);
+    EXPECT_TRUE(display.RunUntil([&] { return waiting.GetStatusBar()->IsHidden(); }));
+    EXPECT_EQ(silent.Requests().size(), 1);
 }
 
 TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)

@@ -1,5 +1,6 @@
 #include "browser/home/HomeTabList.h"
 
+#include "browser/loading/EarlyAnswer.h"
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/Request.h"
 #include "document/Form.h"
@@ -68,7 +69,12 @@ void ZQCHomeTabList::Init()
 
 void ZQCHomeTabList::Cleanup()
 {
+    m_early.reset();
     StopHomeThreadEx();
+    {
+        const std::scoped_lock lock(m_saverLock);
+        m_saver.Join();
+    }
     m_pHttp.reset();
     Clear();
 }
@@ -167,6 +173,16 @@ std::optional<SavedHomePage> ZQCHomeTabList::SavePage(std::u16string_view addres
     return saved;
 }
 
+// One saving waits for the one before it, so the newer copy is the one that stays.
+void ZQCHomeTabList::SavePageLater(std::u16string address, SharedBytes body, int64_t date)
+{
+    const std::scoped_lock lock(m_saverLock);
+    m_saver.Join();
+    m_saver.Start([this, address = std::move(address), body = std::move(body), date] {
+        SavePage(address, body.bytes, date);
+    });
+}
+
 void ZQCHomeTabList::SetTabLoaded(const SavedHomePage& saved)
 {
     const std::scoped_lock lock(m_csLock);
@@ -175,6 +191,16 @@ void ZQCHomeTabList::SetTabLoaded(const SavedHomePage& saved)
         tab.m_dwSaveTick = saved.tick;
         tab.m_fLoaded = true;
     }
+}
+
+void ZQCHomeTabList::AskEarly(Request request)
+{
+    m_early = std::make_unique<EarlyAnswer>(std::move(request));
+}
+
+std::unique_ptr<EarlyAnswer> ZQCHomeTabList::TakeEarly()
+{
+    return std::move(m_early);
 }
 
 // The background thread

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "browser/home/HomeTab.h"
+#include "net/BufferList.h"
 #include "platform/Types.h"
 #include "platform/kernel/Thread.h"
 
 #include <mutex>
 #include <optional>
 
+class EarlyAnswer;
 class ZQCFrame;
 class ZQCHttp;
 class ZQCPageElement;
@@ -45,6 +47,9 @@ public:
     /// Writes a start page to Data\, with `date` as SaveBuffer takes it, and marks the tabs of that address
     /// as loaded. Anything but a package leaves the old copy alone.
     std::optional<SavedHomePage> SavePage(std::u16string_view address, ByteView body, int64_t date);
+    /// The same on a thread of the list's own, for a caller that must not wait for the disk. Cleanup waits
+    /// for it.
+    void SavePageLater(std::u16string address, SharedBytes body, int64_t date);
     bool IsTabLoaded(int tab) const;
     bool AllLoaded() const;
     /// The tick at which the tab's page was saved.
@@ -54,6 +59,12 @@ public:
     /// the thread is at work. These two belong to the UI thread.
     void StartHomeThreadEx(std::optional<int> tab);
     void StopHomeThreadEx();
+
+    /// Sends the request for the tab information while the program is still starting, for the first view to
+    /// take over. These two belong to the UI thread.
+    void AskEarly(Request request);
+    /// Null unless AskEarly came first. Only once.
+    std::unique_ptr<EarlyAnswer> TakeEarly();
 
 private:
     std::optional<ZQCHomeTab> GetTab(int tab) const;
@@ -66,6 +77,9 @@ private:
     bool m_fListBuilt = false;
     std::unique_ptr<ZQCHttp> m_pHttp;
     Thread m_hThread;
+    std::unique_ptr<EarlyAnswer> m_early;
+    std::mutex m_saverLock;
+    Thread m_saver;
 };
 
 extern ZQCHomeTabList g_HomeTabList;

@@ -143,18 +143,17 @@ void Transfer::OnFinished()
         return;
     }
 
-    // No tab waits for the tab list to be saved, so the start page goes on meanwhile: the saving waits
-    // for the disk.
-    const bool isTabList = Md5HexW(m_url) == g_strTabInfoKey;
-    const SharedBytes body = m_answer.body;
-    if (isTabList) m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
-
     const std::optional<std::string> modified = m_http.GetResponseHeader("Last-Modified");
     const int64_t date = modified ? ParseHttpDate(AnsiToWide(*modified)) : 0;
-    const std::optional<SavedHomePage> saved = g_HomeTabList.SavePage(m_url, body.bytes, date);
-    if (saved && !isTabList) m_courier.Post(WM_HOMEPAGE_READY, *saved);
+    const SharedBytes body = m_answer.body;
     m_http.m_Body.Clear();
-    if (!isTabList) m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+    // No tab waits for the tab list to be saved, so the start page goes on meanwhile: the saving waits
+    // for the disk, and the view that stops this request would wait with it.
+    if (Md5HexW(m_url) == g_strTabInfoKey)
+        g_HomeTabList.SavePageLater(m_url, body, date);
+    else if (const std::optional<SavedHomePage> saved = g_HomeTabList.SavePage(m_url, body.bytes, date))
+        m_courier.Post(WM_HOMEPAGE_READY, *saved);
+    m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
 }
 
 void Transfer::OnFailed()

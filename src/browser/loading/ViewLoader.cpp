@@ -3,6 +3,7 @@
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
 #include "browser/home/HomeTabList.h"
+#include "browser/loading/EarlyAnswer.h"
 #include "browser/loading/PictureRun.h"
 #include "browser/loading/ServerAddresses.h"
 #include "browser/loading/Transfer.h"
@@ -124,9 +125,23 @@ void ViewLoader::StartHome(int tab)
 
 void ViewLoader::RequestHomePage(int tab)
 {
+    if (tab == CGeneralView::kStartPage) {
+        if (std::unique_ptr<EarlyAnswer> early = g_HomeTabList.TakeEarly()) {
+            TakeOver(std::move(early));
+            return;
+        }
+    }
     const std::u16string address = GetHomeAddress(m_view, tab).value_or(u"");
     const bool isTab = tab != CGeneralView::kStartPage;
     Start(isTab ? MakeHomeTabRequest(address, m_view.GetCurFrame()) : MakeTabInfoRequest(), {.homeTab = tab});
+}
+
+void ViewLoader::TakeOver(std::unique_ptr<EarlyAnswer> early)
+{
+    const Courier courier = BeginLoad(early->GetRequest().id, {.homeTab = CGeneralView::kStartPage});
+    m_early = std::move(early);
+    m_transfer = std::make_unique<Transfer>(m_early->GetRequest(), m_early->GetClient(), courier);
+    m_hWorker.Start([early = m_early.get(), transfer = m_transfer.get()] { early->Tell(*transfer); });
 }
 
 Courier ViewLoader::NewCourier()
@@ -157,8 +172,9 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
 void ViewLoader::WaitWorkerThread()
 {
     m_hWorker.Stop();
-    if (m_transfer) m_view.m_pHttp->Cancel();
+    if (m_transfer && !m_early) m_view.m_pHttp->Cancel();
     m_transfer.reset();
+    m_early.reset();
 }
 
 /// `nextCodeImage` is that of the request that follows, whose field goes on waiting.

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Courier;
+class EarlyAnswer;
 class PictureRun;
 class Transfer;
 class ZQCCtrlImage;
@@ -85,6 +86,7 @@ private:
     void EndLoad(const ZQCCtrlImage* nextCodeImage = nullptr);
     void WaitWorkerThread();
     void RequestHomePage(int tab);
+    void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
     void Fail(std::u16string_view text);
 
@@ -126,7 +128,9 @@ private:
     std::shared_ptr<Load> m_load;
     /// Replaced only while the client runs no request.
     std::unique_ptr<Transfer> m_transfer;
-    Thread m_hWorker; ///< Runs HomeThread.
+    /// The request that the transfer hears of, when the view did not send it itself.
+    std::unique_ptr<EarlyAnswer> m_early;
+    Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
 
     std::unique_ptr<PictureRun> m_pictureRun;
     /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is

@@ -175,7 +175,7 @@ NetResult ZQCHttpExchange::ReadResponseHeader()
 
     if (!text.empty() && TracesHeaders()) DebugPrint("Received Http Header:\n%s", MaskCookies(text));
     m_response = ZQCHttpResponse(std::move(text));
-    m_listener.onResponse(m_response);
+    m_listener.onResponse(m_response, m_url);
     return result;
 }
 

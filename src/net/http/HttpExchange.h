@@ -11,7 +11,8 @@
 class ZQCHttpExchange {
 public:
     struct Listener {
-        std::function<void(const ZQCHttpResponse&)> onResponse;
+        /// With the address that the response came from.
+        std::function<void(const ZQCHttpResponse&, std::string_view)> onResponse;
         std::function<void(ZQCSOCKETNOTIFY&)> onNotice;
     };
 
