@@ -96,7 +96,8 @@ NetResult ZQCHttp::HttpAsynProc(Job& job)
     }
 
     const ZQCHttpExchange::Listener listener{
-        .onResponse = [this](const ZQCHttpResponse& response, std::string_view url) { SetResponse(response, url); },
+        .onResponse = [this](const ZQCHttpResponse& response,
+                             std::string_view url) { SetResponse(response, url); },
         .onNotice = [this, &job](ZQCSOCKETNOTIFY& notice) { Notify(job, notice); }};
     const NetResult result =
         ZQCHttpExchange(job.url, std::move(job.request), job.options, m_Body, listener).Run();

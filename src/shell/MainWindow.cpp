@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "browser/GeneralView.h"
+#include "browser/home/StartPageWarmUp.h"
 #include "controls/fields/InputEdit.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Files.h"
@@ -21,11 +22,14 @@
 #include "shell/Splash.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
+#include "ui/FontMgr.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 #include "ui/skin/Skin.h"
 
 namespace {
+
+std::unique_ptr<StartPageWarmUp> g_startPageWarmUp;
 
 void OnCreate(HWND window)
 {
@@ -43,6 +47,8 @@ void OnCreate(HWND window)
 
     ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
     manager.InitTextMetrics();
+    // Rendering its glyphs is the longest step of the first paint.
+    g_startPageWarmUp = std::make_unique<StartPageWarmUp>(ZQCFontMgr::GetInstance().GetFont(kFontContent));
     manager.CreateContextMenus();
     ZQCBookmarkStore::GetInstance().Load();
     ZQCBookmarkStore::GetInstance().CreateRecentFolder();
@@ -59,6 +65,7 @@ void OnCreate(HWND window)
 
 void OnDestroy()
 {
+    g_startPageWarmUp.reset();
     DestroyMenuBar();
     DestroySplash();
     PostQuitMessage();

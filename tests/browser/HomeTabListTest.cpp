@@ -2,6 +2,8 @@
 
 #include "browser/Packages.h"
 #include "browser/home/HomeFrame.h"
+#include "browser/home/StartPageWarmUp.h"
+#include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "platform/kernel/CodePage.h"
 #include "support/ScriptedServer.h"
@@ -46,6 +48,22 @@ TEST_F(HomeTabListTest, TheFirstTabsOfARunStayAndKeepInStepWithTheFrame)
     list.Rebuild(tabData, &later);
     EXPECT_EQ(later.GetTabCount(), 3);
     EXPECT_EQ(list.GetCount(), 2);
+}
+
+TEST_F(HomeTabListTest, TheSavedStartPageIsReadAheadAsItOpensOnTheTabThatItSelects)
+{
+    EXPECT_EQ(StartPageWarmUp::ReadSavedText(100), u"");
+
+    AddTab(u"一", u"http://one/");
+    AddTab(u"二", u"http://two/").NewAttr(AttrId::Checked, 1);
+    ZQCPageElement start = TextPage(u"塔诺");
+    start.AddChild(tabData);
+    for (const auto& [address, page] : {std::pair{g_strTabInfoUrl.Get(), start},
+                                        {u"http://one/", TextPage(u"第一页")},
+                                        {u"http://two/", TextPage(u"第二页")}})
+        list.SavePage(address, AsBytes(PackageOf({page})), 0);
+    EXPECT_EQ(StartPageWarmUp::ReadSavedText(100), u"塔诺第二页");
+    EXPECT_EQ(StartPageWarmUp::ReadSavedText(3), u"塔诺第");
 }
 
 TEST_F(HomeTabListTest, TheThreadSavesThePackagesOfTheTabsThatAreNotLoaded)

@@ -1,6 +1,6 @@
 #include "browser/GeneralView.h"
-#include "browser/home/HomeTabList.h"
 #include "browser/Packages.h"
+#include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"

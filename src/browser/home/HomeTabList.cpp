@@ -58,6 +58,20 @@ Request MakeRefreshRequest(std::u16string_view address)
 
 } // namespace
 
+HomeTabs ReadHomeTabs(const ZQCPageElement& tabData)
+{
+    HomeTabs read;
+    ZQCHomeTab tab;
+    for (const ZQCPageElement& element : tabData.GetChildren()) {
+        if (element.GetId() != ElementId::PageData) continue;
+        tab = ReadTab(element, tab);
+        if (tab.m_strTitle.empty()) continue;
+        if (element.GetFlag(AttrId::Checked)) read.selected = Count(read.tabs);
+        read.tabs.push_back(tab);
+    }
+    return read;
+}
+
 ZQCHomeTabList::ZQCHomeTabList() = default;
 
 ZQCHomeTabList::~ZQCHomeTabList() = default;
@@ -89,21 +103,13 @@ void ZQCHomeTabList::Rebuild(const ZQCPageElement& tabData, ZQCFrame* frame)
 {
     if (!frame) return;
 
-    std::vector<ZQCHomeTab> tabs;
-    int selected = 0;
-    ZQCHomeTab tab;
-    for (const ZQCPageElement& element : tabData.GetChildren()) {
-        if (element.GetId() != ElementId::PageData) continue;
-        tab = ReadTab(element, tab);
-        if (tab.m_strTitle.empty()) continue;
-        if (element.GetFlag(AttrId::Checked)) selected = Count(tabs);
+    HomeTabs read = ReadHomeTabs(tabData);
+    for (const ZQCHomeTab& tab : read.tabs)
         frame->AddTab(tab);
-        tabs.push_back(tab);
-    }
-    frame->SelectTab(selected, true);
+    frame->SelectTab(read.selected, true);
 
     const std::scoped_lock lock(m_csLock);
-    if (!std::exchange(m_fListBuilt, true)) m_vecTabs = std::move(tabs);
+    if (!std::exchange(m_fListBuilt, true)) m_vecTabs = std::move(read.tabs);
 }
 
 bool ZQCHomeTabList::IsListBuilt() const

@@ -7,12 +7,21 @@
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class EarlyAnswer;
 class ZQCFrame;
 class ZQCHttp;
 class ZQCPageElement;
 struct Request;
+
+/// The tabs that a "tabdata" element lists, and the one that it selects.
+struct HomeTabs {
+    std::vector<ZQCHomeTab> tabs;
+    int selected = 0;
+};
+
+HomeTabs ReadHomeTabs(const ZQCPageElement& tabData);
 
 struct SavedHomePage {
     std::u16string key;

@@ -5,10 +5,10 @@
 
 class Transfer;
 
-/// A request that is sent before the view that wants its answer exists: the start page's, which is the longest
-/// wait of a start. The view's transfer hears of the answer afterwards, all at once, as if the view had sent
-/// the request itself; so it suits only a request whose transfer takes every answer whole, as a start page's
-/// does.
+/// A request that is sent before the view that wants its answer exists: the start page's, which is the
+/// longest wait of a start. The view's transfer hears of the answer afterwards, all at once, as if the view
+/// had sent the request itself; so it suits only a request whose transfer takes every answer whole, as a
+/// start page's does.
 class EarlyAnswer {
 public:
     explicit EarlyAnswer(Request request);
