@@ -1,0 +1,155 @@
+// A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese characters,
+// cut into parts of 60 elements, each deflated as the portal does.
+
+#include "browser/GeneralView.h"
+#include "browser/home/HomeFrame.h"
+#include "browser/loading/PackageFeeder.h"
+#include "browser/loading/PackagePresenter.h"
+#include "document/compiled/PageElement.h"
+#include "foundation/ByteWriter.h"
+#include "platform/kernel/CodePage.h"
+#include "support/UiTest.h"
+#include "ui/LayoutLock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int kParagraphs = 2'000;
+constexpr int kParagraphLength = 70;
+constexpr int kElementsPerPart = 60;
+constexpr int kEverydayCharacters = 3'755;
+
+/// The everyday characters of code page 936, a few of them frequent and most of them rare, as in real text.
+std::u16string MakeText(size_t length)
+{
+    std::string encoded;
+    for (int number = 0; number < kEverydayCharacters; ++number) {
+        encoded += static_cast<char>(0xB0 + number / 94);
+        encoded += static_cast<char>(0xA1 + number % 94);
+    }
+    const std::u16string characters = AnsiToWide(encoded);
+
+    std::mt19937 random(1);
+    std::vector<double> weights;
+    for (size_t rank = 1; rank <= characters.size(); ++rank)
+        weights.push_back(1.0 / static_cast<double>(rank));
+    std::shuffle(weights.begin(), weights.end(), random);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+
+    std::u16string text;
+    while (text.size() < length)
+        text += characters[pick(random)];
+    return text;
+}
+
+std::vector<ZQCPageElement> MakeStartPageElements()
+{
+    std::vector<ZQCPageElement> elements;
+    ZQCPageElement base(ElementId::Base);
+    base.NewAttr(AttrId::Scheme, u"http").NewAttr(AttrId::Host, u"127.0.0.1").NewAttr(AttrId::Port, u"10000");
+    base.NewAttr(AttrId::Path, u"/tab/home.gbza").NewAttr(AttrId::AppUri, u"http://127.0.0.1:10000/tab/home.gbza");
+    elements.push_back(std::move(base));
+    elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, u"首页"));
+    for (const int colour : {0xC0FFE2, 0xC0FFE3}) {
+        ZQCPageElement band(ElementId::Block);
+        band.AddChild(ElementId::Txt, u"下一页");
+        band.NewAttr(AttrId::BgColor, colour).NewAttr(AttrId::Select, 2).NewAttr(AttrId::Width, -100);
+        band.NewAttr(AttrId::Link, u"http://127.0.0.1:10000/next.gbza");
+        elements.push_back(std::move(band));
+    }
+    const std::u16string words = MakeText(size_t{kParagraphs} * kParagraphLength);
+    for (size_t start = 0; start < words.size(); start += kParagraphLength)
+        elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, std::u16string_view(words).substr(start, kParagraphLength)));
+    return elements;
+}
+
+Bytes Deflate(ByteView data)
+{
+    uLongf size = compressBound(data.size());
+    Bytes packed(size);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+              data.size(), Z_DEFAULT_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
+Bytes MakeStartPackage()
+{
+    const std::vector<ZQCPageElement> elements = MakeStartPageElements();
+    std::vector<Bytes> parts;
+    for (size_t first = 0; first < elements.size(); first += kElementsPerPart) {
+        ByteWriter page;
+        for (size_t i = first; i < std::min(elements.size(), first + kElementsPerPart); ++i)
+            elements[i].Write(page);
+        ByteWriter part;
+        part.U32(static_cast<uint32_t>(page.Size()));
+        part.Append(Deflate(page.View()));
+        parts.push_back(part.Release());
+    }
+
+    ByteWriter table;
+    uint32_t offset = 10 + 4 * static_cast<uint32_t>(parts.size());
+    for (const Bytes& part : parts) {
+        table.U32(1U << 28 | offset);
+        offset += static_cast<uint32_t>(part.size());
+    }
+    ByteWriter package;
+    package.Append(AsBytes(std::string_view("xq1\0", 4)));
+    package.U32(offset);
+    package.U16(static_cast<uint16_t>(parts.size()));
+    package.Append(table.View());
+    for (const Bytes& part : parts)
+        package.Append(part);
+    return package.Release();
+}
+
+struct Device : UiTest {
+    void TestBody() override {}
+    using UiTest::Push;
+};
+
+void UnpackStartPage(benchmark::State& state)
+{
+    const Bytes package = MakeStartPackage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnpackPackage(package, false));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(package.size()));
+}
+BENCHMARK(UnpackStartPage)->Unit(benchmark::kMillisecond);
+
+void ShowSaved(CGeneralView& view, const PackageParts& parts)
+{
+    PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true}).Show(parts);
+}
+
+void ClearStartPage(CGeneralView& view)
+{
+    ZQCHomeFrame* home = view.GetHomeFrame();
+    const LayoutLock lock;
+    home->ClearContent();
+}
+
+/// Parses each part and builds it into the start page, as a start shows it. The first showing, which makes the
+/// start page and slides to it, and clearing the page are not timed.
+void ShowStartPage(benchmark::State& state)
+{
+    Device device;
+    CGeneralView& view = device.Push(std::make_unique<CGeneralView>(LocalPackage{}));
+    const PackageParts parts = UnpackPackage(MakeStartPackage(), false);
+    ShowSaved(view, parts);
+    ClearStartPage(view);
+    for (auto _ : state) {
+        ShowSaved(view, parts);
+        state.PauseTiming();
+        ClearStartPage(view);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowStartPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
