@@ -1,5 +1,6 @@
 // A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese characters,
-// cut into parts of 60 elements, each deflated as the portal does.
+// cut into parts of 60 elements, each deflated as the portal does. Unpacking is also measured for a package
+// that holds the whole page in one part.
 
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kParagraphs = 2'000;
 constexpr int kParagraphLength = 70;
 constexpr int kElementsPerPart = 60;
+constexpr int kAllInOnePart = 1'000'000;
 constexpr int kEverydayCharacters = 3'755;
 
 /// The everyday characters of code page 936, a few of them frequent and most of them rare, as in real text.
@@ -78,13 +80,13 @@ Bytes Deflate(ByteView data)
     return packed;
 }
 
-Bytes MakeStartPackage()
+Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
 {
     const std::vector<ZQCPageElement> elements = MakeStartPageElements();
     std::vector<Bytes> parts;
-    for (size_t first = 0; first < elements.size(); first += kElementsPerPart) {
+    for (size_t first = 0; first < elements.size(); first += elementsPerPart) {
         ByteWriter page;
-        for (size_t i = first; i < std::min(elements.size(), first + kElementsPerPart); ++i)
+        for (size_t i = first; i < std::min(elements.size(), first + elementsPerPart); ++i)
             elements[i].Write(page);
         ByteWriter part;
         part.U32(static_cast<uint32_t>(page.Size()));
@@ -115,12 +117,12 @@ struct Device : UiTest {
 
 void UnpackStartPage(benchmark::State& state)
 {
-    const Bytes package = MakeStartPackage();
+    const Bytes package = MakeStartPackage(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(UnpackPackage(package, false));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(package.size()));
 }
-BENCHMARK(UnpackStartPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
 
 void ShowSaved(CGeneralView& view, const PackageParts& parts)
 {
