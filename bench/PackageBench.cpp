@@ -124,31 +124,52 @@ void UnpackStartPage(benchmark::State& state)
 }
 BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
 
+/// The start page with one tab, into which the saved page goes.
+Bytes MakeTabList()
+{
+    ZQCPageElement tabs(ElementId::TabData);
+    tabs.AddChild(ElementId::PageData)
+        .NewAttr(AttrId::Label, u"首页")
+        .NewAttr(AttrId::Link, u"http://127.0.0.1:10000/tab/home.gbza");
+    ByteWriter page;
+    tabs.Write(page);
+    ByteWriter part;
+    part.U32(static_cast<uint32_t>(page.Size()));
+    part.Append(Deflate(page.View()));
+    ByteWriter package;
+    package.Append(AsBytes(std::string_view("xq1\0", 4)));
+    package.U32(static_cast<uint32_t>(14 + part.Size()));
+    package.U16(1);
+    package.U32(1U << 28 | 14);
+    package.Append(part.View());
+    return package.Release();
+}
+
 void ShowSaved(CGeneralView& view, const PackageParts& parts)
 {
-    PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true}).Show(parts);
+    PackagePresenter(view, {.homeTab = 0, .isLocal = true}).Show(parts);
 }
 
-void ClearStartPage(CGeneralView& view)
+void ClearTab(CGeneralView& view)
 {
-    ZQCHomeFrame* home = view.GetHomeFrame();
     const LayoutLock lock;
-    home->ClearContent();
+    view.GetHomeFrame()->ClearTab(0);
 }
 
-/// Parses each part and builds it into the start page, as a start shows it. The first showing, which makes the
-/// start page and slides to it, and clearing the page are not timed.
+/// Parses each part and builds it into the start page's tab, as a start shows it. Making the start page, which
+/// slides to it, and clearing the tab are not timed.
 void ShowStartPage(benchmark::State& state)
 {
     Device device;
     CGeneralView& view = device.Push(std::make_unique<CGeneralView>(LocalPackage{}));
+    PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true})
+        .Show(UnpackPackage(MakeTabList(), false));
     const PackageParts parts = UnpackPackage(MakeStartPackage(), false);
-    ShowSaved(view, parts);
-    ClearStartPage(view);
     for (auto _ : state) {
         ShowSaved(view, parts);
         state.PauseTiming();
-        ClearStartPage(view);
+        if (view.GetHomeFrame()->GetTabFrame(0)->GetChildCount() < kParagraphs) state.SkipWithError("not shown");
+        ClearTab(view);
         state.ResumeTiming();
     }
 }
