@@ -1,6 +1,6 @@
-// A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese characters,
-// cut into parts of 60 elements, each deflated as the portal does. Unpacking is also measured for a package
-// that holds the whole page in one part.
+// A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese
+// characters, cut into parts of 60 elements, each deflated as the portal does. Unpacking is also measured for
+// a package that holds the whole page in one part.
 
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
@@ -12,10 +12,9 @@
 #include "support/UiTest.h"
 #include "ui/LayoutLock.h"
 
-#include <benchmark/benchmark.h>
-
 #include <random>
 
+#include <benchmark/benchmark.h>
 #include <zlib.h>
 
 namespace {
@@ -54,7 +53,8 @@ std::vector<ZQCPageElement> MakeStartPageElements()
     std::vector<ZQCPageElement> elements;
     ZQCPageElement base(ElementId::Base);
     base.NewAttr(AttrId::Scheme, u"http").NewAttr(AttrId::Host, u"127.0.0.1").NewAttr(AttrId::Port, u"10000");
-    base.NewAttr(AttrId::Path, u"/tab/home.gbza").NewAttr(AttrId::AppUri, u"http://127.0.0.1:10000/tab/home.gbza");
+    base.NewAttr(AttrId::Path, u"/tab/home.gbza")
+        .NewAttr(AttrId::AppUri, u"http://127.0.0.1:10000/tab/home.gbza");
     elements.push_back(std::move(base));
     elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, u"首页"));
     for (const int colour : {0xC0FFE2, 0xC0FFE3}) {
@@ -66,7 +66,8 @@ std::vector<ZQCPageElement> MakeStartPageElements()
     }
     const std::u16string words = MakeText(size_t{kParagraphs} * kParagraphLength);
     for (size_t start = 0; start < words.size(); start += kParagraphLength)
-        elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, std::u16string_view(words).substr(start, kParagraphLength)));
+        elements.push_back(ZQCPageElement().AddChild(
+            ElementId::Txt, std::u16string_view(words).substr(start, kParagraphLength)));
     return elements;
 }
 
@@ -80,20 +81,16 @@ Bytes Deflate(ByteView data)
     return packed;
 }
 
-Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
+/// Each page deflated as the portal does, behind its stated length.
+Bytes Pack(const std::vector<Bytes>& pages)
 {
-    const std::vector<ZQCPageElement> elements = MakeStartPageElements();
     std::vector<Bytes> parts;
-    for (size_t first = 0; first < elements.size(); first += elementsPerPart) {
-        ByteWriter page;
-        for (size_t i = first; i < std::min(elements.size(), first + elementsPerPart); ++i)
-            elements[i].Write(page);
+    for (const Bytes& page : pages) {
         ByteWriter part;
-        part.U32(static_cast<uint32_t>(page.Size()));
-        part.Append(Deflate(page.View()));
+        part.U32(static_cast<uint32_t>(page.size()));
+        part.Append(Deflate(page));
         parts.push_back(part.Release());
     }
-
     ByteWriter table;
     uint32_t offset = 10 + 4 * static_cast<uint32_t>(parts.size());
     for (const Bytes& part : parts) {
@@ -110,6 +107,31 @@ Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
     return package.Release();
 }
 
+Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
+{
+    const std::vector<ZQCPageElement> elements = MakeStartPageElements();
+    std::vector<Bytes> pages;
+    for (size_t first = 0; first < elements.size(); first += elementsPerPart) {
+        ByteWriter page;
+        for (size_t i = first; i < std::min(elements.size(), first + elementsPerPart); ++i)
+            elements[i].Write(page);
+        pages.push_back(page.Release());
+    }
+    return Pack(pages);
+}
+
+/// The start page with one tab, into which the saved page goes.
+Bytes MakeTabList()
+{
+    ZQCPageElement tabs(ElementId::TabData);
+    tabs.AddChild(ElementId::PageData)
+        .NewAttr(AttrId::Label, u"首页")
+        .NewAttr(AttrId::Link, u"http://127.0.0.1:10000/tab/home.gbza");
+    ByteWriter page;
+    tabs.Write(page);
+    return Pack({page.Release()});
+}
+
 struct Device : UiTest {
     void TestBody() override {}
     using UiTest::Push;
@@ -124,40 +146,8 @@ void UnpackStartPage(benchmark::State& state)
 }
 BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
 
-/// The start page with one tab, into which the saved page goes.
-Bytes MakeTabList()
-{
-    ZQCPageElement tabs(ElementId::TabData);
-    tabs.AddChild(ElementId::PageData)
-        .NewAttr(AttrId::Label, u"首页")
-        .NewAttr(AttrId::Link, u"http://127.0.0.1:10000/tab/home.gbza");
-    ByteWriter page;
-    tabs.Write(page);
-    ByteWriter part;
-    part.U32(static_cast<uint32_t>(page.Size()));
-    part.Append(Deflate(page.View()));
-    ByteWriter package;
-    package.Append(AsBytes(std::string_view("xq1\0", 4)));
-    package.U32(static_cast<uint32_t>(14 + part.Size()));
-    package.U16(1);
-    package.U32(1U << 28 | 14);
-    package.Append(part.View());
-    return package.Release();
-}
-
-void ShowSaved(CGeneralView& view, const PackageParts& parts)
-{
-    PackagePresenter(view, {.homeTab = 0, .isLocal = true}).Show(parts);
-}
-
-void ClearTab(CGeneralView& view)
-{
-    const LayoutLock lock;
-    view.GetHomeFrame()->ClearTab(0);
-}
-
-/// Parses each part and builds it into the start page's tab, as a start shows it. Making the start page, which
-/// slides to it, and clearing the tab are not timed.
+/// Parses each part and builds it into the start page's tab, as a start shows it. Making the start page,
+/// which slides to it, and clearing the tab are not timed.
 void ShowStartPage(benchmark::State& state)
 {
     Device device;
@@ -165,11 +155,15 @@ void ShowStartPage(benchmark::State& state)
     PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true})
         .Show(UnpackPackage(MakeTabList(), false));
     const PackageParts parts = UnpackPackage(MakeStartPackage(), false);
+    ZQCFrameBase& tab = *view.GetHomeFrame()->GetTabFrame(0);
     for (auto _ : state) {
-        ShowSaved(view, parts);
+        PackagePresenter(view, {.homeTab = 0, .isLocal = true}).Show(parts);
         state.PauseTiming();
-        if (view.GetHomeFrame()->GetTabFrame(0)->GetChildCount() < kParagraphs) state.SkipWithError("not shown");
-        ClearTab(view);
+        if (tab.GetChildCount() < kParagraphs) state.SkipWithError("The page was not shown.");
+        {
+            const LayoutLock lock;
+            view.GetHomeFrame()->ClearTab(0);
+        }
         state.ResumeTiming();
     }
 }
