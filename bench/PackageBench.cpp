@@ -24,6 +24,7 @@ constexpr int kParagraphLength = 70;
 constexpr int kElementsPerPart = 60;
 constexpr int kAllInOnePart = 1'000'000;
 constexpr int kEverydayCharacters = 3'755;
+constexpr std::u16string_view kHomeAddress = u"http://127.0.0.1:10000/tab/home.gbza";
 
 /// The everyday characters of code page 936, a few of them frequent and most of them rare, as in real text.
 std::u16string MakeText(size_t length)
@@ -53,8 +54,7 @@ std::vector<ZQCPageElement> MakeStartPageElements()
     std::vector<ZQCPageElement> elements;
     ZQCPageElement base(ElementId::Base);
     base.NewAttr(AttrId::Scheme, u"http").NewAttr(AttrId::Host, u"127.0.0.1").NewAttr(AttrId::Port, u"10000");
-    base.NewAttr(AttrId::Path, u"/tab/home.gbza")
-        .NewAttr(AttrId::AppUri, u"http://127.0.0.1:10000/tab/home.gbza");
+    base.NewAttr(AttrId::Path, u"/tab/home.gbza").NewAttr(AttrId::AppUri, kHomeAddress);
     elements.push_back(std::move(base));
     elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, u"首页"));
     for (const int colour : {0xC0FFE2, 0xC0FFE3}) {
@@ -124,9 +124,7 @@ Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
 Bytes MakeTabList()
 {
     ZQCPageElement tabs(ElementId::TabData);
-    tabs.AddChild(ElementId::PageData)
-        .NewAttr(AttrId::Label, u"首页")
-        .NewAttr(AttrId::Link, u"http://127.0.0.1:10000/tab/home.gbza");
+    tabs.AddChild(ElementId::PageData).NewAttr(AttrId::Label, u"首页").NewAttr(AttrId::Link, kHomeAddress);
     ByteWriter page;
     tabs.Write(page);
     return Pack({page.Release()});
@@ -146,8 +144,8 @@ void UnpackStartPage(benchmark::State& state)
 }
 BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
 
-/// Parses each part and builds it into the start page's tab, as a start shows it. Making the start page,
-/// which slides to it, and clearing the tab are not timed.
+/// Parses each part and builds it into the start page's tab, as a start shows the saved page. Making the
+/// start page, which slides to it, and clearing the tab are not timed.
 void ShowStartPage(benchmark::State& state)
 {
     Device device;
@@ -155,6 +153,7 @@ void ShowStartPage(benchmark::State& state)
     PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true})
         .Show(UnpackPackage(MakeTabList(), false));
     const PackageParts parts = UnpackPackage(MakeStartPackage(), false);
+    view.m_navigation.m_strResponseUrl = kHomeAddress;
     ZQCFrameBase& tab = *view.GetHomeFrame()->GetTabFrame(0);
     for (auto _ : state) {
         PackagePresenter(view, {.homeTab = 0, .isLocal = true}).Show(parts);
