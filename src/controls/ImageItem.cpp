@@ -65,7 +65,7 @@ void ZQCImageItem::SetCaption(std::u16string_view text, std::unique_ptr<ZQCItemD
         m_pCaption->m_fLink = true;
         m_pCaption->m_fUnderline = true;
     }
-    m_pCaption->SetText(text);
+    m_pCaption->SetText(std::u16string(text));
     m_pCaption->SetItemData(std::move(data));
 }
 

@@ -107,7 +107,14 @@ std::string ZQCUrl::Authority() const
 std::string ToRequestAddress(std::u16string_view address)
 {
     std::string text;
+    text.reserve(address.size());
     while (!address.empty()) {
+        // The code page keeps these as they are, and most addresses hold nothing else.
+        if (const char16_t unit = address.front(); unit != u'\0' && unit < 0x80) {
+            text += static_cast<char>(unit);
+            address.remove_prefix(1);
+            continue;
+        }
         const size_t length = DecodeUtf16(address).length;
         text += ToRequestCharacter(address.substr(0, length));
         address.remove_prefix(length);

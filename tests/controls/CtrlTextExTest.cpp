@@ -31,7 +31,7 @@ protected:
     ZQCCtrlTextEx& AddRun(std::u16string_view text, int room, int indent = 0)
     {
         auto& run = Add<ZQCCtrlTextEx>();
-        run.SetText(text);
+        run.SetText(std::u16string(text));
         Wrap(run, room, indent);
         return run;
     }
@@ -91,7 +91,7 @@ TEST_F(CtrlTextExTest, AlignsEveryLine)
     link.m_fLink = true;
     const int width = 2 * charWidth + 2;
     for (const auto& [text, align, lastLeft] : cases) {
-        link.SetText(text);
+        link.SetText(std::u16string(text));
         Wrap(link, width + 5, 0, align);
         EXPECT_EQ(link.GetItemRect().left, lastLeft) << text.size() << " characters, alignment " << align;
         EXPECT_EQ(link.GetItemRect().Width(), width);

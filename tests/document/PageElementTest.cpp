@@ -116,6 +116,23 @@ TEST(PageElement, GivesTypedValues)
     EXPECT_EQ(cut.value().GetChildren().at(0).GetText(AttrId::Name), u"A");
 }
 
+TEST(PageElement, ContentTextEndsAtTheFirstZeroUnit)
+{
+    // Zero bytes that are only half a unit, and an odd byte at the end, do not end it.
+    const std::u16string text = u"\x0100\x4E2D\x0001\x6587\x00FF\x2000\x0041\x0042\x0043";
+    for (size_t length = 0; length <= text.size(); ++length) {
+        for (size_t zero = 0; zero <= length; ++zero) {
+            std::u16string content = text.substr(0, length);
+            if (zero < length) content[zero] = u'\0';
+            ByteWriter bytes;
+            bytes.Utf16(content);
+            bytes.U8(0x7F);
+            EXPECT_EQ(ZQCPageElement(ElementId::Txt, bytes.View()).GetContentText(), content.substr(0, zero))
+                << length << " " << zero;
+        }
+    }
+}
+
 TEST(PageElement, ReadsBaseAndParam)
 {
     ZQCPageElement base(ElementId::Base);

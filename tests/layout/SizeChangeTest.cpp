@@ -44,7 +44,7 @@ TEST_F(SizeChangeTest, ARunThatGetsAnotherTextTakesItsNewSize)
          {u"末尾", u"", u"一二三四五六七八九十一二三四五六七八九十一二三四五六"}) {
         {
             const LayoutLock lock;
-            changed.SetText(text);
+            changed.SetText(std::u16string(text));
         }
         const std::vector<RECT> adjusted = CollectRects(frame);
         frame.ClearReCalc();

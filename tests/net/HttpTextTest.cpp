@@ -29,6 +29,7 @@ TEST(HttpUrl, ACharacterThatTheCodePageLacksEndsNeitherHostNorPath)
     EXPECT_EQ(ZQCUrl::Parse(u"http://evil.com☃@bank.com/"), ZQCUrl{"bank.com"});
     EXPECT_EQ(ZQCUrl::Parse(u"http://evil.com\0@bank.com/"sv), ZQCUrl{"bank.com"});
     EXPECT_EQ(ToRequestAddress(u"h/中한😀?q"), "h/\xD6\xD0%ED%95%9C%F0%9F%98%80?q");
+    EXPECT_EQ(ToRequestAddress(u"a\0\x7F"sv), "a%00\x7F");
 }
 
 TEST(HttpUrl, ResolvesAReferenceWithoutTouchingItsBytes)

@@ -30,9 +30,9 @@ ZQCCtrlTextEx::ZQCCtrlTextEx(std::u16string_view text)
     m_fInteractive = false;
 }
 
-void ZQCCtrlTextEx::SetText(std::u16string_view text)
+void ZQCCtrlTextEx::SetText(std::u16string text)
 {
-    m_strText = text;
+    m_strText = std::move(text);
     m_nTextWidth = 0;
     DeleteLinePieces();
     ClearMatches();

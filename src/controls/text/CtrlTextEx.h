@@ -31,7 +31,7 @@ public:
 
     /// Drops the pieces, the matches and the selection. A run that has been placed asks its parent to set
     /// its paragraph again, as a picture does that arrives late.
-    void SetText(std::u16string_view text);
+    void SetText(std::u16string text);
     const std::u16string& GetText() const { return m_strText; }
 
     // Layout

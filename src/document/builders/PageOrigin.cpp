@@ -16,12 +16,19 @@ std::u16string ReadHost(std::u16string_view address)
     return server ? AnsiToWide(server->host) : std::u16string();
 }
 
-bool IsOnPortal(std::u16string_view address)
+bool IsSameServer(const ZQCUrl& first, const ZQCUrl& second)
+{
+    return first.port == second.port && EqualsNoCase(first.host, second.host);
+}
+
+bool IsOnPortal(const ZQCUrl& server)
 {
     const std::u16string portal[] = {g_strParseUrl.Get(), g_strTabInfoUrl.Get(), g_strConfigHost,
                                      g_strSearchUrls.front(), g_strSearchUrls[kMusicSearch]};
-    return std::ranges::any_of(portal,
-                               [&](const std::u16string& known) { return IsSameServer(known, address); });
+    return std::ranges::any_of(portal, [&](const std::u16string& known) {
+        const std::optional<ZQCUrl> portalServer = ZQCUrl::Parse(known);
+        return portalServer && IsSameServer(*portalServer, server);
+    });
 }
 
 } // namespace
@@ -30,12 +37,16 @@ bool IsSameServer(std::u16string_view first, std::u16string_view second)
 {
     const std::optional<ZQCUrl> a = ZQCUrl::Parse(first);
     const std::optional<ZQCUrl> b = ZQCUrl::Parse(second);
-    return a && b && a->port == b->port && EqualsNoCase(a->host, b->host);
+    return a && b && IsSameServer(*a, *b);
 }
 
+// Every page that is built has one, so its address is read once.
 PageOrigin::PageOrigin(std::u16string_view address)
-    : m_host(ReadHost(address)), m_isPortal(IsOnPortal(address))
 {
+    const std::optional<ZQCUrl> server = ZQCUrl::Parse(address);
+    if (!server) return;
+    m_host = AnsiToWide(server->host);
+    m_isPortal = IsOnPortal(*server);
 }
 
 PageOrigin PageOrigin::Device()

@@ -5,6 +5,7 @@
 #include "foundation/ByteWriter.h"
 #include "foundation/Files.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -28,6 +29,25 @@ void WriteTempFile(ByteView page)
     File file;
     if (file.Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None) && file.Write(page))
         file.SetEndOfFile();
+}
+
+/// Of whole units, looked at four at a time: the text of every paragraph goes through here.
+size_t CountUnitsBeforeNul(ByteView bytes)
+{
+    constexpr uint64_t kLowBits = 0x0001'0001'0001'0001;
+    constexpr uint64_t kHighBits = 0x8000'8000'8000'8000;
+    constexpr size_t kUnitsAtOnce = sizeof(uint64_t) / sizeof(char16_t);
+    const size_t units = bytes.size() / sizeof(char16_t);
+    size_t unit = 0;
+    for (; unit + kUnitsAtOnce <= units; unit += kUnitsAtOnce) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + unit * sizeof(char16_t), sizeof(word));
+        // Not zero when one of the four is.
+        if (((word - kLowBits) & ~word & kHighBits) != 0) break;
+    }
+    while (unit < units && (bytes[2 * unit] != std::byte{0} || bytes[2 * unit + 1] != std::byte{0}))
+        ++unit;
+    return unit;
 }
 
 } // namespace
@@ -60,9 +80,7 @@ void ZQCPageElement::Write(ByteWriter& out) const
 
 std::u16string ZQCPageElement::GetContentText() const
 {
-    std::u16string text = ByteReader(m_content).Utf16(m_content.size() / sizeof(char16_t));
-    text.resize(std::min(text.size(), text.find(u'\0')));
-    return text;
+    return ByteReader(m_content).Utf16(CountUnitsBeforeNul(m_content));
 }
 
 const ZQCPageAttr* ZQCPageElement::FindAttr(AttrId id) const

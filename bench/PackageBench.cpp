@@ -1,0 +1,171 @@
+// A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese
+// characters, cut into parts of 60 elements, each deflated as the portal does. Unpacking is also measured for
+// a package that holds the whole page in one part.
+
+#include "browser/GeneralView.h"
+#include "browser/home/HomeFrame.h"
+#include "browser/loading/PackageFeeder.h"
+#include "browser/loading/PackagePresenter.h"
+#include "document/compiled/PageElement.h"
+#include "foundation/ByteWriter.h"
+#include "platform/kernel/CodePage.h"
+#include "support/UiTest.h"
+#include "ui/LayoutLock.h"
+
+#include <random>
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr int kParagraphs = 2'000;
+constexpr int kParagraphLength = 70;
+constexpr int kElementsPerPart = 60;
+constexpr int kAllInOnePart = 1'000'000;
+constexpr int kEverydayCharacters = 3'755;
+constexpr std::u16string_view kHomeAddress = u"http://127.0.0.1:10000/tab/home.gbza";
+
+/// The everyday characters of code page 936, a few of them frequent and most of them rare, as in real text.
+std::u16string MakeText(size_t length)
+{
+    std::string encoded;
+    for (int number = 0; number < kEverydayCharacters; ++number) {
+        encoded += static_cast<char>(0xB0 + number / 94);
+        encoded += static_cast<char>(0xA1 + number % 94);
+    }
+    const std::u16string characters = AnsiToWide(encoded);
+
+    std::mt19937 random(1);
+    std::vector<double> weights;
+    for (size_t rank = 1; rank <= characters.size(); ++rank)
+        weights.push_back(1.0 / static_cast<double>(rank));
+    std::shuffle(weights.begin(), weights.end(), random);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+
+    std::u16string text;
+    while (text.size() < length)
+        text += characters[pick(random)];
+    return text;
+}
+
+std::vector<ZQCPageElement> MakeStartPageElements()
+{
+    std::vector<ZQCPageElement> elements;
+    ZQCPageElement base(ElementId::Base);
+    base.NewAttr(AttrId::Scheme, u"http").NewAttr(AttrId::Host, u"127.0.0.1").NewAttr(AttrId::Port, u"10000");
+    base.NewAttr(AttrId::Path, u"/tab/home.gbza").NewAttr(AttrId::AppUri, kHomeAddress);
+    elements.push_back(std::move(base));
+    elements.push_back(ZQCPageElement().AddChild(ElementId::Txt, u"首页"));
+    for (const int colour : {0xC0FFE2, 0xC0FFE3}) {
+        ZQCPageElement band(ElementId::Block);
+        band.AddChild(ElementId::Txt, u"下一页");
+        band.NewAttr(AttrId::BgColor, colour).NewAttr(AttrId::Select, 2).NewAttr(AttrId::Width, -100);
+        band.NewAttr(AttrId::Link, u"http://127.0.0.1:10000/next.gbza");
+        elements.push_back(std::move(band));
+    }
+    const std::u16string words = MakeText(size_t{kParagraphs} * kParagraphLength);
+    for (size_t start = 0; start < words.size(); start += kParagraphLength)
+        elements.push_back(ZQCPageElement().AddChild(
+            ElementId::Txt, std::u16string_view(words).substr(start, kParagraphLength)));
+    return elements;
+}
+
+Bytes Deflate(ByteView data)
+{
+    uLongf size = compressBound(data.size());
+    Bytes packed(size);
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+              data.size(), Z_DEFAULT_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
+/// Each page deflated as the portal does, behind its stated length.
+Bytes Pack(const std::vector<Bytes>& pages)
+{
+    std::vector<Bytes> parts;
+    for (const Bytes& page : pages) {
+        ByteWriter part;
+        part.U32(static_cast<uint32_t>(page.size()));
+        part.Append(Deflate(page));
+        parts.push_back(part.Release());
+    }
+    ByteWriter table;
+    uint32_t offset = 10 + 4 * static_cast<uint32_t>(parts.size());
+    for (const Bytes& part : parts) {
+        table.U32(1U << 28 | offset);
+        offset += static_cast<uint32_t>(part.size());
+    }
+    ByteWriter package;
+    package.Append(AsBytes(std::string_view("xq1\0", 4)));
+    package.U32(offset);
+    package.U16(static_cast<uint16_t>(parts.size()));
+    package.Append(table.View());
+    for (const Bytes& part : parts)
+        package.Append(part);
+    return package.Release();
+}
+
+Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
+{
+    const std::vector<ZQCPageElement> elements = MakeStartPageElements();
+    std::vector<Bytes> pages;
+    for (size_t first = 0; first < elements.size(); first += elementsPerPart) {
+        ByteWriter page;
+        for (size_t i = first; i < std::min(elements.size(), first + elementsPerPart); ++i)
+            elements[i].Write(page);
+        pages.push_back(page.Release());
+    }
+    return Pack(pages);
+}
+
+/// The start page with one tab, into which the saved page goes.
+Bytes MakeTabList()
+{
+    ZQCPageElement tabs(ElementId::TabData);
+    tabs.AddChild(ElementId::PageData).NewAttr(AttrId::Label, u"首页").NewAttr(AttrId::Link, kHomeAddress);
+    ByteWriter page;
+    tabs.Write(page);
+    return Pack({page.Release()});
+}
+
+struct Device : UiTest {
+    void TestBody() override {}
+    using UiTest::Push;
+};
+
+void UnpackStartPage(benchmark::State& state)
+{
+    const Bytes package = MakeStartPackage(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnpackPackage(package, false));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(package.size()));
+}
+BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
+
+/// Parses each part and builds it into the start page's tab, as a start shows the saved page. Making the
+/// start page, which slides to it, and clearing the tab are not timed.
+void ShowStartPage(benchmark::State& state)
+{
+    Device device;
+    CGeneralView& view = device.Push(std::make_unique<CGeneralView>(LocalPackage{}));
+    PackagePresenter(view, {.homeTab = CGeneralView::kStartPage, .isLocal = true})
+        .Show(UnpackPackage(MakeTabList(), false));
+    const PackageParts parts = UnpackPackage(MakeStartPackage(), false);
+    view.m_navigation.m_strResponseUrl = kHomeAddress;
+    ZQCFrameBase& tab = *view.GetHomeFrame()->GetTabFrame(0);
+    for (auto _ : state) {
+        PackagePresenter(view, {.homeTab = 0, .isLocal = true}).Show(parts);
+        state.PauseTiming();
+        if (tab.GetChildCount() < kParagraphs) state.SkipWithError("The page was not shown.");
+        {
+            const LayoutLock lock;
+            view.GetHomeFrame()->ClearTab(0);
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowStartPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
