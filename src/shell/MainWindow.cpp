@@ -1,7 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "browser/GeneralView.h"
-#include "browser/home/StartPageWarmUp.h"
+#include "browser/home/StartPageReadAhead.h"
 #include "controls/fields/InputEdit.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Files.h"
@@ -29,8 +29,6 @@
 
 namespace {
 
-std::unique_ptr<StartPageWarmUp> g_startPageWarmUp;
-
 void OnCreate(HWND window)
 {
     ZQCWindowMgr::SetMainWindow(window);
@@ -47,8 +45,8 @@ void OnCreate(HWND window)
 
     ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
     manager.InitTextMetrics();
-    // Rendering its glyphs is the longest step of the first paint.
-    g_startPageWarmUp = std::make_unique<StartPageWarmUp>(ZQCFontMgr::GetInstance().GetFont(kFontContent));
+    StartPageReadAhead::Begin(ZQCFontMgr::GetInstance().GetFont(kFontContent),
+                              ZQCOptions::GetInstance().m_bDownImage);
     manager.CreateContextMenus();
     ZQCBookmarkStore::GetInstance().Load();
     ZQCBookmarkStore::GetInstance().CreateRecentFolder();
@@ -65,7 +63,7 @@ void OnCreate(HWND window)
 
 void OnDestroy()
 {
-    g_startPageWarmUp.reset();
+    StartPageReadAhead::End();
     DestroyMenuBar();
     DestroySplash();
     PostQuitMessage();

@@ -2,7 +2,8 @@
 
 #include "browser/Packages.h"
 #include "browser/home/HomeFrame.h"
-#include "browser/home/StartPageWarmUp.h"
+#include "browser/home/StartPageReadAhead.h"
+#include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "platform/kernel/CodePage.h"
@@ -52,7 +53,7 @@ TEST_F(HomeTabListTest, TheFirstTabsOfARunStayAndKeepInStepWithTheFrame)
 
 TEST_F(HomeTabListTest, TheSavedStartPageIsReadAheadAsItOpensOnTheTabThatItSelects)
 {
-    EXPECT_EQ(StartPageWarmUp::ReadSavedText(100), u"");
+    EXPECT_EQ(StartPageReadAhead::ReadSavedText(100), u"");
 
     AddTab(u"一", u"http://one/");
     AddTab(u"二", u"http://two/").NewAttr(AttrId::Checked, 1);
@@ -62,8 +63,23 @@ TEST_F(HomeTabListTest, TheSavedStartPageIsReadAheadAsItOpensOnTheTabThatItSelec
                                         {u"http://one/", TextPage(u"第一页")},
                                         {u"http://two/", TextPage(u"第二页")}})
         list.SavePage(address, AsBytes(PackageOf({page})), 0);
-    EXPECT_EQ(StartPageWarmUp::ReadSavedText(100), u"塔诺第二页");
-    EXPECT_EQ(StartPageWarmUp::ReadSavedText(3), u"塔诺第");
+    EXPECT_EQ(StartPageReadAhead::ReadSavedText(100), u"塔诺第二页");
+    EXPECT_EQ(StartPageReadAhead::ReadSavedText(3), u"塔诺第");
+
+    // The unpacked tab goes once, and only to a reader of the same bytes.
+    const std::u16string path = GetDataPath(Md5HexW(u"http://two/"));
+    const Bytes file = GetFileData(path).value();
+    for (const Bytes& read : {Bytes(file.begin(), file.end() - 1), file}) {
+        StartPageReadAhead::Begin(GetSystemFont(), false);
+        const std::optional<PackageParts> parts = StartPageReadAhead::Take(path, read, false);
+        ASSERT_EQ(parts.has_value(), read == file);
+        if (parts) {
+            const auto page = ZQCPageElement::Parse(parts->pages.at(0).data.bytes);
+            EXPECT_EQ(page->FindChild(ElementId::Txt)->GetContentText(), u"第二页");
+        }
+        EXPECT_EQ(StartPageReadAhead::Take(path, file, false), std::nullopt);
+    }
+    StartPageReadAhead::End();
 }
 
 TEST_F(HomeTabListTest, TheThreadSavesThePackagesOfTheTabsThatAreNotLoaded)

@@ -3,6 +3,7 @@
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
 #include "browser/home/HomeTabList.h"
+#include "browser/home/StartPageReadAhead.h"
 #include "browser/loading/EarlyAnswer.h"
 #include "browser/loading/PictureRun.h"
 #include "browser/loading/ServerAddresses.h"
@@ -232,15 +233,18 @@ bool ViewLoader::ReadHomePage(int tab)
 {
     const ZQCTraceScope trace("CGeneralView::ReadHomePage");
     const std::optional<std::u16string> address = GetHomeAddress(m_view, tab);
-    const std::optional<Bytes> file = address ? GetFileData(GetDataPath(Md5HexW(*address))) : std::nullopt;
+    const std::u16string path = address ? GetDataPath(Md5HexW(*address)) : std::u16string();
+    const std::optional<Bytes> file = address ? GetFileData(path) : std::nullopt;
     if (!file) return false;
-    const PackageParts parts = UnpackPackage(*file, ZQCOptions::GetInstance().m_bDownImage);
-    if (parts.pages.empty() || parts.pages.front().data.bytes.empty()) return false;
+    const bool withPictures = ZQCOptions::GetInstance().m_bDownImage;
+    std::optional<PackageParts> parts = StartPageReadAhead::Take(path, *file, withPictures);
+    if (!parts) parts = UnpackPackage(*file, withPictures);
+    if (parts->pages.empty() || parts->pages.front().data.bytes.empty()) return false;
 
     const StateSetAside others(m_view);
     m_view.m_navigation.m_strResponseUrl = *address;
     PackagePresenter presenter(m_view, {.homeTab = tab, .isLocal = true});
-    presenter.Show(parts);
+    presenter.Show(*parts);
 
     ZQCFrameBase* content = presenter.GetPage().GetContent();
     if (content && IsGbzaUrl(*address)) content->SetURL(*address);

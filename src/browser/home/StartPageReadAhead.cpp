@@ -1,0 +1,161 @@
+#include "browser/home/StartPageReadAhead.h"
+
+#include "browser/home/HomeTabList.h"
+#include "document/compiled/PageElement.h"
+#include "foundation/Files.h"
+#include "foundation/GlobalStrings.h"
+#include "foundation/Md5.h"
+#include "platform/gdi/GlyphCache.h"
+#include "platform/system/Screen.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+/// So few at a time that a stop is never kept waiting.
+constexpr size_t kGlyphsAtATime = 32;
+
+std::unique_ptr<StartPageReadAhead> g_readAhead;
+
+std::u16string GetSavedPath(std::u16string_view address)
+{
+    return GetDataPath(Md5HexW(address));
+}
+
+std::optional<ZQCPageElement> ParseFirstPage(const PackageParts& parts)
+{
+    if (parts.pages.empty() || parts.pages.front().index != 0) return std::nullopt;
+    return ZQCPageElement::Parse(parts.pages.front().data.bytes);
+}
+
+std::optional<ZQCPageElement> ReadSavedPage(std::u16string_view address)
+{
+    const std::optional<Bytes> file = GetFileData(GetSavedPath(address));
+    const SharedBytes page = file ? GetFirstPage(*file) : SharedBytes{};
+    return page.bytes.empty() ? std::nullopt : ZQCPageElement::Parse(page.bytes);
+}
+
+const ZQCPageElement* FindTabData(const ZQCPageElement& element)
+{
+    if (element.GetId() == ElementId::TabData) return &element;
+    for (const ZQCPageElement& child : element.GetChildren()) {
+        if (const ZQCPageElement* found = FindTabData(child)) return found;
+    }
+    return nullptr;
+}
+
+/// The address of the tab that the saved start page opens on.
+std::optional<std::u16string> FindSelectedTab(const ZQCPageElement& tabList)
+{
+    const ZQCPageElement* tabData = FindTabData(tabList);
+    if (!tabData) return std::nullopt;
+    const HomeTabs tabs = ReadHomeTabs(*tabData);
+    if (tabs.selected >= Count(tabs.tabs)) return std::nullopt;
+    return tabs.tabs[tabs.selected].m_strUrl;
+}
+
+/// In the order of the page, until there is enough.
+void AppendText(const ZQCPageElement& element, std::u16string& text, size_t length)
+{
+    if (text.size() >= length) return;
+    text += element.GetContentText();
+    for (const ZQCPageElement& child : element.GetChildren())
+        AppendText(child, text, length);
+}
+
+/// The start page's own texts, then those of its tab.
+std::u16string GetOpeningText(const ZQCPageElement& tabList, const ZQCPageElement* tab, size_t length)
+{
+    std::u16string text;
+    AppendText(tabList, text, length);
+    if (tab) AppendText(*tab, text, length);
+    return text.substr(0, length);
+}
+
+/// About as many as a screen holds.
+size_t CountFirstScreen(HFONT font)
+{
+    const RECT screen = GetScreenRect();
+    const int width = std::max(font->GetWidth(u"国"), 1);
+    const int height = std::max(font->GetMetrics().tmHeight, 1);
+    return static_cast<size_t>(screen.Width() / width) * static_cast<size_t>(screen.Height() / height);
+}
+
+void RenderGlyphs(HFONT font, std::u16string_view text)
+{
+    GlyphCache& glyphs = font->GetGlyphs();
+    std::vector<char32_t> characters;
+    glyphs.ForEachCharacter(text, [&](char32_t character, int, int) {
+        if (std::ranges::find(characters, character) == characters.end()) characters.push_back(character);
+        return true;
+    });
+
+    for (size_t first = 0; first < characters.size() && !StopRequested(); first += kGlyphsAtATime) {
+        const size_t count = std::min(kGlyphsAtATime, characters.size() - first);
+        glyphs.GetGlyphs(std::span(characters).subspan(first, count));
+    }
+}
+
+} // namespace
+
+void StartPageReadAhead::Begin(HFONT font, bool withPictures)
+{
+    g_readAhead.reset(new StartPageReadAhead(font, withPictures));
+}
+
+void StartPageReadAhead::End()
+{
+    g_readAhead.reset();
+}
+
+std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, ByteView file,
+                                                     bool withPictures)
+{
+    if (!g_readAhead) return std::nullopt;
+    std::unique_lock lock(g_readAhead->m_lock);
+    g_readAhead->m_published.wait(lock, [] { return g_readAhead->m_isPublished; });
+    const std::optional<Unpacked> unpacked = std::exchange(g_readAhead->m_unpacked, std::nullopt);
+    const bool isSame = unpacked && unpacked->path == path && unpacked->withPictures == withPictures &&
+                        std::ranges::equal(unpacked->file, file);
+    return isSame ? std::optional(std::move(unpacked->parts)) : std::nullopt;
+}
+
+std::u16string StartPageReadAhead::ReadSavedText(size_t length)
+{
+    const std::optional<ZQCPageElement> tabList = ReadSavedPage(g_strTabInfoUrl.Get());
+    if (!tabList) return {};
+
+    const std::optional<std::u16string> tab = FindSelectedTab(*tabList);
+    const std::optional<ZQCPageElement> page = tab ? ReadSavedPage(*tab) : std::nullopt;
+    return GetOpeningText(*tabList, page ? &*page : nullptr, length);
+}
+
+StartPageReadAhead::StartPageReadAhead(HFONT font, bool withPictures)
+{
+    m_thread.Start([this, font, withPictures] { Run(font, withPictures); });
+}
+
+void StartPageReadAhead::Run(HFONT font, bool withPictures)
+{
+    const std::optional<ZQCPageElement> tabList = ReadSavedPage(g_strTabInfoUrl.Get());
+    const std::optional<std::u16string> tab = tabList ? FindSelectedTab(*tabList) : std::nullopt;
+    std::optional<Bytes> file = tab ? GetFileData(GetSavedPath(*tab)) : std::nullopt;
+    if (!file) return Publish(std::nullopt);
+
+    Unpacked unpacked{.path = GetSavedPath(*tab), .file = {}, .withPictures = withPictures, .parts = {}};
+    unpacked.parts = UnpackPackage(*file, withPictures);
+    unpacked.file = std::move(*file);
+    const std::optional<ZQCPageElement> page = ParseFirstPage(unpacked.parts);
+    Publish(std::move(unpacked));
+
+    RenderGlyphs(font, GetOpeningText(*tabList, page ? &*page : nullptr, CountFirstScreen(font)));
+}
+
+void StartPageReadAhead::Publish(std::optional<Unpacked> unpacked)
+{
+    const std::scoped_lock lock(m_lock);
+    m_unpacked = std::move(unpacked);
+    m_isPublished = true;
+    m_published.notify_all();
+}
