@@ -15,6 +15,7 @@ using WindowTest = WindowFixture;
 
 constexpr COLORREF kRed = WebColor(0xFF0000);
 constexpr COLORREF kBlue = WebColor(0x0000FF);
+constexpr COLORREF kGreen = WebColor(0x00FF00);
 
 TEST_F(WindowTest, CreationComesFirstAndThePaintLater)
 {
@@ -109,6 +110,72 @@ TEST_F(WindowTest, AWorkerDrawsAndInvalidates)
     worker.Start([&] { InvalidateRect(main.window); });
     EXPECT_TRUE(display.RunUntil([&] { return display.Pixel({5, 30}) == kBlue; }));
     EXPECT_FALSE(display.Shows(u"来自线程"));
+}
+
+// The cover hides the main window and its child, which lies at the main window's top.
+TEST_F(WindowTest, AWindowAllBehindOthersIsPaintedWhenSomeOfItShows)
+{
+    static constexpr RECT kAllButTheTop{0, 20, 240, 294};
+    const std::pair<const char*, std::function<void(HWND)>> uncoverings[] = {
+        {"destroyed", [](HWND cover) { DestroyWindow(cover); }},
+        {"hidden", [](HWND cover) { ShowWindow(cover, SW_HIDE); }},
+        {"moved", [](HWND cover) { MoveWindow(cover, kMainRect.Offset(0, 20)); }},
+        {"cut", [](HWND cover) { SetWindowRgn(cover, kAllButTheTop); }},
+    };
+    Probe child({.style = WS_VISIBLE | WS_CHILD, .rect = {0, 0, 240, 10}, .parent = main.window});
+    const Probe corner({.style = WS_VISIBLE | WS_EX_TOPMOST, .rect = {230, 0, 240, 10}});
+    for (const auto& [name, uncover] : uncoverings) {
+        SCOPED_TRACE(name);
+        const Probe cover({.style = WS_VISIBLE | WS_EX_TOPMOST, .rect = kMainRect}, kRed);
+        display.Run();
+        main.seen.clear();
+        child.seen.clear();
+        main.color = main.color == kBlue ? kGreen : kBlue;
+        child.color = main.color;
+        InvalidateRect(main.window);
+        InvalidateRect(child.window);
+        display.Run();
+        EXPECT_THAT(main.Take(WM_PAINT), IsEmpty());
+        EXPECT_THAT(child.Take(WM_PAINT), IsEmpty());
+
+        // A paint of any window takes in those that were left out and now show.
+        uncover(cover.window);
+        UpdateWindow(corner.window);
+        EXPECT_EQ(main.Take(WM_PAINT).size(), 1u);
+        EXPECT_EQ(child.Take(WM_PAINT).size(), 1u);
+        EXPECT_EQ(display.Pixel({5, 30}), main.color);
+        EXPECT_EQ(display.Pixel({5, 40}), main.color);
+    }
+
+    Probe glass({.style = WS_VISIBLE | WS_EX_TOPMOST, .rect = kMainRect});
+    glass.hook = [](UINT message, WPARAM, LPARAM) { return message == WM_PAINT ? 1 : 0; };
+    display.Run();
+    InvalidateRect(main.window);
+    display.Run();
+    EXPECT_EQ(main.Take(WM_PAINT).size(), 1u) << "a window without pixels hides nothing";
+}
+
+TEST_F(WindowTest, OnlyAChangeThatShowsIsPresented)
+{
+    Probe child({.style = WS_VISIBLE | WS_CHILD, .rect = {0, 0, 100, 100}, .parent = main.window});
+    const Probe cover({.style = WS_VISIBLE | WS_EX_TOPMOST, .rect = kMainRect}, kRed);
+    display.Run();
+    const int presents = display.GetPresentCount();
+
+    Thread worker;
+    worker.Start([&] { DrawText(WindowDC(main.window), u"背后", {0, 0, 200, 30}); });
+    worker.Join();
+    MoveWindow(child.window, {10, 10, 110, 110});
+    SetCaret(child.window, {5, 2, 6, 18});
+    const Probe another({.style = WS_VISIBLE | WS_CHILD, .rect = {0, 120, 100, 200}, .parent = main.window});
+    display.Run();
+    EXPECT_EQ(display.GetPresentCount(), presents);
+    EXPECT_FALSE(display.Shows(u"背后"));
+
+    MoveWindow(cover.window, kMainRect.Offset(0, 50));
+    display.Run();
+    EXPECT_EQ(display.GetPresentCount(), presents + 1);
+    EXPECT_TRUE(display.Shows(u"背后"));
 }
 
 TEST_F(WindowTest, ATapElsewhereDeactivatesAPopupAndTheFocusComesBack)

@@ -80,7 +80,10 @@ public:
     COLORREF Pixel(POINT point) const;
     bool SavePng(const std::filesystem::path& file) const;
 
-    void Present(const Bitmap&) override {}
+    /// How often the screen has changed.
+    int GetPresentCount() const { return m_presentCount; }
+
+    void Present(const Bitmap&) override { ++m_presentCount; }
     void PollInput() override {}
     void Wait(std::optional<Milliseconds> timeout) override;
     void Wake() override { m_wake.Set(); }
@@ -108,6 +111,7 @@ private:
     std::optional<uint32_t> m_waitingSince;
     std::string m_failure;
     std::u16string m_clipboard;
+    int m_presentCount = 0;
     Event m_wake;
     WindowSession m_session{*this};
 };

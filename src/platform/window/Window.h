@@ -1,7 +1,8 @@
 #pragma once
 
 // Windows. They have no frame, so a window's client area is all of it. Each keeps its own pixels:
-// one that is uncovered needs no painting.
+// one that is uncovered needs no painting, and one that waits all behind others is painted once some
+// of it shows. A window shows through where the windows in front of it have no pixels.
 //
 // The handle of a destroyed window is never used again and may be passed to anything here, as may
 // null: nothing happens, and the answer is empty. Calls are for the UI thread unless they say otherwise.
@@ -122,5 +123,7 @@ void RegisterHotKey(HWND window, int key);
 /// another paint. Any thread.
 void InvalidateRect(HWND window);
 
-/// Paints the window now if it is waiting for a paint, and shows the result on the screen.
+/// Paints the window and its children now if they wait for a paint, and shows the result on the screen.
+/// Like every paint, it leaves out a window that is all behind others, and takes in any window that has
+/// been left out so and now shows.
 void UpdateWindow(HWND window);

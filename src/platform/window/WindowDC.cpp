@@ -34,6 +34,7 @@ WindowDC::WindowDC(HWND window) : m_window(Desktop::Get().windows.Find(window))
 
 WindowDC::~WindowDC()
 {
+    if (m_window) ++m_window->drawings;
     Desktop& desktop = Desktop::Get();
     desktop.compositor.MarkStale();
     desktop.Wake();

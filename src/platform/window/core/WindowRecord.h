@@ -25,12 +25,14 @@ struct WindowRecord {
     bool shown = false;
     bool enabled = true;
     bool painting = false;
+    bool paintPutOff = false; ///< It has waited for a paint while all of it was behind other windows.
     bool dying = false;
 
     std::atomic<bool> needsPaint = true;
 
     std::recursive_mutex surfaceMutex;
     std::shared_ptr<Bitmap> surface; ///< Under surfaceMutex. None until the window is first drawn on.
+    uint64_t drawings = 0;           ///< Under surfaceMutex. How many contexts have drawn on the surface.
 
     bool Has(uint32_t styleBit) const { return (style & styleBit) != 0; }
     bool IsChild() const { return Has(WS_CHILD); }
