@@ -29,13 +29,19 @@ uintptr_t g_viewCount = 0;
 bool g_startedUp = false;
 
 /// Tells other programs which version is installed.
+/// Rewriting a file that stays the same would only wait for the disk: a truncated file is written out
+/// when it is closed.
 void WriteVersionFile()
 {
-    ZQCLockedFile file;
-    if (!file.Open(GetAppDirectory() + u"thirdcfg.dat")) return;
-    DebugPrint("Make the third config data\n");
+    const std::u16string path = GetAppDirectory() + u"thirdcfg.dat";
     const auto& version = kProgramVersion;
-    file.Write(Format("version=%d.%d.%d.%d\r\n", version[0], version[1], version[2], version[3]));
+    const std::string text = Format("version=%d.%d.%d.%d\r\n", version[0], version[1], version[2], version[3]);
+    if (const std::optional<Bytes> written = GetFileData(path); written && AsText(*written) == text) return;
+
+    ZQCLockedFile file;
+    if (!file.Open(path)) return;
+    DebugPrint("Make the third config data\n");
+    file.Write(text);
 }
 
 COLORREF GetEmptyPageColor(const std::optional<ZQCSkinState>& look)
