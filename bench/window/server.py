@@ -1,8 +1,9 @@
 """The stand-in portal with pages to measure by. Each begins with bands of colour, by which it is known on the
 screen and which are its links."""
 
+import contextlib
 import functools
-import queue
+import multiprocessing
 import random
 import sys
 import threading
@@ -13,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).parents[2] / "tools/portal"))
 
 import portal
 from compiled import element
+from desk import PATIENCE
 from exchange import FULL_WIDTH, LINK, Request, page, tab_page, text
 
 TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4
@@ -58,20 +60,54 @@ class Handler(portal.Handler):
         pass
 
 
-class Server(portal.Server):
-    """`stalled` gets the time of each request that is left unanswered, `hung_up` that at which it was given up."""
+class Portal(portal.Server):
+    def __init__(self, stalled, hung_up):
+        super().__init__(("127.0.0.1", 0), Handler)
+        self.stalled, self.hung_up = stalled, hung_up
+
+
+def serve(orders, stalled, hung_up):
+    """Runs the portal, and publishes the pages that the orders ask for until they stop coming."""
+    server = Portal(stalled, hung_up)
+    address = f"127.0.0.1:{server.server_port}"
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    orders.send(address)
+
+    origin = "http://" + address
+    with contextlib.suppress(EOFError):
+        while True:
+            start_length, next_length = orders.recv()
+            start, following = start_page(origin, start_length), next_page(origin, next_length)
+            portal.pages.ROUTES.update({"/tab/home.gbza": lambda _: start, "/next.gbza": lambda _: following})
+            orders.send(True)
+
+
+class Server:
+    """The portal, in a process of its own: in the measuring one it would answer only when the watcher of the
+    screen let go of the interpreter, and so take several times as long as it does.
+
+    `stalled` gets the time of each request that is left unanswered, `hung_up` that at which it was given up."""
 
     def __init__(self):
-        super().__init__(("127.0.0.1", 0), Handler)
-        self.address = f"127.0.0.1:{self.server_port}"
-        self.stalled, self.hung_up = queue.Queue(), queue.Queue()
-        threading.Thread(target=self.serve_forever, daemon=True).start()
+        context = multiprocessing.get_context("fork")
+        self.stalled, self.hung_up = context.Queue(), context.Queue()
+        self._orders, orders = context.Pipe()
+        self._process = context.Process(target=serve, args=(orders, self.stalled, self.hung_up), daemon=True)
+        self._process.start()
+        self.address = self._orders.recv()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._orders.close()
+        self._process.join(PATIENCE)
+        self._process.kill()
 
     def publish(self, start_length, next_length):
         """Sets the pages' numbers of paragraphs. They are compiled now, so that no measurement includes it."""
-        origin = "http://" + self.address
-        start, following = start_page(origin, start_length), next_page(origin, next_length)
-        portal.pages.ROUTES.update({"/tab/home.gbza": lambda _: start, "/next.gbza": lambda _: following})
+        self._orders.send((start_length, next_length))
+        self._orders.recv()
 
     def device_ini(self):
         return "[portal]\n" + "".join(f"{name} = {self.address}\n" for name in ("content", "transcoding", "config"))
