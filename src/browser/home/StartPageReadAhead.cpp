@@ -29,9 +29,9 @@ std::optional<ZQCPageElement> ParseFirstPage(const PackageParts& parts)
     return ZQCPageElement::Parse(parts.pages.front().data.bytes);
 }
 
-std::optional<ZQCPageElement> ReadSavedPage(std::u16string_view address)
+std::optional<ZQCPageElement> ReadSavedTabList()
 {
-    const std::optional<Bytes> file = GetFileData(GetSavedPath(address));
+    const std::optional<Bytes> file = GetFileData(GetSavedPath(g_strTabInfoUrl.Get()));
     const SharedBytes page = file ? GetFirstPage(*file) : SharedBytes{};
     return page.bytes.empty() ? std::nullopt : ZQCPageElement::Parse(page.bytes);
 }
@@ -53,6 +53,22 @@ std::optional<std::u16string> FindSelectedTab(const ZQCPageElement& tabList)
     const HomeTabs tabs = ReadHomeTabs(*tabData);
     if (tabs.selected >= Count(tabs.tabs)) return std::nullopt;
     return tabs.tabs[tabs.selected].m_strUrl;
+}
+
+/// The saved start page, and the saved package of the tab that it opens on.
+struct SavedOpening {
+    ZQCPageElement tabList;
+    std::u16string tabPath;
+    std::optional<Bytes> tabFile;
+};
+
+std::optional<SavedOpening> ReadSavedOpening()
+{
+    std::optional<ZQCPageElement> tabList = ReadSavedTabList();
+    if (!tabList) return std::nullopt;
+    const std::optional<std::u16string> tab = FindSelectedTab(*tabList);
+    const std::u16string path = tab ? GetSavedPath(*tab) : std::u16string();
+    return SavedOpening{std::move(*tabList), path, tab ? GetFileData(path) : std::nullopt};
 }
 
 /// In the order of the page, until there is enough.
@@ -123,12 +139,11 @@ std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, B
 
 std::u16string StartPageReadAhead::ReadSavedText(size_t length)
 {
-    const std::optional<ZQCPageElement> tabList = ReadSavedPage(g_strTabInfoUrl.Get());
-    if (!tabList) return {};
-
-    const std::optional<std::u16string> tab = FindSelectedTab(*tabList);
-    const std::optional<ZQCPageElement> page = tab ? ReadSavedPage(*tab) : std::nullopt;
-    return GetOpeningText(*tabList, page ? &*page : nullptr, length);
+    const std::optional<SavedOpening> opening = ReadSavedOpening();
+    if (!opening) return {};
+    const PackageParts parts = opening->tabFile ? UnpackPackage(*opening->tabFile, false) : PackageParts{};
+    const std::optional<ZQCPageElement> page = ParseFirstPage(parts);
+    return GetOpeningText(opening->tabList, page ? &*page : nullptr, length);
 }
 
 StartPageReadAhead::StartPageReadAhead(HFONT font, bool withPictures)
@@ -138,18 +153,18 @@ StartPageReadAhead::StartPageReadAhead(HFONT font, bool withPictures)
 
 void StartPageReadAhead::Run(HFONT font, bool withPictures)
 {
-    const std::optional<ZQCPageElement> tabList = ReadSavedPage(g_strTabInfoUrl.Get());
-    const std::optional<std::u16string> tab = tabList ? FindSelectedTab(*tabList) : std::nullopt;
-    std::optional<Bytes> file = tab ? GetFileData(GetSavedPath(*tab)) : std::nullopt;
-    if (!file) return Publish(std::nullopt);
+    std::optional<SavedOpening> opening = ReadSavedOpening();
+    if (!opening || !opening->tabFile) return Publish(std::nullopt);
 
-    Unpacked unpacked{.path = GetSavedPath(*tab), .file = {}, .withPictures = withPictures, .parts = {}};
-    unpacked.parts = UnpackPackage(*file, withPictures);
-    unpacked.file = std::move(*file);
+    Unpacked unpacked{.path = opening->tabPath,
+                      .file = {},
+                      .withPictures = withPictures,
+                      .parts = UnpackPackage(*opening->tabFile, withPictures)};
+    unpacked.file = std::move(*opening->tabFile);
     const std::optional<ZQCPageElement> page = ParseFirstPage(unpacked.parts);
     Publish(std::move(unpacked));
 
-    RenderGlyphs(font, GetOpeningText(*tabList, page ? &*page : nullptr, CountFirstScreen(font)));
+    RenderGlyphs(font, GetOpeningText(opening->tabList, page ? &*page : nullptr, CountFirstScreen(font)));
 }
 
 void StartPageReadAhead::Publish(std::optional<Unpacked> unpacked)

@@ -8,12 +8,14 @@
 EarlyAnswer::EarlyAnswer(Request request) : m_request(std::move(request))
 {
     m_http.m_Request = m_request.content;
-    m_http.DownLoad(m_request.url, {.requestId = static_cast<int>(m_request.id), .post = m_request.post});
+    const ZQCHttpOptions options{.requestId = static_cast<int>(m_request.id), .post = m_request.post};
+    m_isSent = m_http.DownLoad(m_request.url, options) == NetResult::Success;
 }
 
 void EarlyAnswer::Tell(Transfer& transfer)
 {
-    const NetResult result = m_http.Wait();
+    // A request that the client refused has nothing to wait for.
+    const NetResult result = m_isSent ? m_http.Wait() : NetResult::Failed;
     if (StopRequested()) return;
 
     if (result != NetResult::Success) {

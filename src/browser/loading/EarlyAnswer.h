@@ -24,4 +24,5 @@ private:
     const Request m_request;
     /// Ends the request, if it still runs, as it goes.
     ZQCHttp m_http;
+    bool m_isSent = false;
 };
