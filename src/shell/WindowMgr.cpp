@@ -319,7 +319,8 @@ bool ZQCWindowMgr::PaintScrolled(HDC hdc, HWND window, ZQCPage& view, const Pain
 void ZQCWindowMgr::NotePainted(HWND window, const ZQCPage* view)
 {
     if (const ZQCFrame* frame = view ? view->GetScrolledFrame() : nullptr)
-        m_lastPaint = PaintedState{view, frame, frame->GetScrollPos(), frame->GetAbsRect(), GetClientRect(window)};
+        m_lastPaint =
+            PaintedState{view, frame, frame->GetScrollPos(), frame->GetAbsRect(), GetClientRect(window)};
 }
 
 void ZQCWindowMgr::Relayout(LPARAM lParam)

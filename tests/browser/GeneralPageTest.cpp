@@ -6,9 +6,9 @@
 #include "foundation/Format.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/system/Screen.h"
-#include "platform/window/Window.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
+#include "platform/window/Window.h"
 #include "support/UiTest.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
@@ -156,9 +156,9 @@ protected:
     bool WerePartial()
     {
         const RECT all = GetClientRect(ZQCWindowMgr::GetMainWindow());
-        const bool partial = !pages.paintClips.empty() && std::ranges::none_of(pages.paintClips, [&](const RECT& clip) {
-            return clip == all;
-        });
+        const bool partial =
+            !pages.paintClips.empty() &&
+            std::ranges::none_of(pages.paintClips, [&](const RECT& clip) { return clip == all; });
         pages.paintClips.clear();
         return partial;
     }
@@ -199,17 +199,19 @@ TEST_F(ScrollPaintTest, AnythingElseAskedForBeforeThePaintGetsTheFullOne)
         std::function<void()> between;
         bool partial;
     };
-    const ZQCContainer nested;
+    const ZQCContainer other;
     const std::vector<Case> cases{
         {"nothing", [] {}, true},
-        {"another scroll, which adds up", [&] {
+        {"another scroll, which adds up",
+         [&] {
              article.Scroll(-7);
              ZQCWindowMgr::RedrawScrolled(article);
-         }, true},
+         },
+         true},
         {"a redraw from another thread", [] { std::thread([] { ZQCWindowMgr::Redraw(); }).join(); }, false},
         {"a redraw", [] { ZQCWindowMgr::Redraw(); }, false},
         {"a paint of the window", [] { InvalidateRect(ZQCWindowMgr::GetMainWindow()); }, false},
-        {"a scroll of another container", [&] { ZQCWindowMgr::RedrawScrolled(nested); }, false},
+        {"a scroll of another container", [&] { ZQCWindowMgr::RedrawScrolled(other); }, false},
         {"a layout still to come", [&] { article.ClearReCalc(); }, false},
     };
 
