@@ -166,6 +166,19 @@ void ZQCGeneralPage::Paint(HDC hdc)
     if (m_pOverlay && !m_pOverlay->IsHidden()) m_pOverlay->Paint(hdc);
 }
 
+const ZQCFrame* ZQCGeneralPage::GetScrolledFrame() const
+{
+    if (IsHidden() || m_drag || m_pSlideEffect || (m_pOverlay && !m_pOverlay->IsHidden())) return nullptr;
+    const ZQCFrame* frame = GetCurFrame();
+    if (!frame || frame->IsHidden()) return nullptr;
+
+    const RECT area = frame->GetAbsRect();
+    const bool covered = std::ranges::any_of(GetChildren(), [&](const ZQCObject* child) {
+        return child != frame && !child->IsHidden() && child->GetAbsRect().Intersects(area);
+    });
+    return covered ? nullptr : frame;
+}
+
 void ZQCGeneralPage::PaintDrag(HDC hdc, Drag& drag)
 {
     ZQCFrame* frame = GetCurFrame();

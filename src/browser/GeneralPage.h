@@ -65,6 +65,7 @@ public:
 
     void OnRemoved() override;
     void Paint(HDC hdc) override;
+    const ZQCFrame* GetScrolledFrame() const override;
     void ReLayout() override;
     void Deactivate() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

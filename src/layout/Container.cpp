@@ -166,6 +166,21 @@ bool ZQCContainer::Calc(int limit)
     return complete;
 }
 
+bool ZQCContainer::IsLayoutSettled() const
+{
+    const LayoutLock lock;
+    if (!NeedReCalc() || m_fCalcRunning || !m_staleChildren.empty()) return false;
+
+    // A nested container keeps its size whatever its content does, so only those in view matter.
+    const RECT area = GetAbsRect();
+    const ChildRange range = GetChildrenIn(area);
+    for (int index = range.begin; index < range.end; ++index) {
+        const ZQCContainer* nested = AsContainer(m_vecChildren[index].get());
+        if (nested && IsShowingIn(*nested, area) && !nested->IsLayoutSettled()) return false;
+    }
+    return true;
+}
+
 void ZQCContainer::FinishCalc()
 {
     const LayoutLock lock;

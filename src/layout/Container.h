@@ -57,6 +57,9 @@ public:
     void SetFrameCalcThreaded();
     /// Lays out all that is left at once, for a caller that needs the place of any child.
     void FinishCalc();
+    /// Whether all is laid out, here and in the nested containers in view, and nothing waits to be laid
+    /// out again: then a paint changes no place.
+    bool IsLayoutSettled() const;
     void StopCalc() override;
     /// A change of the height alone keeps the layout. Any other lays out afresh, from the top.
     void Move(int x, int y, int width, int height) override;
@@ -74,6 +77,8 @@ public:
     POINT LocalToRoot(POINT point) const override;
     RECT GetAbsRect() const override;
     std::optional<RECT> GetViewRect() const override;
+    /// The strip at the right of GetAbsRect that the scroll bar may take, whether it shows or not.
+    RECT GetBarStrip() const;
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): it takes the pen between its children too.
     bool HitTest(int x, int y) const override { return ZQCObject::HitTest(x, y); }
 

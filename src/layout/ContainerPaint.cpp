@@ -21,9 +21,11 @@ void ZQCContainer::PaintContent(HDC hdc, int shiftX, int shiftY)
     m_nPaintShiftY = shiftY;
     if (m_fDrawBackground) FillRect(hdc, area, GetBackgroundColor());
 
-    const ChildRange range = GetChildrenIn(area);
+    // A paint of part of the window passes over the children outside it.
+    const RECT shown = area.Intersection(GetClipBox(hdc));
+    const ChildRange range = GetChildrenIn(shown);
     for (int index = range.begin; index < range.end; ++index) {
-        if (IsShowingIn(*m_vecChildren[index], area)) m_vecChildren[index]->Paint(hdc);
+        if (IsShowingIn(*m_vecChildren[index], shown)) m_vecChildren[index]->Paint(hdc);
     }
     if (m_nMaxScroll != 0)
         m_pScrollBar->Paint(hdc);
@@ -31,6 +33,12 @@ void ZQCContainer::PaintContent(HDC hdc, int shiftX, int shiftY)
         m_pScrollBar->Draw(hdc);
     if (const std::optional<RECT> selection = GetSelRect()) DrawFocusRect(hdc, Normalised(*selection));
     m_nPaintShiftY = 0;
+}
+
+RECT ZQCContainer::GetBarStrip() const
+{
+    const RECT area = GetAbsRect();
+    return {area.right - GetBarWidth(), area.top, area.right, area.bottom};
 }
 
 COLORREF ZQCContainer::GetBackgroundColor() const

@@ -250,12 +250,16 @@ void ZQCContainer::Drag(POINT point)
         std::abs(down) < Scale(kDragThreshold) && std::abs(point.x - m_ptLast.x) <= Scale(kSwipeThreshold);
     if (!m_fPenDrag && stillTap) return;
 
-    m_fPenDrag = true;
+    // The move that starts a drag also lets go of what the pen pressed; the later ones only scroll.
+    const bool underWay = std::exchange(m_fPenDrag, true);
     m_penTrack.Add(GetMessageTime(), point.y);
     DragPage(point);
     m_ptLast = point;
     ScrollDrag(down);
-    ZQCWindowMgr::Redraw();
+    if (underWay && !m_fSlideHandedOff)
+        ZQCWindowMgr::RedrawScrolled(*this);
+    else
+        ZQCWindowMgr::Redraw();
 }
 
 /// A drag that goes sideways also slides the whole page.

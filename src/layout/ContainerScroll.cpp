@@ -124,16 +124,20 @@ void ZQCContainer::OnScrollTimer()
     const bool lastStep = pending != 0 && !m_fPenDrag && std::abs(pending) <= GetLastStep();
     const bool atRest = pending == 0 && !IsPenDown();
     const int step = lastStep ? pending : GetStep(pending, m_fPenDrag);
-    bool changed = Scroll(step) != 0;
+    const bool scrolled = Scroll(step) != 0;
     m_nPendingScroll -= step;
 
+    bool refocused = false;
     if ((lastStep || atRest) && std::exchange(m_fRefocusPending, false)) {
         CheckFocusInView();
-        changed = true;
+        refocused = true;
     }
     if (atRest) StopScrollTimer();
     // The timer also ticks while a pen rests on the page, when nothing moves.
-    if (changed) ZQCWindowMgr::Redraw();
+    if (refocused)
+        ZQCWindowMgr::Redraw();
+    else if (scrolled)
+        ZQCWindowMgr::RedrawScrolled(*this);
 }
 
 /// Checks the focus against the view once the content has come to rest, which may be now.

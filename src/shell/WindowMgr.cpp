@@ -2,6 +2,8 @@
 
 #include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
+#include "layout/Frame.h"
+#include "platform/gdi/Blit.h"
 #include "platform/gdi/Shapes.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Window.h"
@@ -242,6 +244,16 @@ void ZQCWindowMgr::Redraw(bool force)
     if (force || !g_bPainting || !IsUiThread()) InvalidateRect(g_hMainWnd);
 }
 
+void ZQCWindowMgr::RedrawScrolled(const ZQCContainer& content)
+{
+    if (g_bPainting) return;
+    const ZQCPage* view = GetInstance().GetCurrentView();
+    if (view && view->GetScrolledFrame() == &content)
+        InvalidateRect(g_hMainWnd, content.GetAbsRect());
+    else
+        InvalidateRect(g_hMainWnd);
+}
+
 void ZQCWindowMgr::UpdateNow()
 {
     UpdateWindow(g_hMainWnd);
@@ -259,13 +271,56 @@ void ZQCWindowMgr::OnPaint(HWND window)
     ZQCPage* view = GetCurrentView();
     if (view && view->m_fHideSipButton && !GetInputEdit()) LowerInputPanel();
 
-    // The window keeps its own pixels and is shown only afterwards, so it is its own back buffer.
-    const WindowDC hdc(window);
-    FillRect(hdc, GetClientRect(window), kWhite);
-    if (view) view->Paint(hdc);
+    // The window keeps its own pixels and is shown only afterwards, so it is its own back buffer. What it
+    // showed counts only once this paint has come to its end.
+    const std::optional<PaintedState> last = std::exchange(m_lastPaint, std::nullopt);
+    {
+        const WindowDC hdc(window);
+        if (!view || !last || !PaintScrolled(hdc, window, *view, *last)) {
+            FillRect(hdc, GetClientRect(window), kWhite);
+            if (view) view->Paint(hdc);
+        }
+    }
+    NotePainted(window, view);
 
     // Scrolling and late pictures move a field without telling it.
     if (const ZQCEditField* field = GetInputEditOwner()) field->PlaceEdit();
+}
+
+/// Paints after a mere scroll of the view's frame by moving what shows of it, when all that was asked for
+/// is that frame and all else is as the last paint left it. Gives false, having drawn nothing, otherwise.
+bool ZQCWindowMgr::PaintScrolled(HDC hdc, HWND window, ZQCPage& view, const PaintedState& last)
+{
+    const ZQCFrame* frame = view.GetScrolledFrame();
+    if (!frame || !frame->IsLayoutSettled()) return false;
+
+    const RECT area = frame->GetAbsRect();
+    const PaintedState now{&view, frame, frame->GetScrollPos(), area, GetClientRect(window)};
+    PaintedState unmoved = last;
+    unmoved.scrollPos = now.scrollPos;
+    if (GetUpdateRect(window) != area || now != unmoved) return false;
+    const int dy = now.scrollPos - last.scrollPos;
+    if (dy == 0 || std::abs(dy) >= area.Height()) return false;
+
+    // The scroll bar stays where it is and is painted anew with the uncovered strip.
+    const RECT bar = frame->GetBarStrip();
+    const RECT moved{area.left, area.top, bar.left, area.bottom};
+    ScrollDC(hdc, dy, moved);
+    const RECT uncovered = dy > 0 ? RECT{moved.left, moved.top, moved.right, moved.top + dy}
+                                  : RECT{moved.left, moved.bottom + dy, moved.right, moved.bottom};
+    for (const RECT& part : {uncovered, bar}) {
+        const ClipScope clip(hdc, part);
+        FillRect(hdc, part, kWhite);
+        view.Paint(hdc);
+    }
+    return true;
+}
+
+void ZQCWindowMgr::NotePainted(HWND window, const ZQCPage* view)
+{
+    if (const ZQCFrame* frame = view ? view->GetScrolledFrame() : nullptr)
+        m_lastPaint =
+            PaintedState{view, frame, frame->GetScrollPos(), frame->GetAbsRect(), GetClientRect(window)};
 }
 
 void ZQCWindowMgr::Relayout(LPARAM lParam)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class ZQCBrowserWindow;
+class ZQCContainer;
 class ZQCHttp;
 class ZQCMenuBar;
 class ZQCObject;
@@ -70,6 +71,10 @@ public:
 
     /// Asks for a paint. During a paint only a forced request counts, so that painting cannot loop.
     static void Redraw(bool force = false);
+    /// Asks for a paint after `content` scrolled and nothing else changed. When it is the current view's
+    /// scrolled frame and nothing else asks for a paint, the paint moves its pixels and paints only what
+    /// that uncovers and the scroll bar. UI thread only.
+    static void RedrawScrolled(const ZQCContainer& content);
     /// Does the paint that was asked for, at once. UI thread only.
     static void UpdateNow();
     /// Both of the above, for what must be seen before the handler goes on.
@@ -139,6 +144,20 @@ private:
     bool NoteKeyUp(WPARAM key);
     void OnPaint(HWND window);
 
+    /// What the last paint showed, only compared, never followed: a paint that finds all of it as it
+    /// was but the scroll position may move the pixels.
+    struct PaintedState {
+        const ZQCPage* view = nullptr;
+        const ZQCContainer* content = nullptr;
+        int scrollPos = 0;
+        RECT area;
+        RECT client;
+        bool operator==(const PaintedState&) const = default;
+    };
+
+    static bool PaintScrolled(HDC hdc, HWND window, ZQCPage& view, const PaintedState& last);
+    void NotePainted(HWND window, const ZQCPage* view);
+
     ZQCBrowserWindow* GetWindowAt(int index) const;
     std::vector<ZQCPage*> GetAllViews() const;
     void DestroyWindowAt(int index);
@@ -155,6 +174,7 @@ private:
     int m_nArrowRepeat = 0;
     /// The view in front when Enter went down, until it comes up again. Only compared, never followed.
     std::optional<const ZQCPage*> m_enterDownView;
+    std::optional<PaintedState> m_lastPaint;
 };
 
 /// The height that the system's task bar takes from the screen: none in full-screen mode.

@@ -85,6 +85,9 @@ public:
     virtual void SetSlideOffset(int /*x*/, int /*y*/) {}
     virtual void EndSlide() {}
     virtual ZQCFrame* GetCurFrame() const { return nullptr; }
+    /// The frame whose content is all that moves when it scrolls, with nothing painted over it but what
+    /// it paints itself; null when there is none. A paint after a mere scroll of it may move its pixels.
+    virtual const ZQCFrame* GetScrolledFrame() const { return nullptr; }
 
     /// Whether a control has reported its activation since the pen last went down.
     bool IsItemActivated() const { return m_fItemActivated; }

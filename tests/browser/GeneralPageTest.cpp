@@ -4,12 +4,17 @@
 #include "controls/ComboBox.h"
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
+#include "platform/window/Window.h"
 #include "support/UiTest.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 #include "ui/ViewCommand.h"
+
+#include <thread>
 
 namespace {
 
@@ -30,8 +35,16 @@ public:
         if (const auto* item = ItemAs<ItemPageCommand>(data)) command = *item;
     }
 
+    void Paint(HDC hdc) override
+    {
+        paintClips.push_back(GetClipBox(hdc));
+        ZQCGeneralPage::Paint(hdc);
+    }
+
     std::vector<int> pickedTabs;
     ItemPageCommand command;
+    /// The clip of each paint since the test last cleared it.
+    std::vector<RECT> paintClips;
 
 private:
     void OnCreate() override { Move(0, 0, GetPageSize().cx, GetPageSize().cy); }
@@ -106,6 +119,113 @@ TEST_F(GeneralPageTest, AnOpenListGetsThePenBeforeTheFrameBelowIt)
     ASSERT_TRUE(display.Click(u"甲").Click(u"丙").Run());
     EXPECT_EQ(box.GetSelectedItem()->m_strCaption, u"丙");
     EXPECT_FALSE(display.Shows(u"乙"));
+}
+
+/// A long page, and the screen after each paint beside what a full paint of the same state shows.
+class ScrollPaintTest : public GeneralPageTest {
+protected:
+    ScrollPaintTest()
+    {
+        LoadSkin();
+        for (int line = 0; line < 60; ++line)
+            AddText(article, Format(u"第%d行，一段足够长的文字，好让它折成两行或更多行", line));
+        display.Then([&] { article.FinishCalc(); });
+        EXPECT_TRUE(display.Run());
+    }
+
+    struct Shot {
+        std::vector<COLORREF> pixels;
+        std::vector<std::u16string> texts;
+        bool operator==(const Shot&) const = default;
+    };
+
+    Shot TakeShot() const
+    {
+        Shot shot;
+        const RECT screen = GetScreenRect();
+        for (int y = screen.top; y < screen.bottom; ++y) {
+            for (int x = screen.left; x < screen.right; ++x)
+                shot.pixels.push_back(display.Pixel({x, y}));
+        }
+        for (const ScreenText& text : display.Texts())
+            shot.texts.push_back(Format(u"%d,%d %s", text.rect.left, text.rect.top, text.text));
+        return shot;
+    }
+
+    /// Whether the paints since the last call all left part of the window alone.
+    bool WerePartial()
+    {
+        const RECT all = GetClientRect(ZQCWindowMgr::GetMainWindow());
+        const bool partial =
+            !pages.paintClips.empty() &&
+            std::ranges::none_of(pages.paintClips, [&](const RECT& clip) { return clip == all; });
+        pages.paintClips.clear();
+        return partial;
+    }
+
+    /// Checks what shows against a full paint, which it then leaves on the screen.
+    void ExpectAsFullPaint(const std::string& when)
+    {
+        const Shot shown = TakeShot();
+        ZQCWindowMgr::RedrawNow();
+        EXPECT_TRUE(shown == TakeShot()) << when;
+        pages.paintClips.clear();
+    }
+
+    ZQCFrame& article = AddFrame();
+};
+
+TEST_F(ScrollPaintTest, APenDragMovesThePixelsAndShowsWhatAFullPaintWould)
+{
+    int paintedPartly = 0;
+    display.PenDown({120, 260});
+    for (int step = 1; step <= 12; ++step) {
+        display.PenMove({120, 260 - 15 * step}).Then([&, step] {
+            paintedPartly += WerePartial();
+            ExpectAsFullPaint(Format("step %d at %d", step, article.GetScrollPos()));
+        });
+    }
+    display.PenUp({120, 80}).WaitUntil([&] { return !ZQCWindowMgr::FindTimer(&article, ToParam(&article)); });
+    ASSERT_TRUE(display.Run());
+    EXPECT_GE(paintedPartly, 10) << "all but the move that starts the drag";
+    EXPECT_LT(article.GetScrollPos(), -150);
+    ExpectAsFullPaint("after the flick");
+}
+
+TEST_F(ScrollPaintTest, AnythingElseAskedForBeforeThePaintGetsTheFullOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> between;
+        bool partial;
+    };
+    const ZQCContainer other;
+    const std::vector<Case> cases{
+        {"nothing", [] {}, true},
+        {"another scroll, which adds up",
+         [&] {
+             article.Scroll(-7);
+             ZQCWindowMgr::RedrawScrolled(article);
+         },
+         true},
+        {"a redraw from another thread", [] { std::thread([] { ZQCWindowMgr::Redraw(); }).join(); }, false},
+        {"a redraw", [] { ZQCWindowMgr::Redraw(); }, false},
+        {"a paint of the window", [] { InvalidateRect(ZQCWindowMgr::GetMainWindow()); }, false},
+        {"a scroll of another container", [&] { ZQCWindowMgr::RedrawScrolled(other); }, false},
+        {"a layout still to come", [&] { article.ClearReCalc(); }, false},
+    };
+
+    for (const Case& test : cases) {
+        display.Then([&] {
+            pages.paintClips.clear();
+            article.Scroll(-23);
+            ZQCWindowMgr::RedrawScrolled(article);
+            test.between();
+        });
+        ASSERT_TRUE(display.Run()) << test.name;
+        EXPECT_EQ(WerePartial(), test.partial) << test.name;
+        ExpectAsFullPaint(test.name);
+    }
 }
 
 class HomeFrameTest : public GeneralPageTest {

@@ -173,3 +173,9 @@ Bitmap ShrinkBitmap(const Bitmap& source, SIZE size, COLORREF key)
     }
     return result;
 }
+
+void ScrollDC(HDC hdc, int dy, const RECT& rect)
+{
+    const RECT dest = rect.Intersection(rect.Offset(0, dy));
+    BitBlt(hdc, dest, hdc, {dest.left, dest.top - dy});
+}

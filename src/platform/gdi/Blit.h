@@ -10,6 +10,10 @@ void BitBlt(HDC hdc, const RECT& dest, const Bitmap& source, POINT from = {});
 /// Copies from another context, `from` being counted from that one's origin.
 void BitBlt(HDC hdc, const RECT& dest, HDC source, POINT from = {});
 
+/// Moves the pixels of `rect` down by `dy`, or up when it is negative, within the rectangle. The part
+/// that they leave keeps its old pixels, for the caller to paint.
+void ScrollDC(HDC hdc, int dy, const RECT& rect);
+
 /// Stretches by repeating or dropping pixels, so no new colours arise.
 void StretchBlt(HDC hdc, const RECT& dest, const Bitmap& source, const RECT& from);
 

@@ -117,9 +117,13 @@ void DrawText(HDC hdc, std::u16string_view text, const RECT& rect, UINT format)
 
 void ExtTextOut(HDC hdc, int x, int y, std::u16string_view text)
 {
+    // Rows outside the clip are told before the text is measured, which a partial paint relies on.
+    const TEXTMETRIC metrics = GetTextMetrics(hdc);
+    const RECT clip = GetClipBox(hdc);
+    if (y + metrics.tmHeight + metrics.tmDescent <= clip.top || y - metrics.tmDescent >= clip.bottom) return;
+
     const SIZE size = GetTextExtentPoint(hdc, text);
     const RECT box = RECT::At(x, y, size.cx, size.cy);
-    const TEXTMETRIC metrics = GetTextMetrics(hdc);
     if (!RectVisible(hdc, box.Inflated(metrics.tmDescent, metrics.tmDescent))) return;
 
     const DeviceContext::State& state = hdc->GetState();

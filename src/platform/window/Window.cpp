@@ -287,10 +287,47 @@ void RegisterHotKey(HWND window, int key)
 
 // Painting
 
-void InvalidateRect(HWND window)
+namespace {
+
+/// `rect` none is the whole window.
+void Invalidate(HWND window, std::optional<RECT> rect)
 {
     const WindowPtr record = Find(window);
-    if (record && !record->needsPaint.exchange(true)) Desktop::Get().Wake();
+    if (!record) return;
+
+    bool wake = false;
+    {
+        const std::lock_guard lock(record->updateMutex);
+        const bool waiting = record->needsPaint.exchange(true);
+        if (!waiting)
+            record->updateRect = rect;
+        else if (record->updateRect && rect)
+            record->updateRect = record->updateRect->Union(*rect);
+        else
+            record->updateRect.reset();
+        wake = !waiting;
+    }
+    if (wake) Desktop::Get().Wake();
+}
+
+} // namespace
+
+void InvalidateRect(HWND window)
+{
+    Invalidate(window, std::nullopt);
+}
+
+void InvalidateRect(HWND window, const RECT& rect)
+{
+    Invalidate(window, rect);
+}
+
+RECT GetUpdateRect(HWND window)
+{
+    const WindowPtr record = Find(window);
+    if (!record) return {};
+    const RECT all = GetClientRect(window);
+    return record->paintRect ? record->paintRect->Intersection(all) : all;
 }
 
 void UpdateWindow(HWND window)

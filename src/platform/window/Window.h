@@ -123,6 +123,15 @@ void RegisterHotKey(HWND window, int key);
 /// another paint. Any thread.
 void InvalidateRect(HWND window);
 
+/// Asks for a WM_PAINT of a part of the window, in its own coordinates. The parts asked for before a
+/// paint add up to the smallest rectangle around them, and any request for the whole window makes it
+/// the whole window. Any thread.
+void InvalidateRect(HWND window, const RECT& rect);
+
+/// In WM_PAINT: the part of the window that this paint was asked for. The window's pixels are kept
+/// everywhere, so a paint may leave the rest alone.
+RECT GetUpdateRect(HWND window);
+
 /// Paints the window and its children now if they wait for a paint, and shows the result on the screen.
 /// Like every paint, it leaves out a window that is all behind others, and takes in any window that has
 /// been left out so and now shows.

@@ -5,6 +5,8 @@
 #include "platform/gdi/Shapes.h"
 #include "platform/system/Screen.h"
 
+#include <utility>
+
 namespace {
 
 /// Inverting keeps the caret in sight on any background.
@@ -31,7 +33,11 @@ bool Compositor::Paint(HWND outer)
     std::vector<HWND> painted;
     while (const WindowPtr window = NextToPaint(outer, painted)) {
         painted.push_back(window->handle);
-        window->needsPaint = false;
+        {
+            const std::lock_guard lock(window->updateMutex);
+            window->needsPaint = false;
+            window->paintRect = std::exchange(window->updateRect, std::nullopt);
+        }
         window->paintPutOff = false;
         window->painting = true;
         SendMessage(window->handle, WM_PAINT);

@@ -28,7 +28,10 @@ struct WindowRecord {
     bool paintPutOff = false; ///< It has waited for a paint while all of it was behind other windows.
     bool dying = false;
 
-    std::atomic<bool> needsPaint = true;
+    std::atomic<bool> needsPaint = true; ///< Set and cleared under updateMutex.
+    std::mutex updateMutex;
+    std::optional<RECT> updateRect; ///< Under updateMutex. What waits for a paint; none is all of it.
+    std::optional<RECT> paintRect;  ///< What the running paint was asked for; none is all of it.
 
     std::recursive_mutex surfaceMutex;
     std::shared_ptr<Bitmap> surface; ///< Under surfaceMutex. None until the window is first drawn on.
