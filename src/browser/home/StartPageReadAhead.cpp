@@ -14,7 +14,7 @@
 namespace {
 
 /// So few at a time that a stop is never kept waiting.
-constexpr size_t kGlyphsAtATime = 32;
+constexpr size_t kGlyphsAtATime = 16;
 
 std::unique_ptr<StartPageReadAhead> g_readAhead;
 
@@ -131,7 +131,10 @@ std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, B
     if (!g_readAhead) return std::nullopt;
     std::unique_lock lock(g_readAhead->m_lock);
     g_readAhead->m_published.wait(lock, [] { return g_readAhead->m_isPublished; });
-    const std::optional<Unpacked> unpacked = std::exchange(g_readAhead->m_unpacked, std::nullopt);
+    std::optional<Unpacked> unpacked = std::exchange(g_readAhead->m_unpacked, std::nullopt);
+    // The page is about to be painted. Glyphs that it still lacks are best rendered by its paint, with
+    // every helper, than here, in turns with it.
+    g_readAhead->m_thread.RequestStop();
     const bool isSame = unpacked && unpacked->path == path && unpacked->withPictures == withPictures &&
                         std::ranges::equal(unpacked->file, file);
     return isSame ? std::optional(std::move(unpacked->parts)) : std::nullopt;
