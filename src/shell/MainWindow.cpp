@@ -38,10 +38,14 @@ void OnCreate(HWND window)
     // The network is the longest wait of a start, so the start page is asked for before the rest is made.
     CGeneralView::AskForStartPageEarly();
 
-    // Reading the skin is the longest step of starting, so it goes on meanwhile on a thread of its own.
+    // Decoding the pictures of the skin and of the program is the longest step of starting, so it goes on
+    // meanwhile on a thread of its own. Nothing uses them before the skin is installed.
     std::shared_ptr<ZQCSkin::Contents> skin;
-    Thread skinReader;
-    skinReader.Start([&skin, wanted = ZQCOptions::GetInstance().m_strSkin] { skin = ZQCSkin::Read(wanted); });
+    Thread pictureReader;
+    pictureReader.Start([&skin, wanted = ZQCOptions::GetInstance().m_strSkin] {
+        LoadBuiltinImages();
+        skin = ZQCSkin::Read(wanted);
+    });
 
     ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
     manager.InitTextMetrics();
@@ -50,10 +54,9 @@ void OnCreate(HWND window)
     manager.CreateContextMenus();
     ZQCBookmarkStore::GetInstance().Load();
     ZQCBookmarkStore::GetInstance().CreateRecentFolder();
-    LoadBuiltinImages();
     CreateMainMenuBar();
     UpdateSplash();
-    skinReader.Join();
+    pictureReader.Join();
     ZQCSkin::GetInstance().Load(std::move(skin));
 
     manager.OpenWindow(u"掌上塔诺", nullptr);
