@@ -95,9 +95,17 @@ TEST_F(FavoriteViewTest, DeleteTakesTheTaskThatWasAskedAboutWhateverHappensBehin
         Engine().AddTask(server.Url(std::string("/") + name), std::u16string(1, *name) + u".zip",
                          {.start = false});
     Open();
+    // The screen may take the finished task off its list before the wait looks at it.
+    std::u16string started;
     const auto finishFirst = [&] {
-        display.WaitFor(u"是否删除？").Then([] { Engine().StartTask(0); });
-        display.WaitUntil([] { return Engine().GetState(0) == DownloadState::Done; }).Then([&] { Tick(); });
+        display.WaitFor(u"是否删除？").Then([&] {
+            started = Engine().GetFileName(0);
+            Engine().StartTask(0);
+        });
+        display.WaitUntil([&] {
+            return Engine().GetFileName(0) != started || Engine().GetState(0) == DownloadState::Done;
+        });
+        display.Then([&] { Tick(); });
     };
 
     display.Key(VK_DOWN);
