@@ -122,6 +122,8 @@ private:
     std::vector<Piece> GetLinesBetween(int top, int bottom) const;
     std::vector<Piece> GetLines() const;
     std::vector<Piece> GetLinesInView() const;
+    /// Those of the lines that the paint will draw.
+    void PrepareGlyphs(HDC hdc, POINT shift, std::span<const Piece> lines) const;
     /// From the parent's coordinates to the page's.
     POINT GetPageShift() const;
     /// Where a line's characters are, which is inside a link's margins.

@@ -2,6 +2,7 @@
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Options.h"
 #include "foundation/Scale.h"
+#include "platform/gdi/GlyphCache.h"
 #include "ui/Drawing.h"
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
@@ -120,15 +121,37 @@ void ZQCCtrlTextEx::Paint(HDC hdc)
 
     // A collapsed block shows whole lines only.
     const RECT parent = m_fInCollapsible && m_pParent ? m_pParent->GetAbsRect() : RECT{};
-    for (const Piece& line : GetLinesInView()) {
+    std::vector<Piece> lines = GetLinesInView();
+    std::erase_if(lines, [&](const Piece& line) {
         const RECT rect = GetTextRect(line, shift);
-        if (!parent.IsEmpty() && (rect.top < parent.top || rect.bottom > parent.bottom)) continue;
+        return !parent.IsEmpty() && (rect.top < parent.top || rect.bottom > parent.bottom);
+    });
+    PrepareGlyphs(hdc, shift, lines);
+
+    for (const Piece& line : lines) {
+        const RECT rect = GetTextRect(line, shift);
 
         if (ShowsFocus())
             FillRect(hdc, {rect.left - Scale(2), rect.top, rect.right + Scale(2), rect.bottom + Scale(2)},
                      state.crBack);
         PaintText(hdc, line.range, rect);
     }
+}
+
+// Glyphs that are new are rendered many at a time far sooner than a line at a time.
+void ZQCCtrlTextEx::PrepareGlyphs(HDC hdc, POINT shift, std::span<const Piece> lines) const
+{
+    GlyphCache& glyphs = GetFont()->GetGlyphs();
+    const RECT clip = GetClipBox(hdc);
+    std::vector<char32_t> characters;
+    for (const Piece& line : lines) {
+        if (!GetTextRect(line, shift).Intersects(clip)) continue;
+        glyphs.ForEachCharacter(TextOf(line.range), [&](char32_t character, int, int) {
+            characters.push_back(character);
+            return true;
+        });
+    }
+    glyphs.GetGlyphs(characters);
 }
 
 void ZQCCtrlTextEx::PaintText(HDC hdc, Range range, const RECT& rect) const
