@@ -122,6 +122,16 @@ TEST_F(LoadingTest, EveryFailureEndsTheLoadingWithAPrompt)
         EXPECT_TRUE(Open(server->Url("/a.gbza")).WaitFor(text).Click(u"确定").Run());
         EXPECT_FALSE(IsLoading());
     }
+
+    // So does a start page that was asked for before its view was made.
+    for (const auto& [server, text] : cases) {
+        g_strTabInfoUrl.Set(server->Url("/tabinfo.gbza"));
+        g_HomeTabList.ClearListBuilt();
+        CGeneralView::AskForStartPageEarly();
+        CGeneralView& start = Push(std::make_unique<CGeneralView>());
+        EXPECT_TRUE(display.WaitFor(text).Click(u"确定").Run());
+        EXPECT_TRUE(start.GetStatusBar()->IsHidden());
+    }
 }
 
 TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
@@ -151,24 +161,6 @@ TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
     EXPECT_EQ(hungUp.Wait(), WaitResult::Signalled);
     EXPECT_TRUE(display.RunUntil([&] { return waiting.GetStatusBar()->IsHidden(); }));
     EXPECT_EQ(silent.Requests().size(), 1);
-}
-
-TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewFailsAsTheViewsOwnRequestWould)
-{
-    const LoopbackPort refusing;
-    const ScriptedServer missing({HttpAnswer("", "", "404 Not Found")});
-    const ScriptedServer brokenOff({"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nxq1"});
-    const std::pair<const LoopbackPort*, std::u16string_view> cases[] = {
-        {&refusing, u"对方网站无应答。"}, {&missing, u"code:404"}, {&brokenOff, u"对方网站无应答。"}};
-
-    for (const auto& [server, text] : cases) {
-        g_strTabInfoUrl.Set(server->Url("/tabinfo.gbza"));
-        g_HomeTabList.ClearListBuilt();
-        CGeneralView::AskForStartPageEarly();
-        CGeneralView& start = Push(std::make_unique<CGeneralView>());
-        EXPECT_TRUE(display.WaitFor(text).Click(u"确定").Run());
-        EXPECT_TRUE(start.GetStatusBar()->IsHidden());
-    }
 }
 
 TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)
