@@ -28,14 +28,14 @@ constexpr int kTimerIdBits = 16;
 uintptr_t g_viewCount = 0;
 bool g_startedUp = false;
 
-/// Tells other programs which version is installed.
-/// Rewriting a file that stays the same would only wait for the disk: a truncated file is written out
-/// when it is closed.
+/// Tells other programs which version is installed. A file that already says so is left alone: rewriting
+/// it would only wait for the disk, since a truncated file is written out when it is closed.
 void WriteVersionFile()
 {
     const std::u16string path = GetAppDirectory() + u"thirdcfg.dat";
     const auto& version = kProgramVersion;
-    const std::string text = Format("version=%d.%d.%d.%d\r\n", version[0], version[1], version[2], version[3]);
+    const std::string text =
+        Format("version=%d.%d.%d.%d\r\n", version[0], version[1], version[2], version[3]);
     if (const std::optional<Bytes> written = GetFileData(path); written && AsText(*written) == text) return;
 
     ZQCLockedFile file;
