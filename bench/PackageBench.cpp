@@ -6,6 +6,7 @@
 #include "browser/home/HomeFrame.h"
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/PackagePresenter.h"
+#include "document/WritePackage.h"
 #include "document/compiled/PageElement.h"
 #include "foundation/ByteWriter.h"
 #include "platform/kernel/CodePage.h"
@@ -15,7 +16,6 @@
 #include <random>
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 namespace {
 
@@ -71,40 +71,13 @@ std::vector<ZQCPageElement> MakeStartPageElements()
     return elements;
 }
 
-Bytes Deflate(ByteView data)
-{
-    uLongf size = compressBound(data.size());
-    Bytes packed(size);
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-              data.size(), Z_DEFAULT_COMPRESSION);
-    packed.resize(size);
-    return packed;
-}
-
 /// Each page deflated as the portal does, behind its stated length.
-Bytes Pack(const std::vector<Bytes>& pages)
+Bytes PackAsThePortal(const std::vector<Bytes>& pages)
 {
-    std::vector<Bytes> parts;
-    for (const Bytes& page : pages) {
-        ByteWriter part;
-        part.U32(static_cast<uint32_t>(page.size()));
-        part.Append(Deflate(page));
-        parts.push_back(part.Release());
-    }
-    ByteWriter table;
-    uint32_t offset = 10 + 4 * static_cast<uint32_t>(parts.size());
-    for (const Bytes& part : parts) {
-        table.U32(1U << 28 | offset);
-        offset += static_cast<uint32_t>(part.size());
-    }
-    ByteWriter package;
-    package.Append(AsBytes(std::string_view("xq1\0", 4)));
-    package.U32(offset);
-    package.U16(static_cast<uint16_t>(parts.size()));
-    package.Append(table.View());
-    for (const Bytes& part : parts)
-        package.Append(part);
-    return package.Release();
+    std::vector<Part> parts;
+    for (const Bytes& page : pages)
+        parts.push_back(PagePart(AsText(page), {}, Z_DEFAULT_COMPRESSION));
+    return Pack(parts);
 }
 
 Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
@@ -117,7 +90,7 @@ Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
             elements[i].Write(page);
         pages.push_back(page.Release());
     }
-    return Pack(pages);
+    return PackAsThePortal(pages);
 }
 
 /// The start page with one tab, into which the saved page goes.
@@ -127,7 +100,7 @@ Bytes MakeTabList()
     tabs.AddChild(ElementId::PageData).NewAttr(AttrId::Label, u"首页").NewAttr(AttrId::Link, kHomeAddress);
     ByteWriter page;
     tabs.Write(page);
-    return Pack({page.Release()});
+    return PackAsThePortal({page.Release()});
 }
 
 struct Device : UiTest {
