@@ -4,8 +4,10 @@
 #include "shell/menu/ButtonBar.h"
 #include "shell/menu/MenuBar.h"
 #include "support/UiTest.h"
+#include "ui/FontMgr.h"
 #include "ui/ViewCommand.h"
 #include "ui/softkeys/CtrlProgress.h"
+#include "ui/softkeys/CtrlText.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,58 @@ TEST_F(KeypadToolsBarTest, TheStatusItemShowsBesideACaption)
     display.Run();
     EXPECT_TRUE(display.Shows(u"就绪"));
     EXPECT_TRUE(display.Shows(u"返回"));
+}
+
+TEST_F(KeypadToolsBarTest, TheStatusTextSitsAtTheLeftAndATipTakesTheRoomBesideIt)
+{
+    ZQCToolsBar& bar = page->CreateToolsBar();
+    bar.SetLeftButton(u"菜单", 1);
+    bar.SetRightButton(u"退出", 2);
+    bar.SetStatusText(u"0 K/秒");
+    bar.ShowTip(u"按(3)键切换窗口", Milliseconds{60'000});
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    const std::optional<ScreenText> status = display.FindText(u"0 K/秒");
+    const std::optional<ScreenText> tip = display.FindText(u"按(3)键切换窗口");
+    ASSERT_TRUE(status && tip);
+    EXPECT_LT(status->rect.left, ZQCToolsBar::GetKeyWidth() + 4);
+    EXPECT_LE(status->rect.right, tip->rect.left);
+    EXPECT_LE(tip->rect.right, 240 - ZQCToolsBar::GetKeyWidth());
+
+    // A status text that leaves the tip no room gives way while the tip shows.
+    bar.SetStatusText(u"一二三四五六七");
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    EXPECT_TRUE(display.Shows(u"按(3)键切换窗口"));
+    EXPECT_FALSE(display.Shows(u"一二三四五六七"));
+    bar.ShowTip(u"", Milliseconds{1});
+    EXPECT_TRUE(display.RunUntil([&] { return !ZQCWindowMgr::IsObjectAlive(&bar); }));
+    EXPECT_TRUE(display.Shows(u"一二三四五六七"));
+}
+
+TEST_F(ToolsBarTest, ALabelAddsItsPaddingOnceToItsText)
+{
+    ZQCCtrlText& label = *page->AddChild(std::make_unique<ZQCCtrlText>());
+    label.SetText(u"就绪");
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    const int text = ZQCFontMgr::GetInstance().GetTextExtent(label.m_nFontCode, kFontPlain, u"就绪");
+    EXPECT_EQ(label.GetItemRect().Width(), text + label.m_Style.nSpacing + label.m_Style.nMargin);
+}
+
+TEST_F(ToolsBarTest, WithoutABarColourTheTipTakesTheCurrentColours)
+{
+    bar.SetSingleKey();
+    bar.ShowTip(u"提示", Milliseconds{60'000});
+    ZQCWindowMgr::Redraw();
+    display.Run();
+    const std::optional<ScreenText> tip = display.FindText(u"提示");
+    ASSERT_TRUE(tip);
+    bool hasWhite = false;
+    for (int x = tip->rect.left; x < tip->rect.right; ++x)
+        for (int y = tip->rect.top; y < tip->rect.bottom; ++y)
+            hasWhite = hasWhite || display.Pixel({x, y}) == RGB(255, 255, 255);
+    EXPECT_FALSE(hasWhite);
 }
 
 TEST_F(ToolsBarTest, TipsOfTwoBarsBothRunOut)

@@ -27,8 +27,8 @@ void ZQCCtrlText::ReCalc(HDC hdc, bool force)
 
     const FontScope font(hdc, FontOf(*this));
     const SIZE text = GetTextExtentPoint(hdc, m_strText);
-    const int width = m_nMaxWidth == kAutomatic ? text.cx + 2 * GetPadding() : m_nMaxWidth;
-    const int height = m_nFixedHeight == kAutomatic ? text.cy + 2 * GetPadding() : m_nFixedHeight;
+    const int width = m_nMaxWidth == kAutomatic ? text.cx + GetPadding() : m_nMaxWidth;
+    const int height = m_nFixedHeight == kAutomatic ? text.cy + GetPadding() : m_nFixedHeight;
     SetItemRect(m_rcItem.left, m_rcItem.top, width, height);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/softkeys/CtrlProgress.h"
 #include "ui/softkeys/CtrlText.h"
 
+#include <algorithm>
 #include <utility>
 
 ZQCToolsBar::ZQCToolsBar(bool singleKey) : ZQCObject(ObjectType::ToolsBar), m_fSingleKey(singleKey)
@@ -188,20 +189,38 @@ void ZQCToolsBar::Paint(HDC hdc)
     RECT middle = GetAbsRect();
     const ZQCDrawnWidget background = PaintBackground(hdc, middle);
     PaintPressedKey(hdc, middle);
-    const ScopedTextState colors(hdc, background.state, kWhite);
 
-    if (ZQCObject* item = GetShownItem()) {
+    ZQCObject* item = GetShownItem();
+    if (item) {
         middle.left += GetKeyWidth();
         if (!m_fSingleKey) middle.right -= GetKeyWidth();
-        m_pStatusLabel->m_nMaxWidth = middle.Width();
-        m_pStatusLabel->m_nFixedHeight = middle.Height();
-        item->SetRect(middle);
-        item->Paint(hdc);
     }
+    const RECT tip = item ? PaintStatusItem(hdc, *item, middle, background) : middle;
 
     const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
     PaintKeys(hdc);
-    DrawText(hdc, m_strTip, middle, DT_CENTER | DT_VCENTER);
+    if (m_strTip.empty()) return;
+    const ScopedTextState colors(hdc, background.state);
+    DrawText(hdc, m_strTip, tip, DT_CENTER | DT_VCENTER);
+}
+
+RECT ZQCToolsBar::PaintStatusItem(HDC hdc, ZQCObject& item, const RECT& middle,
+                                  const ZQCDrawnWidget& background)
+{
+    // The label sizes itself to its text from the area's top-left corner; a tip takes the room to its
+    // right, and where the tip does not fit there the item gives way until the tip runs out.
+    item.SetRect(middle);
+    item.ReCalc(hdc, true);
+    RECT free = middle;
+    free.left = std::min(item.GetItemRect().right, middle.right);
+    if (!m_strTip.empty()) {
+        const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
+        if (GetTextExtentPoint(hdc, m_strTip).cx > free.Width()) return middle;
+    }
+
+    const ScopedTextState colors(hdc, background.state, kWhite);
+    item.Paint(hdc);
+    return free;
 }
 
 void ZQCToolsBar::PaintPressedKey(HDC hdc, const RECT& bar) const

@@ -80,6 +80,8 @@ private:
     ZQCObject* FindItemAt(int x, int y) const;
     void Fire(SoftKeyAction action);
     void OpenMenu(ZQCMenuBar& menu);
+    /// Paints the item in the middle area and returns the part of it that is left for a tip.
+    RECT PaintStatusItem(HDC hdc, ZQCObject& item, const RECT& middle, const ZQCDrawnWidget& background);
     void PaintPressedKey(HDC hdc, const RECT& bar) const;
     void PaintKeys(HDC hdc);
     void OnTipTimer();
