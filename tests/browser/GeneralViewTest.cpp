@@ -1,5 +1,6 @@
 #include "browser/GeneralView.h"
 
+#include "browser/loading/AttachmentPage.h"
 #include "controls/CtrlAnchor.h"
 #include "controls/CtrlButton.h"
 #include "controls/text/CtrlTextEx.h"
@@ -99,6 +100,28 @@ TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
         ZQCDownloadMgr::GetInstance().RemoveAllTasks();
     }
     Manager().CloseWindow(Manager().FindFavoriteWindow());
+    ZQCDownloadMgr::DestroyInstance();
+}
+
+TEST_F(GeneralViewTest, TheAttachmentPageNamesTheFileThatIsSaved)
+{
+    const std::pair<std::string, std::u16string_view> cases[] = {
+        {"attachment; filename=\"../../x\"", u"x"},
+        {"attachment; filename=\"a:b.zip\"", u"a_b.zip"},
+        {"attachment; filename=..", u"noname.dat"},
+        {"", u"noname.zip"},
+    };
+    view.AddNewFrame();
+    for (const auto& [disposition, saved] : cases) {
+        ShowAttachmentPage(view, {.address = u"http://127.0.0.1:1/", .disposition = disposition});
+        ZQCWindowMgr::Redraw();
+        display.Run();
+        EXPECT_TRUE(display.Shows(u"文件名: " + std::u16string(saved))) << disposition;
+        view.OnCommand(ViewCommand::DownloadAttachment);
+        EXPECT_EQ(ZQCDownloadMgr::GetInstance().GetFileName(0), saved);
+        ZQCDownloadMgr::GetInstance().RemoveAllTasks();
+        Manager().CloseWindow(Manager().FindFavoriteWindow());
+    }
     ZQCDownloadMgr::DestroyInstance();
 }
 

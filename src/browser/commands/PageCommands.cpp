@@ -3,6 +3,7 @@
 #include "browser/GeneralView.h"
 #include "browser/commands/Screens.h"
 #include "browser/home/HomeFrame.h"
+#include "browser/loading/AttachmentPage.h"
 #include "controls/fields/EditField.h"
 #include "controls/text/FindBar.h"
 #include "foundation/GlobalStrings.h"
@@ -171,10 +172,8 @@ void DownloadAttachment(CGeneralView& view)
     const ZQCFrame* frame = view.GetCurFrame();
     if (!frame) return;
     const OfferedFile& attachment = frame->m_offeredFile;
-    const std::u16string name =
-        attachment.m_strAttachName.empty() ? u"noname.zip" : attachment.m_strAttachName;
     ZQCDownloadMgr& downloads = ZQCDownloadMgr::GetInstance();
-    downloads.AddTask(attachment.m_strAttachUrl, name,
+    downloads.AddTask(attachment.m_strAttachUrl, GetAttachmentSaveName(attachment.m_strAttachName),
                       {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
     downloads.SaveList();
     ShowDownloadsWindow();

@@ -6,6 +6,7 @@
 #include "foundation/Text.h"
 #include "layout/Frame.h"
 #include "platform/kernel/CodePage.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "ui/ViewCommand.h"
 
 #include <memory>
@@ -52,6 +53,11 @@ std::u16string AttachmentOffer::GetFileName() const
     return suggested.empty() ? GetLastPart(address) : suggested;
 }
 
+std::u16string GetAttachmentSaveName(std::u16string_view attachName)
+{
+    return MakeSafeFileName(attachName.empty() ? u"noname.zip" : attachName);
+}
+
 void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer)
 {
     const std::u16string name = offer.GetFileName();
@@ -60,8 +66,9 @@ void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer)
 
     ZQCFrame& frame = view.AddNewFrame();
     frame.SetURL(offer.address);
-    for (const std::u16string& line : {std::u16string(u"是否下载附件?"), u"文件名: " + name,
-                                       Format(u"类型: %s", type.empty() ? kUnknown : type), u"大小: " + size})
+    for (const std::u16string& line :
+         {std::u16string(u"是否下载附件?"), u"文件名: " + GetAttachmentSaveName(name),
+          Format(u"类型: %s", type.empty() ? kUnknown : type), u"大小: " + size})
         frame.AddChild(std::make_unique<ZQCCtrlTextEx>(line));
     frame.ClearReCalc();
 

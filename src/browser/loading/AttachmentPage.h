@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CGeneralView;
 
@@ -15,6 +16,9 @@ struct AttachmentOffer {
     std::string contentType;
     int64_t length = 0; ///< 0 when it is unknown.
 };
+
+/// The name in the download folder under which an attachment offered as `attachName` is saved.
+std::u16string GetAttachmentSaveName(std::u16string_view attachName);
 
 /// Adds a page that asks whether to download it.
 void ShowAttachmentPage(CGeneralView& view, const AttachmentOffer& offer);

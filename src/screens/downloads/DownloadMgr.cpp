@@ -14,17 +14,6 @@ namespace {
 
 std::unique_ptr<ZQCDownloadMgr> g_downloads;
 
-/// A server chose the name, so nothing in it may act as part of a path.
-std::u16string MakeSafeName(std::u16string_view path)
-{
-    constexpr std::u16string_view kReserved = u":*?\"<>|";
-
-    std::u16string name(path.substr(path.find_last_of(u"\\/") + 1));
-    std::ranges::replace_if(
-        name, [&](char16_t c) { return c < u' ' || kReserved.find(c) != kReserved.npos; }, u'_');
-    return name.find_first_not_of(u". ") == name.npos ? u"noname.dat" : name;
-}
-
 /// The sizes are a server's word, and their sums or products need not fit an integer.
 int PercentOf(double received, double total)
 {
@@ -43,6 +32,16 @@ void StopAndDeleteFiles(ZQCDownloadTask& task)
 std::u16string GetDownloadFolder()
 {
     return GetAppDirectory() + u"Download\\";
+}
+
+std::u16string MakeSafeFileName(std::u16string_view name)
+{
+    constexpr std::u16string_view kReserved = u":*?\"<>|";
+
+    std::u16string safe(name.substr(name.find_last_of(u"\\/") + 1));
+    std::ranges::replace_if(
+        safe, [&](char16_t c) { return c < u' ' || kReserved.find(c) != kReserved.npos; }, u'_');
+    return safe.find_first_not_of(u". ") == safe.npos ? u"noname.dat" : safe;
 }
 
 ZQCDownloadMgr& ZQCDownloadMgr::GetInstance()
@@ -71,7 +70,7 @@ int ZQCDownloadMgr::AddTask(std::u16string_view url, std::u16string_view savePat
     auto task =
         std::make_unique<ZQCDownloadTask>(ZQCDownloadRecord{.id = options.id,
                                                             .url = std::u16string(url),
-                                                            .path = MakeFreePath(MakeSafeName(savePath)),
+                                                            .path = MakeFreePath(MakeSafeFileName(savePath)),
                                                             .cookie = options.cookie});
     if (options.start) task->Stop(DownloadState::Waiting);
     const int index = options.atFront ? 0 : GetCount();

@@ -9,6 +9,10 @@ class ZQCPage;
 /// Where downloads and saved pictures go. Ends with a backslash.
 std::u16string GetDownloadFolder();
 
+/// The name in the download folder that a download offered as `name` is saved under, before a number
+/// keeps it apart from the files already there. A server chose `name`, so nothing in it acts as a path.
+std::u16string MakeSafeFileName(std::u16string_view name);
+
 /// The particulars of a new download: `AddTask(url, name, {.cookie = cookie})`.
 struct ZQCDownloadOptions {
     static constexpr int kNoId = -1;
