@@ -81,30 +81,31 @@ void OnActivate(HWND window, WPARAM state)
         PostMessage(window, WM_AFTER_ACTIVATE);
 }
 
-bool IsInstallerPackage(std::u16string_view name)
+bool IsInstallerPackage(std::u16string_view path)
 {
     constexpr std::u16string_view kExtension = u".cab";
-    return name.size() > kExtension.size() && IsEndsWithNoCase(name, kExtension);
+    return path.size() > kExtension.size() && IsEndsWithNoCase(path, kExtension);
 }
 
-void OnDownloadDone(HWND window, const std::u16string* name, bool isPicture)
+/// `path` names the saved file in full, as the prompts show it.
+void OnDownloadDone(HWND window, const std::u16string* path, bool isPicture)
 {
     ZQCWindowMgr& manager = ZQCWindowMgr::GetInstance();
     ZQCWindowMgr::SendCall(manager.GetTopView(manager.FindFavoriteWindow()), WM_REFRESH_VIEW);
-    if (!name) return;
+    if (!path) return;
 
-    if (IsInstallerPackage(*name))
-        ShowPromptForWindow(window, *name, Format(u"文件%s下载成功，是否安装？", *name), PromptStyle::YesNo);
+    if (IsInstallerPackage(*path))
+        ShowPromptForWindow(window, *path, Format(u"文件%s下载成功，是否安装？", *path), PromptStyle::YesNo);
     else if (isPicture)
-        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载图片列表中。", *name));
+        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载图片列表中。", *path));
     else
-        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载文件列表中。", *name));
+        ShowPrompt(nullptr, Format(u"文件%s下载成功，并保存至下载文件列表中。", *path));
 }
 
-void OnInstallAnswer(PromptAnswer answer, const std::u16string& name)
+void OnInstallAnswer(PromptAnswer answer, const std::u16string& path)
 {
-    if (answer == PromptAnswer::Yes && !StartInstaller(GetDownloadFolder() + name))
-        ShowPrompt(nullptr, Format(u"无法安装%s。", name), PromptStyle::Error);
+    if (answer == PromptAnswer::Yes && !StartInstaller(path))
+        ShowPrompt(nullptr, Format(u"无法安装%s。", path), PromptStyle::Error);
 }
 
 /// Acts on what concerns the whole program. An answer ends the message; without one it goes on to the

@@ -122,7 +122,8 @@ TEST_F(DownloadMgrTest, FailuresFreeTheirSlotsAndSuccessesAreFiled)
     Downloads().AddTask(nginx.Url("/file?e"), u"x.tmp");
     ASSERT_TRUE(RunUntil({Done, Error, Error, Error, Done}));
 
-    EXPECT_THAT(announced, ElementsAre("photo.JPG 1", "x.tmp 0"));
+    const std::u16string folder = GetDownloadFolder();
+    EXPECT_THAT(announced, ElementsAre(Format("%sphoto.JPG 1", folder), Format("%sx.tmp 0", folder)));
     EXPECT_EQ(ZQCFavoriteStore::GetInstance().GetAt(1)->GetType(), ItemType::SavedPicture);
     Downloads().RemoveFinishedTask(0);
     EXPECT_EQ(device.ReadAppFile("Download/x.tmp"), "content");

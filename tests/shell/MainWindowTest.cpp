@@ -4,6 +4,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/window/Input.h"
 #include "platform/window/Window.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/stores/Clipboard.h"
 #include "shell/Startup.h"
 #include "shell/WindowMgr.h"
@@ -59,9 +60,14 @@ TEST_F(MainWindow, AFinishedDownloadIsReportedAndOnlyAPackageIsOfferedToTheInsta
 
     const auto expectSilence = [&] { EXPECT_FALSE(display.Shows(u"提示信息")); };
     device.WriteAppFile("Download/a.CAB", "package");
-    FinishDownload(u"a.CAB").Then(Expect(u"是否安装")).Click(u"是").Then(expectSilence);
-    FinishDownload(u"gone.cab").Click(u"否").Then(expectSilence);
-    FinishDownload(u"gone.cab").Click(u"是").WaitFor(u"无法安装gone.cab");
+    const std::u16string package = GetDownloadFolder() + u"a.CAB";
+    FinishDownload(package)
+        .Then(Expect(u"文件" + package + u"下载成功，是否安装？"))
+        .Click(u"是")
+        .Then(expectSilence);
+    const std::u16string gone = GetDownloadFolder() + u"gone.cab";
+    FinishDownload(gone).Click(u"否").Then(expectSilence);
+    FinishDownload(gone).Click(u"是").WaitFor(u"无法安装").Then(Expect(u"无法安装" + gone));
     RunProgram();
 }
 

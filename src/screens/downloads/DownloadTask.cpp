@@ -108,14 +108,14 @@ void ZQCDownloadTask::Finish(bool isWhole)
 void ZQCDownloadTask::Announce() const
 {
     const bool isPicture = IsImageFileName(m_record.path);
-    const auto name = std::make_shared<const std::u16string>(m_record.fileName);
+    const auto path = std::make_shared<const std::u16string>(m_record.path);
 
     // The download screen hears of the record at once, and may remove this task.
     const int index = ZQCFavoriteStore::GetInstance().Add({.isPicture = isPicture,
                                                            .id = m_record.id,
                                                            .path = m_record.path,
-                                                           .fileName = *name,
+                                                           .fileName = m_record.fileName,
                                                            .extra = m_record.extraText});
     if (index >= 0)
-        PostMessage(ZQCWindowMgr::GetMainWindow(), WM_DOWNLOAD_DONE, ToParam(name.get()), isPicture, name);
+        PostMessage(ZQCWindowMgr::GetMainWindow(), WM_DOWNLOAD_DONE, ToParam(path.get()), isPicture, path);
 }
