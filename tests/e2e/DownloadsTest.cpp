@@ -54,8 +54,13 @@ protected:
 
     AssertionResult WaitUntilAnnounced(int file)
     {
-        AssertionResult announced = drive->Wait(Name(file) + "下载成功");
-        return announced ? drive->Click("确定") : announced;
+        // The notice names the saved file by its path, which may break across lines.
+        if (AssertionResult announced = drive->Wait("下载成功"); !announced) return announced;
+        std::string shown;
+        for (const Drive::Text& line : drive->Texts())
+            shown += line.text;
+        if (shown.find(Name(file) + "下载成功") == shown.npos) return testing::AssertionFailure() << shown;
+        return drive->Click("确定");
     }
 
     /// A download from the first byte all but stops after 20K; only a request for the rest gets it.
