@@ -24,21 +24,17 @@ std::string RepairText(std::string_view text)
 /// A longer word is shown in parts rather than held.
 constexpr size_t kMaxHeldWord = 64;
 
-bool IsLatinWordCharacter(char16_t c)
-{
-    return c > u' ' && c <= u'~';
-}
-
 bool IsWhiteSpace(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-/// Where the Latin word that a piece may have cut begins, with the white space before it.
+/// Where the word that a piece may have cut begins, with the white space before it. Chinese text runs on
+/// without blanks, so its lines are held as words too: each run is a control of its own.
 size_t FindCutWord(std::u16string_view text)
 {
     size_t start = text.size();
-    while (start > 0 && IsLatinWordCharacter(text[start - 1]))
+    while (start > 0 && !IsWhiteSpace(text[start - 1]))
         --start;
     if (text.size() - start > kMaxHeldWord) return text.size();
     while (start > 0 && IsWhiteSpace(text[start - 1]))

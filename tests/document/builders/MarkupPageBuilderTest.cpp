@@ -68,7 +68,7 @@ TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndAWordThatAPieceCutsStaysWho
     const std::pair<std::string, std::u16string> pieces[] = {
         {"<wml><p>one two thr", u"/one two"},
         {"ee\n  fo", u"/one two three"},
-        {"ur 中", u"/one two three four 中"},
+        {"ur 中", u"/one two three four"},
         {"文" + std::string(70, 'x'), u"/one two three four 中文" + std::u16string(70, u'x')},
         {"</p></wml>", u"/one two three four 中文" + std::u16string(70, u'x')},
     };
