@@ -9,6 +9,9 @@ class ZQCFrame;
 /// level: FindFirst, FindNext and HasNext see only the first record of each.
 class ZQCMarkupDocHandler : public ZQCDocHandler {
 public:
+    /// An element of interest is being collected, and takes the text that comes.
+    bool IsCollecting() const { return GetLevel() >= 0; }
+
     void Reset() override;
 
     /// Of the first record of that name on the deepest level that has one.

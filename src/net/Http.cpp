@@ -57,7 +57,12 @@ NetResult ZQCHttp::DownLoad(std::u16string_view url, const ZQCHttpOptions& optio
         return NetResult::Cancelled;
     }
     EndJob();
-    if (url.empty()) return NetResult::Failed;
+    if (url.empty()) {
+        // The request that this one cut short is gone, and nothing is left to wait for.
+        const std::lock_guard lock(m_state);
+        m_job.reset();
+        return NetResult::Failed;
+    }
 
     const std::shared_ptr<Job> job = Start(url, options);
     if (!async) {

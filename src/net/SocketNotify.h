@@ -21,8 +21,9 @@ struct ZQCSOCKETNOTIFY {
     static constexpr int64_t kUnknownLength = -1;
 
     Code dwCode = SOCK_OK;
-    /// SOCK_HEADER: the size of the whole resource, or kUnknownLength. SOCK_DATA: the position reached in
-    /// it. SOCK_ERR_SOCKET and SOCK_FAIL: the last socket error, or 0.
+    /// SOCK_HEADER: the size of the whole resource, or kUnknownLength. SOCK_DATA of a piece: the position
+    /// reached in it; of a complete body: the bytes that this response brought. SOCK_ERR_SOCKET and
+    /// SOCK_FAIL: the last socket error, or 0.
     int64_t dwValue = 0;
     /// In the SOCK_DATA of a complete body in memory, its length. Otherwise 0.
     int64_t dwExtra = 0;

@@ -26,11 +26,12 @@ std::optional<uint16_t> ParsePort(std::string_view text)
     return port == 0 ? ZQCUrl::kDefaultPort : port;
 }
 
+/// A request line holds printable ASCII alone. A server reads an escaped byte as the byte itself.
 std::string ToRequestPath(std::string_view text)
 {
     std::string path = text.starts_with('/') ? "" : "/";
     for (const char byte : text.substr(0, text.find('#'))) {
-        if (IsBlankOrControl(byte))
+        if (IsBlankOrControl(byte) || static_cast<unsigned char>(byte) > '~')
             path += PercentEscapeByte(byte);
         else
             path += byte;

@@ -25,7 +25,7 @@ struct ZQCUrl {
     bool operator==(const ZQCUrl&) const = default;
 
     std::string host;
-    /// With the query and without the fragment. Blanks and control bytes are escaped.
+    /// With the query and without the fragment. Blanks, control bytes and bytes beyond ASCII are escaped.
     std::string path = "/";
     uint16_t port = kDefaultPort;
     /// Written with "https://". It is fetched in the clear all the same.

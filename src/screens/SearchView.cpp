@@ -70,22 +70,24 @@ std::optional<int> SearchOf(const ItemListRow* row)
     return row->choice & ~kChoiceRow;
 }
 
-/// Escapes blanks, control characters and those in `reserved`. Non-ASCII text is the loader's to encode.
-std::u16string Escape(std::u16string_view text, std::u16string_view reserved)
+/// The words' bytes in the ANSI code page, where blanks, control characters, bytes beyond ASCII and the
+/// characters of `reserved` are escaped, so that the address can stand in a request line as it is.
+std::u16string Escape(std::u16string_view text, std::string_view reserved)
 {
-    std::u16string escaped;
-    for (const char16_t c : text) {
-        if (c <= u' ' || reserved.find(c) != std::u16string_view::npos)
-            escaped += AnsiToWide(PercentEscapeByte(static_cast<char>(c)));
+    std::string escaped;
+    for (const char byte : WideToAnsi(text)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code <= ' ' || code >= 0x7F || reserved.find(byte) != std::string_view::npos)
+            escaped += PercentEscapeByte(byte);
         else
-            escaped += c;
+            escaped += byte;
     }
-    return escaped;
+    return AnsiToWide(escaped);
 }
 
 std::u16string MakeSearchAddress(int search, std::u16string_view words)
 {
-    return g_strSearchUrls[search] + Escape(words, u"&#+%");
+    return g_strSearchUrls[search] + Escape(words, "&#+%");
 }
 
 /// False for the characters of the phone's own keys: the digits, * and #.

@@ -220,6 +220,13 @@ TEST_F(CancelTest, ANewRequestEndsTheOldOneWithoutANoticeAndFreesItsFile)
     EXPECT_EQ(Fetch(server.Url()), NetResult::Success);
     EXPECT_EQ(earlier.Codes(), "2");
     EXPECT_TRUE(DeleteFile(FilePath()));
+
+    // An empty address starts nothing, so what it cut short leaves nothing to wait for.
+    http.DownLoad(silent.Url(), {.target = &earlier});
+    silent.WaitForRequests(2);
+    EXPECT_EQ(http.DownLoad(u""), NetResult::Failed);
+    EXPECT_EQ(http.Wait(), NetResult::Success);
+    EXPECT_EQ(earlier.Codes(), "2 2");
 }
 
 TEST_F(CancelTest, AThousandAtRandomMomentsLeaveNothingBehind)

@@ -27,7 +27,7 @@ TEST_F(DownloadTest, ComesThroughAProxyInRanges)
     ASSERT_EQ(FetchToFile(nginx.Url("/big"), ""), NetResult::Success);
     EXPECT_TRUE(FileContent() == content);
     EXPECT_EQ(target.Codes(), "2 5 3 2 5 3 2 5 3 0");
-    EXPECT_EQ(target.notices.end()[-2].dwValue, 700000);
+    EXPECT_EQ(target.notices.end()[-2].dwValue, 700000 - 614400);
     EXPECT_THAT(proxy.ReadLog(), HasSubstr("GET http://" + nginx.Address() + "/big HTTP/1.1"));
 
     Fetch(nginx.Url("/big"), {.headerOnly = true});
@@ -47,7 +47,9 @@ TEST_F(DownloadTest, ResumesWhereTheFileEndsAndKnowsAWholeOne)
         EXPECT_TRUE(FileContent() == content);
         EXPECT_EQ(target.Codes(), "2 5 3 0");
         EXPECT_EQ(target.notices[1].dwValue, 700000);
-        EXPECT_GE(target.notices[2].dwValue, present);
+        // A whole file brings no piece, only the end of an empty body.
+        EXPECT_GE(target.notices[2].dwValue, present < content.size() ? present : 0);
+        EXPECT_EQ(target.notices.end()[-2].dwValue, 700000 - present);
     }
     EXPECT_THAT(nginx.ReadLog(), StartsWith("GET /big HTTP/1.1 bytes=1000- 206\n"));
     EXPECT_EQ(http.GetStatusCode(), 416);

@@ -18,6 +18,7 @@ TEST(HttpUrl, SplitsHostPortAndPath)
         {"ftp://f/x", {}},
         {"http://h:65616/", {}},
         {"http://h\r\nX/", {}},
+        {"h/\xD6\xD0 \x7F~?q=\xFF", ZQCUrl{"h", "/%D6%D0%20%7F~?q=%FF"}},
     };
     for (const auto& [text, url] : cases)
         EXPECT_EQ(ZQCUrl::Parse(text), url) << text;

@@ -57,10 +57,10 @@ TEST_P(SearchViewTest, WordsAreSearchedForAndSuggestedNextTime)
 
 TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
 {
-    Search(u"c++ & c# 100% 塔诺");
+    Search(u"c++ & c# 100% 塔诺\x7F");
     Search(u"www.company.com");
     Search(u"www.company.com/?a=%41&b#c");
-    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20塔诺",
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20%CB%FE%C5%B5%7F",
                                     u"www.company.com", u"www.company.com/?a=%41&b#c"));
 }
 
@@ -114,7 +114,7 @@ TEST_P(SearchViewTest, APhraseIsPastedFromTheClipboardScreen)
     ZQCWindowMgr::PostCall(Manager().GetCurrentView(), WM_COMMAND, EditCommand::Paste);
     display.Click(u"塔诺").WaitFor(u"a塔诺").Click(u"图片搜索");
     Run();
-    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[2] + u"a塔诺%20b"));
+    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[2] + u"a%CB%FE%C5%B5%20b"));
 }
 
 } // namespace

@@ -119,9 +119,10 @@ void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, s
 
 // Text and pictures
 
-ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text)
+ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, char16_t shownBefore)
 {
-    const std::u16string line = JoinLines(text);
+    const std::u16string line =
+        shownBefore ? JoinLines(shownBefore + std::u16string(text)).substr(1) : JoinLines(text);
     return line.empty() || IsFull() ? nullptr : AddToLine(MakeContent<ZQCCtrlTextEx>(line));
 }
 

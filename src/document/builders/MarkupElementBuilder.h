@@ -29,8 +29,9 @@ public:
 
     /// Builds the element that is ending, and the first one inside it.
     void BuildMarkupElement();
-    /// Null for a text that is all white space.
-    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text);
+    /// Null for a text that is all white space. `shownBefore` is the last character of the run just before
+    /// it when both come from one stretch of text: it decides whether a blank stands between them.
+    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, char16_t shownBefore = 0);
 
 private:
     /// What the inside of an anchor adds up to.

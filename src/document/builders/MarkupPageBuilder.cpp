@@ -21,6 +21,27 @@ std::string RepairText(std::string_view text)
     return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
 }
 
+/// A longer word is shown in parts rather than held.
+constexpr size_t kMaxHeldWord = 64;
+
+bool IsWhiteSpace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+/// Where the word that a piece may have cut begins, with the white space before it. Chinese text runs on
+/// without blanks, so its lines are held as words too: each run is a control of its own.
+size_t FindCutWord(std::u16string_view text)
+{
+    size_t start = text.size();
+    while (start > 0 && !IsWhiteSpace(text[start - 1]))
+        --start;
+    if (text.size() - start > kMaxHeldWord) return text.size();
+    while (start > 0 && IsWhiteSpace(text[start - 1]))
+        --start;
+    return start;
+}
+
 } // namespace
 
 MarkupPageBuilder::MarkupPageBuilder(ZQCPage& page, ZQCFrame& frame, std::u16string listPickUrl)
@@ -48,7 +69,10 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
     if (m_prologue) m_prologue->append(AsText(piece));
 
     const bool isSound = m_parser->Parse(piece, isLast) || ParseRepaired(isLast);
-    if (isSound && !isLast) return;
+    if (isSound && !isLast) {
+        ShowArrivedText();
+        return;
+    }
     if (!isSound) DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
     FlushText();
     m_parser.reset();
@@ -99,6 +123,18 @@ void MarkupPageBuilder::OnMarkupCharacterData(std::u16string_view text)
     m_text += text;
 }
 
+/// A page that stalls shows what has come of its text, all but a word that may go on in the next piece.
+/// The text of an element of interest waits for its end, where it is built.
+void MarkupPageBuilder::ShowArrivedText()
+{
+    if (m_handler.IsCollecting()) return;
+    const size_t cut = FindCutWord(m_text);
+    if (cut == 0) return;
+    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), m_shownBefore);
+    m_shownBefore = m_text[cut - 1];
+    m_text.erase(0, cut);
+}
+
 void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 {
     for (const auto& [name, value] : attributes) {
@@ -113,6 +149,7 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text);
+    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text, m_shownBefore);
     m_text.clear();
+    m_shownBefore = 0;
 }

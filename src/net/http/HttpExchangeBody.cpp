@@ -131,8 +131,9 @@ NetResult ZQCHttpExchange::ReadBody(Extent& extent)
     else if (isRange && count != extent.length)
         return NetResult::Failed;
 
+    // The pieces told the position reached; the end tells how much this body brought.
     Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_DATA,
-            .dwValue = m_position,
+            .dwValue = count,
             .dwExtra = IsToFile() ? 0 : m_position,
             .pszUrl = m_url});
     return NetResult::Success;

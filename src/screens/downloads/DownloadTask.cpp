@@ -90,9 +90,20 @@ bool ZQCDownloadTask::Fetch()
 
 void ZQCDownloadTask::OnSocketNotify(ZQCSOCKETNOTIFY& notice)
 {
-    if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) m_nReceived = notice.dwValue;
-    if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_HEADER && notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength)
-        m_nTotal = notice.dwValue;
+    if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) OnData(notice.dwValue);
+    if (notice.dwCode != ZQCSOCKETNOTIFY::SOCK_HEADER) return;
+    m_fNewBody = true;
+    if (notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength) m_nTotal = notice.dwValue;
+}
+
+/// Each piece of a body tells the size that the file has reached, and a body that brings anything has
+/// pieces. The notice that ends a body tells what it brought, which is never more.
+void ZQCDownloadTask::OnData(int64_t value)
+{
+    const auto reached = static_cast<uint64_t>(value);
+    if (m_fNewBody ? reached == 0 : reached <= m_nReceived) return;
+    m_fNewBody = false;
+    m_nReceived = reached;
 }
 
 // Back on the UI thread

@@ -41,6 +41,7 @@ public:
 private:
     void ThreadProc(int run);
     bool Fetch();
+    void OnData(int64_t value);
     void Finish(bool isWhole);
     void Announce() const;
 
@@ -48,6 +49,8 @@ private:
     ZQCDownloadRecord m_record;
     std::atomic<uint64_t> m_nTotal;
     std::atomic<uint64_t> m_nReceived;
+    /// A response has begun: a server that sends the whole file again starts it from its first byte.
+    std::atomic<bool> m_fNewBody = false;
     DownloadState m_nState;
     int m_run = 0;   ///< Grows with every stop, which makes a posted result stale.
     Thread m_thread; ///< Last, so that it ends before anything that it uses.

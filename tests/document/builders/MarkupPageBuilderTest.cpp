@@ -27,6 +27,14 @@ protected:
         return builder->GetResult();
     }
 
+    /// What the reader sees: one "/" for each line that a run starts, and the text of its runs.
+    static std::u16string Shown(const ZQCBlock& block)
+    {
+        std::u16string text = Outline(block);
+        std::erase(text, u'|');
+        return text;
+    }
+
     std::optional<MarkupPageBuilder> builder;
 };
 
@@ -45,9 +53,28 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
+            if (step == text.size()) {
+                EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
+            }
+            EXPECT_EQ(Shown(*frame), u"/甲 & 乙//two words你好50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
+    }
+}
+
+TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndAWordThatAPieceCutsStaysWhole)
+{
+    Open();
+    const std::pair<std::string, std::u16string> pieces[] = {
+        {"<wml><p>one two thr", u"/one two"},
+        {"ee\n  fo", u"/one two three"},
+        {"ur 中", u"/one two three four"},
+        {"文" + std::string(70, 'x'), u"/one two three four 中文" + std::u16string(70, u'x')},
+        {"</p></wml>", u"/one two three four 中文" + std::u16string(70, u'x')},
+    };
+    for (const auto& [piece, shown] : pieces) {
+        builder->Parse(AsBytes(piece), false);
+        EXPECT_EQ(Shown(*frame), shown) << piece;
     }
 }
 
