@@ -30,11 +30,14 @@ bool IsPressedSubmit(const ZQCObject* control)
            static_cast<const ZQCCtrlButton*>(control)->m_fPressed;
 }
 
+// A message of one line break shows as blank as an empty one, so it is refused the same way.
 bool IsMissingText(ZQCObject* control)
 {
     const ZQCEditField* field = AsTextField(*control);
-    return field && field->Is(ObjectType::FieldEx) && field->m_fNoEmpty &&
-           !GetFormInput(*field).name.empty() && field->GetText().empty();
+    if (!field || !field->Is(ObjectType::FieldEx) || !field->m_fNoEmpty || GetFormInput(*field).name.empty())
+        return false;
+    const std::u16string text = field->GetText();
+    return text.empty() || text == u"\n";
 }
 
 const ItemPageCommand* GetCommand(const ZQCObject* button)

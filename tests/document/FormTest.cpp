@@ -139,9 +139,14 @@ TEST_F(FormTest, AnEmptyMessageStopsTheSubmission)
     message.m_fNoEmpty = true;
     EXPECT_TRUE(form.BuildSubmitRequest({}));
 
-    message.SetText({});
-    EXPECT_FALSE(form.BuildSubmitRequest({}));
-    EXPECT_TRUE(display.RunUntil([&] { return wasTold; }));
+    for (const char16_t* blank : {u"", u"\n"}) {
+        wasTold = false;
+        message.SetText(blank);
+        EXPECT_FALSE(form.BuildSubmitRequest({}));
+        EXPECT_TRUE(display.RunUntil([&] { return wasTold; }));
+    }
+    message.SetText(u"\n\n");
+    EXPECT_TRUE(form.BuildSubmitRequest({}));
 }
 
 TEST_F(FormTest, ReplacesEachVariableOnce)
