@@ -7,12 +7,18 @@ from collections import Counter
 from itertools import islice
 from pathlib import Path
 
+import edges
 from phone import SCREENS, Exited, Failure, Phone, prepare_root
-from unruly import PATHS
+from unruly import EDGE_PATHS, PATHS
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 SESSION_LENGTH = 1000  # Actions with one seed, one device and one root.
 FAULT_RATES = (0.15, 0.4, 0.7)
+# Seconds that the checks give a page to arrive, its pictures, a broken package, and a blank page.
+PAGE_WAIT, PICTURE_WAIT, BROKEN_WAIT, BLANK_WAIT = 10, 5, 3, 2
+BAR_HEIGHT = 24
+LEAVES = []  # Seconds that each leave of a long page took to be answered.
+SLOWEST = [(0, "")]  # The seconds of the action that took longest to be answered, and the action.
 
 BROWSER, PROMPT = "CGeneralView", "ZQCPromptDlg"
 SYSTEM_BARS = {"HHTaskBar", "MenuBar"}
@@ -24,6 +30,7 @@ PLACES = {
 }
 
 FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
+EDGE_FORMS = [f"/edge/tall-field.gbza?rows={rows}&lines={lines}" for rows in (3, 20, 20, 40) for lines in (30, 120)]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
 WORDS = ["塔诺", "山", "a", "2468", "form", "two words", " ", "%s%n", "a/b\\c", "<&\">", "😀", "很长的一句话，" * 40]
 
@@ -52,6 +59,7 @@ class Monkey:
     def __init__(self, phone, portal, dice):
         self.phone, self.portal, self.dice = phone, portal, dice
         self.size = SCREENS[phone.device]
+        self.paths, self.forms = (PATHS + EDGE_PATHS, FORMS + EDGE_FORMS) if portal.edges else (PATHS, FORMS)
 
     def choose(self, layers):
         habits = {self.press: 20, self.walk: 12, self.use_menu: 6, self.turn: 1, self.linger: 3,
@@ -60,6 +68,9 @@ class Monkey:
             habits |= {self.tap_text: 40, self.tap: 14, self.drag: 5, self.hold: 1}
         if set(layers) - SYSTEM_BARS == {BROWSER}:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 2, self.navigate: 8, self.juggle_windows: 4}
+            if self.portal.edges:
+                habits |= {self.fill_form: 4, self.leave_long_page: 2, self.look_at_pictures: 1,
+                           self.open_broken_package: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -114,14 +125,78 @@ class Monkey:
         return [command(self.dice.choice(list(COMMANDS)))]
 
     def visit(self):
-        return open_address(self.portal.address(self.dice.choice(PATHS)))
+        return open_address(self.portal.address(self.dice.choice(self.paths)))
 
     def fill_form(self):
-        """The controls far down a form are out of reach of a short walk."""
-        yield from open_address(self.portal.address(self.dice.choice(FORMS)))
+        """The controls far down a form are out of reach of a short walk, or of a tap before the page is scrolled."""
+        yield from open_address(self.portal.address(self.dice.choice(self.forms)))
         time.sleep(0.25)
-        yield from ["key down"] * self.dice.randint(1, 10)
-        yield "key enter"
+        if self.phone.device == "phone" or self.dice.random() < 0.5:
+            yield from ["key down"] * self.dice.randint(1, 10)
+            yield "key enter"
+            return
+        width, height = self.phone.screen_size()
+        for _ in range(self.dice.randint(1, 3)):
+            x = self.dice.randrange(width // 4, width * 3 // 4)
+            yield f"drag {x} {height * 3 // 4} {x} {height // 4} {self.dice.choice([0, 100])}"
+        yield "tap " + self.text_point()
+
+    def leave_long_page(self):
+        """Home or Back while the layout of a long page is still running."""
+        count = self.dice.choice([5000, 20000, 50000])
+        yield from open_address(self.portal.address(f"/edge/long.gbza?n={count}&deliver=behave"))
+        if self.await_texts(lambda texts: any(edges.LONG in text.words for text in texts), PAGE_WAIT):
+            time.sleep(self.dice.uniform(0, 0.3))
+            yield command(self.dice.choice(["Home", "Back"]))
+            LEAVES.append(self.phone.took)
+
+    def look_at_pictures(self):
+        """A package picture without a size that arrives after the layout takes its room, as a sized one does."""
+        yield from open_address(self.portal.address("/edge/pictures.gbza?sized=1&deliver=behave"))
+        sized = self.await_texts(lambda texts: picture_gaps(texts, edges.SIZED), PAGE_WAIT)
+        if not sized:
+            return
+        plain, pictured = picture_gaps(sized, edges.SIZED)
+        least = plain + (pictured - plain) // 2
+
+        yield from open_address(self.portal.address("/edge/pictures.gbza?sized=0&deliver=hold_pictures"))
+        unsized = self.await_texts(lambda texts: picture_gaps(texts, ""), PAGE_WAIT)
+        if not unsized:
+            return
+        drawn = self.await_texts(lambda texts: (picture_gaps(texts, "") or (0, least))[1] >= least, PICTURE_WAIT)
+        if not drawn and picture_gaps(self.phone.texts(), ""):
+            _, gap = picture_gaps(self.phone.texts(), "")
+            raise self.phone.seen(f"a package picture without a size that came after the page was never drawn: "
+                                  f"its texts stay {gap} pixels apart, {least} with a sized one")
+
+    def open_broken_package(self):
+        """A package whose only page cannot be unpacked must not leave the user an empty page."""
+        _, height = self.phone.screen_size()
+
+        def readable(texts):
+            """Some text between the title bar and the bar of soft keys."""
+            return any(BAR_HEIGHT < text.y < height - BAR_HEIGHT for text in texts)
+
+        if not readable(self.phone.texts()):
+            return
+        how = self.dice.choice(["length", "stream"])
+        yield from open_address(self.portal.address(f"/edge/broken.gbza?first=1&how={how}&deliver=behave"))
+        if self.await_texts(lambda texts: not readable(texts), BROKEN_WAIT) is None:
+            return
+        # A page that is being replaced may be blank for a moment.
+        if self.await_texts(readable, BLANK_WAIT) is None and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
+            raise self.phone.seen("a package whose only page could not be unpacked left an empty page")
+
+    def await_texts(self, holds, seconds):
+        """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""
+        deadline = time.monotonic() + seconds
+        while True:
+            texts = self.phone.texts()
+            if holds(texts):
+                return texts
+            if time.monotonic() > deadline:
+                return None
+            time.sleep(0.1)
 
     def navigate(self):
         return [command(self.dice.choice(["Back", "Forward", "Reload", "Stop", "Home", "NextHomeTab", "Preview"]))]
@@ -131,10 +206,22 @@ class Monkey:
         return [command(self.dice.choice(names))]
 
 
+def picture_gaps(texts, mark):
+    """How far apart two texts lie without a picture between them, and with the first picture between them."""
+    middles = {text.words: text.y for text in texts}
+    names = [f"{edges.ABOVE}1{mark}", f"{edges.BELOW}1{mark}", f"{edges.ABOVE}2{mark}"]
+    if not all(name in middles for name in names):
+        return None
+    above, below, next_above = (middles[name] for name in names)
+    return next_above - below, below - above
+
+
 def play_session(program, portal, folder, seed, length, places):
-    """A user who exits starts the program again, with what it has stored."""
+    """A user who exits starts the program again, with what it has stored. Every other run of the devices has
+    the screen turned."""
     dice = random.Random(seed)
     device = list(SCREENS)[seed % len(SCREENS)]
+    turned = seed // len(SCREENS) % 2 == 1
     portal.misbehave(seed, dice.choice(FAULT_RATES))
     root = prepare_root(folder / f"seed-{seed}", portal)
 
@@ -143,15 +230,20 @@ def play_session(program, portal, folder, seed, length, places):
         with Phone(program, root, device) as phone:
             monkey = Monkey(phone, portal, dice)
             try:
+                if turned:
+                    phone.do("rotate")
                 while done < length:
                     layers = phone.layers()
                     places.update(set(layers) - SYSTEM_BARS)
                     for action in islice(monkey.choose(layers), length - done):
                         phone.do(action)
+                        SLOWEST.append(max(SLOWEST.pop(), (phone.took, action)))
                         done += 1
                 phone.exit()
             except Exited:
                 pass
+            except Failure as failure:
+                raise Failure(f"at action {done + 1} of {length}: {failure}") from None
 
 
 def print_tally(title, counts, expected=()):
@@ -161,6 +253,7 @@ def print_tally(title, counts, expected=()):
 
 
 def run(program, portal, folder, seed, count):
+    began = time.monotonic()
     places = Counter()
     failed = []
     for seed, start in enumerate(range(0, count, SESSION_LENGTH), seed):
@@ -171,8 +264,13 @@ def run(program, portal, folder, seed, count):
             failed.append(seed)
 
     print_tally("screens", places, PLACES)
-    print_tally("pages", portal.visits, PATHS)
+    print_tally("pages", portal.visits, PATHS + EDGE_PATHS if portal.edges else PATHS)
     print_tally("answers", portal.deliveries)
+    took, action = SLOWEST[0]
+    print(f"the slowest answer took {took:.2f} s, to {action}")
+    if LEAVES:
+        print(f"leaving a long page during its layout took {max(LEAVES) * 1000:.0f} ms at most, "
+              f"{sorted(LEAVES)[len(LEAVES) // 2] * 1000:.0f} ms halfway, in {len(LEAVES)} leaves")
     if failed:
-        raise Failure(f"failed with the seeds {failed}")
-    print(f"{count} actions without a fault")
+        raise Failure(f"failed with the seeds {failed} in {time.monotonic() - began:.0f} s")
+    print(f"{count} actions without a fault in {time.monotonic() - began:.0f} s")

@@ -3,6 +3,7 @@
 import os
 import select
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -11,7 +12,11 @@ from dataclasses import dataclass
 from pathlib import Path
 
 SCREENS = {"phone": (240, 320), "touch": (240, 320), "touch-vga": (480, 640)}
-PATIENCE = 60  # Seconds without an answer that count as a hang.
+PATIENCE = 60  # Seconds that the program may take to start or to end.
+# Seconds within which any command is answered, even by a sanitized build that has just been given a page of
+# 50,000 paragraphs; `wait` and `pause` may take their own time on top. No answer within it is a hang.
+ANSWER_LIMIT = 20
+WAIT_LIMIT = 10  # Of the driver's `wait` and `click`.
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
     "UBSAN_OPTIONS": "print_stacktrace=1",
@@ -50,6 +55,7 @@ class Text:
     x: int  # Of its middle.
     y: int
     words: str
+    height: int = 0
 
 
 def prepare_root(root, portal):
@@ -59,12 +65,23 @@ def prepare_root(root, portal):
     return root
 
 
+def limit_of(command):
+    """Seconds within which the driver answers the command."""
+    name, _, argument = command.partition(" ")
+    if name in ("wait", "click"):
+        return ANSWER_LIMIT + WAIT_LIMIT
+    if name == "pause" and argument.isdigit():
+        return ANSWER_LIMIT + int(argument) / 1000
+    return ANSWER_LIMIT
+
+
 class Phone:
     """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream."""
 
     def __init__(self, program, root, device):
         self.device = device
         self.recent = deque(maxlen=30)
+        self.took = 0  # Seconds that the last command took to be answered.
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, bufsize=0,
@@ -91,15 +108,27 @@ class Phone:
         """Gives the lines of the last answer."""
         for command in commands:
             self.send(command)
-            *lines, verdict = self._read_answer()
+            *lines, verdict = self._read_answer(limit_of(command))
             self._check_errors()
             if verdict != "ok":
                 raise self._failure(f"{verdict} among {[text.words for text in self.texts()]}")
         return lines
 
+    def seen(self, fault):
+        """A fault that shows on the screen, while the program runs on."""
+        self.kill()
+        return self._failure(fault)
+
     def texts(self):
         fields = (line.split(" ", 4) for line in self._ask("texts"))
-        return [Text(int(x) + int(width) // 2, int(y) + int(height) // 2, words) for x, y, width, height, words in fields]
+        return [Text(int(x) + int(width) // 2, int(y) + int(height) // 2, words, int(height))
+                for x, y, width, height, words in fields]
+
+    def screen_size(self):
+        """As the screen stands now, upright or turned."""
+        with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+            self._ask("shot " + shot.name)
+            return struct.unpack(">II", shot.read()[16:24])
 
     def layers(self):
         return self._ask("layers")
@@ -129,18 +158,19 @@ class Phone:
         self.recent = recent
         return lines
 
-    def _read_answer(self):
+    def _read_answer(self, limit):
         answer = b""
-        deadline = time.monotonic() + PATIENCE
+        start = time.monotonic()
         while True:
-            if not select.select([self.process.stdout], [], [], max(0, deadline - time.monotonic()))[0]:
-                raise self._hang()
+            if not select.select([self.process.stdout], [], [], max(0, start + limit - time.monotonic()))[0]:
+                raise self._hang(limit)
             piece = self.process.stdout.read(65536)
             if not piece:
                 self._leave()
             answer += piece
             *lines, rest = answer.decode(errors="replace").split("\n")
             if not rest and (lines[-1] == "ok" or lines[-1].startswith("fail: ")):
+                self.took = time.monotonic() - start
                 return lines
 
     def _leave(self):
@@ -151,7 +181,7 @@ class Phone:
         try:
             code = self.process.wait(PATIENCE)
         except subprocess.TimeoutExpired:
-            raise self._hang() from None
+            raise self._hang(PATIENCE) from None
         if code != 0:
             raise self._failure(f"the program ended with {code}")
         self._check_errors()
@@ -160,9 +190,9 @@ class Phone:
         if os.fstat(self.errors.fileno()).st_size:
             raise self._failure("the program wrote to its error stream")
 
-    def _hang(self):
+    def _hang(self, limit):
         self.process.send_signal(signal.SIGABRT)  # A sanitizer answers with the stack.
-        return self._failure(f"no answer in {PATIENCE} s")
+        return self._failure(f"no answer in {limit:g} s")
 
     def _failure(self, reason):
         try:

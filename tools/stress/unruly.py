@@ -16,6 +16,7 @@ from urllib.parse import urlsplit
 sys.path.append(str(Path(__file__).resolve().parent.parent / "portal"))
 
 import compiled
+import edges
 import pages
 import pictures
 import portal
@@ -23,7 +24,10 @@ import transcode
 import wap
 
 PATHS = sorted([*pages.ROUTES, *wap.ROUTES])
+EDGE_PATHS = sorted(edges.ROUTES)
+pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -44,13 +48,41 @@ def garbled(data, dice, header=0):
 
 def with_garbled_pages(package, dice):
     """A sound package around damaged pages, which get past the checksum to the builder."""
-    size, count = struct.unpack_from("<IH", package, 4)
-    table = [divmod(entry, 1 << 28) for entry in struct.unpack_from(f"<{count}I", package, 10)]
-    ends = [start for _, start in table[1:]] + [size]
-    parts = [(kind, package[start:end]) for (kind, start), end in zip(table, ends)]
+    parts = parts_of(package)
     return compiled.package(
         [garbled(zlib.decompress(part[4:]), dice) for kind, part in parts if kind == compiled.PAGE_PART],
         [part for kind, part in parts if kind == compiled.PICTURE_PART], elements_per_page=1)
+
+
+def parts_of(package):
+    """The type and the bytes of each part."""
+    size, count = struct.unpack_from("<IH", package, 4)
+    table = [divmod(entry, 1 << 28) for entry in struct.unpack_from(f"<{count}I", package, 10)]
+    ends = [start for _, start in table[1:]] + [size]
+    return [(kind, package[start:end]) for (kind, start), end in zip(table, ends)]
+
+
+def first_picture(package):
+    """Where the first picture part starts; None without one."""
+    try:
+        count = struct.unpack_from("<H", package, 8)[0]
+        kinds = [entry >> 28 for entry in struct.unpack_from(f"<{count}I", package, 10)]
+        pages = max(1, kinds.count(compiled.PAGE_PART) + (kinds[:1] == [0]))
+        return struct.unpack_from("<I", package, 10 + 4 * pages)[0] % (1 << 28) if pages < count else None
+    except struct.error:
+        return None
+
+
+def with_broken_page(package, dice):
+    """One page part that cannot be unpacked: it states more than any buffer holds, or is no zlib stream."""
+    parts = parts_of(package)
+    pages = [number for number, (kind, _) in enumerate(parts) if kind == compiled.PAGE_PART]
+    if not pages:
+        return package
+    kind, part = parts[dice.choice(pages)]
+    broken = dice.choice([struct.pack("<I", edges.UNDECODABLE) + part[4:], part[:4] + garbled(part[4:], dice, 8)])
+    parts[parts.index((kind, part))] = (kind, broken)
+    return edges.assemble(parts)
 
 
 class Handler(portal.Handler):
@@ -61,7 +93,11 @@ class Handler(portal.Handler):
 
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages]
+        if self.server.edges:
+            faults += [self.hold_pictures, self.hold_pictures, self.break_pages]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
+        if chosen := DELIVERY.search(self.path):
+            deliver = getattr(self, chosen[1])
         self.server.deliveries[deliver.__name__] += 1
         deliver(answer)
 
@@ -99,6 +135,24 @@ class Handler(portal.Handler):
         body = with_garbled_pages(body, self.dice)
         self.wfile.write(re.sub(rb"(?<=Content-Length: )\d+", b"%d" % len(body), header) + gap + body)
 
+    def hold_pictures(self, answer):
+        """The pages at once, the pictures when the pages have long been laid out."""
+        header, gap, body = answer.partition(b"\r\n\r\n")
+        start = first_picture(body) if compiled.CONTENT_TYPE.encode() in header else None
+        if start is None:
+            return self.drip(answer)
+        self.wfile.write(header + gap + body[:start])
+        self.wfile.flush()
+        time.sleep(self.dice.uniform(0.3, 1))
+        self.wfile.write(body[start:])
+
+    def break_pages(self, answer):
+        header, gap, body = answer.partition(b"\r\n\r\n")
+        if compiled.CONTENT_TYPE.encode() not in header:
+            return self.garble_body(answer)
+        body = with_broken_page(body, self.dice)
+        self.wfile.write(re.sub(rb"(?<=Content-Length: )\d+", b"%d" % len(body), header) + gap + body)
+
     def send_last(self, data):
         self.wfile.write(data)
         self.close_connection = True
@@ -119,6 +173,7 @@ class Portal(portal.Server):
         self.visits = Counter()
         self.deliveries = Counter()
         self.misbehave(seed=0, fault_rate=0)
+        self.edges = False  # Whether pictures are held back and pages broken as well.
 
         for routes in (pages.ROUTES, wap.ROUTES):
             routes.update({path: self._counted(path, page) for path, page in routes.items()})
