@@ -62,6 +62,25 @@ TEST_F(LoadingTest, APackageIsShownAsItArrivesAndItsRestStaysOutOfAnOlderPage)
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"下半").Run());
 }
 
+TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
+{
+    const std::string page(AsText(WritePage(TextPage(u"坏页"))));
+    const std::string good(AsText(WritePage(TextPage(u"好页"))));
+    const auto broken = [&](std::vector<Part> parts) { return HttpAnswer(std::string(AsText(Pack(parts)))); };
+    const ScriptedServer server({broken({PagePart(page, 0xFFFFFFFF)}),
+                                 broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)})});
+
+    Open(server.Url("/a.gbza"));
+    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_EQ(view.GetPageCount(), 1);
+    EXPECT_TRUE(display.Shows(u"起点"));
+
+    ASSERT_TRUE(Open(server.Url("/b.gbza")).WaitFor(u"好页").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
+}
+
 TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
 {
     Event goOn;

@@ -75,6 +75,8 @@ void PackagePresenter::ShowPictures(std::span<const PackagePicture> pictures)
 
 void PackagePresenter::ShowPackagePage(const PackagePage& page)
 {
+    // A page that could not be unpacked leaves the one that the user is reading.
+    if (page.data.bytes.empty()) return;
     const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes, {.writeTemp = true});
     if (!root) return;
     if (const ZQCPageElement* prompt = root->FindChild(ElementId::Prompt)) {
@@ -102,7 +104,8 @@ void PackagePresenter::ShowPackagePage(const PackagePage& page)
 void PackagePresenter::AddPackagePage(const PackagePage& page)
 {
     ZQCFrame* frame = m_page.GetFrame();
-    const std::optional<ZQCPageElement> root = frame ? ZQCPageElement::Parse(page.data.bytes) : std::nullopt;
+    if (!frame || page.data.bytes.empty()) return;
+    const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes);
     if (!root) return;
 
     Build(*frame, *root, false);
