@@ -3,6 +3,7 @@
 #include "browser/GeneralView.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
+#include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "platform/kernel/Debug.h"
 #include "platform/phone/Programs.h"
@@ -19,6 +20,8 @@ namespace {
 /// In the portal's numbering, the first version that is newer than this one.
 constexpr int kFirstNewerVersion = 47;
 
+constexpr std::u16string_view kUpdateFailed = u"升级失败。";
+
 bool AskToUpdate(CGeneralView& view)
 {
     std::u16string question = u"发现新版本，是否升级？";
@@ -26,10 +29,14 @@ bool AskToUpdate(CGeneralView& view)
     return view.Confirm(question);
 }
 
-/// Empty when the address names no installer.
+/// Empty when the address names no installer. The portal names some in lower case.
 std::u16string GetPartsPath(std::u16string_view address)
 {
-    const std::u16string name = GetUrlFileName(address, u".CAB");
+    constexpr std::u16string_view kExtension = u".CAB";
+    const size_t dot = address.rfind(u'.');
+    const std::u16string_view extension =
+        dot == address.npos ? std::u16string_view() : address.substr(dot, kExtension.size());
+    const std::u16string name = IsSameText(extension, kExtension) ? GetUrlFileName(address, extension) : u"";
     return name.empty() ? name : GetAppDirectory() + u"Software\\" + name;
 }
 
@@ -101,4 +108,5 @@ void CGeneralView::ReceiveUpdate(ByteView body)
 
     if (!path.empty()) DeleteFile(path);
     g_bUpdateAllowed = false;
+    ShowPrompt(this, kUpdateFailed);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/PlainLook.h"
 #include "foundation/TraceScope.h"
+#include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
 #include "shell/WindowMgr.h"
 #include "ui/Drawing.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kAltPaddingUnits = 2;
+constexpr int kScreenMarginUnits = 20;
 constexpr int kMarkerUnits = 10;
 constexpr COLORREF kFocusBorder = WebColor(0x2487FF);
 constexpr COLORREF kDarkPlaceholder = WebColor(0x475D85);
@@ -34,6 +36,19 @@ void DrawBigPictureMarker(HDC hdc, const RECT& picture)
 }
 
 } // namespace
+
+SIZE GetPictureBox()
+{
+    const RECT screen = GetScreenRect();
+    return {screen.Width() - Scale(kScreenMarginUnits), screen.Height() - Scale(kScreenMarginUnits)};
+}
+
+SIZE GetShownSize(const ZQCImage& picture)
+{
+    const SIZE box = GetPictureBox();
+    const SIZE scaled{Scale(picture.GetWidth()), Scale(picture.GetHeight())};
+    return scaled.cx > box.cx || scaled.cy > box.cy ? SIZE{picture.GetWidth(), picture.GetHeight()} : scaled;
+}
 
 ZQCCtrlImage::ZQCCtrlImage() : ZQCObject(ObjectType::CtrlImage, ControlKind::Picture)
 {
@@ -63,6 +78,19 @@ void ZQCCtrlImage::SetBuiltinPicture(std::shared_ptr<ZQCImage> picture)
 {
     m_pPicture = std::move(picture);
     m_fBuiltin = true;
+}
+
+bool ZQCCtrlImage::AwaitsSizeFrom(const ZQCImageTable& table) const
+{
+    return m_pPictureTable.get() == &table && (m_nPicWidth <= 0 || m_nPicHeight <= 0);
+}
+
+void ZQCCtrlImage::FitPicture(const ZQCImage& picture)
+{
+    const SIZE size = GetShownSize(picture);
+    SetWidth(size.cx);
+    SetHeight(size.cy);
+    AdjustPos(this);
 }
 
 std::shared_ptr<ZQCImage> ZQCCtrlImage::GetShownPicture() const

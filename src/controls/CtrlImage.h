@@ -6,6 +6,12 @@
 class ZQCImage;
 class ZQCImageTable;
 
+/// The largest that a page shows a picture: the screen less a margin.
+SIZE GetPictureBox();
+/// How large a page shows a picture that has arrived: in units, or in its own pixels where that would not fit
+/// in the box.
+SIZE GetShownSize(const ZQCImage& picture);
+
 /// A picture of a page. Until the picture arrives it is an outline with the alternative text; whoever then
 /// gives it its size calls AdjustPos to have it placed again.
 class ZQCCtrlImage : public ZQCObject {
@@ -26,6 +32,12 @@ public:
     void SetBuiltinPicture(std::shared_ptr<ZQCImage> picture);
     /// The picture that was given directly.
     const std::shared_ptr<ZQCImage>& GetPicture() const { return m_pPicture; }
+
+    /// Whether it shows a slot of this table and has no size of its own, so that it takes its picture's.
+    bool AwaitsSizeFrom(const ZQCImageTable& table) const;
+    int GetPictureIndex() const { return m_nPictureIndex; }
+    /// Takes the size in which a page shows this picture, and has what follows it placed again.
+    void FitPicture(const ZQCImage& picture);
 
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;

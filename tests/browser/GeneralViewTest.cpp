@@ -64,6 +64,19 @@ TEST_F(GeneralViewTest, APartThatCannotBeStoredEndsTheUpdate)
     }
 }
 
+TEST_F(GeneralViewTest, AnInstallerInPartsMayBeNamedInAnyCaseAndAFailedUpdateIsTold)
+{
+    ReceiveInTwoParts(u"http://portal/setup.cab", "forged");
+    EXPECT_TRUE(display.WaitFor(u"升级失败").Click(u"确定").Run());
+    view.m_update = {.m_strCabUrl = u"http://portal/nameless", .m_nCabParts = 2, .m_nCabPart = 1};
+    view.ReceiveUpdate(AsBytes("r"));
+    EXPECT_TRUE(display.WaitFor(u"升级失败").Click(u"确定").Run());
+
+    // The installer has it, and the program ends.
+    ReceiveInTwoParts(u"http://portal/setup.cab", "r");
+    EXPECT_EQ(device.ReadAppFile("Software/setup.cab"), "r");
+}
+
 TEST_F(GeneralViewTest, AnUpdateIsOfferedOnceAndOnlyForANewerVersion)
 {
     const auto announce = [&](int version) {

@@ -11,6 +11,7 @@
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "net/cookies/CookieMgr.h"
+#include "platform/gdi/Picture.h"
 #include "platform/kernel/Event.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -60,6 +61,73 @@ TEST_F(LoadingTest, APackageIsShownAsItArrivesAndItsRestStaysOutOfAnOlderPage)
     ASSERT_TRUE(RunToRest());
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 1);
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"下半").Run());
+}
+
+TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
+{
+    const std::string page(AsText(WritePage(TextPage(u"坏页"))));
+    const std::string good(AsText(WritePage(TextPage(u"好页"))));
+    const auto broken = [&](std::vector<Part> parts) { return HttpAnswer(std::string(AsText(Pack(parts)))); };
+    const ScriptedServer server({broken({PagePart(page, 0xFFFFFFFF)}),
+                                 broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)})});
+
+    Open(server.Url("/a.gbza"));
+    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_EQ(view.GetPageCount(), 1);
+    EXPECT_TRUE(display.Shows(u"起点"));
+
+    ASSERT_TRUE(Open(server.Url("/b.gbza")).WaitFor(u"好页").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
+}
+
+TEST_F(LoadingTest, APackagePictureWithoutASizeTakesItsOwnAndMovesWhatFollowsWhenItArrives)
+{
+    constexpr SIZE kPicture{50, 20};
+    const std::string png(AsText(EncodePng(Bitmap(kPicture))));
+    const auto package = [&](uint32_t type, std::optional<SIZE> size) {
+        ZQCPageElement root;
+        root.AddChild(ElementId::Title, u"图页");
+        root.AddChild(ElementId::Txt, u"图前");
+        ZQCPageElement& picture = root.AddChild(ElementId::Img).NewAttr(AttrId::Stock, u"@1");
+        if (size) picture.NewAttr(AttrId::Width, size->cx).NewAttr(AttrId::Height, size->cy);
+        root.AddChild(ElementId::Txt, u"图后");
+        return HttpAnswer(
+            std::string(AsText(Pack({PagePart(AsText(WritePage(root))), {type, ToBytes(AsBytes(png))}}))));
+    };
+    Event goOn;
+    const std::string dripped = package(2, {});
+    const std::string answers[] = {package(2, kPicture), package(2, {}), package(3, {}), dripped};
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.index < 3) {
+            peer.Send(answers[peer.index]);
+            return;
+        }
+        peer.Send(dripped.substr(0, dripped.size() - png.size() / 2));
+        goOn.Wait();
+        peer.Send(dripped.substr(dripped.size() - png.size() / 2));
+    });
+    const auto shown = [&] {
+        const std::optional<ScreenText> before = display.FindText(u"图前");
+        const std::optional<ScreenText> after = display.FindText(u"图后");
+        const POINT middle{before->rect.left + 10, (before->rect.bottom + after->rect.top) / 2};
+        const bool isDrawn = display.Pixel(middle) == kBlack;
+        return std::tuple(after->rect.top - before->rect.bottom, isDrawn);
+    };
+
+    Open(server.Url("/0.gbza")).WaitFor(u"图后");
+    ASSERT_TRUE(RunToRest());
+    const auto sized = shown();
+    EXPECT_TRUE(std::get<bool>(sized));
+    for (int answer = 1; answer < 3; ++answer) {
+        Open(server.Url(Format("/%d.gbza", answer))).WaitFor(u"图后");
+        ASSERT_TRUE(RunToRest());
+        EXPECT_EQ(shown(), sized) << answer;
+    }
+    Open(server.Url("/3.gbza")).WaitFor(u"图后").Then([&] { goOn.Set(); });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(shown(), sized);
 }
 
 TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)

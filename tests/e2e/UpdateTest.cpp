@@ -108,6 +108,7 @@ TEST_P(UpdateTest, AForgedPackageIsDeletedAndTheProgramRunsOn)
     ASSERT_TRUE(ComesToRest());
 
     EXPECT_TRUE(drive->Shows("欢迎"));
+    EXPECT_TRUE(drive->Shows("升级失败"));
     EXPECT_TRUE(is_empty(root.Path() / kAppFolder / "Software"));
     EXPECT_FALSE(exists(root.Path() / "installer.got"));
 }

@@ -2,6 +2,7 @@
 
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
+#include "controls/CtrlImage.h"
 #include "document/Form.h"
 #include "document/builders/PageOrigin.h"
 #include "document/builders/PromptReader.h"
@@ -14,10 +15,12 @@
 #include "shell/WindowMgr.h"
 #include "ui/ImageTable.h"
 #include "ui/Messages.h"
+#include "ui/image/Image.h"
 #include "ui/image/SlideEffect.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,21 @@ void PostPagePrompt(CGeneralView& view, const ZQCPageElement& element)
 {
     const auto prompt = std::make_shared<const ZQCPagePrompt>(ReadPagePrompt(element));
     ZQCWindowMgr::PostCall(&view, WM_SHOW_MESSAGE, 0, ToParam(prompt.get()), prompt);
+}
+
+/// Those that show a picture of the table and wait for it to give them a size, anywhere on the page.
+void FindPicturesAwaitingSize(const ZQCBlock& block, const ZQCImageTable& table,
+                              std::vector<ZQCCtrlImage*>& found)
+{
+    for (int index = 0; index < block.GetChildCount(); ++index) {
+        ZQCObject* child = block.GetChild(index);
+        if (child->Is(ObjectType::CtrlImage)) {
+            auto* picture = static_cast<ZQCCtrlImage*>(child);
+            if (picture->AwaitsSizeFrom(table)) found.push_back(picture);
+        } else if (const auto* inner = dynamic_cast<const ZQCBlock*>(child)) {
+            FindPicturesAwaitingSize(*inner, table, found);
+        }
+    }
 }
 
 /// Between two pages, the start page stands for the tab that the user sees.
@@ -67,14 +85,26 @@ void PackagePresenter::ShowPage(const PackagePage& page)
 
 void PackagePresenter::ShowPictures(std::span<const PackagePicture> pictures)
 {
-    if (!m_page.GetFrame()) return;
+    ZQCFrameBase* content = m_page.GetContent();
+    if (!content || pictures.empty()) return;
+    ZQCImageTable& table = *m_page.GetPictures();
     for (const PackagePicture& picture : pictures)
-        m_page.GetPictures()->SetAt(picture.slot, picture.image);
+        table.SetAt(picture.slot, picture.image);
+
+    std::vector<ZQCCtrlImage*> waiting;
+    FindPicturesAwaitingSize(*content, table, waiting);
+    for (ZQCCtrlImage* control : waiting) {
+        if (const std::shared_ptr<ZQCImage> picture = table.GetAt(control->GetPictureIndex());
+            picture && picture->IsValid())
+            control->FitPicture(*picture);
+    }
     ZQCWindowMgr::Redraw();
 }
 
 void PackagePresenter::ShowPackagePage(const PackagePage& page)
 {
+    // A page that could not be unpacked leaves the one that the user is reading.
+    if (page.data.bytes.empty()) return;
     const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes, {.writeTemp = true});
     if (!root) return;
     if (const ZQCPageElement* prompt = root->FindChild(ElementId::Prompt)) {
@@ -102,7 +132,8 @@ void PackagePresenter::ShowPackagePage(const PackagePage& page)
 void PackagePresenter::AddPackagePage(const PackagePage& page)
 {
     ZQCFrame* frame = m_page.GetFrame();
-    const std::optional<ZQCPageElement> root = frame ? ZQCPageElement::Parse(page.data.bytes) : std::nullopt;
+    if (!frame || page.data.bytes.empty()) return;
+    const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes);
     if (!root) return;
 
     Build(*frame, *root, false);

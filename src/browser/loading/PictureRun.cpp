@@ -6,11 +6,9 @@
 #include "controls/CtrlImage.h"
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
-#include "foundation/Scale.h"
 #include "foundation/TraceScope.h"
 #include "layout/FrameBase.h"
 #include "platform/kernel/Debug.h"
-#include "platform/system/Screen.h"
 #include "ui/ImageTable.h"
 #include "ui/image/Image.h"
 #include "ui/skin/Skin.h"
@@ -21,23 +19,6 @@
 namespace {
 
 constexpr COLORREF kReadAheadColor = WebColor(0x5EAF2E);
-constexpr int kScreenMargin = 20; ///< Units.
-
-/// No picture is shown larger than this.
-SIZE GetPictureBox()
-{
-    const RECT screen = GetScreenRect();
-    return {screen.Width() - Scale(kScreenMargin), screen.Height() - Scale(kScreenMargin)};
-}
-
-/// In units, unless it would not fit then.
-SIZE GetShownSize(const ZQCImage& image)
-{
-    const SIZE box = GetPictureBox();
-    const SIZE scaled{Scale(image.GetWidth()), Scale(image.GetHeight())};
-    return scaled.cx > box.cx || scaled.cy > box.cy ? SIZE{image.GetWidth(), image.GetHeight()} : scaled;
-}
-
 COLORREF GetReadAheadColor()
 {
     const std::optional<ZQCSkinState> state = ZQCSkin::GetInstance().GetWidgetState(u"preread");
@@ -87,9 +68,7 @@ void PictureRun::ShowPicture(const FetchedPicture& picture) const
     DebugPrint("Bitamp(%d, %d)", size.cx, size.cy);
     for (const Control<ZQCCtrlImage>& control : request.controls) {
         if (!LiveRegistry::Get().IsAlive(control.life)) continue;
-        control.object->SetWidth(size.cx);
-        control.object->SetHeight(size.cy);
-        control.object->AdjustPos(control.object);
+        control.object->FitPicture(*picture.image);
     }
     ZQCWindowMgr::Redraw();
 }

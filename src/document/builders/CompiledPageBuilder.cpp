@@ -254,6 +254,8 @@ void CompiledPageBuilder::BuildTabPages(const ZQCPageElement& element, const Bui
     if (scope.depth >= kMaxBlockDepth) return;
 
     ZQCLableCtrl* strip = scope.container->Append(MakeContent<ZQCLableCtrl>(TabStyle::Plain));
+    // Tab pages are the server's own, also on a saved page: their inline pages and login params count.
+    const bool nested = std::exchange(m_context.nested, false);
     int selected = 0;
     for (const ZQCPageElement& subPage : element.GetChildren()) {
         const std::u16string& label = subPage.GetText(AttrId::Label);
@@ -268,6 +270,7 @@ void CompiledPageBuilder::BuildTabPages(const ZQCPageElement& element, const Bui
         if (subPage.HasAttr(AttrId::Checked)) selected = tab;
         BuildChildren(subPage, {tabPage, scope.form, nullptr, scope.depth + 1});
     }
+    m_context.nested = nested;
 
     strip->SetCurSel(selected, TabChange::Silent);
     if (ZQCBlock* shown = AsPlainBlock(strip->GetTabData(selected))) shown->SetCheckState(true);

@@ -188,6 +188,20 @@ TEST_F(CompiledPageBuilderTest, AnInlineTreeThatLoadsItselfShowsTheBlocksOwnChil
     EXPECT_EQ(Outline(*frame), u"[/3][/4][/3][/4]");
 }
 
+TEST_F(CompiledPageBuilderTest, ATabPageOfASavedPageIsBuiltAsOneFromTheServer)
+{
+    const Elements elements = {
+        Node(E::Data, {{A::CType, u"a"}, {A::Type, 0}}, {Text(u"A")}),
+        Node(E::Block, {{A::Load, u"a"}}, {Text(u"1")}),
+        Node(E::Tab, {},
+             {Node(E::SubPage, {{A::Label, u"一"}},
+                   {Node(E::Block, {{A::Load, u"a"}}, {Text(u"2")}), Param(ParamId::Login, u"1")})})};
+    Build(elements, kPortal, true);
+
+    EXPECT_EQ(Outline(*frame), u"[/A][[/2]]");
+    EXPECT_TRUE(login.IsLoggedIn());
+}
+
 TEST_F(CompiledPageBuilderTest, OnlySoManyBlocksFollowAnInlinePage)
 {
     Elements elements(CompiledPageBuilder::kMaxHooks + 1, Node(E::Block, {{A::Load, u"a"}}));
