@@ -224,6 +224,8 @@ TEST_F(ScrollPaintTest, AnythingElseAskedForBeforeThePaintGetsTheFullOne)
         });
         ASSERT_TRUE(display.Run()) << test.name;
         EXPECT_EQ(WerePartial(), test.partial) << test.name;
+        // A layout that the case started may still be moving things; the full paint is compared after it.
+        ASSERT_TRUE(display.WaitUntil([&] { return article.IsLayoutSettled(); }).Run()) << test.name;
         ExpectAsFullPaint(test.name);
     }
 }
