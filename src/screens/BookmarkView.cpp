@@ -30,9 +30,6 @@ enum : int {
 
 using Mode = ZQCBookmarkEditView::Mode;
 
-/// As a row's user data, it has the first tap only select the row, for the menu to act on.
-constexpr intptr_t kOpensOnSecondTap = 1;
-
 ZQCBookmarkStore& Store()
 {
     return ZQCBookmarkStore::GetInstance();
@@ -106,7 +103,7 @@ void ZQCBookmarkView::FillFolder(ZQCItemData* folder, const ZQCItemData* selecte
         if (item.isFolder)
             AddLinkRow(g_pIconFolder, item.name);
         else
-            AddLinkRow(g_pIconBookmark, item.name).SetUserData(kOpensOnSecondTap);
+            AddLinkRow(g_pIconBookmark, item.name).SetUserData(kOpeningRow);
     }
     FocusRow(focusRow);
 }

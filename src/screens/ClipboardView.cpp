@@ -77,7 +77,8 @@ void ZQCClipboardView::Refill(std::optional<int> position)
             if (items[index].isPhrase != phrases) continue;
             if (index == position) focusRow = Count(m_positions);
             m_positions.push_back(index);
-            AddRow(phrases ? g_pIconPhrase : g_pIconClip, TitleOf(items[index].text));
+            AddRow(phrases ? g_pIconPhrase : g_pIconClip, TitleOf(items[index].text))
+                .SetUserData(kOpeningRow);
         }
     }
     FocusRow(focusRow);

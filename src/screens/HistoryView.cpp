@@ -22,8 +22,11 @@ void ZQCHistoryView::OnCreate()
     SetSoftKeys({u"清除", kClearCommand}, {u"取消", ScreenCommand::Close});
 
     const std::vector<ZQCHistoryItem>& items = ZQCHistory::GetInstance().GetItems();
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        AddLinkRow(g_pIconListItem, item->title).SetItemData(MakeItemData(ItemListRow{.text = item->url}));
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        ZQCImageItem& row = AddLinkRow(g_pIconListItem, item->title);
+        row.SetUserData(kOpeningRow);
+        row.SetItemData(MakeItemData(ItemListRow{.text = item->url}));
+    }
     FocusRow(0);
 }
 

@@ -17,6 +17,10 @@ public:
 protected:
     using Content = ListContent;
 
+    /// The user word of a row that opens something. Where the focus moves at pen-up, the first tap on such a
+    /// row only focuses it; where the pen-down moves it, the first tap opens the row.
+    static constexpr intptr_t kOpeningRow = 1;
+
     ZQCListScreen(std::u16string_view title, Content content, ZQCPage* owner = nullptr);
 
     /// Keeps the focused child focused and in view.

@@ -148,6 +148,13 @@ void ZQCSettingView::FillAccessPoints()
         const int index = m_pAccessPoint->AddItem(destination.name).m_nIndex;
         if (destination.guid == g_guidNetDest) m_pAccessPoint->SelectIndex(index);
     }
+    m_strNetName = GetAccessPointName();
+}
+
+std::u16string_view ZQCSettingView::GetAccessPointName() const
+{
+    const ZQCListItem* item = m_pAccessPoint->GetSelectedItem();
+    return item ? std::u16string_view(item->m_strCaption) : std::u16string_view();
 }
 
 // Between the controls and the options
@@ -166,11 +173,16 @@ void ZQCSettingView::UpdateControls()
 std::vector<int> ZQCSettingView::ReadControls() const
 {
     std::vector<int> state;
-    for (const ZQCComboBox* list : {m_pAccessPoint, m_pFontSize, m_pLineSpace, m_pUserSave})
+    for (const ZQCComboBox* list : {m_pFontSize, m_pLineSpace, m_pUserSave})
         state.push_back(GetSelection(*list));
     for (const Switch& item : m_switches)
         state.push_back(item.box->IsChecked());
     return state;
+}
+
+bool ZQCSettingView::IsModified() const
+{
+    return !IsSameText(GetAccessPointName(), m_strNetName) || ReadControls() != m_shown;
 }
 
 /// A destination that has gone since the screen was opened changes nothing.

@@ -30,12 +30,16 @@ private:
     ZQCComboBox* AddList(ZQCBlock& section, std::u16string_view label);
     void AddSwitch(ZQCBlock& section, std::u16string_view label, Flag option);
     void FillAccessPoints();
+    /// Empty when nothing is selected.
+    std::u16string_view GetAccessPointName() const;
 
     /// Shows the options, and remembers that as the unchanged state.
     void UpdateControls();
-    /// A number for each control, to tell whether any has changed.
+    /// A number for each control but the access point, to tell whether any has changed.
     std::vector<int> ReadControls() const;
-    bool IsModified() const { return ReadControls() != m_shown; }
+    /// The access point counts as changed against the one chosen at open, which a restore of the defaults
+    /// does not forget; the other controls against what they last showed.
+    bool IsModified() const;
     void TakeAccessPoint() const;
     /// Puts what the controls show into effect. False when it could not be stored.
     bool SaveSettings() const;
@@ -51,4 +55,5 @@ private:
     ZQCComboBox* m_pUserSave = nullptr;
     std::vector<Switch> m_switches;
     std::vector<int> m_shown;
+    std::u16string m_strNetName; ///< The access point chosen when the screen opened.
 };

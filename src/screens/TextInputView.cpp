@@ -60,13 +60,6 @@ bool ZQCTextInputView::OnKeyDown(int key)
 /// menu's commands work on.
 LRESULT ZQCTextInputView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const bool isKey =
-        message == WM_KEYDOWN || message == WM_KEYUP || message == WM_EDIT_KEYQUERY || message == WM_EDIT_KEY;
-    if (isKey && (wParam == VK_RETURN || wParam == VK_ACTION)) {
-        OnEnter(message);
-        return 1;
-    }
-
     if (message == WM_LBUTTONDOWN) {
         const auto edit = GetInputEditControl();
         m_selection = edit ? std::optional(edit->GetSelection()) : std::nullopt;
@@ -74,14 +67,6 @@ LRESULT ZQCTextInputView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         BeginEditing();
     }
     return ZQCScreen::WndProc(message, wParam, lParam);
-}
-
-/// Enter searches instead of breaking the line. It does so on its release, which would otherwise follow a
-/// link of the page, and only if it was pressed here and not in the menu that opened the screen.
-void ZQCTextInputView::OnEnter(UINT message)
-{
-    if (message == WM_KEYDOWN) m_isEnterDown = true;
-    if (message == WM_KEYUP && std::exchange(m_isEnterDown, false)) Accept();
 }
 
 bool ZQCTextInputView::OnCommand(int command)

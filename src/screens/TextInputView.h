@@ -22,12 +22,10 @@ private:
     void OnCreate() override;
     bool OnCommand(int command) override;
     void BeginEditing();
-    void OnEnter(UINT message);
     void Accept();
 
     ZQCMenuBar m_menu;
     ZQCFieldEx* m_pField = nullptr;
     std::optional<TextRange> m_selection; ///< As it was when the editing was interrupted.
     TextInputMode m_nMode;
-    bool m_isEnterDown = false;
 };

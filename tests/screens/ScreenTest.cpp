@@ -4,6 +4,7 @@
 #include "foundation/GlobalStrings.h"
 #include "layout/Container.h"
 #include "platform/system/Screen.h"
+#include "screens/ClipboardView.h"
 #include "screens/HelpView.h"
 #include "screens/HistoryView.h"
 #include "screens/UrlView.h"
@@ -99,6 +100,25 @@ TEST_F(ScreenTest, HistoryListsTheNewestFirstAndOpensIt)
     EXPECT_THAT(opened, ElementsAre(u"http://B"));
     EXPECT_TRUE(IsClosed());
     EXPECT_FALSE(device.ReadAppFile("Data/History.dat").empty());
+}
+
+// Their lists move the focus at pen-down, so an unfocused row opens at once, unlike a bookmark.
+TEST_F(ScreenTest, HistoryAndClipboardRowsOpenAtTheFirstTap)
+{
+    for (const std::u16string name : {u"A", u"B"})
+        ZQCHistory::GetInstance().Add(name, u"http://" + name);
+    Open<ZQCHistoryView>(page);
+    display.Click(u"A");
+    Run();
+    EXPECT_THAT(opened, ElementsAre(u"http://A"));
+    EXPECT_TRUE(IsClosed());
+
+    for (const std::u16string_view text : {u"甲", u"乙"})
+        ZQCClipboard::GetInstance().Add(text);
+    Open<ZQCClipboardView>();
+    display.Click(u"乙").WaitFor(u"文本输入").Type(u"丙").Click(u"确定");
+    Run();
+    EXPECT_THAT(Content(), ElementsAre(u"甲", u"乙丙"));
 }
 
 TEST_F(ScreenTest, HistoryIsClearedOnlyWhenConfirmed)

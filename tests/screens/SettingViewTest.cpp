@@ -120,20 +120,31 @@ TEST_F(SettingViewTest, AFontSizeOutOfRangeIsKept)
     EXPECT_EQ(Options().m_nFontSize, 8);
 }
 
-TEST_F(SettingViewTest, RestoredDefaultsAreSavedAndLeaveNothingToAskAbout)
+TEST_F(SettingViewTest, RestoredDefaultsAreSavedAndAskOnlyAboutTheAccessPointChosenAtOpen)
 {
-    g_guidNetDest = *CLSIDFromString(u"{7022E968-5A97-4051-BC1C-C578E2FBA5D9}");
-    Options().m_bFontBold = true;
-    SaveSettings();
-    Open<ZQCSettingView>();
-    EXPECT_TRUE(display.Shows(u"CMWAP"));
+    const struct {
+        const char16_t* destination;
+        bool asks;
+    } cases[] = {
+        {u"{7022E968-5A97-4051-BC1C-C578E2FBA5D9}", true},
+        {nullptr, false},
+    };
+    for (const auto& [destination, asks] : cases) {
+        SCOPED_TRACE(asks);
+        g_guidNetDest = destination ? *CLSIDFromString(destination) : GUID{};
+        Options().m_bFontBold = true;
+        SaveSettings();
+        Open<ZQCSettingView>();
+        EXPECT_EQ(display.Shows(u"CMWAP"), asks);
 
-    Menu(u"恢复默认设置").Click(u"是").WaitFor(u"系统默认").Key(VK_F2);
-    Run();
-    EXPECT_TRUE(IsClosed());
-    Restart();
-    EXPECT_FALSE(Options().m_bFontBold);
-    EXPECT_TRUE(g_guidNetDest.IsNull());
+        Menu(u"恢复默认设置").Click(u"是").WaitFor(u"系统默认").Key(VK_F2);
+        if (asks) display.WaitFor(kUnsaved).Click(u"否");
+        Run();
+        EXPECT_TRUE(IsClosed());
+        Restart();
+        EXPECT_FALSE(Options().m_bFontBold);
+        EXPECT_TRUE(g_guidNetDest.IsNull());
+    }
 }
 
 TEST_F(SettingViewTest, AFailedWriteIsReported)

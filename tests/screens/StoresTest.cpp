@@ -165,6 +165,28 @@ TEST_F(StoresTest, EachGroupOfTypedSitesHasItsOwnCapacity)
     EXPECT_EQ(texts(few), u"a.com one two d.com ");
 }
 
+TEST_F(StoresTest, TypedSitesAreSortedByExchange)
+{
+    const struct {
+        std::vector<std::pair<const char16_t*, int>> entries;
+        std::u16string sorted;
+    } cases[] = {
+        {{{u"aa", 0}, {u"bb", 0}, {u"cc", 1}}, u"cc bb aa "},
+        {{{u"a", 0}, {u"b", 1}, {u"c", 0}, {u"d", 2}}, u"d b c a "},
+        {{{u"x", 3}, {u"y", 1}, {u"z", 1}}, u"x y z "},
+    };
+    for (const auto& [entries, sorted] : cases) {
+        ZQCSiteList sites;
+        for (const auto& [text, useCount] : entries)
+            sites.Add(text, {}, useCount);
+        sites.Sort();
+        std::u16string texts;
+        for (const ZQCSiteEntry& entry : sites.GetEntries())
+            texts += entry.m_strText + u' ';
+        EXPECT_EQ(texts, sorted);
+    }
+}
+
 TEST_F(StoresTest, PasswordsAreSealed)
 {
     EXPECT_FALSE(Logins().SetLogin(u"a.cn", u"", u"x"));

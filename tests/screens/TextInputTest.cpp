@@ -17,11 +17,22 @@ protected:
 TEST_F(TextInputViewTest, AsksUntilThereIsAText)
 {
     display.Key(VK_F2).WaitFor(u"请输入内容").Key(VK_F2);
-    display.Type(u"塔x").Key(VK_TBACK).Then(RotateScreen).Key(VK_DOWN).Type(u"诺").Key(VK_RETURN);
+    display.Type(u"塔x").Key(VK_TBACK).Then(RotateScreen).Key(VK_DOWN).Type(u"诺").Key(VK_F2);
     Run();
     EXPECT_THAT(received, ElementsAre(u"塔诺"));
     EXPECT_TRUE(IsClosed());
     EXPECT_FALSE(GetInputEdit());
+}
+
+TEST_F(TextInputViewTest, EnterBreaksTheLineAndOneBreakAtTheEndIsDropped)
+{
+    display.Type(u"塔").Key(VK_RETURN).Type(u"诺").Key(VK_RETURN);
+    Run();
+    EXPECT_FALSE(IsClosed());
+    EXPECT_THAT(received, ElementsAre());
+    display.Key(VK_F2);
+    Run();
+    EXPECT_THAT(received, ElementsAre(u"塔\n诺"));
 }
 
 TEST_F(TextInputViewTest, TheMenuCutsAndPastesTheSelection)

@@ -4,9 +4,11 @@
 #include "foundation/HostSuffix.h"
 #include "screens/stores/StoredText.h"
 
-#include <functional>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -131,9 +133,15 @@ ZQCSiteEntry& ZQCSiteList::Add(std::u16string_view text, std::u16string_view lab
     return entry;
 }
 
+/// An exchange sort, whose order of equally used entries the rows show and the file keeps: each place takes
+/// the more used entry of every later place in turn.
 void ZQCSiteList::Sort()
 {
-    std::ranges::stable_sort(m_vecEntries, std::greater(), &ZQCSiteEntry::m_nUseCount);
+    for (auto first = m_vecEntries.begin(); first != m_vecEntries.end(); ++first) {
+        for (auto later = std::next(first); later != m_vecEntries.end(); ++later) {
+            if (first->m_nUseCount < later->m_nUseCount) std::swap(*first, *later);
+        }
+    }
 }
 
 void ZQCSiteList::Trim()

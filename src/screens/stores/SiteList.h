@@ -39,7 +39,7 @@ public:
 
     /// Appends an entry; without a label it gets the one of its kind. Valid until the list changes.
     ZQCSiteEntry& Add(std::u16string_view text, std::u16string_view label = {}, int useCount = 0);
-    /// Most used first.
+    /// Most used first. Equally used entries may change places.
     void Sort();
     /// Makes room for one more entry in each group by dropping the last ones.
     void Trim();
