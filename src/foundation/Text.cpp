@@ -141,9 +141,61 @@ bool IsEndsWithNoCase(std::u16string_view a, std::u16string_view b)
     return EqualsNoCase(a.substr(a.size() - common), b.substr(b.size() - common));
 }
 
+namespace {
+
+/// Each upper-case letter of these ranges is followed by its lower case.
+struct CasePairs {
+    char16_t first;
+    char16_t last;
+};
+
+constexpr CasePairs kCasePairs[] = {
+    {0x0100, 0x012F}, {0x0132, 0x0137}, {0x0139, 0x0148}, {0x014A, 0x0177},
+    {0x0179, 0x017E}, {0x0460, 0x0481}, {0x048A, 0x04BF}, {0x04C1, 0x04CE},
+    {0x04D0, 0x052F}, {0x1E00, 0x1E95}, {0x1EA0, 0x1EFF},
+};
+
+/// A lower-case range and how far below it its upper case lies.
+struct CaseShift {
+    char16_t first;
+    char16_t last;
+    char16_t distance;
+};
+
+constexpr CaseShift kCaseShifts[] = {
+    {u'a', u'z', 0x20},     {0x00E0, 0x00F6, 0x20}, {0x00F8, 0x00FE, 0x20}, {0x03AD, 0x03AF, 0x25},
+    {0x03B1, 0x03C1, 0x20}, {0x03C3, 0x03CB, 0x20}, {0x03CD, 0x03CE, 0x3F}, {0x0430, 0x044F, 0x20},
+    {0x0450, 0x045F, 0x50}, {0x0561, 0x0586, 0x30}, {0x2170, 0x217F, 0x10}, {0x24D0, 0x24E9, 0x1A},
+    {0xFF41, 0xFF5A, 0x20},
+};
+
+/// The upper case of a letter of the Latin, Greek, Cyrillic and Armenian scripts, the full-width Latin
+/// letters and the numerals and letters that have a case. No letter beyond ASCII is taken to an ASCII
+/// one (the dotless i and the long s keep their own), so names that are ASCII never meet another.
+char16_t ToUpperCase(char16_t unit)
+{
+    for (const CaseShift& shift : kCaseShifts) {
+        if (unit >= shift.first && unit <= shift.last) return static_cast<char16_t>(unit - shift.distance);
+    }
+    for (const CasePairs& pairs : kCasePairs) {
+        if (unit < pairs.first || unit > pairs.last) continue;
+        return (unit - pairs.first) % 2 == 0 ? unit : static_cast<char16_t>(unit - 1);
+    }
+    switch (unit) {
+    case 0x00FF: return 0x0178;
+    case 0x03AC: return 0x0386;
+    case 0x03C2: return 0x03A3;
+    case 0x03CC: return 0x038C;
+    case 0x04CF: return 0x04C0;
+    default: return unit;
+    }
+}
+
+} // namespace
+
 bool IsSameText(std::u16string_view a, std::u16string_view b)
 {
-    return EqualsNoCase(a, b);
+    return std::ranges::equal(a, b, {}, ToUpperCase, ToUpperCase);
 }
 
 size_t WcsStrNoCase(std::u16string_view haystack, std::u16string_view needle)

@@ -38,7 +38,7 @@ bool IsStartsWithNoCase(std::string_view text, std::string_view prefix);
 /// Whether either text ends the other.
 bool IsEndsWithNoCase(std::u16string_view a, std::u16string_view b);
 
-/// Equal but for case.
+/// Equal but for case, in every script that has one. A letter beyond ASCII never equals an ASCII one.
 bool IsSameText(std::u16string_view a, std::u16string_view b);
 
 /// The position of the first occurrence, or npos.

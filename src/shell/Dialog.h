@@ -35,6 +35,8 @@ protected:
 
 private:
     LRESULT ZQDialog_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    /// Binds a new window. The one bound before is destroyed: its procedure answers to this object
+    /// alone, so it would stay on the screen with nobody to handle or end it.
     void Attach(HWND window);
     void End(DialogResult result);
     void RunLoop();

@@ -8,8 +8,6 @@
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
 
-#include <utility>
-
 namespace {
 
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
@@ -171,23 +169,16 @@ void ZQCLableCtrl::Paint(HDC hdc)
     }
 }
 
-/// Lays the tabs out from the first visible one, scrolled so that a newly chosen tab is in sight. The
-/// first visible tab is shown even when it does not fit.
+/// Lays the tabs out from the first visible one, which is shown even when it does not fit.
 void ZQCLableCtrl::PlaceTabs(const RECT& row, int padding, int gap)
 {
-    const bool reveal = std::exchange(m_revealCurrent, false);
-    if (reveal) m_itFirstVisible = std::min(m_itFirstVisible, m_itCur);
-
-    for (;; ++m_itFirstVisible) {
-        m_itLastVisible = m_itFirstVisible;
-        int x = row.left;
-        for (int index = m_itFirstVisible; index < GetTabCount(); ++index) {
-            RECT& rect = m_vecTabs[index].rcTab;
-            rect = {x, row.top, x + m_vecTabs[index].sizeText.cx + 2 * padding, row.bottom};
-            if (rect.right <= row.right) m_itLastVisible = index;
-            x = rect.right + gap;
-        }
-        if (!reveal || m_itCur <= m_itLastVisible) return;
+    m_itLastVisible = m_itFirstVisible;
+    int x = row.left;
+    for (int index = m_itFirstVisible; index < GetTabCount(); ++index) {
+        RECT& rect = m_vecTabs[index].rcTab;
+        rect = {x, row.top, x + m_vecTabs[index].sizeText.cx + 2 * padding, row.bottom};
+        if (rect.right <= row.right) m_itLastVisible = index;
+        x = rect.right + gap;
     }
 }
 

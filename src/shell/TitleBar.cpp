@@ -1,6 +1,7 @@
 #include "shell/TitleBar.h"
 
 #include "foundation/Format.h"
+#include "foundation/GlobalStrings.h"
 #include "foundation/Options.h"
 #include "foundation/Scale.h"
 #include "foundation/Time.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr Milliseconds kClockPeriod{500};
 constexpr int kTicksPerHibernate = 1200;
+
+// In units.
+constexpr int kTextBandUnits = 18;
+constexpr int kIconUnits = 14;
 
 std::unique_ptr<ZQCTitleBar> g_titleBar;
 
@@ -108,17 +113,30 @@ void ZQCTitleBar::Paint(HDC hdc)
 
 void ZQCTitleBar::PaintTexts(HDC hdc, const RECT& bar) const
 {
+    // The texts sit in a band at the top of the bar, which is one unit lower on the keypad device and
+    // another two lower behind the icon. There they are centred; elsewhere they hang from its top.
     const int gap = Scale(2);
-    const int clockWidth = GetTextExtentPoint(hdc, m_strClock).cx;
-    const RECT clock{bar.right - gap - clockWidth, bar.top, bar.right, bar.bottom};
-    DrawText(hdc, m_strClock, clock, DT_VCENTER);
+    const bool keypad = IsSmartPhone();
+    const UINT format = keypad ? DT_VCENTER : DT_LEFT;
+    RECT band{bar.left, bar.top, bar.right, bar.top + Scale(kTextBandUnits)};
+    if (keypad) band = band.Offset(0, Scale(1));
+
+    int titleRight = bar.right;
+    if (!m_strClock.empty()) {
+        const int clockWidth = GetTextExtentPoint(hdc, m_strClock).cx;
+        const RECT clock{bar.right - gap - clockWidth, band.top + gap, bar.right, band.bottom - gap};
+        DrawText(hdc, m_strClock, clock, format);
+        titleRight = clock.left;
+    }
 
     int left = bar.left;
     if (g_pIconTitle) {
-        const int size = Scale(14);
+        const int size = Scale(kIconUnits);
         left += gap;
-        g_pIconTitle->DrawRect(hdc, RECT::At(left, bar.Centre().y - size / 2, size, size));
+        band = band.Offset(0, gap);
+        g_pIconTitle->DrawRect(hdc, RECT::At(left, band.top + gap, size, size));
         left += g_pIconTitle->GetWidth();
     }
-    DrawTextEllipsis(hdc, m_strTitle, {left + gap, bar.top, clock.left - gap, bar.bottom}, DT_VCENTER);
+    if (m_strTitle.empty()) return;
+    DrawTextEllipsis(hdc, m_strTitle, {left + gap, band.top, titleRight - gap, band.bottom}, format);
 }

@@ -25,6 +25,9 @@
 
 namespace {
 
+/// Of each kind, keys and pen.
+constexpr size_t kFlushedInputMessages = 40;
+
 /// A deferred call on its way to the UI thread.
 struct ZQCAsyncCall {
     std::optional<LiveRef> target; ///< Without one the call is always delivered.
@@ -385,7 +388,7 @@ void PlaceTabBar()
 
 void FlushInputMessages()
 {
-    DiscardInputMessages();
+    DiscardInputMessages(kFlushedInputMessages);
 
     // The pen's release may have been among them, and it is the release that ends a page's capture.
     if (GetCapture() == g_hMainWnd) ReleaseCapture();

@@ -195,5 +195,6 @@ void FitMainWindow();
 /// Puts the window tab bar right above the soft keys.
 void PlaceTabBar();
 
-/// Drops the keys and taps that queued up during a transition.
+/// Drops the keys and taps that queued up during a transition: as many key messages and as many pen
+/// messages as a hurried user makes meanwhile. What came beyond that is handled.
 void FlushInputMessages();

@@ -2,6 +2,7 @@
 
 #include "foundation/Format.h"
 #include "foundation/Md5.h"
+#include "platform/kernel/CodePage.h"
 
 #include <climits>
 
@@ -43,6 +44,37 @@ TEST(Text, ComparesFoldOnlyAsciiLetters)
     EXPECT_EQ(WcsStrNoCase(u"aaAB", u"ab"), 2U);
     EXPECT_EQ(WcsStrNoCase(u"", u""), 0U);
     EXPECT_EQ(StrStrNoCaseA("Content-Typ", "content-type"), std::string::npos);
+}
+
+TEST(Text, SameTextFoldsTheCaseOfEveryScriptButNeverMeetsAsciiFromBeyondIt)
+{
+    const struct {
+        std::u16string_view a;
+        std::u16string_view b;
+        bool same;
+    } cases[] = {
+        {u"ÄB", u"äb", true},
+        {u"Straße", u"STRAßE", true},
+        {u"ŸŁŃ", u"ÿłń", true},
+        {u"ΣΟΦΊΑ", u"σοφία", true},
+        {u"ς", u"Σ", true},
+        {u"Привет", u"пРИВЕТ", true},
+        {u"Ёж", u"ёЖ", true},
+        {u"ＡＢ", u"ａｂ", true},
+        {u"中文Ab", u"中文aB", true},
+        {u"", u"", true},
+        {u"lınk.com", u"LINK.COM", false},
+        {u"İ", u"i", false},
+        {u"ſet", u"SET", false},
+        {u"\u212Aey", u"key", false},
+        {u"Ａ", u"A", false},
+        {u"ä", u"a", false},
+        {u"ab", u"abc", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(IsSameText(each.a, each.b), each.same) << WideToUtf8(each.a) << " " << WideToUtf8(each.b);
+        EXPECT_EQ(IsSameText(each.b, each.a), each.same) << WideToUtf8(each.b) << " " << WideToUtf8(each.a);
+    }
 }
 
 TEST(Text, InsertedTextIsNotReplacedAgain)

@@ -130,6 +130,19 @@ TEST_F(MessageTest, DiscardingInputSparesOtherMessages)
     EXPECT_THAT(main.Take(WM_KEYDOWN, WM_USER), ElementsAre(Pair(WM_COMMAND, 7)));
 }
 
+TEST_F(MessageTest, DiscardingInputMayStopAtACountOfEachKind)
+{
+    for (WPARAM each = 1; each <= 3; ++each) {
+        PostMessage(main.window, WM_MOUSEMOVE, each);
+        PostMessage(main.window, WM_CHAR, each);
+    }
+    PostMessage(main.window, WM_COMMAND, 7);
+    DiscardInputMessages(2);
+    display.Run();
+    EXPECT_THAT(main.Take(WM_KEYDOWN, WM_USER),
+                ElementsAre(Pair(WM_MOUSEMOVE, 3), Pair(WM_CHAR, 3), Pair(WM_COMMAND, 7)));
+}
+
 TEST_F(MessageTest, ClosingEndsEveryNestedLoop)
 {
     const Probe popup({.style = WS_VISIBLE, .parent = main.window});

@@ -70,4 +70,23 @@ TEST_F(DialogTest, KeepsTheInputFromItsParentAndSeesItsControlsMessagesFirst)
     EXPECT_EQ(GetFocus(), ZQCWindowMgr::GetMainWindow());
 }
 
+// The object answers for one window at a time: a window that no object handles would stay on the
+// screen for good.
+TEST_F(DialogTest, ASecondWindowTakesThePlaceOfTheFirstAndNoneOutlivesTheObject)
+{
+    const HWND parent = ZQCWindowMgr::GetMainWindow();
+    HWND second = nullptr;
+    {
+        WatchfulDialog twice;
+        ASSERT_TRUE(twice.Create(IDD_TEXT_INPUT, parent));
+        const HWND first = twice.GetHandle();
+        ASSERT_TRUE(twice.Create(IDD_TEXT_INPUT, parent));
+        second = twice.GetHandle();
+        EXPECT_NE(second, first);
+        EXPECT_FALSE(IsWindow(first));
+        EXPECT_TRUE(IsWindow(second));
+    }
+    EXPECT_FALSE(IsWindow(second));
+}
+
 } // namespace

@@ -47,6 +47,51 @@ TEST_P(TabStrip, TheCurrentTabIsAlwaysInSight)
     EXPECT_TRUE(display.Shows(Title(0)));
 }
 
+TEST_P(TabStrip, AJumpScrollsByOneTabAndACutCurrentTabOnlyScrolls)
+{
+    display.Run();
+    strip->SetCurSel(6);
+    display.Run();
+    EXPECT_EQ(strip->GetCurSel(), 6);
+    EXPECT_FALSE(display.Shows(Title(0)));
+    EXPECT_TRUE(display.Shows(Title(1)));
+    EXPECT_FALSE(display.Shows(Title(6)));
+
+    changes.clear();
+    int presses = 0;
+    while (!display.Shows(Title(6)) && presses < kTabs) {
+        display.Key(VK_RIGHT).Run();
+        ++presses;
+        EXPECT_EQ(strip->GetCurSel(), 6);
+    }
+    EXPECT_TRUE(display.Shows(Title(6)));
+    EXPECT_THAT(changes, testing::Each(Pair(6, 6)));
+    EXPECT_EQ(Count(changes), presses);
+
+    display.Key(VK_RIGHT).Run();
+    EXPECT_EQ(strip->GetCurSel(), 7);
+}
+
+TEST_P(TabStrip, ATabIsVisibleBeforeTheFirstThatWouldNotFit)
+{
+    strip->Move(0, 0, 240, 30);
+    EXPECT_TRUE(strip->IsTabVisible(0));
+    EXPECT_FALSE(strip->IsTabVisible(kTabs - 1));
+    EXPECT_FALSE(strip->IsTabVisible(-1));
+
+    // Before the first paint a tab out of sight becomes current without a scroll.
+    strip->SetCurSel(kTabs - 1, TabChange::Silent);
+    display.Run();
+    EXPECT_EQ(strip->GetCurSel(), kTabs - 1);
+    EXPECT_TRUE(display.Shows(Title(0)));
+
+    ZQCLableCtrl empty(GetParam());
+    EXPECT_FALSE(empty.IsTabVisible(0));
+    ZQCLableCtrl windows(TabStyle::Window);
+    windows.AddTab(Title(0));
+    EXPECT_FALSE(windows.IsTabVisible(0));
+}
+
 TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
 {
     display.Click(Title(0)).Click(Title(1)).Tap({235, 10}).Run();

@@ -47,3 +47,40 @@ TEST_F(TitleBarTest, ATitleThatIsTooLongIsCutBeforeTheClock)
 }
 
 } // namespace
+
+namespace {
+
+struct BandCase {
+    DeviceKind kind;
+    int titleTop; ///< In pixels, without the title icon.
+    int clockTop;
+};
+
+class TitleBarBand : public UiTest, public testing::WithParamInterface<BandCase> {
+protected:
+    TitleBarBand() : UiTest(GetParam().kind) {}
+};
+
+} // namespace
+
+// The texts keep to a band 18 units high at the top of the 22-unit bar, the clock 2 units within it. On
+// the keypad device the band is a unit lower and the texts are centred in it.
+TEST_P(TitleBarBand, TheTextsKeepToTheBandAtTheTopOfTheBar)
+{
+    page->ShowTitleBar(true);
+    page->SetTitle(u"标题", true);
+    display.Run();
+
+    const std::optional<ScreenText> title = display.FindText(u"标题");
+    std::optional<ScreenText> clock;
+    for (const ScreenText& shown : display.Texts()) {
+        if (shown.text.size() == 5 && shown.text[2] == u':') clock = shown;
+    }
+    ASSERT_TRUE(title && clock);
+    EXPECT_EQ(title->rect.top, GetParam().titleTop);
+    EXPECT_EQ(clock->rect.top, GetParam().clockTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TitleBarBand,
+                         testing::Values(BandCase{DeviceKind::Phone, 2, 3}, BandCase{DeviceKind::Touch, 0, 2},
+                                         BandCase{DeviceKind::TouchVga, 0, 4}));

@@ -107,6 +107,31 @@ TEST_F(WindowMgr, TracksHeldArrowsAndHidesAStrayEnterRelease)
     EXPECT_FALSE(Manager().IsArrowKeyRepeating());
 }
 
+TEST_F(WindowMgr, AFlushDropsFortyKeyMessagesAndFortyPenMessagesAtMost)
+{
+    std::vector<WPARAM> released;
+    page->hook = [&](UINT message, WPARAM key, LPARAM) {
+        if (message == WM_KEYUP) released.push_back(key);
+        return 0;
+    };
+    const HWND main = ZQCWindowMgr::GetMainWindow();
+    const struct {
+        int pens;
+        int keys;
+        size_t kept;
+    } cases[] = {{0, 50, 10}, {45, 50, 10}, {0, 40, 0}, {0, 3, 0}};
+    for (const auto& each : cases) {
+        released.clear();
+        for (int pen = 0; pen < each.pens; ++pen)
+            PostMessage(main, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        for (int key = 0; key < each.keys; ++key)
+            PostMessage(main, WM_KEYUP, '0' + key % 10);
+        FlushInputMessages();
+        display.Run();
+        EXPECT_EQ(released.size(), each.kept) << each.pens << " " << each.keys;
+    }
+}
+
 TEST_F(WindowMgr, AnEnterReleaseGoesOnlyToTheViewThatHadThePress)
 {
     int releases = 0;

@@ -217,6 +217,20 @@ TEST_F(ToolsBarTest, AnEnabledButtonIsNamedWhilePressedAndFiresOnRelease)
     EXPECT_THAT(page->commands, ElementsAre(ViewCommand::Home, ViewCommand::Back));
 }
 
+TEST_F(ToolsBarTest, TheTooltipShowsOnlyWhileThePressedButtonIsPaintedPressed)
+{
+    ZQCButtonBar& buttons = AddButtons();
+    display.PenDown(kHomeButton);
+    EXPECT_TRUE(Shows(u"首页"));
+    buttons.SetButtonState(ViewCommand::Home, MenuState::Disabled);
+    EXPECT_FALSE(Shows(u"首页"));
+    buttons.SetButtonState(ViewCommand::Home, MenuState::Enabled);
+    EXPECT_TRUE(Shows(u"首页"));
+    display.PenUp(kHomeButton).Run();
+    EXPECT_FALSE(Shows(u"首页"));
+    EXPECT_THAT(page->commands, ElementsAre(ViewCommand::Home));
+}
+
 TEST_F(ToolsBarTest, AButtonComesUpWhenThePenLeavesItOrTheStatusBarCoversIt)
 {
     LoadSkin();

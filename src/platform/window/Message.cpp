@@ -18,11 +18,20 @@ LRESULT SendFromWorker(MSG message)
     return 0;
 }
 
-bool IsKeyOrPen(const QueuedMessage& entry)
+// The whole ranges of key and of pen messages, also those this device never makes.
+constexpr UINT kLastKeyMessage = 0x0108;
+constexpr UINT kLastPenMessage = 0x020A;
+
+bool IsKey(const QueuedMessage& entry)
 {
     const UINT message = entry.message.message;
-    return !entry.reply && ((message >= WM_KEYDOWN && message <= WM_SYSKEYUP) ||
-                            (message >= WM_MOUSEMOVE && message <= WM_LBUTTONDBLCLK));
+    return !entry.reply && message >= WM_KEYDOWN && message <= kLastKeyMessage;
+}
+
+bool IsPen(const QueuedMessage& entry)
+{
+    const UINT message = entry.message.message;
+    return !entry.reply && message >= WM_MOUSEMOVE && message <= kLastPenMessage;
 }
 
 } // namespace
@@ -104,11 +113,17 @@ void PostQuitMessage()
     Desktop::Get().Quit();
 }
 
-void DiscardInputMessages()
+void DiscardInputMessages(size_t limit)
 {
     Desktop& desktop = Desktop::Get();
     if (Display* display = desktop.GetDisplay()) display->PollInput();
-    desktop.queue.DropIf(IsKeyOrPen);
+    size_t keys = 0;
+    size_t pens = 0;
+    desktop.queue.DropIf([&](const QueuedMessage& entry) {
+        if (IsKey(entry)) return keys++ < limit;
+        if (IsPen(entry)) return pens++ < limit;
+        return false;
+    });
 }
 
 uint32_t GetMessageTime()

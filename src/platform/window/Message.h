@@ -5,6 +5,7 @@
 #include "platform/Types.h"
 #include "platform/kernel/Thread.h"
 
+#include <cstdint>
 #include <functional>
 
 inline constexpr UINT WM_NULL = 0x0000;
@@ -100,8 +101,9 @@ bool RunModalLoop(const std::function<bool()>& isOver);
 
 void PostQuitMessage();
 
-/// Drops the key and pen messages that are waiting, posted ones too.
-void DiscardInputMessages();
+/// Drops the first `limit` key messages and the first `limit` pen messages that are waiting, posted
+/// ones too.
+void DiscardInputMessages(size_t limit = SIZE_MAX);
 
 /// The tick count at which the message being handled was posted, or its input made.
 uint32_t GetMessageTime();

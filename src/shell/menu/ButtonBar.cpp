@@ -23,9 +23,15 @@ void ZQCButtonBar::OnRemoved()
     ZQCObject::OnRemoved();
 }
 
+/// The tooltip shows while the bar shows its button pressed.
 void ZQCButtonBar::Paint(HDC hdc)
 {
     m_buttons.Paint(hdc, m_rcItem, m_pressed);
+    if (!m_tooltip) return;
+    if (m_pressed && m_buttons[*m_pressed].IsEnabled())
+        m_tooltip->Show();
+    else
+        m_tooltip->Hide();
 }
 
 std::optional<int> ZQCButtonBar::FindButtonAt(int x, int y) const
@@ -39,8 +45,8 @@ void ZQCButtonBar::OnLButtonDown(int x, int y)
     ZQCObject::OnLButtonDown(x, y);
     m_pressed = FindButtonAt(x, y);
     if (!m_pressed) return;
-    m_tooltip =
-        std::make_unique<ButtonTooltip>(u"ZQC_TOOLBARTIPS_WND", m_buttons[*m_pressed].label, GetSystemFont());
+    m_tooltip = std::make_unique<ButtonTooltip>(u"ZQC_TOOLBARTIPS_WND", m_buttons[*m_pressed].label,
+                                                GetSystemFont(), ButtonTooltip::Showing::Later);
 }
 
 void ZQCButtonBar::OnLButtonUp(int x, int y)
@@ -50,6 +56,8 @@ void ZQCButtonBar::OnLButtonUp(int x, int y)
     CancelPen();
 }
 
+/// A pen-up off the bar reaches it only as this, so the pressed button is let go here too: it would
+/// otherwise be drawn pressed until the next tap.
 void ZQCButtonBar::CancelPen()
 {
     ZQCObject::CancelPen();

@@ -10,6 +10,7 @@
 #include "ui/skin/Skin.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -33,16 +34,28 @@ std::array<RECT, 5> TooltipCorners(int w, int h)
 
 } // namespace
 
-ButtonTooltip::ButtonTooltip(std::u16string_view windowClass, std::u16string_view label, HFONT font)
+ButtonTooltip::ButtonTooltip(std::u16string_view windowClass, std::u16string_view label, HFONT font,
+                             Showing showing)
     : m_label(label), m_font(font), m_window(windowClass, [this](HWND, UINT message, WPARAM, LPARAM) {
           if (message == WM_PAINT) PaintTooltip();
           return LRESULT{0};
       })
 {
+    if (showing == Showing::Now) Show();
+}
+
+void ButtonTooltip::Show()
+{
+    if (std::exchange(m_shown, true)) return;
     const RECT screen = GetScreenRect();
     const int height = SoftKeyBarHeight() + Scale(kTallerThanSoftKeys);
     m_window.Show(RECT::At(0, screen.bottom - SoftKeyBarHeight() - height, screen.Width(), height),
                   TooltipCorners(screen.Width(), height));
+}
+
+void ButtonTooltip::Hide()
+{
+    if (std::exchange(m_shown, false)) m_window.Hide();
 }
 
 void ButtonTooltip::PaintTooltip() const

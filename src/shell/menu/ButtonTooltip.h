@@ -6,9 +6,15 @@
 /// The strip above the soft-key bar that names a button, for as long as this object exists.
 class ButtonTooltip {
 public:
-    ButtonTooltip(std::u16string_view windowClass, std::u16string_view label, HFONT font);
+    enum class Showing { Now, Later };
+
+    /// With Later the strip waits for Show.
+    ButtonTooltip(std::u16string_view windowClass, std::u16string_view label, HFONT font,
+                  Showing showing = Showing::Now);
 
     const std::u16string& GetLabel() const { return m_label; }
+    void Show();
+    void Hide();
 
 private:
     void PaintTooltip() const;
@@ -16,4 +22,5 @@ private:
     const std::u16string m_label;
     const HFONT m_font;
     PopupWindow m_window;
+    bool m_shown = false;
 };

@@ -33,3 +33,8 @@ void PopupWindow::Show(const RECT& rect, std::span<const RECT> cuts)
     ShowWindow(m_window, SW_SHOW);
     InvalidateRect(m_window);
 }
+
+void PopupWindow::Hide()
+{
+    ShowWindow(m_window, SW_HIDE);
+}

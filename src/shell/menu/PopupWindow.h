@@ -16,6 +16,7 @@ public:
     /// Shows the window at `rect` of the screen and has it painted anew. What lies within `cuts`, in the
     /// window's own coordinates, is left out of it.
     void Show(const RECT& rect, std::span<const RECT> cuts);
+    void Hide();
 
 private:
     /// Shared with the procedure, which passes nothing on once the window's owner is going.
