@@ -23,21 +23,35 @@ ZQCEditField* GetEditedField()
     return field && field->HasFocus() && field->m_fActive ? field : nullptr;
 }
 
-/// `bottom` is the lowest y that the bars and the panel leave visible.
+/// `bottom` is the lowest y that the bars and the panel leave visible. The field is measured again at once,
+/// and what follows it moves.
 void LimitHeight(ZQCEditField& field, int bottom)
 {
-    if (field.Is(ObjectType::FieldEx) && field.GetItemRect().Height() > bottom - GetUnit())
-        field.m_nFixedHeight = bottom - Scale(kTallFieldMargin);
+    if (!field.Is(ObjectType::FieldEx) || field.GetItemRect().Height() <= bottom - GetUnit()) return;
+    field.m_nFixedHeight = bottom - Scale(kTallFieldMargin);
+    field.ClearReCalc();
+    if (ZQCObject* parent = field.GetParent()) parent->AdjustPos(&field);
 }
 
+/// How far the frame must scroll to show `shown`, which the caller has made no taller than the view.
+int DistanceToShow(const RECT& shown, const RECT& view)
+{
+    if (shown.top < view.top) return view.top - shown.top;
+    return shown.bottom > view.bottom ? view.bottom - shown.bottom : 0;
+}
+
+/// Brings the whole field into view, or the caret's line where the field is taller than the view. The edit
+/// window follows the field; it is never opened again, which would raise the input panel once more.
 void ScrollIntoView(ZQCEditField& field, ZQCFrame& frame)
 {
+    field.PlaceEdit();
     const RECT rect = field.GetAbsRect();
-    const RECT view = field.GetViewRect().value_or(rect);
-    int distance = 0;
-    if (field.GetViewPos() == ViewPos::Above) distance = view.top - rect.top;
-    if (field.GetViewPos() == ViewPos::Below) distance = view.bottom - GetUnit() - rect.bottom;
-    if (distance != 0 && frame.ScrollBy(distance) != 0) field.Activate(true);
+    RECT view = field.GetViewRect().value_or(rect);
+    view.bottom -= GetUnit();
+    const std::optional<RECT> caret = field.GetCaretLineRect();
+    const bool fits = rect.Height() <= view.Height();
+    const int distance = fits || !caret ? DistanceToShow(rect, view) : DistanceToShow(*caret, view);
+    if (distance != 0 && frame.ScrollBy(distance) != 0) field.PlaceEdit();
 }
 
 } // namespace

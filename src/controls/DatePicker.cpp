@@ -29,6 +29,12 @@ std::optional<Date> ParseDate(std::u16string_view text)
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
+/// Whether FormatDate gives the date in its ten characters.
+bool IsFourDigitDate(Date date)
+{
+    return date.ok() && date.year() >= std::chrono::year{1} && date.year() <= std::chrono::year{9999};
+}
+
 std::u16string FormatDate(Date date)
 {
     return Format(u"%04d-%02d-%02d", int{date.year()}, unsigned{date.month()}, unsigned{date.day()});
@@ -114,10 +120,16 @@ LRESULT ZQCDatePicker::WndProc(UINT message, WPARAM wParam, LPARAM /*lParam*/)
 bool ZQCDatePicker::OnKeyDown(int key)
 {
     if (!IsEnabled()) return true;
-    if (!m_fFocus || !IsOpen()) return false;
+    if (!m_fFocus) return false;
 
-    if (key == VK_LEFT || key == VK_RIGHT) Commit();
-    return key == VK_UP || key == VK_DOWN;
+    const bool isVertical = key == VK_UP || key == VK_DOWN;
+    if (IsOpen()) {
+        if (key == VK_LEFT || key == VK_RIGHT) Commit();
+        return isVertical;
+    }
+    // The window was left without a date: the field is done with, and the focus moves on.
+    if (isVertical && m_fActive) Deactivate();
+    return false;
 }
 
 bool ZQCDatePicker::OnKeyUp(int key)
@@ -162,7 +174,9 @@ bool ZQCDatePicker::Open()
 void ZQCDatePicker::Commit()
 {
     if (!IsOpen()) return;
-    m_strValue = FormatDate(GetWindowObject<DateWindow>(m_hwndPicker)->GetDate());
+    // A date that the window does not hold as a valid one leaves the value as it was.
+    if (const Date date = GetWindowObject<DateWindow>(m_hwndPicker)->GetDate(); IsFourDigitDate(date))
+        m_strValue = FormatDate(date);
     ClosePicker();
     ZQCWindowMgr::Redraw();
 }

@@ -55,6 +55,20 @@ TEST_F(DatePickerTest, LeavingTheCalendarKeepsTheValue)
     }
 }
 
+TEST_F(DatePickerTest, UpOrDownAfterTheCalendarWasLeftEndsTheField)
+{
+    for (const int key : {VK_DOWN, VK_UP}) {
+        SCOPED_TRACE(key);
+        page->SetFocusObj(&picker);
+        ASSERT_TRUE(display.Key(VK_RETURN).WaitFor(u"2008年1月").Key(VK_TBACK).Run());
+        ASSERT_EQ(Calendar(), nullptr);
+        ASSERT_TRUE(picker.m_fActive);
+        ASSERT_TRUE(display.Key(key).Run());
+        EXPECT_FALSE(picker.m_fActive);
+        EXPECT_EQ(picker.m_strValue, u"2008-01-31");
+    }
+}
+
 TEST_F(DatePickerTest, TheCalendarOfALowFieldOpensAboveItAndOnTheScreen)
 {
     Place(picker, 78, 250);

@@ -20,6 +20,7 @@ protected:
             if (message == WM_EDIT_MODE) editMode = wParam != 0;
             if (message == WM_CHAR && wParam == 0) ++notices;
             if (message == WM_KEYDOWN) pageKeys.push_back(static_cast<int>(wParam));
+            if (message == WM_KEYUP) pageKeyUps.push_back(static_cast<int>(wParam));
             return takesKeys && (message == WM_EDIT_KEYQUERY || message == WM_EDIT_KEY);
         };
         field.SetItemData(MakeItemData(ItemFormInput{}));
@@ -36,6 +37,7 @@ protected:
     bool takesKeys = false;
     int notices = 0;
     std::vector<int> pageKeys;
+    std::vector<int> pageKeyUps;
 
     void TearDown() override { page->hook = nullptr; }
 };
@@ -170,6 +172,30 @@ TEST_F(FieldTest, APageThatTakesTheKeysMovesItsFocusWhileTheWindowStays)
     EXPECT_EQ(pageKeys, std::vector{VK_DOWN});
     EXPECT_TRUE(area.HasFocus());
     EXPECT_EQ(GetInputEditText(), u"abc");
+}
+
+TEST_F(FieldTest, ReleasingBackDeletesACharacterUnlessTheInputMethodTookThePress)
+{
+    constexpr WPARAM kInputMethodKey = 0xE5;
+    const struct {
+        WPARAM down;
+        std::u16string_view left;
+        int pageSees;
+    } cases[] = {
+        {'A', u"ab", VK_BACK},
+        {kInputMethodKey, u"abc", VK_TBACK},
+    };
+    for (const auto& [down, left, pageSees] : cases) {
+        SCOPED_TRACE(down);
+        field.SetText(u"abc");
+        Tap(field);
+        pageKeyUps.clear();
+        SendMessage(GetInputEdit(), WM_KEYDOWN, down);
+        SendMessage(GetInputEdit(), WM_KEYUP, VK_TBACK);
+        ASSERT_TRUE(display.Run());
+        EXPECT_EQ(field.GetText(), left);
+        EXPECT_EQ(pageKeyUps, std::vector{pageSees});
+    }
 }
 
 TEST_F(FieldTest, TheWindowIsCutToTheView)

@@ -1,3 +1,7 @@
+#include "browser/Packages.h"
+#include "e2e/SiteTest.h"
+#include "foundation/Format.h"
+#include "platform/kernel/CodePage.h"
 #include "support/BrowserTest.h"
 #include "ui/ViewCommand.h"
 
@@ -78,6 +82,73 @@ TEST_F(EditingTest, EnterOrATapOnThePageEndsTheTypingInTheFindBarAndFollowsNoLin
     ASSERT_TRUE(drive->Tap(kFindField));
     ASSERT_TRUE(drive->Click("居中"));
     EXPECT_FALSE(drive->Shows("确认"));
+}
+
+/// Where a multi-line field that is taller than the room above the input panel stands on its page.
+struct TallFieldCase {
+    std::string name;
+    int linesBefore;
+    int linesAfter;
+    bool landscape;
+};
+
+class TallFieldTest : public SiteTest {
+protected:
+    static constexpr int kRows = 20;
+    static constexpr int kTextLines = 30;
+
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    static std::string PageWithField(const TallFieldCase& where)
+    {
+        ZQCPageElement root;
+        for (int line = 0; line < where.linesBefore; ++line)
+            root.AddChild(ElementId::Txt, Utf8ToWide(Format("上文%d", line)));
+        std::u16string text;
+        for (int line = 1; line <= kTextLines; ++line)
+            text += Utf8ToWide(Format("%s第%d行", line > 1 ? "\r\n" : "", line));
+        root.AddChild(ElementId::Form)
+            .AddChild(ElementId::Field, text)
+            .NewAttr(AttrId::Lines, kRows)
+            .NewAttr(AttrId::Name, u"note");
+        for (int line = 0; line < where.linesAfter; ++line)
+            root.AddChild(ElementId::Txt, Utf8ToWide(Format("下文%d", line)));
+        return HttpAnswer(PackageOf({root}));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TallFieldTest, testing::Values(DeviceKind::Touch, DeviceKind::TouchVga));
+
+// Editing such a field used to open its edit window again at each notice of the input panel, which itself
+// raised the panel once more, and the program never came to rest.
+TEST_P(TallFieldTest, IsEditedWithTheCaretsLineInViewWhereverItStands)
+{
+    const std::vector<TallFieldCase> cases{
+        {"top", 0, 10, false},
+        {"middle", 5, 10, false},
+        {"bottom", 25, 0, false},
+        {"landscape", 5, 10, true},
+    };
+    for (const TallFieldCase& where : cases) {
+        SCOPED_TRACE(where.name);
+        const std::string path = "/" + where.name + ".gbza";
+        site.Serve(path, PageWithField(where));
+        if (where.landscape) {
+            ASSERT_TRUE(drive->Rotate());
+        }
+        ASSERT_TRUE(Enter(site.Url(path)));
+        ASSERT_TRUE(drive->Wait(where.linesBefore > 0 ? "上文0" : "第1行"));
+        for (int step = 0; step < 10 && !drive->Shows("第12行"); ++step)
+            ASSERT_TRUE(drive->Drag({100, 200}, {100, 60}, 300));
+
+        ASSERT_TRUE(drive->Tap(drive->Find("第12行").value().rect.Centre()));
+        ASSERT_TRUE(drive->Type("尾"));
+        EXPECT_TRUE(drive->Shows("第30行尾")) << "the caret's line is out of sight";
+        ASSERT_TRUE(drive->Click("确认"));
+        if (where.landscape) {
+            ASSERT_TRUE(drive->Rotate());
+        }
+    }
 }
 
 } // namespace

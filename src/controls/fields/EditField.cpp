@@ -4,6 +4,7 @@
 #include "controls/fields/InputEdit.h"
 #include "platform/controls/EditControl.h"
 #include "platform/kernel/Utf16.h"
+#include "platform/window/Caret.h"
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
@@ -71,6 +72,15 @@ void ZQCEditField::PasteText(std::u16string_view text, int start, int end)
 void ZQCEditField::PlaceEdit() const
 {
     if (OwnsEdit()) MoveInputEdit(GetTextArea(), GetViewRect().value_or(RECT{}));
+}
+
+std::optional<RECT> ZQCEditField::GetCaretLineRect() const
+{
+    const std::optional<POINT> caret = OwnsEdit() ? GetCaretPos() : std::nullopt;
+    if (!caret) return std::nullopt;
+    const RECT area = GetTextArea();
+    const int top = area.top + caret->y;
+    return RECT{area.left, top, area.right, top + GetFont()->GetMetrics().LineHeight()};
 }
 
 void ZQCEditField::Move(int x, int y, int width, int height)

@@ -28,6 +28,8 @@ public:
 
     /// Moves the edit window over the field again, when it is this field's.
     void PlaceEdit() const;
+    /// While the field is being edited, the line that holds the caret, in the page's coordinates.
+    std::optional<RECT> GetCaretLineRect() const;
 
     void OnRemoved() override;
     /// Ends the editing, unless the rectangle stays the same.

@@ -19,17 +19,23 @@ namespace {
 
 enum MenuCommand : int { kUndo = 403, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
+/// What a key that the input method takes for itself arrives as.
+constexpr WPARAM VK_PROCESSKEY = 0xE5;
+
 HWND g_hInputEdit = nullptr;
 /// Fields that are built or laid out on other threads ask whether they are the owner.
 std::atomic<ZQCEditField*> g_pInputEditOwner = nullptr;
 /// The page has yet to hear of a change, which it does when the change is painted.
 bool g_fCharTyped = false;
+/// The input method took the last key that went down, so a Back that follows is its own and deletes nothing.
+bool g_fImeKey = false;
 
 void ForgetInputEdit()
 {
     g_hInputEdit = nullptr;
     g_pInputEditOwner = nullptr;
     g_fCharTyped = false;
+    g_fImeKey = false;
 }
 
 void ClipInputEdit(const RECT& rect, const RECT& clip)
@@ -71,14 +77,26 @@ void OfferKey(const MSG& key)
     if (!isChar && !used) SendToPage(key.message, key);
 }
 
+/// Releasing Back deletes a character, and the page sees the key-up of a backspace, unless the input method
+/// took the key as it went down.
+MSG FilterBackKey(const MSG& key)
+{
+    if (key.message == WM_KEYDOWN) g_fImeKey = key.wParam == VK_PROCESSKEY;
+    if (key.message != WM_KEYUP || key.wParam != VK_TBACK || g_fImeKey) return key;
+
+    PostMessage(key.hwnd, WM_CHAR, VK_BACK);
+    return {key.hwnd, WM_KEYUP, VK_BACK, 1};
+}
+
 void RouteKey(const MSG& key)
 {
     const LayoutLock lock;
     if (SendToPage(WM_EDIT_KEYQUERY, key)) return OfferKey(key);
 
+    const MSG routed = FilterBackKey(key);
     // The page comes first: a field decides by the caret's line before the key moves it.
-    if (key.message != WM_CHAR) SendToPage(key.message, key);
-    PassOn(key);
+    if (routed.message != WM_CHAR) SendToPage(routed.message, routed);
+    if (ZQCEditField::From(GetInputEditOwner())) PassOn(routed);
 }
 
 void ShowEditMenu(const EditControl& edit, POINT point)
