@@ -59,7 +59,7 @@ class Monkey:
     def __init__(self, phone, portal, dice):
         self.phone, self.portal, self.dice = phone, portal, dice
         self.size = SCREENS[phone.device]
-        self.paths, self.forms = (PATHS + EDGE_PATHS, FORMS + EDGE_FORMS) if portal.edges else (PATHS, FORMS)
+        self.paths, self.forms = PATHS + EDGE_PATHS, FORMS + EDGE_FORMS
 
     def choose(self, layers):
         habits = {self.press: 20, self.walk: 12, self.use_menu: 6, self.turn: 1, self.linger: 3,
@@ -67,10 +67,8 @@ class Monkey:
         if self.phone.device != "phone":
             habits |= {self.tap_text: 40, self.tap: 14, self.drag: 5, self.hold: 1}
         if set(layers) - SYSTEM_BARS == {BROWSER}:
-            habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 2, self.navigate: 8, self.juggle_windows: 4}
-            if self.portal.edges:
-                habits |= {self.fill_form: 4, self.leave_long_page: 2, self.look_at_pictures: 1,
-                           self.open_broken_package: 1}
+            habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
+                       self.leave_long_page: 2, self.look_at_pictures: 1, self.open_broken_package: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -264,7 +262,7 @@ def run(program, portal, folder, seed, count):
             failed.append(seed)
 
     print_tally("screens", places, PLACES)
-    print_tally("pages", portal.visits, PATHS + EDGE_PATHS if portal.edges else PATHS)
+    print_tally("pages", portal.visits, PATHS + EDGE_PATHS)
     print_tally("answers", portal.deliveries)
     took, action = SLOWEST[0]
     print(f"the slowest answer took {took:.2f} s, to {action}")

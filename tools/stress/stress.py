@@ -18,14 +18,11 @@ def main():
     parser.add_argument("trial", choices=["monkey", "loads", "kills"])
     parser.add_argument("count", type=int, help="of actions, page loads or kills")
     parser.add_argument("--seed", type=int, default=0)
-    parser.add_argument("--edges", action="store_true",
-                        help="the random user also meets the pages at the edges of the format, and checks them")
     arguments = parser.parse_args()
 
     folder = Path(tempfile.mkdtemp(prefix="tarno-stress-"))
     try:
         with Portal() as portal:
-            portal.edges = arguments.edges
             trial = importlib.import_module(arguments.trial)
             trial.run(arguments.program.resolve(), portal, folder, arguments.seed, arguments.count)
     except Failure as failure:

@@ -92,9 +92,8 @@ class Handler(portal.Handler):
         answer, self.wfile = self.wfile.getvalue(), wire
 
         self.dice = self.server.next_dice()
-        faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages]
-        if self.server.edges:
-            faults += [self.hold_pictures, self.hold_pictures, self.break_pages]
+        faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
+                  self.hold_pictures, self.hold_pictures, self.break_pages]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -173,7 +172,6 @@ class Portal(portal.Server):
         self.visits = Counter()
         self.deliveries = Counter()
         self.misbehave(seed=0, fault_rate=0)
-        self.edges = False  # Whether pictures are held back and pages broken as well.
 
         for routes in (pages.ROUTES, wap.ROUTES):
             routes.update({path: self._counted(path, page) for path, page in routes.items()})
