@@ -216,13 +216,13 @@ void ZQCLableCtrl::OnLButtonDown(int x, int y)
     if (!IsEnabled() || m_vecTabs.empty()) return;
     if (m_pParent) m_pParent->WndProc(WM_SETFOCUS, ToParam<ZQCObject>(this), 0);
 
+    m_nPrevSel = m_itCur;
     const RECT strip = GetAbsRect();
     const POINT point{x + strip.left - m_rcItem.left, y + strip.top - m_rcItem.top};
     if (PressArrow(strip, point)) return;
 
     const int pressed = TabAt(point);
     if (pressed == kNone || pressed == m_itCur) return;
-    m_nPrevSel = m_itCur;
     m_itCur = pressed;
     NotifySelChange();
     ZQCWindowMgr::Redraw();

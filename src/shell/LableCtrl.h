@@ -92,9 +92,11 @@ private:
     void PlaceTabs(const RECT& row, int padding, int gap);
     void LayOutSkinned(const RECT& strip);
     void PaintSkinned(HDC hdc, const RECT& strip);
-    void PaintSkinnedTab(HDC hdc, int index) const;
+    using TabPainter = void (ZQCLableCtrl::*)(HDC hdc, int index, UINT alignment) const;
+    void PaintTabs(HDC hdc, const RECT& strip, TabPainter paintTab) const;
+    void PaintSkinnedTab(HDC hdc, int index, UINT alignment) const;
     void PaintPlain(HDC hdc, const RECT& strip);
-    void PaintPlainTab(HDC hdc, int index) const;
+    void PaintPlainTab(HDC hdc, int index, UINT alignment) const;
     void PaintWindowTabs(HDC hdc, const RECT& strip);
     void PaintWindowTab(HDC hdc, int index) const;
 

@@ -182,6 +182,17 @@ void ZQCLableCtrl::PlaceTabs(const RECT& row, int padding, int gap)
     }
 }
 
+/// A first tab wider than the row is cut where the arrows begin, and its title starts at its left.
+void ZQCLableCtrl::PaintTabs(HDC hdc, const RECT& strip, TabPainter paintTab) const
+{
+    const int rowEnd = HasArrows() ? LeftArrowCell(strip).left : strip.right;
+    const ClipScope clip(hdc, {strip.left, strip.top, rowEnd, strip.bottom});
+    for (int index = m_itFirstVisible; index <= m_itLastVisible; ++index) {
+        const UINT alignment = m_vecTabs[index].rcTab.right > rowEnd ? DT_LEFT : DT_CENTER;
+        (this->*paintTab)(hdc, index, alignment);
+    }
+}
+
 // Skinned
 
 void ZQCLableCtrl::PaintSkinned(HDC hdc, const RECT& strip)
@@ -191,8 +202,7 @@ void ZQCLableCtrl::PaintSkinned(HDC hdc, const RECT& strip)
         PaintFocusedBaseLine(hdc, strip);
 
     LayOutSkinned(strip);
-    for (int index = m_itFirstVisible; index <= m_itLastVisible; ++index)
-        PaintSkinnedTab(hdc, index);
+    PaintTabs(hdc, strip, &ZQCLableCtrl::PaintSkinnedTab);
 
     if (!HasArrows()) return;
     PaintSkinnedArrow(hdc, LeftArrowCell(strip), ArrowDirection::Left, CanScrollLeft());
@@ -213,7 +223,7 @@ void ZQCLableCtrl::LayOutSkinned(const RECT& strip)
     PlaceTabs({strip.left + Margin(), strip.top, rowEnd(), strip.bottom}, padding, 0);
 }
 
-void ZQCLableCtrl::PaintSkinnedTab(HDC hdc, int index) const
+void ZQCLableCtrl::PaintSkinnedTab(HDC hdc, int index, UINT alignment) const
 {
     const ZQCTabItem& tab = m_vecTabs[index];
     const RECT& rect = tab.rcTab;
@@ -230,7 +240,7 @@ void ZQCLableCtrl::PaintSkinnedTab(HDC hdc, int index) const
     if (!widget && !skin.DrawImage(hdc, u"tab", face)) PaintFocusedTab(hdc, rect, face.top);
 
     const RECT title = rect.Inflated(0, -2 * u);
-    const UINT format = current || IsSmartPhone() ? kCentred : kCentred | DT_BOTTOM;
+    const UINT format = DT_VCENTER | alignment | (current || IsSmartPhone() ? 0 : DT_BOTTOM);
     if (widget.state && m_bTabShadow && !current) {
         const FontScope shadow(hdc, TitleFont(), kBlack);
         DrawText(hdc, tab.strTitle, title.Offset(u, u), format);
@@ -254,15 +264,14 @@ void ZQCLableCtrl::PaintPlain(HDC hdc, const RECT& strip)
     const RECT row{strip.left, bottom - Scale(6) - m_vecTabs.front().sizeText.cy, strip.right, bottom};
     PlaceTabs({row.left + Margin(), row.top, LeftArrowCell(row).left, row.bottom}, Scale(6), Margin());
     m_bArrowsShown = CanScrollLeft() || CanScrollRight();
-    for (int index = m_itFirstVisible; index <= m_itLastVisible; ++index)
-        PaintPlainTab(hdc, index);
+    PaintTabs(hdc, strip, &ZQCLableCtrl::PaintPlainTab);
 
     if (!HasArrows()) return;
     PaintPlainArrow(hdc, LeftArrowCell(row), ArrowDirection::Left, CanScrollLeft());
     PaintPlainArrow(hdc, RightArrowCell(row), ArrowDirection::Right, CanScrollRight());
 }
 
-void ZQCLableCtrl::PaintPlainTab(HDC hdc, int index) const
+void ZQCLableCtrl::PaintPlainTab(HDC hdc, int index, UINT alignment) const
 {
     const RECT& rect = m_vecTabs[index].rcTab;
     const int u = GetUnit();
@@ -281,7 +290,7 @@ void ZQCLableCtrl::PaintPlainTab(HDC hdc, int index) const
 
     // These tabs are light in every skin, whose text colour may be light too.
     const FontScope font(hdc, TitleFont(), kBlack);
-    DrawText(hdc, m_vecTabs[index].strTitle, rect, kCentred);
+    DrawText(hdc, m_vecTabs[index].strTitle, rect, DT_VCENTER | alignment);
 }
 
 // Browser windows

@@ -5,6 +5,8 @@
 #include "support/UiTest.h"
 #include "ui/Messages.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -103,6 +105,15 @@ TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
     EXPECT_THAT(changes, ElementsAre(Pair(0, 1)));
 }
 
+TEST_P(TabStrip, AnyPenDownMakesTheCurrentTabThePreviousOneOfTheNextReport)
+{
+    display.Run();
+    strip->SetCurSel(2, TabChange::Silent);
+    display.Tap({235, 10}).Run();
+    strip->SelectPrev(TabChange::Notify);
+    EXPECT_THAT(changes, ElementsAre(Pair(2, 1)));
+}
+
 TEST_P(TabStrip, TapsFasterThanPaintsStopAtTheLastTab)
 {
     display.Run();
@@ -113,17 +124,27 @@ TEST_P(TabStrip, TapsFasterThanPaintsStopAtTheLastTab)
     EXPECT_TRUE(display.Shows(Title(kTabs - 1)));
 }
 
+namespace {
+
+/// Whether the 20 pixels left of `right` hold a dark pixel across the strip.
+bool IsDark(const RECT& bar, int right, const std::function<COLORREF(POINT)>& pixel)
+{
+    for (int x = right - 20; x < right; ++x) {
+        for (int y = bar.top; y < bar.bottom; ++y) {
+            if (GetGValue(pixel({x, y})) < 0x40) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TEST_P(TabStrip, AnArrowIsDarkExactlyWhileItCanScroll)
 {
     display.Run();
     const RECT bar = strip->GetAbsRect();
     const auto isDark = [&](int right) {
-        for (int x = right - 20; x < right; ++x) {
-            for (int y = bar.top; y < bar.bottom; ++y) {
-                if (GetGValue(display.Pixel({x, y})) < 0x40) return true;
-            }
-        }
-        return false;
+        return IsDark(bar, right, [&](POINT at) { return display.Pixel(at); });
     };
     for (int tap = 0; tap < kTabs; ++tap) {
         SCOPED_TRACE(tap);
@@ -133,6 +154,26 @@ TEST_P(TabStrip, AnArrowIsDarkExactlyWhileItCanScroll)
         display.Tap({bar.right - 5, bar.Centre().y});
     }
     EXPECT_TRUE(display.Shows(Title(kTabs - 1)));
+}
+
+TEST_P(TabStrip, ATabWiderThanTheStripLeavesTheArrowsInSight)
+{
+    std::u16string wide;
+    for (int word = 0; word < 20; ++word)
+        wide += Title(word);
+    strip->SetTabTitle(0, wide);
+    display.Run();
+    const RECT bar = strip->GetAbsRect();
+    const auto isDark = [&](int right) {
+        return IsDark(bar, right, [&](POINT at) { return display.Pixel(at); });
+    };
+    EXPECT_FALSE(isDark(bar.right - 20));
+    EXPECT_TRUE(isDark(bar.right));
+    EXPECT_TRUE(isDark(bar.left + 40)); // The start of the title.
+
+    display.Key(VK_RIGHT).Run();
+    EXPECT_EQ(strip->GetCurSel(), 1);
+    EXPECT_TRUE(display.Shows(Title(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, TabStrip, testing::Values(TabStyle::Plain, TabStyle::Skinned));
