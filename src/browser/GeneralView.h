@@ -226,6 +226,9 @@ private:
     void OnActivate(bool active);
     void OnScreenChanged(bool afterSettings);
     void OnInputPanelChanged();
+    /// On a keypad phone, which has no input panel to tell of, brings the caret's line of a multi-line field
+    /// that has just opened its edit window into view.
+    void OnEditStarted();
 
     // GeneralViewTabs.cpp
     void SwitchHomeTab(ZQCLableCtrl& strip, int tab, int previous);

@@ -97,3 +97,11 @@ void CGeneralView::OnInputPanelChanged()
     }
     ZQCWindowMgr::Redraw();
 }
+
+void CGeneralView::OnEditStarted()
+{
+    if (!IsSmartPhone() || IsFindBarShown()) return;
+    ZQCEditField* field = GetEditedField();
+    ZQCFrame* frame = GetCurFrame();
+    if (field && field->Is(ObjectType::FieldEx) && frame) ScrollIntoView(*field, *frame);
+}

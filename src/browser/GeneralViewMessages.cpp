@@ -147,7 +147,10 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam == SETTINGCHANGE_RESET) OnScreenChanged(lParam == kSettingsChanged);
         if (wParam == SPI_SETSIPINFO) OnInputPanelChanged();
         break;
-    case WM_EDIT_MODE: SetEditMode(wParam != 0); break;
+    case WM_EDIT_MODE:
+        SetEditMode(wParam != 0);
+        if (wParam) OnEditStarted();
+        break;
 
     case WM_PAGE_BACK: ShowVisitedPage(GetCurIndex() - 1); break;
     case WM_PAGE_FORWARD: ShowVisitedPage(GetCurIndex() + 1); break;

@@ -83,8 +83,8 @@ void ZQCTextInputView::Accept()
 {
     if (!HasOwner()) return Close();
 
+    // The text as typed: a line break at its end is the user's own, the field keeps none of its own there.
     std::u16string text = m_pField->GetText();
-    if (text.ends_with(u'\n')) text.pop_back();
     if (text.empty()) {
         ShowPrompt(this, u"请输入内容");
         return;

@@ -151,4 +151,29 @@ TEST_P(TallFieldTest, IsEditedWithTheCaretsLineInViewWhereverItStands)
     }
 }
 
+class TallFieldByKeysTest : public TallFieldTest {};
+
+INSTANTIATE_TEST_SUITE_P(, TallFieldByKeysTest, testing::Values(DeviceKind::Phone));
+
+// A keypad phone has no input panel whose notice would scroll the page, so the edit window opened with its
+// caret on a line below the screen, and what was typed stayed out of sight.
+TEST_P(TallFieldByKeysTest, OpensWithTheCaretsLineInView)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "turned" : "upright");
+        const std::string path = landscape ? "/turned.gbza" : "/upright.gbza";
+        site.Serve(path, PageWithField({"", 5, 10, landscape}));
+        if (landscape) {
+            ASSERT_TRUE(drive->Rotate());
+        }
+        ASSERT_TRUE(Enter(site.Url(path)));
+        ASSERT_TRUE(drive->Wait("上文0"));
+        ASSERT_TRUE(drive->Key("down"));
+        ASSERT_TRUE(drive->Key("enter"));
+        ASSERT_TRUE(drive->Type("尾"));
+        EXPECT_TRUE(drive->Shows("第30行尾")) << "the caret's line is out of sight";
+        ASSERT_TRUE(drive->Key("down"));
+    }
+}
+
 } // namespace

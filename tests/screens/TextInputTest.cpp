@@ -24,7 +24,7 @@ TEST_F(TextInputViewTest, AsksUntilThereIsAText)
     EXPECT_FALSE(GetInputEdit());
 }
 
-TEST_F(TextInputViewTest, EnterBreaksTheLineAndOneBreakAtTheEndIsDropped)
+TEST_F(TextInputViewTest, EnterBreaksTheLineAndTheTextIsSentAsTyped)
 {
     display.Type(u"塔").Key(VK_RETURN).Type(u"诺").Key(VK_RETURN);
     Run();
@@ -32,7 +32,7 @@ TEST_F(TextInputViewTest, EnterBreaksTheLineAndOneBreakAtTheEndIsDropped)
     EXPECT_THAT(received, ElementsAre());
     display.Key(VK_F2);
     Run();
-    EXPECT_THAT(received, ElementsAre(u"塔\n诺"));
+    EXPECT_THAT(received, ElementsAre(u"塔\n诺\n"));
 }
 
 TEST_F(TextInputViewTest, TheMenuCutsAndPastesTheSelection)
