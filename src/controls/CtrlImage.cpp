@@ -8,6 +8,7 @@
 #include "ui/Drawing.h"
 #include "ui/FontMgr.h"
 #include "ui/ImageTable.h"
+#include "ui/LayoutLock.h"
 #include "ui/image/Image.h"
 #include "ui/skin/Skin.h"
 
@@ -87,6 +88,8 @@ bool ZQCCtrlImage::AwaitsSizeFrom(const ZQCImageTable& table) const
 
 void ZQCCtrlImage::FitPicture(const ZQCImage& picture)
 {
+    // The layout thread may be measuring this very control.
+    const LayoutLock lock;
     const SIZE size = GetShownSize(picture);
     SetWidth(size.cx);
     SetHeight(size.cy);
@@ -104,7 +107,7 @@ std::shared_ptr<ZQCImage> ZQCCtrlImage::GetShownPicture() const
 
 SIZE ZQCCtrlImage::GetNaturalSize() const
 {
-    if (const auto picture = GetShownPicture()) return {picture->GetWidth(), picture->GetHeight()};
+    if (const auto picture = GetShownPicture()) return GetShownSize(*picture);
     if (m_strAlt.empty()) return {};
 
     const HFONT font = ZQCFontMgr::GetInstance().GetFont(m_nFontCode);

@@ -68,4 +68,24 @@ TEST_F(HighResolutionImageTest, PagePicturesAreStretchedButBuiltinOnesAreNot)
     EXPECT_NE(display.Pixel({14, 14}), kGreen);
 }
 
+TEST_F(HighResolutionImageTest, APictureWithoutASizeIsShownInUnitsAsOneThatIsFittedToIt)
+{
+    const auto table = std::make_shared<ZQCImageTable>();
+    const std::shared_ptr<ZQCImage> picture = MakePicture(10, 10, kGreen);
+    table->Add(picture);
+    auto& measured = Add<ZQCCtrlImage>();
+    measured.SetPictureTable(table);
+    measured.SetPictureIndex(0);
+    auto& fitted = Add<ZQCCtrlImage>();
+    fitted.SetPictureTable(table);
+    fitted.SetPictureIndex(0);
+    fitted.FitPicture(*picture);
+    Place(measured, 0, 0);
+    Place(fitted, 0, 40);
+
+    EXPECT_EQ(measured.GetItemRect().Size(), fitted.GetItemRect().Size());
+    EXPECT_FALSE(measured.AwaitsSizeFrom(*table));
+    page->RemoveAll();
+}
+
 } // namespace

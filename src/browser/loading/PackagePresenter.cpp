@@ -14,6 +14,7 @@
 #include "shell/PagePrompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/ImageTable.h"
+#include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 #include "ui/image/Image.h"
 #include "ui/image/SlideEffect.h"
@@ -87,18 +88,26 @@ void PackagePresenter::ShowPictures(std::span<const PackagePicture> pictures)
 {
     ZQCFrameBase* content = m_page.GetContent();
     if (!content || pictures.empty()) return;
+    PlacePictures(*content, pictures);
+    ZQCWindowMgr::Redraw();
+}
+
+void PackagePresenter::PlacePictures(ZQCFrameBase& content, std::span<const PackagePicture> pictures) const
+{
+    // A control that the layout thread measured after its picture was in the table, but before it was fitted,
+    // would have taken a size of its own.
+    const LayoutLock lock;
     ZQCImageTable& table = *m_page.GetPictures();
     for (const PackagePicture& picture : pictures)
         table.SetAt(picture.slot, picture.image);
 
     std::vector<ZQCCtrlImage*> waiting;
-    FindPicturesAwaitingSize(*content, table, waiting);
+    FindPicturesAwaitingSize(content, table, waiting);
     for (ZQCCtrlImage* control : waiting) {
         if (const std::shared_ptr<ZQCImage> picture = table.GetAt(control->GetPictureIndex());
             picture && picture->IsValid())
             control->FitPicture(*picture);
     }
-    ZQCWindowMgr::Redraw();
 }
 
 void PackagePresenter::ShowPackagePage(const PackagePage& page)

@@ -8,6 +8,7 @@
 
 class CGeneralView;
 class ZQCForm;
+class ZQCFrameBase;
 class ZQCPageElement;
 
 /// Where a package comes from.
@@ -40,6 +41,7 @@ private:
     void ShowPackagePage(const PackagePage& page);
     void AddPackagePage(const PackagePage& page);
     void ResetPageType() const;
+    void PlacePictures(ZQCFrameBase& content, std::span<const PackagePicture> pictures) const;
 
     std::optional<TabUpdate> MatchHomeTab(const ZQCPageElement& root) const;
     ZQCFrame* PrepareFrame(const ZQCPageElement& root);
