@@ -140,7 +140,7 @@ void ZQCContainer::ClearReCalc()
     const LayoutLock lock;
     StopCalcThread();
     m_fCalcOnThread = false;
-    m_fCalcPaused = false;
+    m_fCalcPaused = m_fNestedPaused = false;
     m_pScrollBar->m_rcRange = {};
     m_staleChildren.clear();
     ZQCBlock::ClearReCalc();
@@ -223,14 +223,17 @@ void ZQCContainer::StopCalc()
     const LayoutLock lock;
     if (m_fCalcRunning) m_fCalcPaused = true;
     StopCalcThread();
-    for (ZQCContainer* nested : GetNestedContainers())
+    for (ZQCContainer* nested : GetNestedContainers()) {
         nested->StopCalc();
+        if (nested->m_fCalcPaused || nested->m_fNestedPaused) m_fNestedPaused = true;
+    }
 }
 
 void ZQCContainer::ResumeCalc()
 {
     const LayoutLock lock;
     if (std::exchange(m_fCalcPaused, false) && NeedReCalc()) StartCalc();
+    if (!std::exchange(m_fNestedPaused, false)) return;
     for (ZQCContainer* nested : GetNestedContainers())
         nested->ResumeCalc();
 }

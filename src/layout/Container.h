@@ -253,6 +253,7 @@ private:
     bool m_fCalcOnThread = false;
     bool m_fCalcRunning = false; ///< The thread has passes left. Unlike the thread's own state, it is locked.
     bool m_fCalcPaused = false;  ///< StopCalc stopped the thread with passes left.
+    bool m_fNestedPaused = false; ///< And that of a nested container, which spares ResumeCalc a walk.
     Thread m_calcThread;
 };
 
