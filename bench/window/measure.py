@@ -15,7 +15,9 @@ from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
 from server import ON_NEXT_PAGE, TO_NEXT_PAGE, TO_STALL, Server
 
 FLOOR_BACKGROUND = 0xC0FFE1
+HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
 SHORT, LONG, LONGER, LONGEST = 50, 2_000, 10_000, 100_000  # Paragraphs.
+LEAVING = 5_000, 50_000
 CLOCK_TICKS_A_SECOND = 2
 
 
@@ -62,6 +64,15 @@ class Bench:
         self.desk.pen(True)
         time.sleep(0.03)
         return self.desk.pen(False)
+
+    def press(self, point):
+        self.desk.move(*point)
+        self.desk.pen(True)
+        time.sleep(0.03)
+        return self.desk.pen(False)
+
+    def soft_keys(self):
+        return self.desk.rows(HEIGHT - 20)
 
     def stall(self, browser, link=TO_STALL):
         self.tap(link)
@@ -112,6 +123,25 @@ class Bench:
         before = middle()
         moved = self.desk.move(WIDTH // 2, y)
         return milliseconds(moved, wait_until(lambda: middle() != before))
+
+    def leave(self, length):
+        """From 首页 on a page whose layout has only just begun until the start page shows."""
+        with self.at_start_page(length) as browser:
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            buttons = self.soft_keys()
+            self.press(HOME_BUTTON)
+            self.desk.wait_for(TO_NEXT_PAGE)
+            browser.settle()
+
+            # Once the page has come in, its buttons show in place of the loading status; it is laid out
+            # further, on its thread.
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            wait_until(lambda: self.soft_keys() == buttons)
+            tapped = self.press(HOME_BUTTON)
+            return [milliseconds(tapped, self.desk.wait_for(TO_NEXT_PAGE))]
 
     def interruptions(self):
         """Stop, closing a window and exit, each until the server has been hung up on and the result shows."""
@@ -188,6 +218,13 @@ def report_pages(bench):
         "12 times", time_10 <= 12 * time_1 and memory_10 <= 12 * memory_1)
 
 
+def report_leaving(bench):
+    for length in LEAVING:
+        taken, = bench.repeat(bench.leave, length)
+        row(f"leave a page of {length:,} paragraphs while it is laid out, to the start page", f"{taken:.1f} ms",
+            "50 ms", taken <= 50)
+
+
 def report_interruptions(bench):
     for what, taken in zip(("stop", "close a window", "exit"), bench.repeat(bench.interruptions)):
         row(f"{what} while a server stalls", f"{taken:.1f} ms", "50 ms", taken <= 50)
@@ -199,7 +236,8 @@ def report_idle(bench, seconds=10):
     row(f"idle for {seconds} s", f"{wake_ups} wake-ups", f"the clock's {ticks}", wake_ups <= ticks)
 
 
-REPORTS = dict(starts=report_starts, pages=report_pages, interruptions=report_interruptions, idle=report_idle)
+REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
+               idle=report_idle)
 
 
 def main():

@@ -76,10 +76,14 @@ bool ZQCGeneralPage::GoTo(int index)
     return moved;
 }
 
+/// The layout of a page that is not shown waits until it is, so that it takes nothing from the one that is.
 void ZQCGeneralPage::LeaveCurFrame()
 {
     Deactivate();
-    if (ZQCFrame* frame = GetCurFrame()) frame->CancelPen();
+    if (ZQCFrame* frame = GetCurFrame()) {
+        frame->CancelPen();
+        frame->StopCalc();
+    }
     m_drag.reset();
 }
 
@@ -88,8 +92,9 @@ void ZQCGeneralPage::LeaveCurFrame()
 void ZQCGeneralPage::ActivateCurFrame()
 {
     UpdateBars();
-    const ZQCFrame* frame = GetCurFrame();
+    ZQCFrame* frame = GetCurFrame();
     if (!frame) return;
+    frame->ResumeCalc();
     SetTitle(frame->GetTitle(), true);
     if (ZQCWindowMgr::GetInstance().GetCurrentView() == this)
         ZQCTitleBar::GetInstance().SetShown(!frame->m_fHomePage);

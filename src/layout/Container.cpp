@@ -140,6 +140,7 @@ void ZQCContainer::ClearReCalc()
     const LayoutLock lock;
     StopCalcThread();
     m_fCalcOnThread = false;
+    m_fCalcPaused = m_fNestedPaused = false;
     m_pScrollBar->m_rcRange = {};
     m_staleChildren.clear();
     ZQCBlock::ClearReCalc();
@@ -160,7 +161,7 @@ bool ZQCContainer::Calc(int limit)
     const bool complete = LayoutLines(&dc, limit);
     UpdateScrollRange();
     if (complete) {
-        m_fCalcRunning = false;
+        m_fCalcRunning = m_fCalcPaused = false;
         OnCalcDone();
     }
     return complete;
@@ -169,7 +170,7 @@ bool ZQCContainer::Calc(int limit)
 bool ZQCContainer::IsLayoutSettled() const
 {
     const LayoutLock lock;
-    if (!NeedReCalc() || m_fCalcRunning || !m_staleChildren.empty()) return false;
+    if (!NeedReCalc() || m_fCalcRunning || m_fCalcPaused || !m_staleChildren.empty()) return false;
 
     // A nested container keeps its size whatever its content does, so only those in view matter.
     const RECT area = GetAbsRect();
@@ -186,7 +187,7 @@ void ZQCContainer::FinishCalc()
     const LayoutLock lock;
     MeasuringDC dc(m_nFontCode);
     ReCalc(&dc, false);
-    if (m_fCalcRunning) {
+    if (m_fCalcRunning || m_fCalcPaused) {
         m_calcThread.Stop();
         Calc(std::numeric_limits<int>::max());
     }
@@ -220,9 +221,21 @@ void ZQCContainer::CalcThreadProc()
 void ZQCContainer::StopCalc()
 {
     const LayoutLock lock;
+    if (m_fCalcRunning) m_fCalcPaused = true;
     StopCalcThread();
-    for (ZQCContainer* nested : GetNestedContainers())
+    for (ZQCContainer* nested : GetNestedContainers()) {
         nested->StopCalc();
+        if (nested->m_fCalcPaused || nested->m_fNestedPaused) m_fNestedPaused = true;
+    }
+}
+
+void ZQCContainer::ResumeCalc()
+{
+    const LayoutLock lock;
+    if (std::exchange(m_fCalcPaused, false) && NeedReCalc()) StartCalc();
+    if (!std::exchange(m_fNestedPaused, false)) return;
+    for (ZQCContainer* nested : GetNestedContainers())
+        nested->ResumeCalc();
 }
 
 void ZQCContainer::StopCalcThread()

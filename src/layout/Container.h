@@ -60,7 +60,11 @@ public:
     /// Whether all is laid out, here and in the nested containers in view, and nothing waits to be laid
     /// out again: then a paint changes no place.
     bool IsLayoutSettled() const;
+    /// Also puts off what is left of the layout, here and in the nested containers, until ResumeCalc: a
+    /// paint meanwhile shows what is laid out and lays out nothing.
     void StopCalc() override;
+    /// Goes on with a layout that StopCalc put off, from where it stopped.
+    void ResumeCalc();
     /// A change of the height alone keeps the layout. Any other lays out afresh, from the top.
     void Move(int x, int y, int width, int height) override;
     int GetMaxWidth(bool inner) const override;
@@ -248,6 +252,8 @@ private:
     std::vector<ZQCObject*> m_staleChildren; ///< Only ever looked for among the children.
     bool m_fCalcOnThread = false;
     bool m_fCalcRunning = false; ///< The thread has passes left. Unlike the thread's own state, it is locked.
+    bool m_fCalcPaused = false;  ///< StopCalc stopped the thread with passes left.
+    bool m_fNestedPaused = false; ///< And that of a nested container, which spares ResumeCalc a walk.
     Thread m_calcThread;
 };
 

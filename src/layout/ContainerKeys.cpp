@@ -26,11 +26,11 @@ bool ZQCContainer::OnKeyDown(int key)
         break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (!FocusedChild() || !FocusedChild()->OnKeyDown(key))
-            ScrollPage(key == VK_LEFT ? Direction::Up : Direction::Down);
-        break;
-    case VK_VOLUME_UP: ScrollPage(Direction::Up); break;
-    case VK_VOLUME_DOWN: ScrollPage(Direction::Down); break;
+        if (FocusedChild() && FocusedChild()->OnKeyDown(key)) break;
+        ScrollPage(key == VK_LEFT ? Direction::Up : Direction::Down);
+        return false;
+    case VK_VOLUME_UP: ScrollPage(Direction::Up); return false;
+    case VK_VOLUME_DOWN: ScrollPage(Direction::Down); return false;
     case VK_RETURN: OnEnterDown(); break;
     case VK_ACTION: m_fActionKey = true; break;
     case VK_F9: ShowKeyMenu(MenuKey::F9); break;
@@ -67,9 +67,11 @@ void ZQCContainer::OnEnterDown()
     m_fActionKey = false;
 }
 
+/// The paging keys leave the key to the page, which may have a use of its own for it, whether the content
+/// moved or not.
 void ZQCContainer::ScrollPage(Direction direction)
 {
-    ScrollWalk(direction, GetPageDistance());
+    if (ScrollWalk(direction, GetPageDistance()) != 0) ZQCWindowMgr::Redraw();
     RefocusAfterScroll();
 }
 

@@ -25,6 +25,11 @@ bool IsUserInput(UINT message)
            message == WM_KEYDOWN || message == WM_KEYUP;
 }
 
+bool IsKey(UINT message)
+{
+    return message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_KEYUP || message == WM_SYSKEYUP;
+}
+
 bool IsFocusStop(const ZQCObject* child)
 {
     return child->CanFocus() && !child->GetItemRect().IsEmpty();
@@ -70,6 +75,9 @@ LRESULT ZQCPage::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsEnabled() && IsUserInput(message)) return 1;
     if (Dispatch(message, wParam, lParam)) return 1;
+    // OnKeyDown and OnKeyUp have offered the key to the focus already. Offered again, a key that the focus
+    // acts on and leaves to the page, as a paging key does, would act twice.
+    if (IsKey(message)) return 0;
     if (ZQCObject* focused = EnabledFocus()) {
         if (const LRESULT result = focused->WndProc(message, wParam, lParam)) return result;
     }

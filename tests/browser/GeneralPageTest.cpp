@@ -5,6 +5,7 @@
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
@@ -48,6 +49,19 @@ public:
 
 private:
     void OnCreate() override { Move(0, 0, GetPageSize().cx, GetPageSize().cy); }
+};
+
+/// Says when its layout ends or is stopped.
+class WatchedFrame final : public ZQCFrame {
+public:
+    bool WaitForLayout() { return m_done.Wait(MemoryDisplay::kPatience) == WaitResult::Signalled; }
+    bool HasLayoutEnded() { return m_done.Wait(Milliseconds(0)) == WaitResult::Signalled; }
+
+protected:
+    void OnCalcDone() override { m_done.Set(); }
+
+private:
+    Event m_done;
 };
 
 class GeneralPageTest : public UiTest {
@@ -106,6 +120,39 @@ TEST_F(GeneralPageTest, APageKeepsItsScrollPositionOverAVisitToTheStartPage)
     EXPECT_EQ(article.GetScrollPos(), -100);
     EXPECT_GT(article.GetItemRect().top, 0) << "below the title bar";
     EXPECT_EQ(pages.GetPage(0)->GetItemRect().top, 0);
+}
+
+TEST_F(GeneralPageTest, APageThatIsLeftInMidLayoutGoesOnWhenItIsShownAgain)
+{
+    WatchedFrame& article = AddFrame<WatchedFrame>();
+    ZQCFrame reference;
+    for (ZQCFrame* frame : {static_cast<ZQCFrame*>(&article), &reference}) {
+        for (int line = 0; line < 2000; ++line)
+            AddText(*frame, Format(u"第%d行，一段足够长的文字，好让它折成两行或更多行", line));
+    }
+    const auto isLaidOut = [&](int child) {
+        const LayoutLock lock;
+        return article.GetChild(child)->NeedReCalc();
+    };
+    {
+        // Its thread cannot take a pass while the lock is held, so leaving is all that can end it.
+        const LayoutLock lock;
+        MemoryDC screen(GetPageSize());
+        article.Paint(&screen);
+        AddFrame();
+        EXPECT_TRUE(article.HasLayoutEnded());
+    }
+    EXPECT_FALSE(isLaidOut(1999));
+
+    pages.GoBack();
+    ASSERT_TRUE(display.Run());
+    ASSERT_TRUE(article.WaitForLayout());
+    EXPECT_TRUE(isLaidOut(1999));
+    reference.Move(0, 0, article.GetItemRect().Width(), article.GetItemRect().Height());
+    reference.FinishCalc();
+    const LayoutLock lock;
+    for (int line = 0; line < 2000; line += 1999)
+        EXPECT_EQ(article.GetChild(line)->GetItemRect(), reference.GetChild(line)->GetItemRect()) << line;
 }
 
 TEST_F(GeneralPageTest, AnOpenListGetsThePenBeforeTheFrameBelowIt)

@@ -17,6 +17,7 @@ public:
     ~WatchedContainer() override { StopCalc(); }
 
     bool WaitForLayout() { return m_done.Wait(MemoryDisplay::kPatience) == WaitResult::Signalled; }
+    bool HasLayoutEnded() { return m_done.Wait(Milliseconds(0)) == WaitResult::Signalled; }
 
 protected:
     void OnCalcDone() override { m_done.Set(); }
@@ -97,6 +98,35 @@ TEST_F(ContainerTest, AHandlerMayTurnClearOrDestroyItInMidLayout)
     container = std::make_unique<WatchedContainer>(100);
     LayOut(*container);
     container.reset();
+}
+
+TEST_F(ContainerTest, AStoppedLayoutGoesOnFromWhereItStoppedWhenResumedAlsoInANestedContainer)
+{
+    ZQCContainer outer;
+    outer.SetFont(kFontContent);
+    outer.Move(0, 0, 240, 300);
+    WatchedContainer& inner = *outer.Append(std::make_unique<WatchedContainer>(3000));
+    const auto isLaidOut = [&](int child) {
+        const LayoutLock lock;
+        return inner.GetChild(child)->NeedReCalc();
+    };
+    {
+        // The thread cannot take a pass while the lock is held.
+        const LayoutLock lock;
+        LayOut(outer);
+        ASSERT_TRUE(inner.GetChild(0)->NeedReCalc());
+        outer.StopCalc();
+        EXPECT_TRUE(inner.HasLayoutEnded());
+    }
+    EXPECT_FALSE(isLaidOut(2999));
+    {
+        const LayoutLock lock;
+        LayOut(outer);
+        EXPECT_FALSE(inner.GetChild(2999)->NeedReCalc()) << "a paint meanwhile lays out nothing";
+        outer.ResumeCalc();
+    }
+    ASSERT_TRUE(inner.WaitForLayout());
+    EXPECT_TRUE(isLaidOut(2999));
 }
 
 TEST_F(ContainerTest, TheThreadLaysOutWhatIsAppendedEvenWhenHidden)

@@ -76,6 +76,19 @@ TEST_F(FocusWalkTest, KeysAtTheEdgesGoOnToTheParent)
     EXPECT_FALSE(frame.OnKeyDown(VK_UP));
 }
 
+TEST_F(FocusWalkTest, PagingKeysScrollButLeaveTheKeyToThePage)
+{
+    for (Box* row : AddRows(100, 20))
+        row->m_fInteractive = false;
+    Show();
+    const std::pair<int, int> cases[] = {
+        {VK_RIGHT, -kPage}, {VK_VOLUME_DOWN, -2 * kPage}, {VK_LEFT, -kPage}, {VK_VOLUME_UP, 0}, {VK_LEFT, 0}};
+    for (const auto& [key, expected] : cases) {
+        EXPECT_FALSE(frame.OnKeyDown(key)) << key;
+        EXPECT_EQ(frame.GetScrollPos(), expected) << key;
+    }
+}
+
 TEST_F(FocusWalkTest, AHeldKeyGoesByRows)
 {
     std::vector<Box*> grid;

@@ -76,6 +76,31 @@ TEST_F(SizeChangeTest, ALatePictureShowsOnlyWhenItsSectionIsOpened)
     EXPECT_EQ(after.GetItemRect(), afterRect.Offset(0, 62 + 60));
 }
 
+TEST_F(SizeChangeTest, AViewWithinTheChangeOfItsEndFollowsItAsFarAsTheOldEnd)
+{
+    // The content is 5 + 600 + 5 high in a view of 300: it scrolls 310.
+    struct Case {
+        int scrollPos;
+        int newHeight;
+        int expected;
+    };
+    const Case cases[] = {
+        {-305, 612, -310}, // 5 short of the end, it grows 12: the view goes to the old end
+        {-310, 612, -310}, // at the end already, it stays
+        {-300, 588, -288}, // near the end, it shrinks 12: the view goes up 12
+        {-200, 612, -200}, // farther from the end than the change
+    };
+    for (const auto& [scrollPos, newHeight, expected] : cases) {
+        frame.ClearContent();
+        Box& picture = AddBox(frame, 10, 600);
+        Show();
+        frame.Scroll(scrollPos);
+        picture.Resize(10, newHeight);
+        EXPECT_EQ(frame.GetScrollPos(), expected) << scrollPos << " " << newHeight;
+        EXPECT_EQ(frame.GetMaxScroll(), newHeight - 290);
+    }
+}
+
 TEST_F(SizeChangeTest, ALatePictureScrollsOnlyForAReaderWhoHasGoneToTheEnd)
 {
     Box& picture = AddBox(frame, 10, 320);
