@@ -128,11 +128,7 @@ class Handler(portal.Handler):
         self.wfile.write(header + gap + garbled(body, self.dice))
 
     def garble_pages(self, answer):
-        header, gap, body = answer.partition(b"\r\n\r\n")
-        if compiled.CONTENT_TYPE.encode() not in header:
-            return self.garble_body(answer)
-        body = with_garbled_pages(body, self.dice)
-        self.wfile.write(re.sub(rb"(?<=Content-Length: )\d+", b"%d" % len(body), header) + gap + body)
+        self.rewrite_package(answer, with_garbled_pages)
 
     def hold_pictures(self, answer):
         """The pages at once, the pictures when the pages have long been laid out."""
@@ -146,10 +142,14 @@ class Handler(portal.Handler):
         self.wfile.write(body[start:])
 
     def break_pages(self, answer):
+        self.rewrite_package(answer, with_broken_page)
+
+    def rewrite_package(self, answer, rewrite):
+        """A package's parts changed by `rewrite`, under a length that fits them; any other answer garbled."""
         header, gap, body = answer.partition(b"\r\n\r\n")
         if compiled.CONTENT_TYPE.encode() not in header:
             return self.garble_body(answer)
-        body = with_broken_page(body, self.dice)
+        body = rewrite(body, self.dice)
         self.wfile.write(re.sub(rb"(?<=Content-Length: )\d+", b"%d" % len(body), header) + gap + body)
 
     def send_last(self, data):
