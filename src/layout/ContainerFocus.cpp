@@ -113,7 +113,9 @@ void ZQCContainer::ScrollWithinPage(Direction direction, int distance)
     ScrollWalk(direction, std::min(std::abs(distance), GetPageDistance()));
 }
 
-/// The walk where there is nothing to focus. False when the key is left to the parent.
+/// The walk where there is nothing to focus. False when the key is left to the parent. A container that
+/// releases its keys at its edges leaves Up at its top to its parent also when nothing in it has the focus: a
+/// tab with nothing to focus at its top would otherwise keep the focus from the strip above it for good.
 bool ZQCContainer::WalkPage(Direction direction)
 {
     const bool moves = ScrollWalk(direction, GetPageDistance()) != 0;

@@ -33,7 +33,7 @@ bool ZQCContainer::OnKeyDown(int key)
     case VK_VOLUME_DOWN: ScrollPage(Direction::Down); return false;
     case VK_RETURN: OnEnterDown(); break;
     case VK_ACTION: m_fActionKey = true; break;
-    case VK_F9: ShowKeyMenu(MenuKey::F9); break;
+    case VK_F9: ShowKeyMenu(MenuKey::F9); return false;
     default: return false;
     }
     ZQCWindowMgr::Redraw();

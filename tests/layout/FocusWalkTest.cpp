@@ -1,6 +1,9 @@
 #include "LayoutTest.h"
+#include "platform/window/Message.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/Messages.h"
+
+#include <optional>
 
 namespace {
 
@@ -87,6 +90,21 @@ TEST_F(FocusWalkTest, PagingKeysScrollButLeaveTheKeyToThePage)
         EXPECT_FALSE(frame.OnKeyDown(key)) << key;
         EXPECT_EQ(frame.GetScrollPos(), expected) << key;
     }
+}
+
+TEST_F(FocusWalkTest, F9OpensTheKeyMenuAndLeavesTheKeyToThePage)
+{
+    AddRows(3, 20);
+    Show();
+    std::optional<bool> handled;
+    page->hook = [&](UINT message, WPARAM key, LPARAM) -> LRESULT {
+        if (message != WM_KEYDOWN || key != VK_F9) return 0;
+        handled = frame.OnKeyDown(VK_F9);
+        return 1;
+    };
+    display.Key(VK_F9).Then([&] { EXPECT_TRUE(Manager().GetContextMenu(nullptr).IsOpen()); });
+    ASSERT_TRUE(display.Key(VK_TBACK).Run());
+    EXPECT_EQ(handled, false);
 }
 
 TEST_F(FocusWalkTest, AHeldKeyGoesByRows)

@@ -114,6 +114,20 @@ TEST_F(SizeChangeTest, ALatePictureScrollsOnlyForAReaderWhoHasGoneToTheEnd)
     EXPECT_EQ(frame.GetScrollPos(), -frame.GetMaxScroll());
 }
 
+TEST_F(SizeChangeTest, ASectionOpenedAtTheEndOfAViewAtItsTopTakesTheViewToTheOldEnd)
+{
+    // 5 + 320 + 5 in a view of 300: the view could scroll 30 before the section opens.
+    AddBox(frame, 10, 320).m_fInteractive = false;
+    const Section section = AddSection(frame, false);
+    AddBox(section.body, 10, 200);
+    Show();
+    const int oldEnd = -frame.GetMaxScroll();
+    ASSERT_LT(oldEnd, 0);
+
+    section.body.SetShown(true);
+    EXPECT_EQ(frame.GetScrollPos(), oldEnd);
+}
+
 TEST_F(SizeChangeTest, SectionsInARowStartWhereTheFirstOneDoes)
 {
     const Box& strip = AddBox(frame, 100, 20);
