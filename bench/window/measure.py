@@ -16,6 +16,7 @@ from server import ON_NEXT_PAGE, TO_NEXT_PAGE, TO_STALL, Server
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
+BACK_BUTTON = (98, HEIGHT - 12)
 SHORT, LONG, LONGER, LONGEST = 50, 2_000, 10_000, 100_000  # Paragraphs.
 LEAVING = 5_000, 50_000
 CLOCK_TICKS_A_SECOND = 2
@@ -125,7 +126,8 @@ class Bench:
         return milliseconds(moved, wait_until(lambda: middle() != before))
 
     def leave(self, length):
-        """From 首页 on a page whose layout has only just begun until the start page shows."""
+        """From 首页, Back or the end of the program, each on a page whose layout has only just begun, until the
+        start page shows or the program has ended."""
         with self.at_start_page(length) as browser:
             self.tap(TO_NEXT_PAGE)
             self.desk.wait_for(ON_NEXT_PAGE)
@@ -135,13 +137,22 @@ class Bench:
             self.desk.wait_for(TO_NEXT_PAGE)
             browser.settle()
 
-            # Once the page has come in, its buttons show in place of the loading status; it is laid out
-            # further, on its thread.
-            self.tap(TO_NEXT_PAGE)
-            self.desk.wait_for(ON_NEXT_PAGE)
-            wait_until(lambda: self.soft_keys() == buttons)
-            tapped = self.press(HOME_BUTTON)
-            return [milliseconds(tapped, self.desk.wait_for(TO_NEXT_PAGE))]
+            def enter(follow_link):
+                follow_link()
+                # Once the page has come in, its buttons show in place of the loading status; it is laid out
+                # further, on its thread.
+                self.desk.wait_for(ON_NEXT_PAGE)
+                wait_until(lambda: self.soft_keys() == buttons)
+
+            enter(lambda: self.tap(TO_NEXT_PAGE))
+            home = milliseconds(self.press(HOME_BUTTON), self.desk.wait_for(TO_NEXT_PAGE))
+            browser.settle()
+            enter(lambda: self.tap(TO_NEXT_PAGE))
+            # Back comes to the start page with the link to the page in focus, in other colours.
+            back = milliseconds(self.press(BACK_BUTTON), self.desk.wait_for(TO_STALL))
+            browser.settle()
+            enter(lambda: self.desk.key("Return"))
+            return [home, back, milliseconds(time.perf_counter(), browser.close())]
 
     def interruptions(self):
         """Stop, closing a window and exit, each until the server has been hung up on and the result shows."""
@@ -220,9 +231,10 @@ def report_pages(bench):
 
 def report_leaving(bench):
     for length in LEAVING:
-        taken, = bench.repeat(bench.leave, length)
-        row(f"leave a page of {length:,} paragraphs while it is laid out, to the start page", f"{taken:.1f} ms",
-            "50 ms", taken <= 50)
+        home, back, end = bench.repeat(bench.leave, length)
+        for what, taken in (("to the start page", home), ("back", back), ("exit", end)):
+            row(f"leave a page of {length:,} paragraphs while it is laid out, {what}", f"{taken:.1f} ms", "50 ms",
+                taken <= 50)
 
 
 def report_interruptions(bench):

@@ -37,19 +37,32 @@ void DrawTrackLine(HDC hdc, const RECT& bar, int unitsFromLeft, COLORREF color)
 
 } // namespace
 
-bool ZQCScrollBar::PlaceThumb()
+std::optional<ZQCScrollBar::ThumbPlace> ZQCScrollBar::FindThumbPlace() const
 {
     const int range = m_rcRange.Height();
-    if (IsHidden() || range == 0) return false;
+    if (IsHidden() || range == 0) return std::nullopt;
 
     const int height = m_rcItem.Height();
     const RECT track = m_rcItem.Inflated(0, -Scale(1));
     const int length = std::max(Proportion(track.Height(), height, range), Scale(kMinThumbUnits));
     const int travel = track.Height() - length;
     const int top = track.top + Proportion(travel, m_nPos, range - height);
+    return ThumbPlace{{track.left, top, track.right, std::min(top + length, track.bottom)},
+                      travel == 0 ? range : range - height};
+}
 
-    m_rcThumb = {track.left, top, track.right, std::min(top + length, track.bottom)};
-    m_nMax = travel == 0 ? range : range - height;
+std::optional<RECT> ZQCScrollBar::FindThumb() const
+{
+    const std::optional<ThumbPlace> place = FindThumbPlace();
+    return place ? std::optional(place->thumb) : std::nullopt;
+}
+
+bool ZQCScrollBar::PlaceThumb()
+{
+    const std::optional<ThumbPlace> place = FindThumbPlace();
+    if (!place) return false;
+    m_rcThumb = place->thumb;
+    m_nMax = place->max;
     return true;
 }
 

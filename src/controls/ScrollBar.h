@@ -2,6 +2,8 @@
 
 #include "ui/Object.h"
 
+#include <optional>
+
 /// The thin upright bar of something that scrolls. Its owner is its parent, gives it a rectangle in the
 /// coordinates of the owner's own rectangle, paints it and passes it the pen in those coordinates.
 ///
@@ -24,11 +26,19 @@ public:
     bool IsAtEnd(int distance) const { return m_nMax != 0 && m_nPos + distance >= m_nMax; }
     /// As of the last paint.
     const RECT& GetThumbRect() const { return m_rcThumb; }
+    /// Where the next paint puts the thumb; none when it paints none.
+    std::optional<RECT> FindThumb() const;
 
     RECT m_rcRange; ///< The content. Only its height counts.
     int m_nPos = 0; ///< How much of the content lies above the view.
 
 private:
+    struct ThumbPlace {
+        RECT thumb;
+        int max; ///< Of m_nPos.
+    };
+
+    std::optional<ThumbPlace> FindThumbPlace() const;
     bool PlaceThumb();
     POINT GetPageShift() const;
     void PaintTrack(HDC hdc, int widening, COLORREF lineColor) const;

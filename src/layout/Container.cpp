@@ -204,8 +204,12 @@ void ZQCContainer::StartCalc()
     m_calcThread.Start([this] { CalcThreadProc(); });
 }
 
+/// Redraws only for passes that change what the view shows. Below the view, most passes move the thumb by
+/// less than a pixel, and a paint for each of them would keep the UI thread painting the same picture
+/// as long as the layout runs.
 void ZQCContainer::CalcThreadProc()
 {
+    std::optional<LayoutProgress> shown;
     for (int pass = 1;; ++pass) {
         const WorkerLayoutLock lock;
         if (!lock) return;
@@ -214,8 +218,22 @@ void ZQCContainer::CalcThreadProc()
             ZQCWindowMgr::Redraw(true);
             return;
         }
-        if (pass % kPassesPerRedraw == 0) ZQCWindowMgr::Redraw();
+        if (pass % kPassesPerRedraw == 0 && (!shown || ShowsMoreThan(*shown))) {
+            shown = GetLayoutProgress();
+            ZQCWindowMgr::Redraw();
+        }
     }
+}
+
+ZQCContainer::LayoutProgress ZQCContainer::GetLayoutProgress() const
+{
+    return {m_pScrollBar->FindThumb(), m_nMarginTop + GetFlowHeight()};
+}
+
+bool ZQCContainer::ShowsMoreThan(const LayoutProgress& shown) const
+{
+    const int viewBottom = m_rcItem.Height() - m_nScrollPos;
+    return shown.laidOutTo < viewBottom || m_pScrollBar->FindThumb() != shown.thumb;
 }
 
 void ZQCContainer::StopCalc()

@@ -4,6 +4,8 @@
 #include "layout/PenTrack.h"
 #include "platform/kernel/Thread.h"
 
+#include <optional>
+
 class ZQCMenuBar;
 class ZQCScrollBar;
 
@@ -162,12 +164,21 @@ private:
     /// How the keys asked for the context menu.
     enum class MenuKey { ActionKey, LongEnter, F9 };
 
+    /// What a view shows of a layout that goes on: the scroll bar's thumb, and how far down the content is
+    /// laid out.
+    struct LayoutProgress {
+        std::optional<RECT> thumb;
+        int laidOutTo;
+    };
+
     // Container.cpp
     static int GetBarWidth() { return Scale(5); }
     bool Calc(int limit);
     void StartCalc();
     void StopCalcThread();
     void CalcThreadProc();
+    LayoutProgress GetLayoutProgress() const;
+    bool ShowsMoreThan(const LayoutProgress& shown) const;
     std::vector<ZQCContainer*> GetNestedContainers() const;
     void UpdateScrollRange();
 

@@ -151,6 +151,25 @@ TEST_F(ContainerTest, TheThreadLaysOutWhatIsAppendedEvenWhenHidden)
         testing::ElementsAre(RECT::At(6, 15, 10, 10), RECT::At(16, 5, 10, 20), RECT::At(6, 35, 10, 1000)));
 }
 
+TEST_F(ContainerTest, ALayoutBelowTheViewLeavesTheScreenAlone)
+{
+    while (frame.GetChildCount() < 5000)
+        AddText(frame, 70);
+    const ZQCObject& last = *frame.GetChild(4999);
+    const int presents = display.GetPresentCount();
+    ZQCWindowMgr::Redraw();
+    ASSERT_TRUE(display.RunUntil([&] {
+        const LayoutLock lock;
+        return last.NeedReCalc();
+    }));
+    ASSERT_TRUE(display.Run());
+
+    // The thumb is as short as it gets within the first few screens, and from there on nothing that
+    // shows changes until the end.
+    EXPECT_LT(display.GetPresentCount() - presents, 20);
+    EXPECT_EQ(frame.GetMaxScroll(), last.GetItemRect().bottom + 5 - Scale(kViewHeight));
+}
+
 TEST_F(ContainerTest, OnlyAHomePageIsLaidOutWhileHidden)
 {
     for (const bool home : {false, true}) {

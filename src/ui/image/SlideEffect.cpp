@@ -55,11 +55,13 @@ void ZQCSlideEffect::SnapshotPage(ZQCObject& page)
     page.Paint(&dc);
 }
 
+/// Each frame costs one paint and no more: the snapshots make it a few copies, and the screen shows it
+/// as soon as it is painted, so the whole change is over in three paints.
 void ZQCSlideEffect::Run()
 {
-    for (m_step = 1; m_step < kStepCount; ++m_step)
-        ShowAnimationFrame();
-    ZQCWindowMgr::RedrawNow();
+    for (m_step = 1; m_step <= kStepCount; ++m_step)
+        ZQCWindowMgr::RedrawNow();
+    m_step = kStepCount;
     FlushInputMessages();
 }
 
