@@ -5,11 +5,11 @@
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
 #include "platform/window/Window.h"
+#include "support/LayoutWatch.h"
 #include "support/UiTest.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
@@ -51,18 +51,7 @@ private:
     void OnCreate() override { Move(0, 0, GetPageSize().cx, GetPageSize().cy); }
 };
 
-/// Says when its layout ends or is stopped.
-class WatchedFrame final : public ZQCFrame {
-public:
-    bool WaitForLayout() { return m_done.Wait(MemoryDisplay::kPatience) == WaitResult::Signalled; }
-    bool HasLayoutEnded() { return m_done.Wait(Milliseconds(0)) == WaitResult::Signalled; }
-
-protected:
-    void OnCalcDone() override { m_done.Set(); }
-
-private:
-    Event m_done;
-};
+using WatchedFrame = LayoutWatch<ZQCFrame>;
 
 class GeneralPageTest : public UiTest {
 protected:

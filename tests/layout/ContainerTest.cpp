@@ -1,11 +1,11 @@
 #include "LayoutTest.h"
-#include "platform/kernel/Event.h"
 #include "platform/window/Message.h"
+#include "support/LayoutWatch.h"
 
 namespace {
 
-/// Says when its layout has ended.
-class WatchedContainer : public ZQCContainer {
+/// Paragraphs of text that say when their layout has ended.
+class WatchedContainer : public LayoutWatch<ZQCContainer> {
 public:
     WatchedContainer(int paragraphs)
     {
@@ -15,15 +15,6 @@ public:
             AddText(*this, 70);
     }
     ~WatchedContainer() override { StopCalc(); }
-
-    bool WaitForLayout() { return m_done.Wait(MemoryDisplay::kPatience) == WaitResult::Signalled; }
-    bool HasLayoutEnded() { return m_done.Wait(Milliseconds(0)) == WaitResult::Signalled; }
-
-protected:
-    void OnCalcDone() override { m_done.Set(); }
-
-private:
-    Event m_done;
 };
 
 using ContainerTest = LayoutTest;
