@@ -61,6 +61,22 @@ void WholeLayout(benchmark::State& state)
 }
 BENCHMARK(WholeLayout)->Arg(2'000)->Arg(20'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// Freeing a page that has been laid out to its end, as exit does with each visited page.
+void FreeLaidOutPage(benchmark::State& state)
+{
+    const Device device;
+    MemoryDC screen(kScreen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<LongPage>(state.range(0));
+        page->Paint(&screen);
+        page->done.Wait();
+        state.ResumeTiming();
+        page.reset();
+    }
+}
+BENCHMARK(FreeLaidOutPage)->Arg(50'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void FirstScreen(benchmark::State& state)
 {
     const Device device;

@@ -42,6 +42,7 @@ int ZQCContainer::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
 {
     const LayoutLock lock;
     if (child && order == ChildOrder::First && !m_paragraphs.IsEmpty()) ClearReCalc();
+    if (AsContainer(child.get())) m_fHasNested = true;
     return ZQCBlock::AddChild(std::move(child), order);
 }
 
@@ -73,6 +74,7 @@ void ZQCContainer::ClearContent()
 std::vector<ZQCContainer*> ZQCContainer::GetNestedContainers() const
 {
     std::vector<ZQCContainer*> nested;
+    if (!m_fHasNested) return nested;
     for (const auto& child : m_vecChildren) {
         if (ZQCContainer* container = AsContainer(child.get())) nested.push_back(container);
     }

@@ -265,6 +265,9 @@ private:
     bool m_fCalcRunning = false; ///< The thread has passes left. Unlike the thread's own state, it is locked.
     bool m_fCalcPaused = false;  ///< StopCalc stopped the thread with passes left.
     bool m_fNestedPaused = false; ///< And that of a nested container, which spares ResumeCalc a walk.
+    /// A container has been added as a child. Without one no nested layout thread can run, and the walks
+    /// that stop, resume or finish nested layouts are spared: a page of many runs is freed without them.
+    bool m_fHasNested = false;
     Thread m_calcThread;
 };
 
