@@ -43,6 +43,13 @@ protected:
     void OnCalcDone() override { done.Set(); }
 };
 
+/// The first paint lays out what is in view and starts the layout thread for the rest.
+void LayOutToTheEnd(LongPage& page, MemoryDC& screen)
+{
+    page.Paint(&screen);
+    page.done.Wait();
+}
+
 /// From the first paint until the layout thread has ended.
 void WholeLayout(benchmark::State& state)
 {
@@ -52,8 +59,7 @@ void WholeLayout(benchmark::State& state)
         state.PauseTiming();
         auto page = std::make_unique<LongPage>(state.range(0));
         state.ResumeTiming();
-        page->Paint(&screen);
-        page->done.Wait();
+        LayOutToTheEnd(*page, screen);
         state.PauseTiming();
         page.reset();
         state.ResumeTiming();
@@ -69,8 +75,7 @@ void FreeLaidOutPage(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto page = std::make_unique<LongPage>(state.range(0));
-        page->Paint(&screen);
-        page->done.Wait();
+        LayOutToTheEnd(*page, screen);
         state.ResumeTiming();
         page.reset();
     }
