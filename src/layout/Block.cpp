@@ -20,7 +20,13 @@ ZQCBlock::ZQCBlock(ObjectType type) : ZQCObject(type)
     ZQCWindowMgr::RegisterObject(this);
 }
 
-ZQCBlock::~ZQCBlock() = default;
+ZQCBlock::~ZQCBlock()
+{
+    // From the last child to the first: the heap takes memory back fastest in the reverse order of its
+    // allocation, and a long page frees its children by the ten thousand.
+    while (!m_vecChildren.empty())
+        m_vecChildren.pop_back();
+}
 
 void ZQCBlock::OnRemoved()
 {

@@ -122,11 +122,13 @@ ZQCWindowMgr::~ZQCWindowMgr() = default;
 
 void ZQCWindowMgr::RegisterObject(const ZQCObject* object)
 {
+    object->m_fRegistered = true;
     LiveRegistry::Get().Add(object);
 }
 
 void ZQCWindowMgr::UnregisterObject(const ZQCObject* object)
 {
+    if (!std::exchange(object->m_fRegistered, false)) return;
     LiveRegistry::Get().Remove(object);
 }
 

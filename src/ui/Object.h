@@ -301,7 +301,12 @@ protected:
     std::shared_ptr<ZQCMemberGroup> m_pGroup;
 
 private:
+    friend class ZQCWindowMgr;
+
     void LeaveGroup();
+
+    /// Is in the live registry. Most objects never are, and so have nothing to leave it for.
+    mutable bool m_fRegistered = false;
 
     intptr_t m_nUserData = 0;
     ZQCItemData* m_pItemData = nullptr;

@@ -109,6 +109,8 @@ void ZQCCtrlTextEx::WrapText(int align)
         return Piece{range, RECT::At(left, room.top, width, m_nTextHeight)};
     };
 
+    // A line or two more than the text's width needs, for the room that each break leaves unused.
+    m_vecPieces.reserve(2 + positions.back() / std::max(1, m_nWrapRight - m_nWrapLeft - margins));
     const Piece first = fillLine(m_rcItem);
     if (!first.range.IsEmpty()) m_vecPieces.push_back(first);
 
@@ -118,6 +120,8 @@ void ZQCCtrlTextEx::WrapText(int align)
             ++next;
         m_vecPieces.push_back(fillLine({m_nWrapLeft, top, m_nWrapRight, top + m_nTextHeight}));
     }
+    // The pieces stay as long as the page, and a long page holds them by the ten thousand.
+    m_vecPieces.shrink_to_fit();
 }
 
 void ZQCCtrlTextEx::SetItemRect(int x, int y, int width, int height)
