@@ -163,11 +163,13 @@ class Monkey:
         unsized = self.await_texts(lambda texts: picture_gaps(texts, ""), PAGE_WAIT)
         if not unsized or not self.awaits_pictures(held):
             return
-        drawn = self.await_texts(lambda texts: (picture_gaps(texts, "") or (0, least))[1] >= least, PICTURE_WAIT)
-        if not drawn and picture_gaps(self.phone.texts(), ""):
-            _, gap = picture_gaps(self.phone.texts(), "")
+        if self.await_texts(lambda texts: (picture_gaps(texts, "") or (0, least))[1] >= least, PICTURE_WAIT):
+            return
+        gaps = picture_gaps(self.phone.texts(), "")
+        # A prompt shows a still copy of the page beneath it, as the page was when the prompt came.
+        if gaps and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
             raise self.phone.seen(f"a package picture without a size that came after the page was never drawn: "
-                                  f"its texts stay {gap} pixels apart, {least} with a sized one")
+                                  f"its texts stay {gaps[1]} pixels apart, {least} with a sized one")
 
     def awaits_pictures(self, path):
         """Whether the pictures held back in the answer for the path went to a browser that shows pictures and still
