@@ -157,15 +157,29 @@ class Monkey:
         plain, pictured = picture_gaps(sized, edges.SIZED)
         least = plain + (pictured - plain) // 2
 
-        yield from open_address(self.portal.address("/edge/pictures.gbza?sized=0&deliver=hold_pictures"))
+        held = "/edge/pictures.gbza?sized=0&deliver=hold_pictures"
+        self.portal.held_pictures.pop(held, None)
+        yield from open_address(self.portal.address(held))
         unsized = self.await_texts(lambda texts: picture_gaps(texts, ""), PAGE_WAIT)
-        if not unsized:
+        if not unsized or not self.awaits_pictures(held):
             return
-        drawn = self.await_texts(lambda texts: (picture_gaps(texts, "") or (0, least))[1] >= least, PICTURE_WAIT)
-        if not drawn and picture_gaps(self.phone.texts(), ""):
-            _, gap = picture_gaps(self.phone.texts(), "")
+        if self.await_texts(lambda texts: (picture_gaps(texts, "") or (0, least))[1] >= least, PICTURE_WAIT):
+            return
+        gaps = picture_gaps(self.phone.texts(), "")
+        # A prompt shows a still copy of the page beneath it, as the page was when the prompt came.
+        if gaps and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
             raise self.phone.seen(f"a package picture without a size that came after the page was never drawn: "
-                                  f"its texts stay {gap} pixels apart, {least} with a sized one")
+                                  f"its texts stay {gaps[1]} pixels apart, {least} with a sized one")
+
+    def awaits_pictures(self, path):
+        """Whether the pictures held back in the answer for the path went to a browser that shows pictures and still
+        waited for them. One that shows none, or has begun another load meanwhile, hangs up before they come."""
+        if self.phone.setting("VIEW_DOWN_IMAGE") == "0":
+            return False
+        deadline = time.monotonic() + PAGE_WAIT
+        while path not in self.portal.held_pictures and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return self.portal.held_pictures.get(path, False)
 
     def open_broken_package(self):
         """A package whose only page cannot be unpacked must not leave the user an empty page."""

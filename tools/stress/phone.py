@@ -1,6 +1,7 @@
 """One run of tarno-drive, watched for everything that must not happen."""
 
 import os
+import re
 import select
 import signal
 import struct
@@ -17,6 +18,7 @@ PATIENCE = 60  # Seconds that the program may take to start or to end.
 # 50,000 paragraphs; `wait` and `pause` may take their own time on top. No answer within it is a hang.
 ANSWER_LIMIT = 20
 WAIT_LIMIT = 10  # Of the driver's `wait` and `click`.
+SETTINGS = "Program Files/Tarno/Data/Setting.ini"  # In the program's root, in UTF-16.
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
     "UBSAN_OPTIONS": "print_stacktrace=1",
@@ -79,7 +81,7 @@ class Phone:
     """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream."""
 
     def __init__(self, program, root, device):
-        self.device = device
+        self.root, self.device = root, device
         self.recent = deque(maxlen=30)
         self.took = 0  # Seconds that the last command took to be answered.
         self.errors = tempfile.TemporaryFile()
@@ -132,6 +134,13 @@ class Phone:
 
     def layers(self):
         return self._ask("layers")
+
+    def setting(self, name):
+        """The value that the program has stored last for the setting; None when it has stored none."""
+        path = self.root / SETTINGS
+        text = path.read_bytes().decode("utf-16-le", errors="replace") if path.exists() else ""
+        stored = re.search(rf"^{name}=(.*?)\r?$", text, re.MULTILINE)
+        return stored[1] if stored else None
 
     def resources(self):
         """Resident KiB, threads and descriptors."""

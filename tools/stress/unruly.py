@@ -4,6 +4,7 @@ import io
 import random
 import re
 import select
+import socket
 import struct
 import sys
 import threading
@@ -131,15 +132,27 @@ class Handler(portal.Handler):
         self.rewrite_package(answer, with_garbled_pages)
 
     def hold_pictures(self, answer):
-        """The pages at once, the pictures when the pages have long been laid out."""
+        """The pages at once, the pictures when the pages have long been laid out. Notes whether the browser still
+        wanted them then: it hangs up when it has moved on, or when it shows no pictures."""
         header, gap, body = answer.partition(b"\r\n\r\n")
         start = first_picture(body) if compiled.CONTENT_TYPE.encode() in header else None
         if start is None:
             return self.drip(answer)
         self.wfile.write(header + gap + body[:start])
         self.wfile.flush()
-        time.sleep(self.dice.uniform(0.3, 1))
-        self.wfile.write(body[start:])
+        wanted = not self.hangs_up_within(self.dice.uniform(0.3, 1))
+        if wanted:
+            self.wfile.write(body[start:])
+        self.server.held_pictures[portal.TRACKING_PARAMETERS.sub("", self.path)] = wanted
+
+    def hangs_up_within(self, seconds):
+        """Whether the browser closes the connection within the seconds. It sends nothing before the answer ends."""
+        if not select.select([self.connection], [], [], seconds)[0]:
+            return False
+        try:
+            return not self.connection.recv(1, socket.MSG_PEEK)
+        except ConnectionError:
+            return True
 
     def break_pages(self, answer):
         self.rewrite_package(answer, with_broken_page)
@@ -171,6 +184,7 @@ class Portal(portal.Server):
         self.host = f"127.0.0.1:{self.server_port}"
         self.visits = Counter()
         self.deliveries = Counter()
+        self.held_pictures = {}  # Whether the browser still wanted the held pictures, by the path of the answer.
         self.misbehave(seed=0, fault_rate=0)
 
         for routes in (pages.ROUTES, wap.ROUTES):
