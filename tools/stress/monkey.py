@@ -29,6 +29,7 @@ PLACES = {
     "Dialog", "FilePicker", "MNU", "SysDateTimePick32", "SysMonthCal32", "edit",
 }
 
+BROKEN_PATH = "/edge/broken.gbza"
 FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 EDGE_FORMS = [f"/edge/tall-field.gbza?rows={rows}&lines={lines}" for rows in (3, 20, 20, 40) for lines in (30, 120)]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
@@ -192,8 +193,13 @@ class Monkey:
         if not readable(self.phone.texts()):
             return
         how = self.dice.choice(["length", "stream"])
-        yield from open_address(self.portal.address(f"/edge/broken.gbza?first=1&how={how}&deliver=behave"))
+        visits = self.portal.visits_so_far()
+        yield from open_address(self.portal.address(f"{BROKEN_PATH}?first=1&how={how}&deliver=behave"))
         if self.await_texts(lambda texts: not readable(texts), BROKEN_WAIT) is None:
+            return
+        # A page may send for another by itself, as a card with a timer does, and give way to it, spoiled as the
+        # portal may have it. What shows then is not the broken package's doing.
+        if set(self.portal.visits_so_far() - visits) - {BROKEN_PATH}:
             return
         # A page that is being replaced may be blank for a moment.
         if self.await_texts(readable, BLANK_WAIT) is None and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:

@@ -209,6 +209,10 @@ class Portal(portal.Server):
     def address(self, path):
         return f"http://{self.host}{path}"
 
+    def visits_so_far(self):
+        """A copy of the visits, which the threads that serve may go on counting meanwhile."""
+        return Counter(dict(self.visits))
+
     @staticmethod
     def photograph():
         return pictures.landscape("dusk", 160, 120)
