@@ -187,7 +187,8 @@ class Monkey:
             return any(text.words.startswith(LOADING_TEXTS) for text in texts)
 
         # An answer that is still on its way would take the place of the page that is read. Once the view is at
-        # rest, only what it asks for later can: a page may send for another by itself, as a card with a timer does.
+        # rest, only what it asks for later can, and the visits are counted from before that: a page may send for
+        # another by itself, as a card with a timer does.
         visits = self.portal.visits_so_far()
         settled = self.await_texts(lambda texts: not loading(texts), PAGE_WAIT)
         if not settled or not readable(settled):
@@ -196,7 +197,7 @@ class Monkey:
         yield from open_address(self.portal.address(f"{BROKEN_PATH}?first=1&how={how}&deliver=behave"))
         if self.await_texts(lambda texts: not readable(texts), BROKEN_WAIT) is None:
             return
-        # The page that it sent for may be spoiled by the portal, and is not the broken package's doing.
+        # Whatever the view asked for since may have come spoiled, and is not the broken package's doing.
         if set(self.portal.visits_so_far() - visits) - {BROKEN_PATH}:
             return
         # A page that is being replaced may be blank for a moment.
