@@ -42,7 +42,14 @@ def read_commands():
     return {name: int(number) for name, number in re.findall(r"^ +(\w+) = (\d+),", header, re.MULTILINE)}
 
 
+def read_loading_texts():
+    """What the status bar begins with while a view loads."""
+    header = (SOURCES / "browser/loading/LoadingIndicator.h").read_text()
+    return tuple(re.findall(r'^inline constexpr std::u16string_view k\w+ = u"(.+)";', header, re.MULTILINE))
+
+
 COMMANDS = read_commands()
+LOADING_TEXTS = read_loading_texts()
 
 
 def command(name):
@@ -190,15 +197,21 @@ class Monkey:
             """Some text between the title bar and the bar of soft keys."""
             return any(BAR_HEIGHT < text.y < height - BAR_HEIGHT for text in texts)
 
-        if not readable(self.phone.texts()):
+        def loading(texts):
+            return any(text.words.startswith(LOADING_TEXTS) for text in texts)
+
+        # An answer that is still on its way would take the place of the page that is read. Once the view is at
+        # rest, only what it asks for later can, and the visits are counted from before that: a page may send for
+        # another by itself, as a card with a timer does.
+        visits = self.portal.visits_so_far()
+        settled = self.await_texts(lambda texts: not loading(texts), PAGE_WAIT)
+        if not settled or not readable(settled):
             return
         how = self.dice.choice(["length", "stream"])
-        visits = self.portal.visits_so_far()
         yield from open_address(self.portal.address(f"{BROKEN_PATH}?first=1&how={how}&deliver=behave"))
         if self.await_texts(lambda texts: not readable(texts), BROKEN_WAIT) is None:
             return
-        # A page may send for another by itself, as a card with a timer does, and give way to it, spoiled as the
-        # portal may have it. What shows then is not the broken package's doing.
+        # Whatever the view asked for since may have come spoiled, and is not the broken package's doing.
         if set(self.portal.visits_so_far() - visits) - {BROKEN_PATH}:
             return
         # A page that is being replaced may be blank for a moment.
