@@ -109,8 +109,10 @@ void ZQCCtrlTextEx::WrapText(int align)
         return Piece{range, RECT::At(left, room.top, width, m_nTextHeight)};
     };
 
-    // A line or two more than the text's width needs, for the room that each break leaves unused.
-    m_vecPieces.reserve(2 + positions.back() / std::max(1, m_nWrapRight - m_nWrapLeft - margins));
+    // A line or two more than the text's width needs, for the room that each break leaves unused. Every
+    // line holds a character at least, so a column narrower than one never needs more lines than that.
+    const int lineRoom = m_nWrapRight - m_nWrapLeft - margins;
+    m_vecPieces.reserve(std::min(length, 2 + positions.back() / std::max(1, lineRoom)));
     const Piece first = fillLine(m_rcItem);
     if (!first.range.IsEmpty()) m_vecPieces.push_back(first);
 
