@@ -3,9 +3,11 @@
 #include "ControlTest.h"
 #include "controls/fields/InputEdit.h"
 #include "controls/text/CtrlTextEx.h"
+#include "controls/text/TextFinder.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "shell/ShellIntegration.h"
+#include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
 
 namespace {
@@ -99,6 +101,42 @@ TEST_F(FindBarTest, AViewWithoutAFrameHasNoMatches)
     Manager().RemoveView(&view);
     EXPECT_EQ(bar.Find(nullptr, u"aa"), 0);
     bar.FindNext();
+}
+
+/// On a keypad phone the finder keeps to the view that it last searched.
+class KeypadFinderTest : public ControlTest {
+protected:
+    KeypadFinderTest() : ControlTest(DeviceKind::Phone)
+    {
+        const LayoutLock lock;
+        view.frame->Append(std::make_unique<ZQCCtrlTextEx>(u"aa aa"));
+        view.frame->Move(0, 30, 240, 230);
+    }
+
+    const ZQCTextMatch* CurrentMatch() const
+    {
+        ZQCTextMatch* current = nullptr;
+        ZQCTextMatch* first = nullptr;
+        view.frame->GetNextLink(current, first);
+        return current;
+    }
+
+    FramePage& view = Push(std::make_unique<FramePage>());
+};
+
+TEST_F(KeypadFinderTest, StepsOnlyWhileTheViewThatItSearchedLives)
+{
+    Repaint();
+    ASSERT_EQ(GetTextFinder().MarkMatches(&view, u"aa"), 2);
+    GetTextFinder().Next();
+    const ZQCTextMatch* first = CurrentMatch();
+    ASSERT_NE(first, nullptr);
+
+    // Another object that stands where the view stood is not the view.
+    ZQCWindowMgr::UnregisterObject(&view);
+    ZQCWindowMgr::RegisterObject(&view);
+    GetTextFinder().Next();
+    EXPECT_EQ(CurrentMatch(), first);
 }
 
 } // namespace

@@ -29,13 +29,15 @@ ZQCTextFinder& GetTextFinder()
 
 ZQCFrame* ZQCTextFinder::GetFrame() const
 {
-    const ZQCPage* view = IsSmartPhone() ? m_pView : ZQCWindowMgr::GetInstance().GetCurrentView();
-    return ZQCWindowMgr::IsObjectAlive(view) ? view->GetCurFrame() : nullptr;
+    if (IsSmartPhone()) return LiveRegistry::Get().IsAlive(m_viewLife) ? m_pView->GetCurFrame() : nullptr;
+    const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
+    return view ? view->GetCurFrame() : nullptr;
 }
 
 int ZQCTextFinder::MarkMatches(ZQCPage* view, std::u16string_view text)
 {
     m_pView = view;
+    m_viewLife = LiveRegistry::Get().Find(view);
     ZQCWindowMgr::Redraw();
     ZQCFrame* frame = GetFrame();
     ZQCTextMatch* first = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/LiveRegistry.h"
 #include "ui/Object.h"
 
 class ZQCFrame;
@@ -22,6 +23,7 @@ private:
     void Step(Direction direction);
 
     ZQCPage* m_pView = nullptr;
+    LiveRef m_viewLife; ///< So that another object at the view's old address is never taken for it.
 };
 
 ZQCTextFinder& GetTextFinder();
