@@ -9,6 +9,7 @@
 #include "document/RequestRecords.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
+#include "foundation/Text.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/window/Message.h"
 #include "shell/WindowMgr.h"
@@ -30,14 +31,12 @@ bool IsPressedSubmit(const ZQCObject* control)
            static_cast<const ZQCCtrlButton*>(control)->m_fPressed;
 }
 
-// A message of one line break shows as blank as an empty one, so it is refused the same way.
+/// A required text that would show as blank is refused as an empty one would be.
 bool IsMissingText(ZQCObject* control)
 {
     const ZQCEditField* field = AsTextField(*control);
-    if (!field || !field->Is(ObjectType::FieldEx) || !field->m_fNoEmpty || GetFormInput(*field).name.empty())
-        return false;
-    const std::u16string text = field->GetText();
-    return text.empty() || text == u"\n";
+    if (!field || !field->m_fNoEmpty || GetFormInput(*field).name.empty()) return false;
+    return IsBlankText(GetControlValue(*control));
 }
 
 const ItemPageCommand* GetCommand(const ZQCObject* button)

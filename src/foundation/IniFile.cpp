@@ -10,9 +10,10 @@ std::u16string g_strIniFile = u"\\user.ini";
 namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
+constexpr char16_t kByteOrderMark = u'\uFEFF';
 
-/// The current file's text, in which every line has its end. Nothing for a file that exists but
-/// cannot be read.
+/// The current file's text, in which every line has its end, less the byte-order mark with which an
+/// editor may have saved it. Nothing for a file that exists but cannot be read.
 std::optional<std::u16string> LoadText()
 {
     if (!FileExists(g_strIniFile)) return std::u16string();
@@ -21,6 +22,7 @@ std::optional<std::u16string> LoadText()
 
     std::u16string text = ByteReader(*data).Utf16(data->size() / sizeof(char16_t));
     text.resize(std::min(text.find(u'\0'), text.size()));
+    if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
     if (!text.empty() && !text.ends_with(kLineEnd)) text += kLineEnd;
     return text;
 }

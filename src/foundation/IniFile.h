@@ -1,7 +1,8 @@
 #pragma once
 
-// Single values of the settings files: UTF-16LE without a byte-order mark, CR LF line ends, names that
-// mind case. There is one current file for the whole program; for the UI thread only.
+// Single values of the settings files: UTF-16LE, CR LF line ends, names that mind case. A byte-order
+// mark at the start is read past and not written back. There is one current file for the whole
+// program; for the UI thread only.
 
 #include <string>
 #include <string_view>

@@ -11,6 +11,11 @@ namespace {
 constexpr std::u16string_view kWideBlanks = u" \uA1A1\u3000";
 constexpr std::string_view kNarrowBlanks = " \xA1";
 
+/// The characters that Unicode counts as white space.
+constexpr std::u16string_view kWhiteSpace =
+    u"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004"
+    u"\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
+
 template <typename Char>
 std::basic_string<Char>& TrimLeft(std::basic_string<Char>& text, std::basic_string_view<Char> blanks)
 {
@@ -108,6 +113,11 @@ std::string Trimmed(std::string_view text)
     std::string copy(text);
     TrimRightA(TrimLeftA(copy));
     return copy;
+}
+
+bool IsBlankText(std::u16string_view text)
+{
+    return text.find_first_not_of(kWhiteSpace) == text.npos;
 }
 
 void CleanLineText(std::u16string& text)

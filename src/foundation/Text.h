@@ -19,6 +19,10 @@ std::string& TrimRightA(std::string& text);
 [[nodiscard]] std::u16string Trimmed(std::u16string_view text);
 [[nodiscard]] std::string Trimmed(std::string_view text);
 
+/// Whether the text holds nothing but white space: blanks, tabs, line breaks and the other spaces of
+/// Unicode, the ideographic one among them. The empty text is blank.
+bool IsBlankText(std::u16string_view text);
+
 /// Deletes every CR, LF, tab and byte-order mark, then trims both ends.
 void CleanLineText(std::u16string& text);
 

@@ -131,22 +131,27 @@ TEST_F(FormTest, SubmitsById)
                       .append("1A000000 0B000000 07000000 'v' 00 09000000 00")));
 }
 
-TEST_F(FormTest, AnEmptyMessageStopsTheSubmission)
+TEST_F(FormTest, ABlankRequiredFieldStopsTheSubmission)
 {
     bool wasTold = false;
     page->hook = [&](UINT message, WPARAM, LPARAM) { return message == WM_EMPTY_POST && (wasTold = true); };
-    ZQCFieldEx& message = AddField<ZQCFieldEx>(form, u"message", u"hello");
-    message.m_fNoEmpty = true;
-    EXPECT_TRUE(form.BuildSubmitRequest({}));
+    ZQCEditField& message = AddField<ZQCFieldEx>(form, u"message", u"hello");
+    ZQCEditField& title = AddField(form, u"title", u"hi");
+    AddField(form, u"optional");
+    AddField<ZQCFieldEx>(form, u"note");
+    message.m_fNoEmpty = title.m_fNoEmpty = true;
 
-    for (const char16_t* blank : {u"", u"\n"}) {
-        wasTold = false;
-        message.SetText(blank);
-        EXPECT_FALSE(form.BuildSubmitRequest({}));
-        EXPECT_TRUE(display.RunUntil([&] { return wasTold; }));
+    const std::u16string_view blanks[] = {u"", u"\n", u"\n\n", u" \t\r\n", u"\u3000", u"\u00A0\u2003\u2029"};
+    for (ZQCEditField* field : {&message, &title}) {
+        for (const std::u16string_view blank : blanks) {
+            wasTold = false;
+            field->SetText(std::u16string(blank));
+            ASSERT_FALSE(form.BuildSubmitRequest({})) << field->GetText().size();
+            EXPECT_TRUE(display.RunUntil([&] { return wasTold; }));
+        }
+        field->SetText(u"\u3000x\n");
+        EXPECT_TRUE(form.BuildSubmitRequest({}));
     }
-    message.SetText(u"\n\n");
-    EXPECT_TRUE(form.BuildSubmitRequest({}));
 }
 
 TEST_F(FormTest, ReplacesEachVariableOnce)

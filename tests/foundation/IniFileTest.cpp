@@ -71,3 +71,16 @@ TEST_F(IniFile, AFailedWriteLeavesTheOldSettings)
     }
     EXPECT_EQ(Stored(), Utf16Le(u"[A]\r\nk=1\r\n"));
 }
+
+TEST_F(IniFile, AByteOrderMarkIsReadPastAndNotWritten)
+{
+    Given(u"\uFEFF[OP_NET]\r\nTEMP_IP=portal.test:81\r\n");
+    EXPECT_EQ(ReadIniValue(u"OP_NET", u"TEMP_IP"), u"portal.test:81");
+
+    ASSERT_TRUE(WriteIniValue(u"OP_NET", u"TEMP_IP", u"other.test"));
+    EXPECT_EQ(Stored(), Utf16Le(u"[OP_NET]\r\nTEMP_IP=other.test\r\n"));
+
+    Given(u"\uFEFF");
+    ASSERT_TRUE(WriteIniValue(u"OP_NET", u"TEMP_IP", u"h"));
+    EXPECT_EQ(Stored(), Utf16Le(u"[OP_NET]\r\nTEMP_IP=h\r\n"));
+}

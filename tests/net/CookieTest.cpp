@@ -1,6 +1,11 @@
 #include "foundation/Files.h"
+#include "foundation/Format.h"
 #include "foundation/files/File.h"
+#include "net/cookies/CookieFile.h"
+#include "net/cookies/CookieLimits.h"
 #include "net/cookies/CookieMgr.h"
+#include "net/cookies/CookiePairs.h"
+#include "platform/kernel/CodePage.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +31,29 @@ protected:
     ZQCCookieMgr& store = ZQCCookieMgr::GetInstance();
 };
 
+/// Each cookie's name and the length of its value, in name order: "a:3,b:1".
+std::u16string Shape(std::u16string_view cookies)
+{
+    std::u16string shape;
+    for (const auto& [name, value] : SplitCookiePairs(cookies))
+        shape += Format(u"%s%s:%d", shape.empty() ? u"" : u",", name, value.size());
+    return shape;
+}
+
+size_t SentBytes(std::u16string_view cookies)
+{
+    return WideToAnsi(cookies).size();
+}
+
+/// The cookies c<first> to c<last>, each with the value `value`, as a Cookie header has them.
+std::u16string Numbered(int first, int last, int value)
+{
+    std::u16string text;
+    for (int number = first; number <= last; ++number)
+        text += Format(u"%sc%d=%d", text.empty() ? u"" : u";", number, value);
+    return text;
+}
+
 } // namespace
 
 TEST(CookieJar, MergesCookieTexts)
@@ -41,6 +69,56 @@ TEST(CookieJar, MergesCookieTexts)
         jar.SetCookies(text);
         EXPECT_EQ(jar.BuildCookieString(), merged);
     }
+}
+
+TEST(CookieJar, KeepsToTheBoundsOfAHeaderDroppingTheOldestFirst)
+{
+    const auto cookie = [](std::u16string_view name, size_t length, char16_t fill = u'x') {
+        return std::u16string(name) + u"=" + std::u16string(length, fill);
+    };
+    const std::pair<std::vector<std::u16string>, std::u16string_view> cases[] = {
+        {{u"a=1", cookie(u"a", 4095), cookie(u"b", 4094)}, u"a:1,b:4094"},
+        {{cookie(u"k", 2047, u'中'), cookie(u"l", 2048, u'中')}, u"k:2047"},
+        {{cookie(u"a", 3000), cookie(u"b", 3000), cookie(u"c", 3000)}, u"b:3000,c:3000"},
+        {{cookie(u"a", 3000), cookie(u"b", 3000), cookie(u"a", 2999), cookie(u"c", 3000)}, u"a:2999,c:3000"},
+        {{cookie(u"a", 3000), cookie(u"b", 3000), u"a=deleted", cookie(u"c", 3000)}, u"b:3000,c:3000"},
+    };
+    for (const auto& [texts, kept] : cases) {
+        ZQCCookieJar jar;
+        for (const std::u16string& text : texts)
+            jar.SetCookies(text);
+        EXPECT_EQ(Shape(jar.BuildCookieString()), kept);
+    }
+}
+
+TEST_F(CookieTest, AHostKeepsItsNewestCookiesFromVisitToVisit)
+{
+    // The names fall as the cookies are set, so that the order of their names is not that of their age.
+    for (int visit = 0; visit < 10; ++visit) {
+        const CookieJarRef jar = store.GetJar(u"shop.example");
+        for (int cookie = 0; cookie < 80; ++cookie)
+            jar->SetCookies(Format(u"c%d=%d; path=/", 999 - 80 * visit - cookie, visit));
+    }
+    EXPECT_EQ(GetCookieForUrl(u"shop.example"), Numbered(200, 249, 9));
+}
+
+TEST_F(CookieTest, TheCookiesOfRelatedDomainsTogetherStayWithinTheHeaderBound)
+{
+    const std::u16string big(3000, u'x');
+    for (const std::u16string_view host : {u".b.c", u"b.c", u"www.b.c"})
+        Set(host, Format(u"%s1=%s;%s2=%s", host, big, host, big));
+    const CookieJarRef own = store.GetJar(u"www.b.c");
+
+    const std::u16string header = own->GetCookieHeader();
+    EXPECT_LE(SentBytes(header), kMaxCookieTextBytes);
+    EXPECT_EQ(Shape(header), u"www.b.c1:3000,www.b.c2:3000");
+}
+
+TEST_F(CookieTest, AnOverfilledRecordIsCutBackWhenItsHostIsNextUsed)
+{
+    ZQCCookieFile().SaveRecord(u"shop.example", Numbered(100, 819, 1));
+    EXPECT_EQ(GetCookieForUrl(u"shop.example"), Numbered(770, 819, 1));
+    EXPECT_EQ(ZQCCookieFile().LoadRecord(u"shop.example"), Numbered(770, 819, 1));
 }
 
 TEST_F(CookieTest, TheLastReleaseWritesTheRecordInItsPlace)

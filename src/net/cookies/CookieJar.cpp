@@ -1,24 +1,59 @@
 #include "net/cookies/CookieJar.h"
 
+#include "net/cookies/CookieLimits.h"
 #include "net/cookies/CookieMgr.h"
 #include "net/cookies/CookiePairs.h"
+
+#include <algorithm>
+
+namespace {
+
+size_t SentBytes(std::u16string_view name, std::u16string_view value)
+{
+    return WideToAnsi(name).size() + 1 + WideToAnsi(value).size();
+}
+
+void AppendCookie(std::u16string& text, std::u16string_view name, std::u16string_view value)
+{
+    if (!text.empty()) text += u';';
+    text.append(name).append(1, u'=').append(value);
+}
+
+} // namespace
 
 void ZQCCookieJar::SetCookies(std::u16string_view text)
 {
     const auto lock = Lock();
-    for (const auto& [name, writtenValue] : SplitCookiePairs(text)) {
+    for (const auto& [writtenName, writtenValue] : SplitCookiePairs(text)) {
+        std::u16string name = Trimmed(writtenName);
         std::u16string value = Trimmed(writtenValue);
-        if (value.empty() || value == u"deleted")
-            m_mapCookies.erase(Trimmed(name));
-        else
-            m_mapCookies[Trimmed(name)] = std::move(value);
+        if (value.empty() || value == u"deleted") {
+            m_mapCookies.erase(name);
+            continue;
+        }
+        const size_t bytes = SentBytes(name, value);
+        if (bytes <= kMaxCookieBytes)
+            m_mapCookies[std::move(name)] = {std::move(value), ++m_nLastSetOrder, bytes};
     }
+    DropOldest();
 }
 
 std::u16string ZQCCookieJar::BuildCookieString() const
 {
     const auto lock = Lock();
-    return JoinCookiePairs(m_mapCookies);
+    std::u16string text;
+    for (const auto& [name, cookie] : m_mapCookies)
+        AppendCookie(text, name, cookie.value);
+    return text;
+}
+
+std::u16string ZQCCookieJar::BuildStoredString() const
+{
+    const auto lock = Lock();
+    std::u16string text;
+    for (const CookieMap::const_iterator cookie : ListByAge())
+        AppendCookie(text, cookie->first, cookie->second.value);
+    return text;
 }
 
 std::u16string ZQCCookieJar::GetCookieHeader() const
@@ -36,6 +71,26 @@ void ZQCCookieJar::Release()
 {
     const auto lock = Lock();
     if (--m_nRef == 0) m_pMgr->RemoveJar(*this);
+}
+
+std::vector<ZQCCookieJar::CookieMap::const_iterator> ZQCCookieJar::ListByAge() const
+{
+    std::vector<CookieMap::const_iterator> cookies;
+    for (auto cookie = m_mapCookies.begin(); cookie != m_mapCookies.end(); ++cookie)
+        cookies.push_back(cookie);
+    std::ranges::sort(cookies, {}, [](CookieMap::const_iterator cookie) { return cookie->second.nSetOrder; });
+    return cookies;
+}
+
+void ZQCCookieJar::DropOldest()
+{
+    const std::vector<CookieMap::const_iterator> byAge = ListByAge();
+    std::vector<size_t> sizes;
+    for (const CookieMap::const_iterator cookie : byAge)
+        sizes.push_back(cookie->second.nBytes);
+    const size_t over = CountCookiesOverBounds(sizes);
+    for (size_t oldest = 0; oldest < over; ++oldest)
+        m_mapCookies.erase(byAge[oldest]);
 }
 
 std::unique_lock<std::recursive_mutex> ZQCCookieJar::Lock() const

@@ -46,7 +46,8 @@ CookieJarRef ZQCCookieMgr::OpenJar(std::u16string_view key, std::u16string_view 
 
         ZQCCookieJar& jar = m_jars.emplace_back(*this, host);
         jar.SetCookies(*stored);
-        live = m_mapJars.emplace(key, LiveJar{&jar, jar.BuildCookieString()}).first;
+        // A record over the bounds, one written before there were any, is cut back at the release.
+        live = m_mapJars.emplace(key, LiveJar{&jar, *stored}).first;
     }
     ++live->second.jar->m_nRef;
     return CookieJarRef(live->second.jar);
@@ -56,7 +57,7 @@ void ZQCCookieMgr::RemoveJar(ZQCCookieJar& jar)
 {
     const auto live = std::ranges::find(m_mapJars, &jar, [](const auto& entry) { return entry.second.jar; });
     if (live != m_mapJars.end()) {
-        const std::u16string cookies = jar.BuildCookieString();
+        const std::u16string cookies = jar.BuildStoredString();
         if (cookies != live->second.saved) ZQCCookieFile().SaveRecord(live->first, cookies);
         m_mapJars.erase(live);
     }
@@ -74,7 +75,7 @@ void ZQCCookieMgr::MergeStoredJars(std::u16string_view host, ZQCCookieJar& into)
 void ZQCCookieMgr::MergeLiveJars(std::u16string_view host, ZQCCookieJar& into) const
 {
     for (const auto& [key, live] : m_mapJars)
-        if (Reaches(key, host)) into.SetCookies(live.jar->BuildCookieString());
+        if (Reaches(key, host)) into.SetCookies(live.jar->BuildStoredString());
 }
 
 void ZQCCookieMgr::DeleteHost(std::u16string_view host)

@@ -1,7 +1,9 @@
 #include "net/http/HttpHeaderList.h"
 
+#include "net/cookies/CookieLimits.h"
 #include "net/cookies/CookiePairs.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -57,14 +59,30 @@ std::string ZQCHttpHeaderList::ToString() const
 
 std::string MergeCookieString(std::string_view older, std::string_view newer)
 {
-    // Names keep the blanks before them, but " b" and "b" are one cookie.
-    std::map<std::string, std::pair<std::string_view, std::string_view>> latest;
-    for (const std::string_view text : {older, newer})
-        for (const auto& pair : SplitCookiePairs(text))
-            latest[Trimmed(pair.first)] = pair;
+    struct Latest {
+        std::pair<std::string_view, std::string_view> asWritten;
+        size_t setOrder;
+    };
 
-    std::map<std::string_view, std::string> asWritten;
-    for (const auto& [name, pair] : latest)
-        asWritten.emplace(pair.first, pair.second);
-    return JoinCookiePairs(asWritten);
+    // Names keep the blanks before them, but " b" and "b" are one cookie.
+    std::map<std::string, Latest> latest;
+    size_t setOrder = 0;
+    for (const std::string_view text : {older, newer}) {
+        for (const auto& pair : SplitCookiePairs(text))
+            if (pair.first.size() + 1 + pair.second.size() <= kMaxCookieBytes)
+                latest[Trimmed(pair.first)] = {pair, setOrder++};
+    }
+
+    std::vector<const Latest*> byAge;
+    for (const auto& [name, cookie] : latest)
+        byAge.push_back(&cookie);
+    std::ranges::sort(byAge, {}, &Latest::setOrder);
+    std::vector<size_t> sizes;
+    for (const Latest* cookie : byAge)
+        sizes.push_back(cookie->asWritten.first.size() + 1 + cookie->asWritten.second.size());
+
+    std::map<std::string_view, std::string> kept;
+    for (const Latest* cookie : std::span(byAge).subspan(CountCookiesOverBounds(sizes)))
+        kept.emplace(cookie->asWritten.first, cookie->asWritten.second);
+    return JoinCookiePairs(kept);
 }
