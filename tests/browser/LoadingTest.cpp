@@ -1,5 +1,6 @@
 #include "browser/GeneralView.h"
 #include "browser/Packages.h"
+#include "browser/home/HomeFrame.h"
 #include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
@@ -8,11 +9,14 @@
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
+#include "foundation/Md5.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "net/cookies/CookieMgr.h"
 #include "platform/gdi/Picture.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/kernel/Event.h"
+#include "shell/LableCtrl.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 #include "ui/ViewCommand.h"
@@ -21,6 +25,57 @@
 namespace {
 
 using Peer = ScriptedServer::Peer;
+
+constexpr SIZE kTabPicture{50, 20};
+
+/// Two tabs, the second hidden at first. Each has the package's picture with a size and without one, and one
+/// by address at "/picture", between its texts: the label followed by 0 to 3.
+std::string TabbedPicturesPackage(const std::string& png)
+{
+    ZQCPageElement root;
+    ZQCPageElement& tabs = root.AddChild(ElementId::Tab);
+    for (const char16_t* label : {u"甲", u"乙"}) {
+        ZQCPageElement& tab = tabs.AddChild(ElementId::SubPage).NewAttr(AttrId::Label, label);
+        const auto mark = [&](char16_t n) { tab.AddChild(ElementId::Txt, std::u16string(label) + n); };
+        mark(u'0');
+        tab.AddChild(ElementId::Img)
+            .NewAttr(AttrId::Stock, u"@1")
+            .NewAttr(AttrId::Width, kTabPicture.cx)
+            .NewAttr(AttrId::Height, kTabPicture.cy);
+        mark(u'1');
+        tab.AddChild(ElementId::Img).NewAttr(AttrId::Stock, u"@1");
+        mark(u'2');
+        tab.AddChild(ElementId::Img).NewAttr(AttrId::Src, u"/picture");
+        mark(u'3');
+    }
+    return std::string(AsText(Pack({PagePart(AsText(WritePage(root))), {2, ToBytes(AsBytes(png))}})));
+}
+
+/// Whether each two texts of the tab have a whole picture between them.
+testing::AssertionResult ShowsTabPictures(const MemoryDisplay& display, std::u16string_view label)
+{
+    for (char16_t n = u'0'; n < u'3'; ++n) {
+        const std::optional<ScreenText> before = display.FindText(std::u16string(label) + n);
+        const std::optional<ScreenText> after = display.FindText(std::u16string(label) + char16_t(n + 1));
+        if (!before || !after) return testing::AssertionFailure() << "the texts around picture " << n - u'0';
+        const POINT middle{before->rect.left + 10, (before->rect.bottom + after->rect.top) / 2};
+        const int gap = after->rect.top - before->rect.bottom;
+        if (gap < kTabPicture.cy || display.Pixel(middle) != kBlack)
+            return testing::AssertionFailure() << "picture " << n - u'0' << " in a gap of " << gap;
+    }
+    return testing::AssertionSuccess();
+}
+
+/// Chooses the tab on the strip of the page's first tab element.
+void SelectTab(ZQCFrameBase& page, int tab)
+{
+    for (int index = 0; index < page.GetChildCount(); ++index) {
+        if (auto* strip = dynamic_cast<ZQCLableCtrl*>(page.GetChild(index))) {
+            strip->SetCurSel(tab, TabChange::Notify);
+            return;
+        }
+    }
+}
 
 /// A view that has loaded one page.
 class LoadingTest : public UiTest {
@@ -128,6 +183,65 @@ TEST_F(LoadingTest, APackagePictureWithoutASizeTakesItsOwnAndMovesWhatFollowsWhe
     Open(server.Url("/3.gbza")).WaitFor(u"图后").Then([&] { goOn.Set(); });
     ASSERT_TRUE(RunToRest());
     EXPECT_EQ(shown(), sized);
+}
+
+TEST_F(LoadingTest, PicturesInTabPagesShowInEveryTabServedAtOnceOrDripped)
+{
+    const std::string png(AsText(EncodePng(Bitmap(kTabPicture))));
+    const std::string package = HttpAnswer(TabbedPicturesPackage(png));
+    const size_t cut = package.size() - png.size() / 2;
+    Event goOn;
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.request.starts_with("GET /picture ")) {
+            peer.Send(HttpAnswer(png));
+        } else if (peer.request.starts_with("GET /dripped")) {
+            peer.Send(package.substr(0, cut));
+            goOn.Wait();
+            peer.Send(package.substr(cut));
+        } else {
+            peer.Send(package);
+        }
+    });
+
+    for (const bool drips : {false, true}) {
+        SCOPED_TRACE(drips);
+        Open(server.Url(drips ? "/dripped.gbza" : "/whole.gbza")).WaitFor(u"甲3").Then([&] {
+            if (drips) goOn.Set();
+        });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(ShowsTabPictures(display, u"甲"));
+        ASSERT_TRUE(display.Then([&] { SelectTab(*view.GetCurFrame(), 1); }).WaitFor(u"乙3").Run());
+        EXPECT_TRUE(ShowsTabPictures(display, u"乙"));
+    }
+}
+
+TEST_F(LoadingTest, PicturesInTabPagesOfASavedStartPageShowOnTheNextStart)
+{
+    const std::string png(AsText(EncodePng(Bitmap(kTabPicture))));
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.request.starts_with("GET /picture ")) {
+            peer.Send(HttpAnswer(png));
+        } else if (peer.request.starts_with("GET /tabinfo")) {
+            ZQCPageElement info;
+            info.AddChild(ElementId::TabData)
+                .AddChild(ElementId::PageData)
+                .NewAttr(AttrId::Label, u"首页")
+                .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
+            peer.Send(HttpAnswer(PackageOf({info})));
+        } else {
+            peer.Hang();
+        }
+    });
+    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))), TabbedPicturesPackage(png));
+    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+    g_HomeTabList.ClearListBuilt();
+
+    CGeneralView& start = Push(std::make_unique<CGeneralView>());
+    ASSERT_TRUE(display.WaitFor(u"甲3").Run());
+    ASSERT_TRUE(display.RunUntil([&] { return ShowsTabPictures(display, u"甲"); }));
+    ZQCFrameBase& content = *start.GetHomeFrame()->GetTabFrame(0);
+    ASSERT_TRUE(display.Then([&] { SelectTab(content, 1); }).WaitFor(u"乙3").Run());
+    EXPECT_TRUE(display.RunUntil([&] { return ShowsTabPictures(display, u"乙"); }));
 }
 
 TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)

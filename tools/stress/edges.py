@@ -24,6 +24,7 @@ ABOVE, BELOW = "图片上面", "图片下面"  # The texts around the pictures, 
 SIZED = "（定大小）"  # After the number, when the pictures have a size.
 TALL_FIELD = "很高的留言框"
 BROKEN = "坏掉的包"
+TAB_LABELS = ("甲页", "乙页")  # The tabs of the page of tab pictures; each tab's texts are its label and a number.
 LONG = "很长的页面"
 
 
@@ -96,6 +97,36 @@ def package_pictures(request):
     kinds = [compiled.PAGE_PART] + [compiled.PICTURE_PART, KEYED_PART] * len(scenes)
     return answer([*head(request, "包里的图片"), *shown],
                   [pictures.landscape(scene, width, height) for scene in scenes], kinds=kinds[:1 + len(scenes)])
+
+
+@route("/edge/tab-pictures.gbza")
+def tab_pictures(request):
+    """Two tabs, the second hidden at first, each with a package picture with a size, the same without one, and a
+    picture by address: the texts of a tab run from 0 to 3 with a picture between each two."""
+    deliver = request.query.get("deliver")
+    late = f"{request.origin}/edge/picture.png?scene=%s" + (f"&deliver={deliver}" if deliver else "")
+    scenes = list(pictures.SCENES)
+
+    def tab(number, label):
+        shown = [text(f"{label}0")]
+        for n, picture in enumerate([element("img", stock="@1", width=30, height=20), element("img", stock="@1"),
+                                     element("img", src=late % scenes[number])], 1):
+            shown += [picture, text(f"{label}{n}")]
+        return element("subpage", *shown, label=label, checked=1 if number == 0 else None)
+
+    return answer([*head(request, "标签里的图片"), element("tab", *(tab(*pair) for pair in enumerate(TAB_LABELS)))],
+                  [small_picture(scenes[-1])])
+
+
+@route("/edge/picture.png")
+def late_picture(request):
+    """As large as the pictures of a tab page."""
+    return Answer("image/png", small_picture(request.query.get("scene", "noon")))
+
+
+def small_picture(scene):
+    """A page shows it in units, as large as a picture of 30 by 20."""
+    return pictures.landscape(scene, 30, 20)
 
 
 @route("/edge/broken.gbza")

@@ -76,7 +76,8 @@ class Monkey:
             habits |= {self.tap_text: 40, self.tap: 14, self.drag: 5, self.hold: 1}
         if set(layers) - SYSTEM_BARS == {BROWSER}:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
-                       self.leave_long_page: 2, self.look_at_pictures: 1, self.open_broken_package: 1}
+                       self.leave_long_page: 2, self.look_at_pictures: 1, self.look_at_tab_pictures: 1,
+                       self.open_broken_package: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -179,6 +180,42 @@ class Monkey:
             raise self.phone.seen(f"a package picture without a size that came after the page was never drawn: "
                                   f"its texts stay {gaps[1]} pixels apart, {least} with a sized one")
 
+    def look_at_tab_pictures(self):
+        """Pictures in tab pages take the room of their pictures, as anywhere else: in the tab that is shown first and,
+        on a touch screen, in the one that the user chooses next."""
+        yield from open_address(self.portal.address("/edge/tab-pictures.gbza?deliver=behave"))
+        first, second = edges.TAB_LABELS
+        if not self.await_texts(lambda texts: tab_picture_gaps(texts, first), PAGE_WAIT):
+            return
+        if self.phone.setting("VIEW_DOWN_IMAGE") == "0":
+            return
+        self.check_tab_pictures(first)
+        if self.phone.device == "phone":
+            return
+        label = next((text for text in self.phone.texts() if text.words == second), None)
+        if label is None:
+            return
+        yield f"tap {label.x} {label.y}"
+        if self.await_texts(lambda texts: tab_picture_gaps(texts, second), PAGE_WAIT):
+            self.check_tab_pictures(second)
+
+    def check_tab_pictures(self, label):
+        """The first picture has a size of its own. The two after it have none until their pictures are drawn, and then
+        take at least as much room: without them they would take half a line."""
+        def drawn(texts):
+            measured = tab_picture_gaps(texts, label)
+            if not measured:
+                return False
+            line, gaps = measured
+            return min(gaps[1:]) >= gaps[0] - line // 2
+
+        if self.await_texts(drawn, PICTURE_WAIT):
+            return
+        measured = tab_picture_gaps(self.phone.texts(), label)
+        if measured and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
+            raise self.phone.seen(f"pictures in the tab {label} were never drawn: its texts lie {measured[1]} pixels "
+                                  f"apart, with lines {measured[0]} pixels high")
+
     def awaits_pictures(self, path):
         """Whether the pictures held back in the answer for the path went to a browser that shows pictures and still
         waited for them. One that shows none, or has begun another load meanwhile, hangs up before they come."""
@@ -245,6 +282,16 @@ def picture_gaps(texts, mark):
         return None
     above, below, next_above = (middles[name] for name in names)
     return next_above - below, below - above
+
+
+def tab_picture_gaps(texts, label):
+    """The height of the tab's texts, and how far apart each two of them lie, a picture between them."""
+    marks = {text.words: text for text in texts}
+    names = [f"{label}{n}" for n in range(4)]
+    if not all(name in marks for name in names):
+        return None
+    middles = [marks[name].y for name in names]
+    return marks[names[0]].height, [below - above for above, below in zip(middles, middles[1:])]
 
 
 def play_session(program, portal, folder, seed, length, places):

@@ -225,12 +225,11 @@ void CompiledPageBuilder::BuildPicture(const ZQCPageElement& element, const Buil
     control->SetHeight(ReadExtent(element, AttrId::Height, GetUnit()));
     LinkPicture(*control, element);
 
-    const std::shared_ptr<ZQCImageTable> table = scope.frame ? scope.frame->GetAttachment() : nullptr;
     if (const std::u16string& stock = element.GetText(AttrId::Stock); !stock.empty()) {
-        ShowStockPicture(*control, stock, table);
-    } else if (table) {
-        const int slot = table->Add(nullptr);
-        control->SetPictureTable(table);
+        ShowStockPicture(*control, stock, m_pictures);
+    } else if (m_pictures) {
+        const int slot = m_pictures->Add(nullptr);
+        control->SetPictureTable(m_pictures);
         control->SetPictureIndex(slot);
         m_context.resources.m_PageImages.push_back({element.GetText(AttrId::Src), slot, {}, control});
     }

@@ -133,6 +133,7 @@ BuildOutcome CompiledPageBuilder::Build(const ZQCPageElement& parent, const Buil
 {
     const LayoutLock lock;
     m_formOwner = scope.frame ? scope.frame : scope.container;
+    m_pictures = scope.frame ? scope.frame->GetAttachment() : nullptr;
     BuildChildren(parent, scope);
     return std::exchange(m_outcome, {});
 }

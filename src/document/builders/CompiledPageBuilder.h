@@ -7,6 +7,7 @@
 
 class ZQCBlock;
 class ZQCFrame;
+class ZQCImageTable;
 class ZQCInlinePage;
 class ZQCObject;
 class ZQCPage;
@@ -110,5 +111,7 @@ private:
     BuildContext m_context;
     BuildOutcome m_outcome;
     ZQCObject* m_formOwner = nullptr;
+    /// The frame's, which its tab pages show as well, though they are built without it.
+    std::shared_ptr<ZQCImageTable> m_pictures;
     std::vector<const ZQCInlinePage*> m_openInlinePages; ///< Whose trees are being built, outermost first.
 };

@@ -296,6 +296,31 @@ TEST_F(CompiledPageBuilderTest, OnlyPicturesWithoutStockAreRequestedBehindThoseO
     EXPECT_EQ(resources.m_PageImages[0].control, &Child(1));
 }
 
+TEST_F(CompiledPageBuilderTest, PicturesInTabPagesAreThoseOfThePageInEveryTab)
+{
+    const std::shared_ptr<ZQCImageTable> table = frame->GetAttachment();
+    table->Reserve(1);
+    const auto tabPage = [](const char16_t* label, const char16_t* address) {
+        return Node(E::SubPage, {{A::Label, label}},
+                    {Node(E::Img, {{A::Stock, u"@1"}}), Node(E::Img, {{A::Src, address}})});
+    };
+    Build({Node(E::Tab, {}, {tabPage(u"一", u"a.png"), tabPage(u"二", u"b.png")})});
+
+    ASSERT_EQ(resources.m_PageImages.size(), 2u);
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        const ZQCBlock& shown = Child<ZQCBlock>(1 + tab);
+        const auto& packaged = Child<ZQCCtrlImage>(0, &shown);
+        const auto& fetched = Child<ZQCCtrlImage>(1, &shown);
+        EXPECT_TRUE(packaged.AwaitsSizeFrom(*table));
+        EXPECT_EQ(packaged.GetPictureIndex(), 0);
+        EXPECT_TRUE(fetched.AwaitsSizeFrom(*table));
+        EXPECT_EQ(resources.m_PageImages[tab].address, tab == 0 ? u"a.png" : u"b.png");
+        EXPECT_EQ(resources.m_PageImages[tab].control, &fetched);
+        EXPECT_EQ(resources.m_PageImages[tab].tableIndex, fetched.GetPictureIndex());
+    }
+}
+
 TEST_F(CompiledPageBuilderTest, AFileIsOfferedButAWapPageTakesThePagesPlace)
 {
     BuildOutcome outcome =
