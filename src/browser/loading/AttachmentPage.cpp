@@ -67,7 +67,7 @@ std::u16string DecodeName(std::string_view bytes)
     return IsUtf8(bytes) ? Utf8ToWide(bytes) : AnsiToWide(bytes);
 }
 
-/// The extended form: the charset, a language and the escaped bytes, each part after an apostrophe.
+/// The extended form: charset'language'escaped bytes.
 std::u16string DecodeExtendedName(std::string_view value)
 {
     std::string text = Trimmed(value);
