@@ -36,16 +36,16 @@ bool IsUnsafeInFileName(char16_t c)
 
 } // namespace
 
-std::u16string UrlEncodeW(std::u16string_view text)
+std::u16string UrlEncodeW(std::u16string_view text, std::string_view alsoEscaped)
 {
-    return AnsiToWide(UrlEncodeA(WideToAnsi(text)));
+    return AnsiToWide(UrlEncodeA(WideToAnsi(text), alsoEscaped));
 }
 
-std::string UrlEncodeA(std::string_view text)
+std::string UrlEncodeA(std::string_view text, std::string_view alsoEscaped)
 {
     std::string encoded;
     for (const char byte : text) {
-        if (NeedsEscape(byte))
+        if (NeedsEscape(byte) || alsoEscaped.find(byte) != std::string_view::npos)
             encoded += PercentEscapeByte(byte);
         else
             encoded += byte;

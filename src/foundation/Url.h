@@ -6,9 +6,10 @@
 
 struct ZQCUrlParts;
 
-/// Escapes the text's bytes in the ANSI code page. "#", "&", "/", "=" and "?" stay; a space becomes "%20".
-std::u16string UrlEncodeW(std::u16string_view text);
-std::string UrlEncodeA(std::string_view text);
+/// Escapes the text's bytes in the ANSI code page. "#", "&", "/", "=" and "?" stay unless `alsoEscaped`
+/// names them; a space becomes "%20".
+std::u16string UrlEncodeW(std::u16string_view text, std::string_view alsoEscaped = {});
+std::string UrlEncodeA(std::string_view text, std::string_view alsoEscaped = {});
 
 /// A run of escapes is read as UTF-8 when it looks like Chinese text in UTF-8, else as ANSI text.
 std::u16string UrlDecodeW(std::u16string_view text);

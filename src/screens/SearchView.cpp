@@ -5,6 +5,7 @@
 #include "controls/fields/InputEdit.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Text.h"
+#include "foundation/Url.h"
 #include "layout/Container.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
@@ -70,24 +71,23 @@ std::optional<int> SearchOf(const ItemListRow* row)
     return row->choice & ~kChoiceRow;
 }
 
-/// The words' bytes in the ANSI code page, where blanks, control characters, bytes beyond ASCII and the
-/// characters of `reserved` are escaped, so that the address can stand in a request line as it is.
-std::u16string Escape(std::u16string_view text, std::string_view reserved)
+/// A typed address in the ANSI code page, where only blanks, control characters and bytes beyond ASCII are
+/// escaped, so that it can stand in a request line as it is.
+std::u16string EscapeAddress(std::u16string_view text)
 {
     std::string escaped;
     for (const char byte : WideToAnsi(text)) {
         const auto code = static_cast<unsigned char>(byte);
-        if (code <= ' ' || code >= 0x7F || reserved.find(byte) != std::string_view::npos)
-            escaped += PercentEscapeByte(byte);
-        else
-            escaped += byte;
+        escaped += code <= ' ' || code >= 0x7F ? PercentEscapeByte(byte) : std::string(1, byte);
     }
     return AnsiToWide(escaped);
 }
 
+/// The words are the value of the query's last parameter, and the portal's parameters follow them: what
+/// may not stand in an address is escaped, and so is all that would end the value or change its meaning.
 std::u16string MakeSearchAddress(int search, std::u16string_view words)
 {
-    return g_strSearchUrls[search] + Escape(words, "&#+%");
+    return g_strSearchUrls[search] + UrlEncodeW(words, "&#+?=;");
 }
 
 /// False for the characters of the phone's own keys: the digits, * and #.
@@ -285,7 +285,7 @@ bool ZQCSearchView::Submit(const ItemListRow* row)
     const bool isAddress = m_sites.Submit(text).IsAddress();
     Deactivate();
     const std::optional<int> search = SearchOf(row);
-    OpenInOwner(isAddress && !search ? Escape(text, {})
+    OpenInOwner(isAddress && !search ? EscapeAddress(text)
                                      : MakeSearchAddress(search.value_or(Search::Web), text),
                 Source::Typed);
     return true;

@@ -6,6 +6,7 @@
 #include "controls/text/CtrlTextEx.h"
 #include "layout/Frame.h"
 #include "net/Http.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfigKeys.h"
 #include "platform/system/Screen.h"
 #include "screens/downloads/DownloadMgr.h"
@@ -118,18 +119,25 @@ TEST_F(GeneralViewTest, AnAttachmentIsSavedUnderItsBareName)
 
 TEST_F(GeneralViewTest, TheAttachmentPageNamesTheFileThatIsSaved)
 {
-    const std::pair<std::string, std::u16string_view> cases[] = {
+    const std::u16string longName = std::u16string(82, u'长') + u".txt";
+    const std::pair<std::string, std::u16string> cases[] = {
         {"attachment; filename=\"../../x\"", u"x"},
         {"attachment; filename=\"a:b.zip\"", u"a_b.zip"},
         {"attachment; filename=..", u"noname.dat"},
         {"", u"noname.zip"},
+        {"attachment; filename*=UTF-8''%E4%B8%AD%E6%96%87.txt", u"中文.txt"},
+        {"attachment; filename=" + WideToUtf8(std::u16string(90, u'长') + u".txt"), longName},
     };
     view.AddNewFrame();
     for (const auto& [disposition, saved] : cases) {
         ShowAttachmentPage(view, {.address = u"http://127.0.0.1:1/", .disposition = disposition});
         ZQCWindowMgr::Redraw();
         display.Run();
-        EXPECT_TRUE(display.Shows(u"文件名: " + std::u16string(saved))) << disposition;
+        // A long name breaks across lines.
+        std::u16string shown;
+        for (const ScreenText& line : display.Texts())
+            shown += line.text;
+        EXPECT_NE(shown.find(u"文件名: " + saved + u"类型"), shown.npos) << disposition;
         view.OnCommand(ViewCommand::DownloadAttachment);
         EXPECT_EQ(ZQCDownloadMgr::GetInstance().GetFileName(0), saved);
         ZQCDownloadMgr::GetInstance().RemoveAllTasks();

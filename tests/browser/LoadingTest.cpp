@@ -482,13 +482,35 @@ TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)
 
 TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
 {
-    const auto name = [](const char16_t* address, const char* disposition) {
-        return AttachmentOffer{address, disposition, "", 0}.GetFileName();
+    struct Case {
+        std::u16string_view address;
+        std::string disposition;
+        std::u16string_view name;
     };
-    EXPECT_EQ(name(u"http://a/x.zip", "attachment; filename=\"a b.zip\""), u"a b.zip");
-    EXPECT_EQ(name(u"http://a/x.zip", "attachment; filename=\"a;b.zip\"; size=3"), u"a;b.zip");
-    EXPECT_EQ(name(u"http://a/x.zip", "attachment"), u"x.zip");
-    EXPECT_EQ(name(u"http://a/get?id=1", ""), u"noname.dat");
+    const std::string gb2312 = WideToAnsi(u"中文");
+    const Case cases[] = {
+        {u"http://a/x.zip", "attachment; filename=\"a b.zip\"", u"a b.zip"},
+        {u"http://a/x.zip", "attachment; filename=\"a;b.zip\"; size=3", u"a;b.zip"},
+        {u"http://a/x.zip", "attachment", u"x.zip"},
+        {u"http://a/get?id=1", "", u"noname.dat"},
+        // A name in UTF-8 is read so, one in the code page stays as it is.
+        {u"http://a/x.zip", "attachment; filename=\"" + WideToUtf8(u"中文u.txt") + "\"", u"中文u.txt"},
+        {u"http://a/x.zip", "attachment; filename=" + gb2312 + ".txt", u"中文.txt"},
+        {u"http://a/x.zip", "attachment; filename*=UTF-8''%E4%B8%AD%20%E6%96%87.txt", u"中 文.txt"},
+        {u"http://a/x.zip", "attachment; filename*=gb2312'zh'%D6%D0%CE%C4.txt", u"中文.txt"},
+        {u"http://a/x.zip", "attachment; filename*=iso-8859-1'en'%E9t%E9.txt", u"été.txt"},
+        {u"http://a/x.zip", "attachment; filename*=\"UTF-8''%E4%B8%AD.txt\"", u"中.txt"},
+        // The extended form wins wherever it stands.
+        {u"http://a/x.zip", "attachment; filename*=UTF-8''%E4%B8%AD.txt; filename=\"z.txt\"", u"中.txt"},
+        {u"http://a/x.zip", "attachment; filename=\"z.txt\"; FileName*=utf-8''%E4%B8%AD.txt", u"中.txt"},
+        {u"http://a/x.zip", "attachment; myfilename=y.txt; filename=z.txt", u"z.txt"},
+        {u"http://a/%E4%B8%AD%E6%96%87.txt", "", u"中文.txt"},
+        {u"http://a/%D6%D0%CE%C4%20a.txt", "attachment", u"中文 a.txt"},
+    };
+    for (const auto& [address, disposition, name] : cases) {
+        const AttachmentOffer offer{.address = std::u16string(address), .disposition = disposition};
+        EXPECT_EQ(offer.GetFileName(), name) << disposition;
+    }
 }
 
 } // namespace

@@ -37,6 +37,8 @@ TEST_P(ScreensTest, SearchWordsReachThePortalAndAreSuggestedNextTime)
 {
     ASSERT_TRUE(Search("a b"));
     ASSERT_TRUE(Search("c&d+1%"));
+    ASSERT_TRUE(Search("what?"));
+    ASSERT_TRUE(Search("a=b;\"<>\\^`{|}[]~"));
     EXPECT_THAT(portal.Requests(), Contains(HasSubstr("/sweb.gbza?word=a%20b ")));
 
     ASSERT_TRUE(Start());

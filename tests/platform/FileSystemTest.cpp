@@ -61,6 +61,16 @@ TEST_F(FileSystem, NoPathLeavesTheRoot)
     EXPECT_TRUE(FileExists(AppFile(u"Data\\..\\.\\Data")));
 }
 
+TEST_F(FileSystem, APathIsShorterThanTheLimit)
+{
+    const std::u16string folder = AppFile(u"Download\\");
+    ASSERT_TRUE(CreateParentDirectories(folder));
+    const std::u16string longest = folder + std::u16string(MAX_PATH - 1 - folder.size(), u'a');
+    EXPECT_TRUE(ReplaceFile(longest, AsBytes("x")));
+    EXPECT_FALSE(ReplaceFile(longest + u"a", AsBytes("x")));
+    EXPECT_EQ(GetLastError(), FileError::InvalidName);
+}
+
 TEST_F(FileSystem, ShareModesGuardAnOpenFile)
 {
     const std::u16string path = AppFile(u"a");

@@ -1,7 +1,10 @@
 #include "screens/downloads/DownloadMgr.h"
 
 #include "foundation/Format.h"
+#include "platform/kernel/CodePage.h"
+#include "platform/kernel/FileSystem.h"
 #include "screens/StoreFiles.h"
+#include "screens/downloads/DownloadTask.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "shell/TitleBar.h"
 #include "support/ScriptedServer.h"
@@ -187,6 +190,43 @@ TEST_F(DownloadMgrTest, NamesStayInTheFolderAndApart)
             Downloads().AddTask(u"http://a/" + given, GetDownloadFolder() + given, kAppendPaused);
         EXPECT_EQ(Downloads().GetFileName(index), expected);
     }
+}
+
+TEST_F(DownloadMgrTest, ALongNameIsShortenedToWhatTheFileSystemTakes)
+{
+    const auto repeat = [](std::u16string_view text, int times) {
+        std::u16string repeated;
+        for (int time = 0; time < times; ++time)
+            repeated += text;
+        return repeated;
+    };
+    const std::u16string ascii = repeat(u"a", 300) + u".zip";
+    const std::pair<std::u16string, std::u16string_view> cases[] = {
+        {ascii, u".zip"},                        // longer than a path of the device
+        {repeat(u"中", 100) + u".txt", u".txt"}, // longer than a name of the host, in UTF-8
+        {repeat(u"😀", 70) + u".png", u".png"},   // characters of two units each
+        {repeat(u"d", 300) + u".7", u".7"},      // its temporary file is longer
+        {u"b." + repeat(u"c", 300), u""},        // all extension
+        {ascii, u".zip"},                        // numbered
+    };
+    const ScriptedServer server({HttpAnswer("content")});
+    for (int index = 0; index < Count(cases); ++index)
+        Downloads().AddTask(Format(u"%s?%d", server.Url(), index), cases[index].first, kAppend);
+    ASSERT_TRUE(RunUntil(std::vector(std::size(cases), Done)));
+
+    const std::u16string folder = GetDownloadFolder();
+    for (int index = 0; index < Count(cases); ++index) {
+        const auto& [offered, extension] = cases[index];
+        const std::u16string saved = Downloads().GetFileName(index);
+        EXPECT_EQ(device.ReadAppFile("Download/" + WideToUtf8(saved)), "content");
+        EXPECT_LT(folder.size() + GetTemporaryPath(saved).size(), MAX_PATH);
+        EXPECT_GT(WideToUtf8(saved).size(), 200u);
+        EXPECT_EQ(Utf8ToWide(WideToUtf8(saved)), saved);
+        EXPECT_TRUE(saved.ends_with(extension));
+        EXPECT_TRUE(offered.starts_with(saved.substr(0, 20))) << index;
+    }
+    const std::u16string first = Downloads().GetFileName(0);
+    EXPECT_EQ(Downloads().GetFileName(5), first.substr(0, first.size() - 4) + u"(1).zip");
 }
 
 TEST_F(DownloadMgrTest, RefusesOtherSchemesAndRepeats)

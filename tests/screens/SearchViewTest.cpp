@@ -57,11 +57,20 @@ TEST_P(SearchViewTest, WordsAreSearchedForAndSuggestedNextTime)
 
 TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
 {
-    Search(u"c++ & c# 100% 塔诺\x7F");
+    const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+        {u"c++ & c# 100% 塔诺\x7F", u"c%2B%2B%20%26%20c%23%20100%25%20%CB%FE%C5%B5%7F"},
+        {u"what?", u"what%3F"},
+        {u"a=b;c", u"a%3Db%3Bc"},
+        {u"\"<>\\^`{|}[]~", u"%22%3C%3E%5C%5E%60%7B%7C%7D%5B%5D%7E"},
+        {u"-._!$'()*,/:@", u"-._!$'()*,/:@"},
+    };
+    for (const auto& [words, escaped] : cases) {
+        Search(words);
+        EXPECT_EQ(opened.back(), g_strSearchUrls[0] + std::u16string(escaped));
+    }
     Search(u"www.company.com");
     Search(u"www.company.com/?a=%41&b#c");
-    EXPECT_THAT(opened, ElementsAre(g_strSearchUrls[0] + u"c%2B%2B%20%26%20c%23%20100%25%20%CB%FE%C5%B5%7F",
-                                    u"www.company.com", u"www.company.com/?a=%41&b#c"));
+    EXPECT_THAT(std::span(opened).last(2), ElementsAre(u"www.company.com", u"www.company.com/?a=%41&b#c"));
 }
 
 TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)

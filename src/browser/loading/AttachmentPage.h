@@ -8,7 +8,8 @@ class CGeneralView;
 
 /// An answer of a type that the browser does not show.
 struct AttachmentOffer {
-    /// The one that the server suggests, else the last part of the address.
+    /// The one that the server suggests, in the extended form before the plain one, else the last part of
+    /// the address. Bytes that are valid UTF-8 are read so, others in the code page.
     std::u16string GetFileName() const;
 
     std::u16string address;

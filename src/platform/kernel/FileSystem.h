@@ -12,6 +12,11 @@ struct FileInfo {
     bool isDirectory = false;
 };
 
+/// The code units of a path with its terminating NUL. A path that does not end before it is an invalid name.
+inline constexpr size_t MAX_PATH = 260;
+/// The most bytes of UTF-8 that one name in a path may take, for the host keeps its names so.
+inline constexpr size_t kMaxNameBytes = 255;
+
 /// The folder of the installed program.
 inline constexpr std::u16string_view kAppDirectory = u"\\Program Files\\Tarno\\";
 

@@ -3,6 +3,7 @@
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfig.h"
+#include "platform/kernel/FileSystem.h"
 
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ bool IsForbiddenInName(char16_t c)
 /// The names that lead from the root to the file, with "." and ".." worked out.
 std::optional<std::vector<std::string>> SplitPath(std::u16string_view path)
 {
-    if (path.empty() || std::ranges::any_of(path, IsForbiddenInName)) return std::nullopt;
+    if (path.empty() || path.size() >= MAX_PATH || std::ranges::any_of(path, IsForbiddenInName))
+        return std::nullopt;
 
     std::vector<std::string> names;
     while (!path.empty()) {

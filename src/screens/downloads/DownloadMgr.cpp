@@ -3,6 +3,9 @@
 #include "foundation/Files.h"
 #include "foundation/Format.h"
 #include "foundation/Text.h"
+#include "platform/kernel/CodePage.h"
+#include "platform/kernel/FileSystem.h"
+#include "platform/kernel/Utf16.h"
 #include "screens/downloads/DownloadTask.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
@@ -13,6 +16,9 @@
 namespace {
 
 std::unique_ptr<ZQCDownloadMgr> g_downloads;
+
+/// A name keeps room for a number, so that the files that share it need not be named shorter.
+constexpr std::u16string_view kRoomForNumber = u"(99)";
 
 /// The sizes are a server's word, and their sums or products need not fit an integer.
 int PercentOf(double received, double total)
@@ -25,6 +31,37 @@ void StopAndDeleteFiles(ZQCDownloadTask& task)
     task.Stop(DownloadState::Paused);
     DeleteFile(task.GetPath());
     DeleteFile(GetTemporaryPath(task.GetPath()));
+}
+
+/// Whether the download folder takes a file of that name and its temporary file.
+bool FitsInFolder(std::u16string_view name)
+{
+    const auto fits = [folder = GetDownloadFolder().size()](std::u16string_view file) {
+        return folder + file.size() < MAX_PATH && WideToUtf8(file).size() <= kMaxNameBytes;
+    };
+    return fits(name) && fits(GetTemporaryPath(name));
+}
+
+/// The name with `number` before its extension.
+std::u16string Numbered(std::u16string_view name, std::u16string_view number)
+{
+    const std::u16string_view extension = GetFileExtension(name);
+    return Format(u"%s%s%s", name.substr(0, name.size() - extension.size()), number, extension);
+}
+
+/// Takes whole characters off the end of the stem until the name fits in the download folder even with
+/// `number`. An extension too long to keep is no more than the end of the name.
+std::u16string Shorten(std::u16string name, std::u16string_view number)
+{
+    const bool keepsExtension = FitsInFolder(Numbered(GetFileExtension(name), number));
+    size_t end = name.size() - (keepsExtension ? GetFileExtension(name).size() : 0);
+    while (end > 0 && !FitsInFolder(Numbered(name, number))) {
+        const std::u16string_view stem = std::u16string_view(name).substr(0, end);
+        const size_t kept = TruncateText(stem, Count(stem) - 1).size();
+        name.erase(kept, end - kept);
+        end = kept;
+    }
+    return name;
 }
 
 } // namespace
@@ -41,6 +78,7 @@ std::u16string MakeSafeFileName(std::u16string_view name)
     std::u16string safe(name.substr(name.find_last_of(u"\\/") + 1));
     std::ranges::replace_if(
         safe, [&](char16_t c) { return c < u' ' || kReserved.find(c) != kReserved.npos; }, u'_');
+    safe = Shorten(std::move(safe), kRoomForNumber);
     return safe.find_first_not_of(u". ") == safe.npos ? u"noname.dat" : safe;
 }
 
@@ -101,12 +139,12 @@ bool ZQCDownloadMgr::IsPathTaken(std::u16string_view path) const
 
 std::u16string ZQCDownloadMgr::MakeFreePath(std::u16string_view name) const
 {
-    const std::u16string_view extension = GetFileExtension(name);
-    const std::u16string stem = GetDownloadFolder().append(name.substr(0, name.size() - extension.size()));
-
-    std::u16string path = Format(u"%s%s", stem, extension);
-    for (int number = 1; IsPathTaken(path) || IsPathTaken(GetTemporaryPath(path)); ++number)
-        path = Format(u"%s(%d)%s", stem, number, extension);
+    const std::u16string folder = GetDownloadFolder();
+    std::u16string path = folder + std::u16string(name);
+    for (int number = 1; IsPathTaken(path) || IsPathTaken(GetTemporaryPath(path)); ++number) {
+        const std::u16string mark = Format(u"(%d)", number);
+        path = folder + Numbered(Shorten(std::u16string(name), mark), mark);
+    }
     return path;
 }
 

@@ -10,7 +10,8 @@ class ZQCPage;
 std::u16string GetDownloadFolder();
 
 /// The name in the download folder that a download offered as `name` is saved under, before a number
-/// keeps it apart from the files already there. A server chose `name`, so nothing in it acts as a path.
+/// keeps it apart from the files already there. A server chose `name`, so nothing in it acts as a path,
+/// and a name too long for the file system loses characters before its extension.
 std::u16string MakeSafeFileName(std::u16string_view name);
 
 /// The particulars of a new download: `AddTask(url, name, {.cookie = cookie})`.
