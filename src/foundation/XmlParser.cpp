@@ -1,5 +1,7 @@
 #include "foundation/XmlParser.h"
 
+#include <utility>
+
 #include <expat.h>
 
 namespace {
@@ -21,25 +23,36 @@ XmlParser& Self(void* userData)
     return *static_cast<XmlParser*>(userData);
 }
 
+/// A token this short is read again at once: that costs less than holding what may end it.
+constexpr uint64_t kShortToken = 256;
+
 } // namespace
 
 XmlParser::XmlParser(Handlers handlers, XmlEncoding encoding)
     : m_parser(CreateParser(encoding)), m_handlers(std::move(handlers))
 {
     XML_SetUserData(m_parser, this);
+    // Declarations, comments and white space that no handler takes: only where they end matters here.
+    XML_SetDefaultHandlerExpand(m_parser,
+                                [](void* userData, const XML_Char*, int) { Self(userData).NoteReported(); });
     XML_SetStartElementHandler(m_parser, [](void* userData, const XML_Char* name, const XML_Char** pairs) {
         XmlParser& self = Self(userData);
+        self.NoteReported();
         self.m_attributes.clear();
         for (; *pairs; pairs += 2)
             self.m_attributes.push_back({Wide(pairs[0]), Wide(pairs[1])});
         self.m_handlers.startElement(Wide(name), self.m_attributes);
     });
     XML_SetEndElementHandler(m_parser, [](void* userData, const XML_Char* name) {
-        Self(userData).m_handlers.endElement(Wide(name));
+        XmlParser& self = Self(userData);
+        self.NoteReported();
+        self.m_handlers.endElement(Wide(name));
     });
     if (!m_handlers.characterData) return;
     XML_SetCharacterDataHandler(m_parser, [](void* userData, const XML_Char* text, int length) {
-        Self(userData).m_handlers.characterData({Wide(text), static_cast<size_t>(length)});
+        XmlParser& self = Self(userData);
+        self.NoteReported();
+        self.m_handlers.characterData({Wide(text), static_cast<size_t>(length)});
     });
 }
 
@@ -50,7 +63,32 @@ XmlParser::~XmlParser()
 
 bool XmlParser::Parse(ByteView piece, bool isLast)
 {
+    const uint64_t unfinished = m_given - std::min(m_reported, m_given);
+    const uint64_t come = m_held.size() + piece.size();
+    if (!isLast && unfinished > kShortToken && come < unfinished) {
+        m_held.append(AsText(piece));
+        return true;
+    }
+    if (m_held.empty()) return Give(piece, isLast);
+
+    m_held.append(AsText(piece));
+    const std::string held = std::exchange(m_held, {});
+    return Give(AsBytes(held), isLast);
+}
+
+bool XmlParser::Give(ByteView piece, bool isLast)
+{
+    m_readSize += m_given - std::min(m_reported, m_given) + piece.size();
+    m_given += piece.size();
     return XML_Parse(m_parser, AsText(piece).data(), Count(piece), isLast) == XML_STATUS_OK;
+}
+
+/// Called from every handler: the parser is done with all before the end of the event that it reports.
+void XmlParser::NoteReported()
+{
+    const XML_Index start = XML_GetCurrentByteIndex(m_parser);
+    if (start < 0) return;
+    m_reported = std::max(m_reported, static_cast<uint64_t>(start) + XML_GetCurrentByteCount(m_parser));
 }
 
 bool XmlParser::IsDeclarationMisplaced() const

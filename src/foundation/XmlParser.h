@@ -35,7 +35,15 @@ public:
     XmlParser& operator=(const XmlParser&) = delete;
 
     /// Takes the next piece. False from the first error on; what came before it has been reported.
+    ///
+    /// The parser reads a token that a piece has cut from its start again with every piece that follows. So
+    /// while such a token is long, the pieces are held until they are at least as long as it, and are given
+    /// together: the work stays in proportion to the document however it is cut. Text is reported as it
+    /// comes.
     bool Parse(ByteView piece, bool isLast);
+
+    /// The bytes that the parser has read, those of a token that it read again counted each time.
+    uint64_t GetReadSize() const { return m_readSize; }
 
     /// The error is that something stands before the XML declaration.
     bool IsDeclarationMisplaced() const;
@@ -46,7 +54,15 @@ public:
     std::string DescribeError() const;
 
 private:
+    bool Give(ByteView piece, bool isLast);
+    void NoteReported();
+
     XML_ParserStruct* m_parser;
     Handlers m_handlers;
     std::vector<XmlAttribute> m_attributes;
+
+    std::string m_held;      ///< Come, not yet given.
+    uint64_t m_given = 0;    ///< To the parser.
+    uint64_t m_reported = 0; ///< The end of all that the parser has reported or passed over.
+    uint64_t m_readSize = 0;
 };

@@ -1,0 +1,86 @@
+#include "foundation/XmlParser.h"
+
+#include "platform/kernel/CodePage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// What the parser reported, one line for each element, and the text.
+struct Record {
+    std::u16string events;
+    size_t textSize = 0;
+};
+
+XmlParser::Handlers RecordInto(Record& record)
+{
+    return {[&](std::u16string_view name, XmlAttributes attributes) {
+                record.events += u"<" + std::u16string(name);
+                for (const XmlAttribute& attribute : attributes)
+                    record.events += u" " + std::u16string(attribute.name) + u"=" +
+                                     std::u16string(attribute.value.substr(0, 8)) + u"…" +
+                                     Utf8ToWide(std::to_string(attribute.value.size()));
+                record.events += u">";
+            },
+            [&](std::u16string_view name) { record.events += u"</" + std::u16string(name) + u">"; },
+            [&](std::u16string_view text) { record.textSize += text.size(); }};
+}
+
+constexpr size_t kLong = size_t{1} << 20;
+const std::string kToken(kLong, 'a');
+
+struct Shape {
+    const char* what;
+    std::string document;
+    bool isSound;
+};
+
+TEST(XmlParserTest, ALongTokenIsReadInProportionToItsLengthHoweverThePiecesCutIt)
+{
+    const Shape shapes[] = {
+        {"text", "<wml><p>" + kToken + "</p></wml>", true},
+        {"a name before any element", kToken, false},
+        {"an element's name", "<wml><" + kToken + "/></wml>", true},
+        {"an attribute", "<wml><a href='" + kToken + "'>x</a></wml>", true},
+        {"a comment", "<wml><!--" + kToken + "--><p>x</p></wml>", true},
+        {"an unended tag", "<wml><p title='" + kToken, false},
+    };
+    for (const Shape& shape : shapes) {
+        Record whole;
+        XmlParser(RecordInto(whole)).Parse(AsBytes(shape.document), true);
+
+        for (const size_t step : {size_t{1000}, size_t{4096}, size_t{65536}}) {
+            SCOPED_TRACE(std::string(shape.what) + " in pieces of " + std::to_string(step));
+            Record cut;
+            XmlParser parser(RecordInto(cut));
+            bool isSound = true;
+            for (size_t at = 0; at < shape.document.size(); at += step)
+                isSound = parser.Parse(AsBytes(std::string_view(shape.document).substr(at, step)), false) &&
+                          isSound;
+            isSound = parser.Parse({}, true) && isSound;
+
+            EXPECT_EQ(isSound, shape.isSound);
+            EXPECT_EQ(cut.events, whole.events);
+            EXPECT_EQ(cut.textSize, whole.textSize);
+            EXPECT_LE(parser.GetReadSize(), 3 * shape.document.size());
+        }
+    }
+}
+
+TEST(XmlParserTest, WhatAPieceCompletesIsReportedAtOnce)
+{
+    Record record;
+    XmlParser parser(RecordInto(record));
+    const std::pair<std::string, std::u16string> pieces[] = {
+        {"<?xml version='1.0'?><wml><p>" + kToken, u"<wml><p>"},
+        {"</p><!-- " + std::string(1000, 'c') + " --><a href='" + std::string(200, 'b'), u"<wml><p></p>"},
+        {"'>", u"<wml><p></p><a href=bbbbbbbb…200>"},
+    };
+    for (const auto& [piece, events] : pieces) {
+        ASSERT_TRUE(parser.Parse(AsBytes(piece), false));
+        EXPECT_EQ(record.events, events);
+    }
+    EXPECT_EQ(record.textSize, kLong);
+}
+
+} // namespace
