@@ -2,6 +2,7 @@
 
 #include "document/MarkupDocHandler.h"
 #include "document/builders/BuildState.h"
+#include "document/builders/MarkupText.h"
 #include "layout/Block.h"
 
 #include <unordered_map>
@@ -29,9 +30,9 @@ public:
 
     /// Builds the element that is ending, and the first one inside it.
     void BuildMarkupElement();
-    /// Null for a text that is all white space. `shownBefore` is the last character of the run just before
-    /// it when both come from one stretch of text: it decides whether a blank stands between them.
-    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, char16_t shownBefore = 0);
+    /// Null for a text that is all white space. Its white space and that of the texts before it, since the
+    /// last control, decide whether a blank parts it from that control.
+    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text);
 
 private:
     /// What the inside of an anchor adds up to.
@@ -73,4 +74,7 @@ private:
     MarkupPage& m_result;
     std::u16string m_listPickUrl;
     std::unordered_map<std::u16string, size_t> m_requestsByAddress;
+
+    char16_t m_lastShown = 0;          ///< The last character of the last control, or 0 before the first.
+    SourceGap m_gap = SourceGap::None; ///< The white space of the source since then.
 };
