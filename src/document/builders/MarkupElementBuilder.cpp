@@ -52,6 +52,7 @@ T* MarkupElementBuilder::AddToLine(std::unique_ptr<T> control)
     // White space before anything but text does not show.
     m_lastShown = kObjectMark;
     m_gap = SourceGap::None;
+    m_openRun = nullptr;
     return m_handler.m_pContainer->Append(std::move(control));
 }
 
@@ -109,18 +110,28 @@ void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, s
 
 // Text and pictures
 
-ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text)
+ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, bool continues)
 {
-    MarkupWords spaced = CollapseWhiteSpace(text);
+    ZQCCtrlTextEx* run = std::exchange(m_openRun, nullptr);
+    const MarkupWords spaced = CollapseWhiteSpace(text);
     m_gap = std::max(m_gap, spaced.before);
-    if (spaced.words.empty() || IsFull()) return nullptr;
+    if (IsFull()) return nullptr;
+    if (spaced.words.empty()) {
+        if (continues) m_openRun = run;
+        return nullptr;
+    }
 
     const char16_t before = m_handler.m_fContinueLine ? m_lastShown : 0;
     const bool blank = ShowsBlank(m_gap, before, spaced.words.front());
-    ZQCCtrlTextEx* run = AddToLine(MakeContent<ZQCCtrlTextEx>(spaced.words));
-    run->m_fBlankBefore = blank;
+    if (run) {
+        run->SetText(run->GetText() + (blank ? u" " : u"") + spaced.words);
+    } else {
+        run = AddToLine(MakeContent<ZQCCtrlTextEx>(spaced.words));
+        run->m_fBlankBefore = blank;
+    }
     m_lastShown = spaced.words.back();
     m_gap = spaced.after;
+    if (continues) m_openRun = run;
     return run;
 }
 

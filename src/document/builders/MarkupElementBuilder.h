@@ -31,8 +31,9 @@ public:
     /// Builds the element that is ending, and the first one inside it.
     void BuildMarkupElement();
     /// Null for a text that is all white space. Its white space and that of the texts before it, since the
-    /// last control, decide whether a blank parts it from that control.
-    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text);
+    /// last control, decide whether a blank parts it from that control. When `continues`, the next text joins
+    /// its run unless another control comes first, so that a text shown in parts ends as it would in one.
+    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, bool continues = false);
 
 private:
     /// What the inside of an anchor adds up to.
@@ -75,6 +76,7 @@ private:
     std::u16string m_listPickUrl;
     std::unordered_map<std::u16string, size_t> m_requestsByAddress;
 
-    char16_t m_lastShown = 0;          ///< The last character of the last control, or 0 before the first.
-    SourceGap m_gap = SourceGap::None; ///< The white space of the source since then.
+    char16_t m_lastShown = 0;           ///< The last character of the last control, or 0 before the first.
+    SourceGap m_gap = SourceGap::None;  ///< The white space of the source since then.
+    ZQCCtrlTextEx* m_openRun = nullptr; ///< The last control, while the text that it shows may go on.
 };

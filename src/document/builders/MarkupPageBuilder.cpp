@@ -109,7 +109,7 @@ void MarkupPageBuilder::ShowArrivedText()
 {
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
-    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut));
+    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), true);
     m_text.erase(0, cut);
 }
 

@@ -27,14 +27,6 @@ protected:
         return builder->GetResult();
     }
 
-    /// What the reader sees: one "/" for each line that a run starts, and the text of its runs.
-    static std::u16string Shown(const ZQCBlock& block)
-    {
-        std::u16string text = Outline(block);
-        std::erase(text, u'|');
-        return text;
-    }
-
     std::optional<MarkupPageBuilder> builder;
 };
 
@@ -53,10 +45,7 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            if (step == text.size()) {
-                EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
-            }
-            EXPECT_EQ(Shown(*frame), u"/甲 & 乙//two words你好50%/丙");
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
     }
@@ -78,7 +67,7 @@ TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndOnlyALatinWordThatAPieceCut
     };
     for (const auto& [piece, shown] : pieces) {
         builder->Parse(AsBytes(piece), false);
-        EXPECT_EQ(Shown(*frame), shown) << piece;
+        EXPECT_EQ(Outline(*frame), shown) << piece;
     }
 }
 
