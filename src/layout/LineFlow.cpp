@@ -95,20 +95,24 @@ void LineFlow::AddRun(ZQCCtrlTextEx& run)
     run.ReCalc(m_hdc, false);
     run.DeleteLinePieces();
     const SIZE size = run.Measure();
+    // Only what stands before the run on its line can want a word space between them.
+    int blank = run.m_fBlankBefore && m_lineWidth > 0 ? run.GetBlankWidth() : 0;
 
     // In a row of links each stays whole, so that it is clear where one ends.
-    if (size.cx > GetRoom() && run.m_fLink && !m_items.empty() && IsLinkRun(*m_items.back().object)) {
+    if (size.cx + blank > GetRoom() && run.m_fLink && !m_items.empty() && IsLinkRun(*m_items.back().object)) {
         EndLine(CentredMarks::None, GetLineGap(*m_items.back().object));
         m_lineAlign = run.m_nAlign;
+        blank = 0;
     }
-    if (size.cx > GetRoom()) {
+    if (size.cx + blank > GetRoom()) {
         m_paragraph.width = m_width;
         LiftRules();
+        if (m_lineWidth == 0) blank = 0;
     }
-    if (size.cx > GetRoom())
-        SplitRun(run, size.cy);
+    if (size.cx + blank > GetRoom())
+        SplitRun(run, size.cy, blank);
     else
-        Push(run, size);
+        Push(run, size, blank);
 }
 
 /// A rule that leaves the text after it no room goes above the line instead.
@@ -117,9 +121,10 @@ void LineFlow::LiftRules()
     const auto isRule = [](const Item& item) { return item.object->Is(ObjectType::CtrlLine); };
     int x = m_left;
     for (const Item& item : m_items) {
+        x += item.blank;
         if (isRule(item)) {
             item.object->SetItemRect(x, m_y - item.size.cy, item.size.cx, item.size.cy);
-            m_lineWidth -= item.size.cx;
+            m_lineWidth -= item.blank + item.size.cx;
         } else {
             x += item.size.cx;
         }
@@ -128,22 +133,22 @@ void LineFlow::LiftRules()
 }
 
 /// Ends the line with as much of the run as fits; the run's last piece begins the line that goes on.
-void LineFlow::SplitRun(ZQCCtrlTextEx& run, int height)
+void LineFlow::SplitRun(ZQCCtrlTextEx& run, int height, int blank)
 {
     RaiseLine(height);
     const int runTop = m_y + m_lineHeight - height;
     run.m_nWrapLeft = m_left;
     run.m_nWrapRight = m_left + m_width;
-    run.SetItemRect(m_left + m_lineWidth, runTop, GetRoom(), height);
+    run.SetItemRect(m_left + m_lineWidth + blank, runTop, std::max(0, GetRoom() - blank), height);
     run.LayoutText(m_lineAlign);
-    AlignFirstLine(run, runTop);
+    AlignFirstLine(run, runTop, blank);
 
     StartLine();
     m_y = run.GetItemRect().bottom - height;
     Push(run, {std::min(run.GetItemRect().Width(), m_width), height});
 }
 
-void LineFlow::AlignFirstLine(ZQCCtrlTextEx& run, int runTop)
+void LineFlow::AlignFirstLine(ZQCCtrlTextEx& run, int runTop, int blank)
 {
     if (!(m_lineAlign & (Align::Centre | Align::Right))) {
         PlaceItems(m_left, CentredMarks::BulletsAndIcons);
@@ -151,9 +156,9 @@ void LineFlow::AlignFirstLine(ZQCCtrlTextEx& run, int runTop)
     }
     RECT& firstPiece = run.GetFirstLineRect();
     const bool sharesLine = firstPiece.top == runTop;
-    const int x = GetAlignedLeft(m_lineWidth + (sharesLine ? firstPiece.Width() : 0));
+    const int x = GetAlignedLeft(m_lineWidth + (sharesLine ? blank + firstPiece.Width() : 0));
     PlaceItems(x, CentredMarks::None);
-    if (sharesLine) firstPiece = firstPiece.Offset(x + m_lineWidth - firstPiece.left, 0);
+    if (sharesLine) firstPiece = firstPiece.Offset(x + m_lineWidth + blank - firstPiece.left, 0);
 }
 
 // Gaps
@@ -203,10 +208,10 @@ void LineFlow::StartLine()
     m_lineHeight = 0;
 }
 
-void LineFlow::Push(ZQCObject& object, SIZE size)
+void LineFlow::Push(ZQCObject& object, SIZE size, int blank)
 {
-    m_items.push_back({&object, size});
-    m_lineWidth += size.cx;
+    m_items.push_back({&object, size, blank});
+    m_lineWidth += blank + size.cx;
     m_paragraph.width = std::max(m_paragraph.width, m_lineWidth);
     RaiseLine(size.cy);
 }
@@ -231,7 +236,8 @@ int LineFlow::GetAlignedLeft(int width) const
 
 void LineFlow::PlaceItems(int x, CentredMarks marks) const
 {
-    for (const auto& [object, size] : m_items) {
+    for (const auto& [object, size, blank] : m_items) {
+        x += blank;
         const bool centred = (marks != CentredMarks::None && Shows(*object, g_pImgForum)) ||
                              (marks == CentredMarks::BulletsAndIcons && Shows(*object, g_pImgForumAttach));
         const int y = centred ? m_y + m_lineHeight / 2 - size.cy / 2 : m_y + m_lineHeight - size.cy;

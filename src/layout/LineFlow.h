@@ -22,6 +22,7 @@ private:
     struct Item {
         ZQCObject* object = nullptr;
         SIZE size;
+        int blank = 0; ///< Left free before it.
     };
 
     /// Which of the built-in marks stand in the middle of a line rather than on its bottom.
@@ -30,9 +31,9 @@ private:
     void AddRun(ZQCCtrlTextEx& run);
     void AddBox(ZQCObject& box);
     SIZE MeasureBox(ZQCObject& box) const;
-    void SplitRun(ZQCCtrlTextEx& run, int height);
+    void SplitRun(ZQCCtrlTextEx& run, int height, int blank);
     void LiftRules();
-    void AlignFirstLine(ZQCCtrlTextEx& run, int runTop);
+    void AlignFirstLine(ZQCCtrlTextEx& run, int runTop, int blank);
 
     int GetRoom() const { return m_width - m_lineWidth; }
     int GetPullUp(int index) const;
@@ -43,7 +44,7 @@ private:
     int GetAlignedLeft(int width) const;
 
     void StartLine();
-    void Push(ZQCObject& object, SIZE size);
+    void Push(ZQCObject& object, SIZE size, int blank = 0);
     void RaiseLine(int height);
     void EndLine(CentredMarks marks, int gap);
     void PlaceItems(int x, CentredMarks marks) const;

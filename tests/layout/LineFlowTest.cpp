@@ -198,4 +198,90 @@ TEST_F(LineFlowTest, DeepNestingDoesNotMultiplyTheWork)
     }
 }
 
+/// Latin runs parted by word spaces, on each screen.
+class WordSpaceTest : public LayoutTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    WordSpaceTest() : LayoutTest(GetParam())
+    {
+        block.m_nMaxWidth = kWidth;
+        block.SetMargins(0, 0, 0, 0);
+        block.SetFont(kFontContent);
+    }
+
+    static int Width(std::u16string_view text)
+    {
+        return ZQCFontMgr::GetInstance().GetTextExtent(kFontContent, kFontPlain, text);
+    }
+
+    ZQCCtrlTextEx& AddWords(std::u16string_view text, bool link = false)
+    {
+        auto run = std::make_unique<ZQCCtrlTextEx>(text);
+        run->m_nFontCode = kFontContent;
+        run->m_fBlankBefore = true;
+        run->m_fLink = link;
+        return Add(block, std::move(run), Flow::Inline);
+    }
+
+    static constexpr int kWidth = 200;
+    ZQCBlock block;
+};
+
+INSTANTIATE_TEST_SUITE_P(, WordSpaceTest, testing::Values(DeviceKind::Touch, DeviceKind::TouchVga));
+
+TEST_P(WordSpaceTest, ABlankStandsBeforeARunOnlyBesideWhatPrecedesItOnItsLine)
+{
+    const std::u16string_view words = u"Form Card";
+    const int blank = Width(u" ");
+    const int margins = 2 * Scale(1);
+    const int link = Width(u"x") + margins + blank;
+    const struct {
+        const char* name;
+        int before; ///< The width of a box on the line before the run, and of a link when it is one; 0 for
+                    ///< none.
+        bool isLink;
+        int left; ///< Where the run's first line begins.
+        bool onNextLine;
+    } cases[] = {
+        {"at a paragraph's start", 0, false, 0, false},
+        {"beside a box", 40, false, 40 + blank, false},
+        {"cut at the line's end", kWidth - Width(words) - blank + 1, false, kWidth - Width(words) + 1, false},
+        {"where only the blank fits", kWidth - blank - 1, false, 0, true},
+        {"a link after a link", kWidth - link - (Width(words) + margins + blank - 1), true, 0, true},
+    };
+    for (const auto& [name, before, isLink, left, onNextLine] : cases) {
+        block.ClearContent();
+        if (before) AddBox(block, before, 1);
+        if (isLink) AddWords(u"x", true);
+        const ZQCCtrlTextEx& run = AddWords(words, isLink);
+        LayOut(block);
+        const RECT line = run.GetPieces().empty() ? run.GetItemRect() : run.GetPieces().front().rect;
+        EXPECT_EQ(line.left, left) << name;
+        EXPECT_EQ(line.top > 0, onNextLine) << name;
+    }
+}
+
+TEST_P(WordSpaceTest, LatinBetweenInlineElementsIsLaidOutWholeAtEveryWidth)
+{
+    const std::u16string_view words = u"Visit the Form Card, then the rest of the deck";
+    for (int width = Scale(20); width <= kWidth; width += 3) {
+        block.ClearContent();
+        block.m_nMaxWidth = width;
+        const Box& before = AddBox(block, Scale(15), 1);
+        const ZQCCtrlTextEx& run = AddWords(words);
+        AddWords(u"deck", true);
+        LayOut(block);
+
+        int next = 0;
+        for (const auto& [range, rect] : run.GetPieces()) {
+            EXPECT_EQ(range.start, next) << width;
+            EXPECT_LE(rect.right, width) << width;
+            if (next == 0 && rect.top < before.GetItemRect().bottom) {
+                EXPECT_EQ(rect.left, before.GetItemRect().right + Width(u" ")) << width;
+            }
+            next = range.end;
+        }
+        EXPECT_EQ(next, Count(words)) << width;
+    }
+}
+
 } // namespace

@@ -23,6 +23,15 @@ FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value=
 <postfield name="season" value="$(season)"/></go></anchor><br/>
 <anchor>返回<prev/></anchor></p></card>"""
 
+# Latin text between inline elements, with every kind of white space between them, and some in other scripts.
+WORD_RUNS = ("retroWAP", "test", "deck")  # Plain runs, which a blank alone keeps apart.
+WORDS = """<card id="words" title="Words"><p><b>retroWAP</b> <i>test</i> <u>deck</u><br/>
+Visit the <a href="/form.wml">Form Card</a> or the
+<a href="/index.wml">start card</a>,	then <b>come
+back</b> <b>soon</b>.</p>
+<p>  Привет <b>мир</b> and 中文<b>粗体</b>
+中文 <a href="/story.wml?n=1">the story</a> <a href="/timer.wml">one second</a></p></card>"""
+
 TIMER = """<card id="timer" title="请稍候" ontimer="/index.wml"><timer value="10"/><p>马上返回……</p></card>"""
 
 
@@ -47,6 +56,7 @@ ROUTES = {
     "/index.wml": lambda _: deck(INDEX),
     "/form.wml": lambda _: deck(FORM),
     "/timer.wml": lambda _: deck(TIMER),
+    "/words.wml": lambda _: deck(WORDS),
     "/story.wml": story,
     "/echo.wml": echo,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),

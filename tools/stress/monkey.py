@@ -8,6 +8,7 @@ from itertools import islice
 from pathlib import Path
 
 import edges
+import wap
 from phone import SCREENS, Exited, Failure, Phone, prepare_root
 from unruly import EDGE_PATHS, PATHS
 
@@ -77,7 +78,7 @@ class Monkey:
         if set(layers) - SYSTEM_BARS == {BROWSER}:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
                        self.leave_long_page: 2, self.look_at_pictures: 1, self.look_at_tab_pictures: 1,
-                       self.open_broken_package: 1}
+                       self.open_broken_package: 1, self.read_words: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -254,6 +255,20 @@ class Monkey:
         # A page that is being replaced may be blank for a moment.
         if self.await_texts(readable, BLANK_WAIT) is None and set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
             raise self.phone.seen("a package whose only page could not be unpacked left an empty page")
+
+    def read_words(self):
+        """Latin runs that stand side by side on a line are parted by a blank."""
+        yield from open_address(self.portal.address("/words.wml?deliver=behave"))
+        texts = self.await_texts(lambda texts: all(any(text.words == word for text in texts)
+                                                   for word in wap.WORD_RUNS), PAGE_WAIT)
+        if not texts or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        runs = [next(text for text in texts if text.words == word) for word in wap.WORD_RUNS]
+        for left, right in zip(runs, runs[1:]):
+            # Edges found from the middles may be a pixel off; a blank is wider than two.
+            gap = (right.x - right.width // 2) - (left.x + left.width // 2)
+            if abs(left.y - right.y) < left.height // 2 and gap < 2:
+                raise self.phone.seen(f"the runs {left.words!r} and {right.words!r} of a markup page run together")
 
     def await_texts(self, holds, seconds):
         """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""

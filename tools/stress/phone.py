@@ -58,6 +58,7 @@ class Text:
     y: int
     words: str
     height: int = 0
+    width: int = 0
 
 
 def prepare_root(root, portal):
@@ -123,7 +124,7 @@ class Phone:
 
     def texts(self):
         fields = (line.split(" ", 4) for line in self._ask("texts"))
-        return [Text(int(x) + int(width) // 2, int(y) + int(height) // 2, words, int(height))
+        return [Text(int(x) + int(width) // 2, int(y) + int(height) // 2, words, int(height), int(width))
                 for x, y, width, height, words in fields]
 
     def screen_size(self):

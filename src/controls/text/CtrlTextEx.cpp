@@ -62,6 +62,11 @@ int ZQCCtrlTextEx::GetTextWidth()
     return m_nTextWidth;
 }
 
+int ZQCCtrlTextEx::GetBlankWidth() const
+{
+    return GetFont()->GetWidth(u" ");
+}
+
 SIZE ZQCCtrlTextEx::Measure()
 {
     m_nTextHeight = GetFont()->GetMetrics().LineHeight();

@@ -45,6 +45,8 @@ public:
     /// edges, so it may be without width and still show text.
     void LayoutText(int align);
     void DeleteLinePieces() { m_vecPieces.clear(); }
+    /// The word space that the line flow leaves before the run when m_fBlankBefore is set.
+    int GetBlankWidth() const;
     const std::vector<Piece>& GetPieces() const { return m_vecPieces; }
 
     /// The first piece's rectangle, or the run's when it has no pieces. The line flow may move it sideways.
@@ -102,6 +104,9 @@ public:
     bool m_fUnderline = false;
     bool m_fLink = false; ///< Looks like a link. It takes m_fInteractive to act like one.
     bool m_fNoBreak = false;
+    /// A word space parts the run from what stands before it on its line. None is left where it starts a
+    /// line.
+    bool m_fBlankBefore = false;
 
     // The line flow sets these.
 
@@ -129,6 +134,7 @@ private:
     /// Where a line's characters are, which is inside a link's margins.
     RECT GetTextRect(const Piece& line, POINT shift) const;
 
+    void AppendBlank(std::u16string& text) const;
     bool ShowsFocus() const;
     ZQCTextState GetTextState() const;
     void PaintText(HDC hdc, Range range, const RECT& rect) const;

@@ -90,6 +90,12 @@ void ZQCCtrlTextEx::UpdateSelection(POINT shift)
     }
 }
 
+/// The word space that parts the run from the text before it on its line.
+void ZQCCtrlTextEx::AppendBlank(std::u16string& text) const
+{
+    if (m_fBlankBefore && !text.empty() && !text.ends_with(kLineBreak)) text += u' ';
+}
+
 void ZQCCtrlTextEx::GetSelText(std::u16string& text) const
 {
     if (!m_fSelected) return;
@@ -98,7 +104,10 @@ void ZQCCtrlTextEx::GetSelText(std::u16string& text) const
     for (const Piece& line : GetLines()) {
         const Range part = m_selection.Within(line.range);
         if (part.IsEmpty()) continue;
-        if (StartsSelLine(rect)) text += kLineBreak;
+        if (StartsSelLine(rect))
+            text += kLineBreak;
+        else if (part.start == 0)
+            AppendBlank(text);
         text += TextOf(part);
     }
 }
@@ -119,7 +128,12 @@ void ZQCCtrlTextEx::AppendText(std::u16string& text, bool visibleOnly) const
         });
     }
 
-    if (!lines.empty() && !text.empty() && !IsHidden() && !m_fInline) text += kLineBreak;
+    if (!lines.empty() && !text.empty() && !IsHidden()) {
+        if (!m_fInline)
+            text += kLineBreak;
+        else if (lines.front().range.start == 0)
+            AppendBlank(text);
+    }
     for (const Piece& line : lines)
         text += TextOf(line.range);
 }

@@ -27,21 +27,8 @@ std::u16string_view GetAttr(const ZQCDocElement& record, std::u16string_view nam
     return record.m_attrs.GetAttr(name).value_or(u"");
 }
 
-/// A text without the line breaks and indents of its source. Latin words that they parted stay apart.
-std::u16string JoinLines(std::u16string_view text)
-{
-    const auto isLatin = [](char16_t c) { return c <= u'~'; };
-    std::u16string joined;
-    while (!text.empty()) {
-        std::u16string line(text.substr(0, text.find(u'\n')));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        CleanLineText(line);
-        if (!line.empty() && !joined.empty() && isLatin(joined.back()) && isLatin(line.front()))
-            joined += u' ';
-        joined += line;
-    }
-    return joined;
-}
+/// What a control other than text counts as where it stands beside text.
+constexpr char16_t kObjectMark = u'\uFFFC';
 
 std::unique_ptr<ZQCItemData> MakeDialItem(std::u16string_view address)
 {
@@ -62,6 +49,10 @@ template <typename T>
 T* MarkupElementBuilder::AddToLine(std::unique_ptr<T> control)
 {
     control->m_fInline = std::exchange(m_handler.m_fContinueLine, true);
+    // White space before anything but text does not show.
+    m_lastShown = kObjectMark;
+    m_gap = SourceGap::None;
+    m_openRun = nullptr;
     return m_handler.m_pContainer->Append(std::move(control));
 }
 
@@ -119,11 +110,29 @@ void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, s
 
 // Text and pictures
 
-ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, char16_t shownBefore)
+ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, bool continues)
 {
-    const std::u16string line =
-        shownBefore ? JoinLines(shownBefore + std::u16string(text)).substr(1) : JoinLines(text);
-    return line.empty() || IsFull() ? nullptr : AddToLine(MakeContent<ZQCCtrlTextEx>(line));
+    ZQCCtrlTextEx* run = std::exchange(m_openRun, nullptr);
+    const MarkupWords spaced = CollapseWhiteSpace(text);
+    m_gap = std::max(m_gap, spaced.before);
+    if (IsFull()) return nullptr;
+    if (spaced.words.empty()) {
+        if (continues) m_openRun = run;
+        return nullptr;
+    }
+
+    const char16_t before = m_handler.m_fContinueLine ? m_lastShown : 0;
+    const bool blank = ShowsBlank(m_gap, before, spaced.words.front());
+    if (run) {
+        run->SetText(run->GetText() + (blank ? u" " : u"") + spaced.words);
+    } else {
+        run = AddToLine(MakeContent<ZQCCtrlTextEx>(spaced.words));
+        run->m_fBlankBefore = blank;
+    }
+    m_lastShown = spaced.words.back();
+    m_gap = spaced.after;
+    if (continues) m_openRun = run;
+    return run;
 }
 
 void MarkupElementBuilder::BuildLink(const ZQCDocElement& record, std::u16string_view outerLink)
@@ -218,7 +227,7 @@ void MarkupElementBuilder::FillOptions(ZQCComboBox& box, std::u16string_view val
     std::optional<int> byValue;
     int byPick = 0;
     for (int counter = 0; const ZQCDocElement* option = m_handler.NextChild(counter);) {
-        std::u16string caption = JoinLines(option->m_strText);
+        std::u16string caption = CollapseWhiteSpace(option->m_strText).words;
         if (caption.empty()) caption = GetAttr(*option, u"title");
         if (!option->IsNamed(u"option") || caption.empty()) continue;
 

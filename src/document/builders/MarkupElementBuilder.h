@@ -2,6 +2,7 @@
 
 #include "document/MarkupDocHandler.h"
 #include "document/builders/BuildState.h"
+#include "document/builders/MarkupText.h"
 #include "layout/Block.h"
 
 #include <unordered_map>
@@ -29,9 +30,10 @@ public:
 
     /// Builds the element that is ending, and the first one inside it.
     void BuildMarkupElement();
-    /// Null for a text that is all white space. `shownBefore` is the last character of the run just before
-    /// it when both come from one stretch of text: it decides whether a blank stands between them.
-    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, char16_t shownBefore = 0);
+    /// Null for a text that is all white space. Its white space and that of the texts before it, since the
+    /// last control, decide whether a blank parts it from that control. When `continues`, the next text joins
+    /// its run unless another control comes first, so that a text shown in parts ends as it would in one.
+    ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, bool continues = false);
 
 private:
     /// What the inside of an anchor adds up to.
@@ -73,4 +75,8 @@ private:
     MarkupPage& m_result;
     std::u16string m_listPickUrl;
     std::unordered_map<std::u16string, size_t> m_requestsByAddress;
+
+    char16_t m_lastShown = 0;           ///< The last character of the last control, or 0 before the first.
+    SourceGap m_gap = SourceGap::None;  ///< The white space of the source since then.
+    ZQCCtrlTextEx* m_openRun = nullptr; ///< The last control, while the text that it shows may go on.
 };

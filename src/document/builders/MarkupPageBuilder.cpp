@@ -1,6 +1,7 @@
 #include "document/builders/MarkupPageBuilder.h"
 
 #include "document/Form.h"
+#include "document/builders/MarkupText.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
 #include "platform/kernel/CodePage.h"
@@ -19,27 +20,6 @@ std::string RepairText(std::string_view text)
     text.remove_prefix(std::min(text.find('<'), text.size()));
     const size_t whole = text.find_last_of("<>") + 1;
     return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
-}
-
-/// A longer word is shown in parts rather than held.
-constexpr size_t kMaxHeldWord = 64;
-
-bool IsWhiteSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-/// Where the word that a piece may have cut begins, with the white space before it. Chinese text runs on
-/// without blanks, so its lines are held as words too: each run is a control of its own.
-size_t FindCutWord(std::u16string_view text)
-{
-    size_t start = text.size();
-    while (start > 0 && !IsWhiteSpace(text[start - 1]))
-        --start;
-    if (text.size() - start > kMaxHeldWord) return text.size();
-    while (start > 0 && IsWhiteSpace(text[start - 1]))
-        --start;
-    return start;
 }
 
 } // namespace
@@ -129,9 +109,7 @@ void MarkupPageBuilder::ShowArrivedText()
 {
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
-    if (cut == 0) return;
-    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), m_shownBefore);
-    m_shownBefore = m_text[cut - 1];
+    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), true);
     m_text.erase(0, cut);
 }
 
@@ -149,7 +127,6 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text, m_shownBefore);
+    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text);
     m_text.clear();
-    m_shownBefore = 0;
 }

@@ -35,6 +35,5 @@ private:
     std::optional<XmlParser> m_parser;
     /// All that has come, until the first element: it may have to be parsed once more.
     std::optional<std::string> m_prologue = std::string();
-    std::u16string m_text;      ///< Since the last tag, less what has been shown.
-    char16_t m_shownBefore = 0; ///< The end of what has been shown of it, or 0.
+    std::u16string m_text; ///< Since the last tag, less what has been shown.
 };

@@ -38,7 +38,8 @@ protected:
         return *item;
     }
 
-    /// The runs in document order, hidden ones too: "/" before one that starts a line, else "|".
+    /// The runs in document order, hidden ones too: "/" before one that starts a line, else "|", and then a
+    /// blank when one parts it from what stands before it.
     static std::u16string Outline(const ZQCBlock& block)
     {
         std::u16string text;
@@ -46,7 +47,8 @@ protected:
             ZQCObject* child = block.GetChild(i);
             if (const ZQCBlock* inner = AsPlainBlock(child)) text += u'[' + Outline(*inner) + u']';
             if (const auto* run = dynamic_cast<ZQCCtrlTextEx*>(child))
-                text += (run->m_fInline ? u'|' : u'/') + run->GetText();
+                text += (run->m_fInline ? u"|" : u"/") + std::u16string(run->m_fBlankBefore, u' ') +
+                        run->GetText();
         }
         return text;
     }

@@ -27,14 +27,6 @@ protected:
         return builder->GetResult();
     }
 
-    /// What the reader sees: one "/" for each line that a run starts, and the text of its runs.
-    static std::u16string Shown(const ZQCBlock& block)
-    {
-        std::u16string text = Outline(block);
-        std::erase(text, u'|');
-        return text;
-    }
-
     std::optional<MarkupPageBuilder> builder;
 };
 
@@ -53,29 +45,63 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            if (step == text.size()) {
-                EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
-            }
-            EXPECT_EQ(Shown(*frame), u"/甲 & 乙//two words你好50%/丙");
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
     }
 }
 
-TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndAWordThatAPieceCutsStaysWhole)
+TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndOnlyALatinWordThatAPieceCutsWaits)
 {
     Open();
+    const std::u16string xs(70, u'x');
     const std::pair<std::string, std::u16string> pieces[] = {
         {"<wml><p>one two thr", u"/one two"},
         {"ee\n  fo", u"/one two three"},
-        {"ur 中", u"/one two three four"},
-        {"文" + std::string(70, 'x'), u"/one two three four 中文" + std::u16string(70, u'x')},
-        {"</p></wml>", u"/one two three four 中文" + std::u16string(70, u'x')},
+        {"ur 中", u"/one two three four 中"},
+        {"文" + std::string(70, 'x'), u"/one two three four 中文" + xs},
+        {"</p><p>短短的中文段落", u"/one two three four 中文" + xs + u"/短短的中文段落"},
+        {"，Привет ми", u"/one two three four 中文" + xs + u"/短短的中文段落，Привет"},
+        {"р 3.1", u"/one two three four 中文" + xs + u"/短短的中文段落，Привет мир 3."},
+        {"4</p></wml>", u"/one two three four 中文" + xs + u"/短短的中文段落，Привет мир 3.14"},
     };
     for (const auto& [piece, shown] : pieces) {
         builder->Parse(AsBytes(piece), false);
-        EXPECT_EQ(Shown(*frame), shown) << piece;
+        EXPECT_EQ(Outline(*frame), shown) << piece;
     }
+}
+
+TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetweenThemOnALine)
+{
+    const std::pair<std::string_view, std::u16string_view> cases[] = {
+        {"<b>retroWAP</b> <i>test</i> <u>deck</u>", u"/retroWAP| test| deck"},
+        {"Visit the <a href='/x'>Form Card</a>", u"/Visit the| Form Card"},
+        {"<b>x</b> y", u"/x| y"},
+        {"<a href='1'>one</a> <a href='2'>two</a>", u"/one| two"},
+        {"<a href='1'> one </a><a href='2'>two</a>", u"/one| two"},
+        {"one\r\n\t <b>two</b>\t\nthree  four\tfive", u"/one| two| three four five"},
+        {"one <a href='empty'/> <b></b>\ntwo", u"/one| two"},
+        {"one<br/> two <br/>\n three", u"/one/two/three"},
+        {" one <b>two </b></p><p> three ", u"/one| two/three"},
+        {"Привет\n<b>мир</b>", u"/Привет| мир"},
+        {"中文<b>粗体</b>中文", u"/中文|粗体|中文"},
+        {"中文\n<b>粗体</b>\n中文\n中文", u"/中文|粗体|中文中文"},
+        {"中文\nabc <b>粗体</b>", u"/中文abc| 粗体"},
+        {"<img src='p.png'/> caption", u"| caption"},
+    };
+    for (const auto& [content, outline] : cases) {
+        Build("<p>" + std::string(content) + "</p>");
+        EXPECT_EQ(Outline(*frame), outline) << content;
+    }
+}
+
+TEST_F(MarkupPageBuilderTest, CopiedTextKeepsTheBlanksBetweenRuns)
+{
+    Build("<p>Visit the <a href='/x'>Form Card</a>,<b>now</b>\n<b>or</b><br/> never</p>");
+    std::u16string text;
+    for (int i = 0; i < frame->GetChildCount(); ++i)
+        Child<ZQCCtrlTextEx>(i).AppendText(text, false);
+    EXPECT_EQ(text, u"Visit the Form Card,now or\r\nnever");
 }
 
 TEST_F(MarkupPageBuilderTest, WhatStandsBeforeAnErrorStays)
