@@ -129,6 +129,7 @@ TEST_F(StoresTest, TypedSitesAreCountedAndLabelled)
     ZQCSiteList sites;
     sites.Submit(u"ab");
     sites.Submit(u"ab");
+    sites.Save();
     EXPECT_EQ(device.ReadAppFile("Data/Site.dat"), kSiteRecord);
 
     EXPECT_FALSE(sites.Submit(u"AB").IsAddress());
@@ -138,6 +139,7 @@ TEST_F(StoresTest, TypedSitesAreCountedAndLabelled)
     EXPECT_FALSE(sites.SetLabel(u"example.com", u""));
     EXPECT_TRUE(sites.SetLabel(u"example.com", u"例子"));
     sites.Submit(u"example.com");
+    sites.Save();
 
     ZQCSiteList reloaded;
     reloaded.Load();
@@ -151,6 +153,7 @@ TEST_F(StoresTest, EachGroupOfTypedSitesHasItsOwnCapacity)
     ZQCSiteList all;
     for (const char16_t* text : {u"a.com", u"b.com", u"c.com", u"one", u"two"})
         all.Submit(text);
+    all.Save();
 
     const auto texts = [](const ZQCSiteList& list) {
         std::u16string joined;
@@ -273,7 +276,7 @@ TEST_F(StoresTest, ADamagedFileGivesTheRecordsBeforeTheDamage)
         {"fav.dat", kSavedVersion + U32(-1) + kSavedPicture, "\x10" + kSavedPicture.substr(1),
          [] { return ZQCFavoriteStore().GetCount(); }},
         {"cList.dat", std::string(32, '\0'), std::string(28, '\0') + Counted(u"ab"),
-         [] { return Count(ReadDownloadList()); }},
+         [&] { return Count(ParseDownloadList(AsBytes(device.ReadAppFile("Data/cList.dat")))); }},
     };
 
     for (const auto& store : stores) {
