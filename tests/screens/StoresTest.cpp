@@ -1,6 +1,7 @@
 #include "foundation/Format.h"
 #include "platform/display/MemoryDisplay.h"
 #include "screens/StoreFiles.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/downloads/DownloadRecord.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "screens/stores/BookmarkStore.h"
@@ -10,6 +11,7 @@
 #include "screens/stores/UserInfo.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
+#include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +99,53 @@ TEST_F(StoresTest, AFullDiskLeavesTheOldFile)
         Exit();
     }
     EXPECT_EQ(device.ReadAppFile("Data/History.dat"), old);
+}
+
+TEST_F(StoresTest, AStoreThatCouldNotBeReadIsNotWrittenOverInThatRun)
+{
+    ZQCSiteList sites;
+    ZQCBookmarkStore bookmarks;
+    const struct {
+        std::string name;
+        std::function<void()> load;
+        std::function<bool()> changeAndSave;
+    } stores[] = {
+        {"History.dat", [] { History(); },
+         [] { return History().Add(u"a", u"http://a") && ZQCHistory::DestroyInstance(); }},
+        {"Clipboard.dat", [] { Clips(); },
+         [] { return Clips().Add(u"a") && Clips().Remove(u"a", 0) && ZQCClipboard::DestroyInstance(); }},
+        {"UserInfo.dat", [] { Logins(); },
+         [] { return Logins().SetLogin(u"a", u"u", u"p") && ZQCUserInfo::DestroyInstance(); }},
+        {"fav.dat", [] { Saved(); },
+         [] { return Saved().Add({.path = u"\\a"}) == 0 && ZQCFavoriteStore::DestroyInstance(); }},
+        {"Site.dat", [&] { sites.Load(); },
+         [&] {
+             sites.Submit(u"a");
+             return sites.Save();
+         }},
+        {"BookMark.dat", [&] { bookmarks.Load(); },
+         [&] {
+             bookmarks.Append(ZQCBookmarkStore::MakeBookmark(u"a", u"http://a", nullptr));
+             return bookmarks.Save();
+         }},
+        {"cList.dat", [] { ZQCDownloadMgr::GetInstance().LoadList(); },
+         [] {
+             return ZQCDownloadMgr::GetInstance().AddTask(u"http://a/", u"a", {.start = false}) == 0 &&
+                    ZQCDownloadMgr::DestroyInstance();
+         }},
+    };
+
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.name);
+        const std::string path = "Data/" + store.name;
+        device.WriteAppFile(path, "kept");
+        {
+            const UnreadableFile unreadable(device.AppPath(path));
+            store.load();
+        }
+        EXPECT_FALSE(store.changeAndSave());
+        EXPECT_EQ(device.ReadAppFile(path), "kept");
+    }
 }
 
 TEST_F(StoresTest, ClipboardTellsEqualTextsApartByTheirIndex)
