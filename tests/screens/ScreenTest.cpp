@@ -4,9 +4,9 @@
 #include "foundation/GlobalStrings.h"
 #include "layout/Container.h"
 #include "platform/system/Screen.h"
+#include "screens/BookmarkView.h"
 #include "screens/ClipboardView.h"
 #include "screens/HelpView.h"
-#include "screens/BookmarkView.h"
 #include "screens/HistoryView.h"
 #include "screens/SearchView.h"
 #include "screens/UrlView.h"
@@ -173,7 +173,8 @@ TEST_F(ScreenTest, AScreenThatCannotSaveWhatTheUserChangedSaysSo)
          [&] { Open<ZQCHistoryView>(page); }, VK_F2},
         {"Clipboard.dat", [] { ZQCClipboard::GetInstance().Add(u"甲"); }, [&] { Open<ZQCClipboardView>(); },
          VK_F2},
-        {"Site.dat", [] {}, [&] {
+        {"Site.dat", [] {},
+         [&] {
              Open<ZQCSearchView>(0, page);
              display.Type(u"a.cn");
          },

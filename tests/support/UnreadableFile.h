@@ -22,7 +22,8 @@ public:
     ~UnreadableFile()
     {
         syscall(SYS_capset, &m_header, m_previous);
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_write);
     }
 
     UnreadableFile(const UnreadableFile&) = delete;

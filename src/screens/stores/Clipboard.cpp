@@ -100,7 +100,8 @@ bool ZQCClipboard::Save()
         writer.U8(item.isPhrase);
     }
     // An empty list that could not be read must not delete what it never saw.
-    const bool saved = m_vecItems.empty() ? !m_file.IsUnreadable() && m_file.Delete() : m_file.Write(writer.View());
+    const bool saved =
+        m_vecItems.empty() ? !m_file.IsUnreadable() && m_file.Delete() : m_file.Write(writer.View());
     if (saved) m_fDirty = false;
     return saved;
 }
