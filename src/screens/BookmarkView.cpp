@@ -4,6 +4,7 @@
 #include "foundation/Format.h"
 #include "layout/Container.h"
 #include "screens/stores/BookmarkStore.h"
+#include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
 #include "ui/Messages.h"
@@ -154,7 +155,7 @@ bool ZQCBookmarkView::OnCommand(int command)
     ZQCItemData* node = GetFocusedNode();
     switch (command) {
     case ScreenCommand::Close:
-        Store().Save();
+        if (!Store().Save()) ShowSaveFailed();
         Close();
         break;
     case Command::NewBookmark: PushForm(Mode::Bookmark, nullptr); break;

@@ -6,6 +6,7 @@
 #include "platform/window/Clipboard.h"
 #include "screens/TextInputWnd.h"
 #include "screens/stores/Clipboard.h"
+#include "shell/Prompt.h"
 #include "ui/BuiltinImages.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
@@ -60,7 +61,7 @@ void ZQCClipboardView::OnCreate()
 void ZQCClipboardView::OnRemoved()
 {
     ZQCListScreen::OnRemoved();
-    ZQCClipboard::DestroyInstance();
+    if (!ZQCClipboard::DestroyInstance()) ShowSaveFailed();
 }
 
 // Rows

@@ -4,6 +4,7 @@
 #include "document/login/InlinePage.h"
 #include "layout/Container.h"
 #include "screens/stores/History.h"
+#include "shell/Prompt.h"
 #include "ui/BuiltinImages.h"
 #include "ui/FontMgr.h"
 #include "ui/ItemData.h"
@@ -33,7 +34,7 @@ void ZQCHistoryView::OnCreate()
 void ZQCHistoryView::OnRemoved()
 {
     ZQCListScreen::OnRemoved();
-    ZQCHistory::DestroyInstance();
+    if (!ZQCHistory::DestroyInstance()) ShowSaveFailed();
     if (m_fHistoryCleared) g_ThisHistoryPage.OnPageChanged(true);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/TextInputWnd.h"
 #include "shell/ExitPrompt.h"
 #include "shell/ShellIntegration.h"
+#include "shell/Startup.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
@@ -42,8 +43,9 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         ReLayout();
         break;
     case WM_PROMPT_RESULT:
-        if (lParam == kExitQuestion && ToPromptAnswer(wParam) == PromptAnswer::Yes)
-            PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
+        if (lParam != kExitQuestion || ToPromptAnswer(wParam) != PromptAnswer::Yes) break;
+        SaveStoresBeforeExit();
+        PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
         break;
     case WM_EDIT_MODE: SetEditMode(wParam != 0); break;
     case WM_PASTE_TEXT:

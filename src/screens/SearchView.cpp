@@ -9,6 +9,7 @@
 #include "layout/Container.h"
 #include "platform/window/Keys.h"
 #include "platform/window/Message.h"
+#include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
@@ -283,6 +284,7 @@ bool ZQCSearchView::Submit(const ItemListRow* row)
     if (text.empty()) return false;
 
     const bool isAddress = m_sites.Submit(text).IsAddress();
+    if (!m_sites.Save()) ShowSaveFailed();
     Deactivate();
     const std::optional<int> search = SearchOf(row);
     OpenInOwner(isAddress && !search ? EscapeAddress(text)

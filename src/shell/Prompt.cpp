@@ -59,3 +59,8 @@ void ShowPromptForWindow(HWND owner, std::u16string_view storedText, std::u16str
           .ownerWindow = owner,
           .storedText = std::u16string(storedText)});
 }
+
+void ShowSaveFailed()
+{
+    ZQCWindowMgr::PostTask([] { ShowPrompt(nullptr, u"保存失败。"); });
+}

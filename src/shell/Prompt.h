@@ -42,6 +42,10 @@ struct PromptOptions {
 PromptAnswer ShowPrompt(ZQCPage* parent, std::u16string_view text, PromptStyle style = PromptStyle::Ok,
                         PromptOptions options = {});
 
+/// Tells the user that what they changed could not be kept, once the current message is handled and over
+/// whatever is shown then. Safe while pages are being removed; a program that is quitting shows nothing.
+void ShowSaveFailed();
+
 /// Modal. In place of a cookie the parent gets the chosen key's `const ZQCPromptKey*`, out of the prompt's
 /// own copy of the record.
 PromptAnswer ShowPrompt(ZQCPage* parent, const ZQCPagePrompt& record);

@@ -19,6 +19,7 @@
 #include "screens/stores/UserInfo.h"
 #include "shell/LableCtrl.h"
 #include "shell/MainWindow.h"
+#include "shell/Prompt.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
@@ -36,6 +37,16 @@ std::u16string Rebased(const std::u16string& url, const std::u16string& server,
 }
 
 } // namespace
+
+void SaveStoresBeforeExit()
+{
+    // Each is tried, whatever became of the others.
+    const bool saved[] = {ZQCBookmarkStore::GetInstance().Save(), ZQCHistory::GetInstance().Save(),
+                          ZQCClipboard::GetInstance().Save(),     ZQCUserInfo::GetInstance().Save(),
+                          ZQCFavoriteStore::GetInstance().Save(), ZQCDownloadMgr::GetInstance().SaveList()};
+    if (!std::ranges::all_of(saved, std::identity{}))
+        ShowPrompt(nullptr, u"保存失败。", PromptStyle::Ok, {.modal = true});
+}
 
 // The views and workers go first, for they use all the rest.
 void ExitInstance()

@@ -3,6 +3,10 @@
 /// The program: opens the main window, runs the message loop and returns the exit code.
 int WinMain();
 
+/// Saves the stores while the main window can still show a prompt, and tells the user, waiting for the
+/// answer, when anything could not be kept. Due when the user has chosen to leave.
+void SaveStoresBeforeExit();
+
 /// Ends every service in the order in which they use each other. The stores save themselves as they go.
 void ExitInstance();
 

@@ -258,4 +258,15 @@ TEST_F(DownloadMgrTest, TheFirstAddKeepsTheStoredTasks)
     EXPECT_EQ(device.ReadAppFile("Data/cList.dat"), ListRecord(0, 0, u"new") + stored);
 }
 
+TEST_F(DownloadMgrTest, AStoredTaskShowsWhatItsTemporaryFileHolds)
+{
+    // The list was last saved when the task was added; a kill came after a part had arrived.
+    device.WriteAppFile("Data/cList.dat", ListRecord(0, 0, u"part.zip") + ListRecord(9, 0, u"none.zip"));
+    device.WriteAppFile("Download/part.tmp", std::string(7000, 'x'));
+    Downloads().LoadList();
+    EXPECT_EQ(Downloads().GetReceived(0), 7000);
+    EXPECT_EQ(Downloads().GetReceived(1), 0);
+    EXPECT_THAT(States(), ElementsAre(Paused, Paused));
+}
+
 } // namespace

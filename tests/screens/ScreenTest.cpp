@@ -4,13 +4,16 @@
 #include "foundation/GlobalStrings.h"
 #include "layout/Container.h"
 #include "platform/system/Screen.h"
+#include "screens/BookmarkView.h"
 #include "screens/ClipboardView.h"
 #include "screens/HelpView.h"
 #include "screens/HistoryView.h"
+#include "screens/SearchView.h"
 #include "screens/UrlView.h"
 #include "screens/stores/BookmarkStore.h"
 #include "screens/stores/Clipboard.h"
 #include "screens/stores/History.h"
+#include "support/FileSizeLimit.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
 
@@ -150,4 +153,46 @@ TEST_F(ScreenTest, TheFocusedRowStaysInViewWhenTheScreenIsTurned)
     display.Key(VK_RETURN);
     Run();
     EXPECT_THAT(opened, ElementsAre(u"20"));
+}
+
+TEST_F(ScreenTest, AScreenThatCannotSaveWhatTheUserChangedSaysSo)
+{
+    const struct {
+        std::string file;
+        std::function<void()> change;
+        std::function<void()> open;
+        int leavingKey;
+    } screens[] = {
+        {"BookMark.dat",
+         [] {
+             ZQCBookmarkStore::GetInstance().Append(
+                 ZQCBookmarkStore::MakeBookmark(u"塔诺", u"http://a", nullptr));
+         },
+         [&] { Open<ZQCBookmarkView>(page); }, VK_F2},
+        {"History.dat", [] { ZQCHistory::GetInstance().Add(u"A", u"http://a"); },
+         [&] { Open<ZQCHistoryView>(page); }, VK_F2},
+        {"Clipboard.dat", [] { ZQCClipboard::GetInstance().Add(u"甲"); }, [&] { Open<ZQCClipboardView>(); },
+         VK_F2},
+        {"Site.dat", [] {},
+         [&] {
+             Open<ZQCSearchView>(0, page);
+             display.Type(u"a.cn");
+         },
+         VK_RETURN},
+    };
+
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.file);
+        const std::string path = "Data/" + screen.file;
+        device.WriteAppFile(path, "old");
+        screen.change();
+        screen.open();
+        {
+            const FileSizeLimit fullDisk(0);
+            display.Key(screen.leavingKey).WaitFor(u"保存失败。").Click(u"确定");
+            Run();
+        }
+        EXPECT_TRUE(IsClosed());
+        EXPECT_EQ(device.ReadAppFile(path), "old");
+    }
 }

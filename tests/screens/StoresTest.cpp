@@ -1,6 +1,7 @@
 #include "foundation/Format.h"
 #include "platform/display/MemoryDisplay.h"
 #include "screens/StoreFiles.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/downloads/DownloadRecord.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "screens/stores/BookmarkStore.h"
@@ -10,6 +11,7 @@
 #include "screens/stores/UserInfo.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
+#include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -99,6 +101,53 @@ TEST_F(StoresTest, AFullDiskLeavesTheOldFile)
     EXPECT_EQ(device.ReadAppFile("Data/History.dat"), old);
 }
 
+TEST_F(StoresTest, AStoreThatCouldNotBeReadIsNotWrittenOverInThatRun)
+{
+    ZQCSiteList sites;
+    ZQCBookmarkStore bookmarks;
+    const struct {
+        std::string name;
+        std::function<void()> load;
+        std::function<bool()> changeAndSave;
+    } stores[] = {
+        {"History.dat", [] { History(); },
+         [] { return History().Add(u"a", u"http://a") && ZQCHistory::DestroyInstance(); }},
+        {"Clipboard.dat", [] { Clips(); },
+         [] { return Clips().Add(u"a") && Clips().Remove(u"a", 0) && ZQCClipboard::DestroyInstance(); }},
+        {"UserInfo.dat", [] { Logins(); },
+         [] { return Logins().SetLogin(u"a", u"u", u"p") && ZQCUserInfo::DestroyInstance(); }},
+        {"fav.dat", [] { Saved(); },
+         [] { return Saved().Add({.path = u"\\a"}) == 0 && ZQCFavoriteStore::DestroyInstance(); }},
+        {"Site.dat", [&] { sites.Load(); },
+         [&] {
+             sites.Submit(u"a");
+             return sites.Save();
+         }},
+        {"BookMark.dat", [&] { bookmarks.Load(); },
+         [&] {
+             bookmarks.Append(ZQCBookmarkStore::MakeBookmark(u"a", u"http://a", nullptr));
+             return bookmarks.Save();
+         }},
+        {"cList.dat", [] { ZQCDownloadMgr::GetInstance().LoadList(); },
+         [] {
+             return ZQCDownloadMgr::GetInstance().AddTask(u"http://a/", u"a", {.start = false}) == 0 &&
+                    ZQCDownloadMgr::DestroyInstance();
+         }},
+    };
+
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.name);
+        const std::string path = "Data/" + store.name;
+        device.WriteAppFile(path, "kept");
+        {
+            const UnreadableFile unreadable(device.AppPath(path));
+            store.load();
+        }
+        EXPECT_FALSE(store.changeAndSave());
+        EXPECT_EQ(device.ReadAppFile(path), "kept");
+    }
+}
+
 TEST_F(StoresTest, ClipboardTellsEqualTextsApartByTheirIndex)
 {
     MemoryDisplay display;
@@ -129,6 +178,7 @@ TEST_F(StoresTest, TypedSitesAreCountedAndLabelled)
     ZQCSiteList sites;
     sites.Submit(u"ab");
     sites.Submit(u"ab");
+    sites.Save();
     EXPECT_EQ(device.ReadAppFile("Data/Site.dat"), kSiteRecord);
 
     EXPECT_FALSE(sites.Submit(u"AB").IsAddress());
@@ -138,6 +188,7 @@ TEST_F(StoresTest, TypedSitesAreCountedAndLabelled)
     EXPECT_FALSE(sites.SetLabel(u"example.com", u""));
     EXPECT_TRUE(sites.SetLabel(u"example.com", u"例子"));
     sites.Submit(u"example.com");
+    sites.Save();
 
     ZQCSiteList reloaded;
     reloaded.Load();
@@ -151,6 +202,7 @@ TEST_F(StoresTest, EachGroupOfTypedSitesHasItsOwnCapacity)
     ZQCSiteList all;
     for (const char16_t* text : {u"a.com", u"b.com", u"c.com", u"one", u"two"})
         all.Submit(text);
+    all.Save();
 
     const auto texts = [](const ZQCSiteList& list) {
         std::u16string joined;
@@ -273,7 +325,7 @@ TEST_F(StoresTest, ADamagedFileGivesTheRecordsBeforeTheDamage)
         {"fav.dat", kSavedVersion + U32(-1) + kSavedPicture, "\x10" + kSavedPicture.substr(1),
          [] { return ZQCFavoriteStore().GetCount(); }},
         {"cList.dat", std::string(32, '\0'), std::string(28, '\0') + Counted(u"ab"),
-         [] { return Count(ReadDownloadList()); }},
+         [&] { return Count(ParseDownloadList(AsBytes(device.ReadAppFile("Data/cList.dat")))); }},
     };
 
     for (const auto& store : stores) {

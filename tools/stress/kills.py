@@ -6,6 +6,7 @@ A rehearsal shows which contents each file has between the errand's steps. After
 import os
 import random
 import shutil
+import struct
 import time
 from collections import Counter
 from contextlib import suppress
@@ -50,8 +51,24 @@ def read_files(root):
     return files
 
 
+def typed_sites(content):
+    """A typed address is saved at once and labelled with its page's title by a second write, which may come
+    before the step has been answered: a kill between the two leaves the address under its stand-in label. So the
+    labels are left out, and each record's kind, use count and text must be as before or after a step."""
+    records, offset = [], 0
+    while offset + 32 <= len(content):
+        _, size, kind, uses, _, _, text_at, text_size = struct.unpack_from("<IIiiIIII", content, offset)
+        records.append((kind, uses, content[offset + text_at:offset + text_at + text_size]))
+        offset += max(size, 32)
+    return tuple(records), content[offset:]
+
+
 def state(name, files):
-    return len(files[name]) if name in files and any(map(name.match, UNREPEATABLE)) else files.get(name)
+    if name not in files:
+        return None
+    if any(map(name.match, UNREPEATABLE)):
+        return len(files[name])
+    return typed_sites(files[name]) if name.match("Site.dat") else files[name]
 
 
 def is_temporary(name):

@@ -15,7 +15,7 @@ from unruly import Portal
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program", type=Path, help="a build of tarno-drive")
-    parser.add_argument("trial", choices=["monkey", "loads", "kills"])
+    parser.add_argument("trial", choices=["monkey", "loads", "kills", "fulldisk"])
     parser.add_argument("count", type=int, help="of actions, page loads or kills")
     parser.add_argument("--seed", type=int, default=0)
     arguments = parser.parse_args()

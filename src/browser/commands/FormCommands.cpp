@@ -11,6 +11,7 @@
 #include "foundation/Options.h"
 #include "layout/Frame.h"
 #include "screens/stores/UserInfo.h"
+#include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
@@ -40,8 +41,10 @@ void OfferToSaveLogin(CGeneralView& view, const ZQCForm& form)
     const std::optional<FormLogin> typed = form.GetFieldTexts(Siblings::Ask);
     if (!typed || (typed->userName.empty() && typed->password.empty())) return;
     const std::u16string site = GetSiteKey(view.GetReferrer(), form.GetAction());
-    if (!site.empty() && MaySaveLogin(view, site, *typed))
-        ZQCUserInfo::GetInstance().SetLogin(site, typed->userName, typed->password);
+    if (site.empty() || !MaySaveLogin(view, site, *typed)) return;
+    // Kept at once, so that the user learns here whether it could be.
+    ZQCUserInfo& logins = ZQCUserInfo::GetInstance();
+    if (logins.SetLogin(site, typed->userName, typed->password) && !logins.Save()) ShowSaveFailed();
 }
 
 std::shared_ptr<ZQCImage> MakeThumbnail(std::u16string_view path)

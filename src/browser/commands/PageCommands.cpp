@@ -11,6 +11,7 @@
 #include "net/cookies/CookieMgr.h"
 #include "platform/window/Window.h"
 #include "screens/downloads/DownloadMgr.h"
+#include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/ViewCommand.h"
@@ -175,7 +176,7 @@ void DownloadAttachment(CGeneralView& view)
     ZQCDownloadMgr& downloads = ZQCDownloadMgr::GetInstance();
     downloads.AddTask(attachment.m_strAttachUrl, GetAttachmentSaveName(attachment.m_strAttachName),
                       {.cookie = GetCookieForUrl(attachment.m_strAttachUrl)});
-    downloads.SaveList();
+    if (!downloads.SaveList()) ShowSaveFailed();
     ShowDownloadsWindow();
     LeaveAttachment(view);
 }

@@ -6,6 +6,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/FileSystem.h"
 #include "platform/kernel/Utf16.h"
+#include "screens/downloads/DownloadRecord.h"
 #include "screens/downloads/DownloadTask.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
@@ -88,13 +89,14 @@ ZQCDownloadMgr& ZQCDownloadMgr::GetInstance()
     return *g_downloads;
 }
 
-void ZQCDownloadMgr::DestroyInstance()
+bool ZQCDownloadMgr::DestroyInstance()
 {
-    if (g_downloads) g_downloads->SaveList();
+    const bool saved = !g_downloads || g_downloads->SaveList();
     g_downloads.reset();
+    return saved;
 }
 
-ZQCDownloadMgr::ZQCDownloadMgr() = default;
+ZQCDownloadMgr::ZQCDownloadMgr() : m_file(kDownloadListName) {}
 ZQCDownloadMgr::~ZQCDownloadMgr() = default;
 
 // Adding
@@ -177,30 +179,30 @@ bool ZQCDownloadMgr::HasFreeSlot() const
 
 // Removing
 
-void ZQCDownloadMgr::RemoveTask(int index)
+bool ZQCDownloadMgr::RemoveTask(int index)
 {
     if (ZQCDownloadTask* task = GetTask(index)) StopAndDeleteFiles(*task);
-    RemoveFinishedTask(index);
+    return RemoveFinishedTask(index);
 }
 
-void ZQCDownloadMgr::RemoveFinishedTask(int index)
+bool ZQCDownloadMgr::RemoveFinishedTask(int index)
 {
     const ZQCDownloadTask* task = GetTask(index);
-    if (!task) return;
+    if (!task) return true;
 
     const std::u16string temporary = GetTemporaryPath(task->GetPath());
     m_vecTasks.erase(m_vecTasks.begin() + index);
     DeleteFile(temporary);
-    SaveList();
+    return SaveList();
 }
 
-void ZQCDownloadMgr::RemoveAllTasks()
+bool ZQCDownloadMgr::RemoveAllTasks()
 {
     LoadList();
     for (const auto& task : m_vecTasks)
         StopAndDeleteFiles(*task);
     m_vecTasks.clear();
-    SaveList();
+    return SaveList();
 }
 
 // The file
@@ -209,7 +211,7 @@ void ZQCDownloadMgr::LoadList()
 {
     if (std::exchange(m_fLoaded, true)) return;
 
-    for (ZQCDownloadRecord& record : ReadDownloadList()) {
+    for (ZQCDownloadRecord& record : ParseDownloadList(m_file.Read())) {
         if (!record.path.empty() && Accepts(record.url, record.id))
             m_vecTasks.push_back(std::make_unique<ZQCDownloadTask>(std::move(record)));
     }
@@ -220,7 +222,7 @@ bool ZQCDownloadMgr::SaveList()
     LoadList();
     std::vector<ZQCDownloadRecord> records;
     std::ranges::transform(m_vecTasks, std::back_inserter(records), &ZQCDownloadTask::GetRecord);
-    return WriteDownloadList(records);
+    return m_file.Write(BuildDownloadList(records));
 }
 
 // Tasks by index

@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 #include "screens/downloads/DownloadState.h"
+#include "screens/stores/StoreFile.h"
 
 class ZQCDownloadTask;
 class ZQCPage;
@@ -34,8 +35,8 @@ public:
     static constexpr int kMaxRunning = 3;
 
     static ZQCDownloadMgr& GetInstance();
-    /// Stops the downloads and saves the list. No download finishes afterwards.
-    static void DestroyInstance();
+    /// Stops the downloads and saves the list; false when that failed. No download finishes afterwards.
+    static bool DestroyInstance();
 
     ZQCDownloadMgr();
     ~ZQCDownloadMgr();
@@ -52,16 +53,18 @@ public:
     /// Starts waiting tasks, in the list's order, while slots are free. AddTask does it too.
     void Schedule();
 
-    // Each removal saves the list.
+    // Each removal saves the list and returns false when that failed.
 
     /// Deletes what the task has downloaded.
-    void RemoveTask(int index);
+    bool RemoveTask(int index);
     /// Keeps the finished file.
-    void RemoveFinishedTask(int index);
-    void RemoveAllTasks();
+    bool RemoveFinishedTask(int index);
+    bool RemoveAllTasks();
 
     /// Brings back the last run's tasks, paused, unless that has been done. AddTask and SaveList see to it.
+    /// A task shows what its temporary file holds.
     void LoadList();
+    /// False also when the list could not be loaded: what the file holds is kept.
     bool SaveList();
 
     int GetCount() const { return Count(m_vecTasks); }
@@ -90,5 +93,6 @@ private:
     std::u16string MakeFreePath(std::u16string_view name) const;
 
     std::vector<std::unique_ptr<ZQCDownloadTask>> m_vecTasks;
+    ZQCStoreFile m_file;
     bool m_fLoaded = false;
 };

@@ -2,13 +2,10 @@
 
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
-#include "foundation/Files.h"
 
 #include <limits>
 
 namespace {
-
-constexpr std::u16string_view kFileName = u"cList.dat";
 
 /// In the file's order.
 constexpr std::u16string ZQCDownloadRecord::*kTexts[] = {
@@ -22,9 +19,8 @@ void WriteSize(ByteWriter& writer, uint64_t size)
 
 } // namespace
 
-std::vector<ZQCDownloadRecord> ReadDownloadList()
+std::vector<ZQCDownloadRecord> ParseDownloadList(ByteView data)
 {
-    const Bytes data = GetFileData(GetDataPath(kFileName)).value_or(Bytes());
     std::vector<ZQCDownloadRecord> records;
     for (ByteReader reader(data); !reader.AtEnd();) {
         ZQCDownloadRecord record{.id = reader.I32(), .total = reader.U32(), .received = reader.U32()};
@@ -35,7 +31,7 @@ std::vector<ZQCDownloadRecord> ReadDownloadList()
     return records;
 }
 
-bool WriteDownloadList(std::span<const ZQCDownloadRecord> records)
+Bytes BuildDownloadList(std::span<const ZQCDownloadRecord> records)
 {
     ByteWriter writer;
     for (const ZQCDownloadRecord& record : records) {
@@ -47,5 +43,5 @@ bool WriteDownloadList(std::span<const ZQCDownloadRecord> records)
             writer.Utf16(record.*text);
         }
     }
-    return ReplaceFile(GetDataPath(kFileName), writer.View());
+    return writer.Release();
 }

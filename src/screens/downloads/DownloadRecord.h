@@ -14,6 +14,8 @@ struct ZQCDownloadRecord {
     std::u16string extraText;
 };
 
-/// The records before the first that is cut short.
-std::vector<ZQCDownloadRecord> ReadDownloadList();
-bool WriteDownloadList(std::span<const ZQCDownloadRecord> records);
+inline constexpr std::u16string_view kDownloadListName = u"cList.dat";
+
+/// The records of cList.dat before the first that is cut short.
+std::vector<ZQCDownloadRecord> ParseDownloadList(ByteView data);
+Bytes BuildDownloadList(std::span<const ZQCDownloadRecord> records);

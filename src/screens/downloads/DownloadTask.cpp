@@ -40,6 +40,9 @@ ZQCDownloadTask::ZQCDownloadTask(ZQCDownloadRecord record)
       m_nState(IsFinishedFile(m_record.path) ? DownloadState::Done : DownloadState::Paused)
 {
     if (m_record.fileName.empty()) m_record.fileName = GetFileNameFromPath(m_record.path);
+    // The list may have been saved long before a kill, and a resumed download goes on from the file.
+    const std::optional<FileInfo> part = GetFileInfo(GetTemporaryPath(m_record.path));
+    if (m_nState != DownloadState::Done && part && !part->isDirectory) m_nReceived = part->size;
 }
 
 bool ZQCDownloadTask::Start()

@@ -1,6 +1,5 @@
 #include "screens/downloads/FavoriteStore.h"
 
-#include "foundation/Files.h"
 #include "screens/stores/StoredText.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
@@ -20,13 +19,14 @@ ZQCFavoriteStore& ZQCFavoriteStore::GetInstance()
     return *g_favorites;
 }
 
-void ZQCFavoriteStore::DestroyInstance()
+bool ZQCFavoriteStore::DestroyInstance()
 {
-    if (g_favorites) g_favorites->Save();
+    const bool saved = !g_favorites || g_favorites->Save();
     g_favorites.reset();
+    return saved;
 }
 
-ZQCFavoriteStore::ZQCFavoriteStore() : m_strFile(GetDataPath(u"fav.dat"))
+ZQCFavoriteStore::ZQCFavoriteStore() : m_file(u"fav.dat")
 {
     Load();
 }
@@ -57,7 +57,7 @@ ZQCItemData* ZQCFavoriteStore::GetAt(int index) const
 
 void ZQCFavoriteStore::Load()
 {
-    const Bytes data = GetFileData(m_strFile).value_or(Bytes());
+    const Bytes data = m_file.Read();
     ByteReader reader(data);
     if (reader.U32() != kVersion) return;
 
@@ -78,7 +78,7 @@ void ZQCFavoriteStore::Load()
     }
 }
 
-void ZQCFavoriteStore::Save() const
+bool ZQCFavoriteStore::Save() const
 {
     ByteWriter writer;
     writer.U32(kVersion);
@@ -93,5 +93,5 @@ void ZQCFavoriteStore::Save() const
         WriteSizedText(writer, download->fileName);
         WriteSizedText(writer, download->extra);
     }
-    ReplaceFile(m_strFile, writer.View());
+    return m_file.Write(writer.View());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/stores/StoreFile.h"
 #include "ui/ItemData.h"
 
 class ZQCPage;
@@ -10,8 +11,8 @@ class ZQCFavoriteStore {
 public:
     /// Loaded on first use.
     static ZQCFavoriteStore& GetInstance();
-    /// Saves the list.
-    static void DestroyInstance();
+    /// Saves the list. False when that failed.
+    static bool DestroyInstance();
 
     ZQCFavoriteStore();
 
@@ -24,13 +25,15 @@ public:
     /// Null for a bad index.
     ZQCItemData* GetAt(int index) const;
 
+    /// False also when the file could not be loaded: what it holds is kept.
+    bool Save() const;
+
     /// The download screen while there is one. It is sent WM_DOWNLOAD_STATE (index) for each new record.
     ZQCPage* m_pNotifyView = nullptr;
 
 private:
     void Load();
-    void Save() const;
 
     std::vector<std::unique_ptr<ZQCItemData>> m_vecItems;
-    std::u16string m_strFile;
+    ZQCStoreFile m_file;
 };

@@ -6,6 +6,7 @@
 #include "platform/kernel/FileSystem.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "screens/downloads/FavoriteView.h"
+#include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
 #include "ui/Messages.h"
@@ -83,7 +84,9 @@ void ZQCFavoriteView::DeleteSavedRow(ZQCContainer& list, int index)
     DeleteFile(RecordOf(*row).path);
     row->LendItemData(nullptr);
     list.DeleteChildAt(index);
-    ZQCFavoriteStore::GetInstance().Remove(record);
+    ZQCFavoriteStore& store = ZQCFavoriteStore::GetInstance();
+    store.Remove(record);
+    if (!store.Save()) ShowSaveFailed();
 }
 
 void ZQCFavoriteView::DeleteSavedRecord(ZQCContainer& list, const ZQCItemData* record)

@@ -160,7 +160,7 @@ void ZQCFavoriteView::DeleteFocusedTask()
     // The refresh went on behind the prompt: the row may have moved, or gone with its finished task.
     for (int index = 0; index < m_tasks->GetChildCount(); ++index) {
         if (m_tasks->GetChild(index) != asked) continue;
-        Engine().RemoveTask(index);
+        if (!Engine().RemoveTask(index)) ShowSaveFailed();
         m_tasks->DeleteChildAt(index);
         break;
     }
@@ -169,7 +169,7 @@ void ZQCFavoriteView::DeleteFocusedTask()
 
 void ZQCFavoriteView::DeleteAllTasks()
 {
-    Engine().RemoveAllTasks();
+    if (!Engine().RemoveAllTasks()) ShowSaveFailed();
     m_tasks->ClearContent();
     UpdateRows();
 }

@@ -45,27 +45,29 @@ ZQCBookmarkStore& ZQCBookmarkStore::GetInstance()
     return *g_bookmarks;
 }
 
-void ZQCBookmarkStore::DestroyInstance()
+bool ZQCBookmarkStore::DestroyInstance()
 {
-    if (g_bookmarks) g_bookmarks->Save();
+    const bool saved = !g_bookmarks || g_bookmarks->Save();
     g_bookmarks.reset();
+    return saved;
 }
 
-ZQCBookmarkStore::ZQCBookmarkStore() : m_strFile(GetDataPath(u"BookMark.dat")) {}
+ZQCBookmarkStore::ZQCBookmarkStore() : m_file(u"BookMark.dat") {}
 
 // The file
 
 void ZQCBookmarkStore::Load()
 {
     Clear();
-    if (!FileExists(m_strFile)) Save();
-    for (const ItemBookmarkRecord& record : ParseBookmarkFile(GetFileData(m_strFile).value_or(Bytes())))
+    const Bytes data = m_file.Read();
+    if (!m_file.IsUnreadable() && !FileExists(m_file.GetPath())) Save();
+    for (const ItemBookmarkRecord& record : ParseBookmarkFile(data))
         Insert(record);
 }
 
 bool ZQCBookmarkStore::Save() const
 {
-    return ReplaceFile(m_strFile, BuildBookmarkFile(RebuildPaths()));
+    return m_file.Write(BuildBookmarkFile(RebuildPaths()));
 }
 
 std::vector<ItemBookmarkRecord> ZQCBookmarkStore::RebuildPaths() const

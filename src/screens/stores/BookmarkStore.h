@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/stores/StoreFile.h"
 #include "ui/ItemData.h"
 
 /// The tree of bookmarks and folders, kept in BookMark.dat. UI thread only.
@@ -15,13 +16,14 @@ public:
 
     /// Empty until Load.
     static ZQCBookmarkStore& GetInstance();
-    /// Saves the tree.
-    static void DestroyInstance();
+    /// Saves the tree. False when that failed.
+    static bool DestroyInstance();
 
     ZQCBookmarkStore();
 
     /// Replaces the tree by the file's. CreateRecentFolder is due afterwards, as it is after Clear.
     void Load();
+    /// False also when the file could not be loaded: what it holds is kept.
     bool Save() const;
     void Clear();
 
@@ -63,7 +65,7 @@ private:
 
     Nodes m_vecRoot;
     std::vector<ZQCItemData*> m_vecFolders;
-    std::u16string m_strFile;
+    ZQCStoreFile m_file;
     ZQCItemData* m_pRecent = nullptr;
 };
 

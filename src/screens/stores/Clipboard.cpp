@@ -16,13 +16,14 @@ ZQCClipboard& ZQCClipboard::GetInstance()
     return *g_clipboard;
 }
 
-void ZQCClipboard::DestroyInstance()
+bool ZQCClipboard::DestroyInstance()
 {
-    if (g_clipboard && g_clipboard->m_fDirty) g_clipboard->Save();
+    const bool saved = !g_clipboard || g_clipboard->Save();
     g_clipboard.reset();
+    return saved;
 }
 
-ZQCClipboard::ZQCClipboard() : m_strFile(GetDataPath(u"Clipboard.dat"))
+ZQCClipboard::ZQCClipboard() : m_file(u"Clipboard.dat")
 {
     Load();
 }
@@ -82,24 +83,25 @@ std::vector<ZQCClipItem>::iterator ZQCClipboard::Find(std::u16string_view text, 
 
 void ZQCClipboard::Load()
 {
-    const Bytes data = GetFileData(m_strFile).value_or(Bytes());
+    const Bytes data = m_file.Read();
     for (ByteReader reader(data); !reader.AtEnd();) {
         ZQCClipItem item{ReadSizedText(reader), reader.U8() != 0};
         if (!reader.Failed() && !item.text.empty()) m_vecItems.push_back(std::move(item));
     }
 }
 
-void ZQCClipboard::Save() const
+bool ZQCClipboard::Save()
 {
-    if (m_vecItems.empty()) {
-        DeleteFile(m_strFile);
-        return;
-    }
+    if (!m_fDirty) return true;
 
     ByteWriter writer;
     for (const ZQCClipItem& item : m_vecItems) {
         WriteSizedText(writer, item.text);
         writer.U8(item.isPhrase);
     }
-    ReplaceFile(m_strFile, writer.View());
+    // An empty list that could not be read must not delete what it never saw.
+    const bool saved =
+        m_vecItems.empty() ? !m_file.IsUnreadable() && m_file.Delete() : m_file.Write(writer.View());
+    if (saved) m_fDirty = false;
+    return saved;
 }

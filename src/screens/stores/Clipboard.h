@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "screens/stores/StoreFile.h"
 
 struct ZQCClipItem {
     std::u16string text;
@@ -19,8 +19,8 @@ public:
 
     /// Loaded on first use. Don't keep the reference: closing any clipboard screen destroys the store.
     static ZQCClipboard& GetInstance();
-    /// Saves the changes. Also due at exit.
-    static void DestroyInstance();
+    /// Saves the changes; false when that failed. Also due at exit.
+    static bool DestroyInstance();
 
     ZQCClipboard();
 
@@ -39,12 +39,15 @@ public:
     /// Keeps only the phrases.
     void RemoveCopies();
 
+    /// Writes the changes now, or deletes the file of an empty list. False when that failed; the changes are
+    /// then kept for the next try.
+    bool Save();
+
 private:
     void Load();
-    void Save() const;
     std::vector<ZQCClipItem>::iterator Find(std::u16string_view text, int index);
 
     std::vector<ZQCClipItem> m_vecItems;
     bool m_fDirty = false;
-    std::u16string m_strFile;
+    ZQCStoreFile m_file;
 };

@@ -16,13 +16,14 @@ ZQCHistory& ZQCHistory::GetInstance()
     return *g_history;
 }
 
-void ZQCHistory::DestroyInstance()
+bool ZQCHistory::DestroyInstance()
 {
-    if (g_history && g_history->m_fDirty) g_history->Save();
+    const bool saved = !g_history || g_history->Save();
     g_history.reset();
+    return saved;
 }
 
-ZQCHistory::ZQCHistory() : m_strFile(GetDataPath(u"History.dat"))
+ZQCHistory::ZQCHistory() : m_file(u"History.dat")
 {
     Load();
 }
@@ -42,7 +43,7 @@ bool ZQCHistory::Add(std::u16string_view title, std::u16string_view url)
 void ZQCHistory::Clear()
 {
     m_vecItems.clear();
-    DeleteFile(m_strFile);
+    m_file.Delete();
 }
 
 void ZQCHistory::Append(ZQCHistoryItem item)
@@ -53,7 +54,7 @@ void ZQCHistory::Append(ZQCHistoryItem item)
 
 void ZQCHistory::Load()
 {
-    const Bytes data = GetFileData(m_strFile).value_or(Bytes());
+    const Bytes data = m_file.Read();
     for (ByteReader reader(data); !reader.AtEnd();) {
         ZQCHistoryItem item{ReadSizedText(reader), ReadSizedText(reader)};
         const size_t longer = std::max(item.title.size(), item.url.size());
@@ -62,14 +63,17 @@ void ZQCHistory::Load()
     }
 }
 
-void ZQCHistory::Save() const
+bool ZQCHistory::Save()
 {
-    if (m_vecItems.empty()) return;
+    // A cleared history is saved by having no file.
+    if (!m_fDirty || m_vecItems.empty()) return true;
 
     ByteWriter writer;
     for (const ZQCHistoryItem& item : m_vecItems) {
         WriteSizedText(writer, item.title);
         WriteSizedText(writer, item.url);
     }
-    ReplaceFile(m_strFile, writer.View());
+    if (!m_file.Write(writer.View())) return false;
+    m_fDirty = false;
+    return true;
 }

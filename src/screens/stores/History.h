@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "screens/stores/StoreFile.h"
 
 struct ZQCHistoryItem {
     std::u16string title;
@@ -17,8 +17,8 @@ public:
 
     /// Loaded on first use. Don't keep the reference: closing any history screen destroys the store.
     static ZQCHistory& GetInstance();
-    /// Saves the changes.
-    static void DestroyInstance();
+    /// Saves the changes. False when that failed.
+    static bool DestroyInstance();
 
     ZQCHistory();
 
@@ -28,6 +28,8 @@ public:
 
     /// Deletes the file too.
     void Clear();
+    /// Writes the changes now. False when that failed; they are then kept for the next try.
+    bool Save();
 
     /// Oldest first.
     const std::vector<ZQCHistoryItem>& GetItems() const { return m_vecItems; }
@@ -36,10 +38,9 @@ public:
 
 private:
     void Load();
-    void Save() const;
     void Append(ZQCHistoryItem item);
 
     std::vector<ZQCHistoryItem> m_vecItems;
     bool m_fDirty = false;
-    std::u16string m_strFile;
+    ZQCStoreFile m_file;
 };

@@ -76,13 +76,13 @@ struct Room {
 } // namespace
 
 ZQCSiteList::ZQCSiteList(int maxAddresses, int maxSearches)
-    : m_nMaxAddresses(maxAddresses), m_nMaxSearches(maxSearches)
+    : m_nMaxAddresses(maxAddresses), m_nMaxSearches(maxSearches), m_file(kFileName)
 {
 }
 
 void ZQCSiteList::Load()
 {
-    const Bytes data = GetFileData(GetDataPath(kFileName)).value_or(Bytes());
+    const Bytes data = m_file.Read();
     ByteView rest = data;
     Room room{m_nMaxAddresses, m_nMaxSearches};
     while (std::optional<ZQCSiteEntry> entry = EntryFromRecord(rest)) {
@@ -95,7 +95,7 @@ bool ZQCSiteList::Save() const
     ByteWriter writer;
     for (const ZQCSiteEntry& entry : m_vecEntries)
         BuildSiteRecord(writer, entry);
-    return ReplaceFile(GetDataPath(kFileName), writer.View());
+    return m_file.Write(writer.View());
 }
 
 void ZQCSiteList::DeleteFile()
@@ -110,7 +110,6 @@ ZQCSiteEntry ZQCSiteList::Submit(std::u16string_view text)
     if (known && known->m_nUseCount < std::numeric_limits<int>::max()) ++known->m_nUseCount;
     ZQCSiteEntry entry = known ? *known : Add(text);
     Sort();
-    Save();
     return entry;
 }
 

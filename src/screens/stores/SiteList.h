@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "screens/stores/StoreFile.h"
 
 /// A text typed into the search screen.
 struct ZQCSiteEntry {
@@ -25,12 +25,13 @@ public:
 
     /// Appends the file's entries, as many of each group as its capacity.
     void Load();
+    /// False also when the file could not be loaded: what it holds is kept.
     bool Save() const;
     static void DeleteFile();
 
     const std::vector<ZQCSiteEntry>& GetEntries() const { return m_vecEntries; }
 
-    /// Counts one use of a text, which is added if it is new, then sorts and saves the list.
+    /// Counts one use of a text, which is added if it is new, then sorts the list. The caller saves.
     ZQCSiteEntry Submit(std::u16string_view text);
 
     /// Gives the entry with exactly this text the title of its page. False when there is no such entry or
@@ -51,4 +52,5 @@ private:
     int m_nMaxAddresses;
     int m_nMaxSearches;
     std::vector<ZQCSiteEntry> m_vecEntries;
+    ZQCStoreFile m_file;
 };

@@ -81,17 +81,14 @@ ZQCUserInfo& ZQCUserInfo::GetInstance()
     return *g_userInfo;
 }
 
-void ZQCUserInfo::DestroyInstance()
+bool ZQCUserInfo::DestroyInstance()
 {
-    if (g_userInfo && g_userInfo->m_fModified) g_userInfo->Save();
+    const bool saved = !g_userInfo || g_userInfo->Save();
     g_userInfo.reset();
+    return saved;
 }
 
-ZQCUserInfo::ZQCUserInfo()
-    : m_strFile(GetDataPath(u"UserInfo.dat")),
-      m_vecEntries(ReadEntries(GetFileData(m_strFile).value_or(Bytes())))
-{
-}
+ZQCUserInfo::ZQCUserInfo() : m_file(u"UserInfo.dat"), m_vecEntries(ReadEntries(m_file.Read())) {}
 
 std::optional<ZQCLoginEntry> ZQCUserInfo::GetLogin(std::u16string_view site) const
 {
@@ -116,11 +113,13 @@ bool ZQCUserInfo::SetLogin(std::u16string_view site, std::u16string_view userNam
 void ZQCUserInfo::Clear()
 {
     m_vecEntries.clear();
-    DeleteFile(m_strFile);
+    m_file.Delete();
 }
 
 bool ZQCUserInfo::Save()
 {
+    if (!m_fModified) return true;
+
     ByteWriter writer;
     writer.Text(kMarker);
     writer.U32(static_cast<uint32_t>(m_vecEntries.size()));
@@ -133,7 +132,7 @@ bool ZQCUserInfo::Save()
         writer.U32(static_cast<uint32_t>(sealed->size()));
         writer.Append(*sealed);
     }
-    if (!ReplaceFile(m_strFile, writer.View())) return false;
+    if (!m_file.Write(writer.View())) return false;
     m_fModified = false;
     return true;
 }

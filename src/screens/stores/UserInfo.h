@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "screens/stores/StoreFile.h"
 
 #include <optional>
 
@@ -16,8 +16,8 @@ class ZQCUserInfo {
 public:
     /// Loaded on first use.
     static ZQCUserInfo& GetInstance();
-    /// Saves the changes.
-    static void DestroyInstance();
+    /// Saves the changes. False when that failed.
+    static bool DestroyInstance();
 
     ZQCUserInfo();
 
@@ -28,10 +28,11 @@ public:
 
     /// Deletes the file too.
     void Clear();
+    /// Writes the changes now. False when that failed; they are then kept for the next try.
     bool Save();
 
 private:
-    std::u16string m_strFile;
+    ZQCStoreFile m_file;
     std::vector<ZQCLoginEntry> m_vecEntries;
     bool m_fModified = false;
 };

@@ -46,6 +46,7 @@ void UseSites()
     ZQCSiteList sites(2, 2);
     sites.Load();
     sites.Submit(u"a.cn");
+    sites.Save();
 }
 
 void UseLogins()

@@ -1,0 +1,98 @@
+"""Fills the disk under a used phone and has the user change every store that a screen saves.
+
+The root lies on a small file system of its own, mounted for the trial and unmounted whatever happens. With the disk
+full, each save that the user causes must say "保存失败。", and afterwards every store must be as it was before.
+"""
+
+import shutil
+import subprocess
+from contextlib import contextmanager, suppress
+
+from monkey import command, open_address
+from phone import Failure, Phone, prepare_root
+
+DISK_SIZE = "48m"
+DEVICES = ("phone", "touch", "touch-vga")
+DATA = "Program Files/Tarno/Data"
+SAVE_FAILED = "保存失败。"
+# Written anew by each run, or kept by a store that nothing on the screen saves.
+UNJUDGED = ("flowlog.xml", "cache*.dat", "indexof*.dat", "temp.gbf", "thirdcfg.dat", "tabinfo.gbza")
+
+
+@contextmanager
+def small_disk(folder):
+    folder.mkdir()
+    subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={DISK_SIZE}", "tmpfs", str(folder)], check=True)
+    try:
+        yield folder
+    finally:
+        subprocess.run(["umount", "--lazy", str(folder)], check=True)
+
+
+def fill(disk):
+    """Takes every byte that is left, down to the last page."""
+    filler = disk / "filler"
+    with open(filler, "wb", buffering=0) as file:
+        for size in (1 << 20, 1 << 12, 1):
+            with suppress(OSError):
+                while file.write(b"\0" * size):
+                    pass
+    return filler
+
+
+def stores(root):
+    folder = root / DATA
+    return {path.name: path.read_bytes() for path in folder.iterdir()
+            if path.is_file() and not any(map(path.match, UNJUDGED)) and not path.name.startswith(".new:")}
+
+
+def changes(portal, user, turned):
+    """Each step that saves, and what it shows when the save fails."""
+    return [
+        (["wait 今日要闻", *(["rotate"] if turned else []), *open_address(user)], "typed words"),
+        ([command("AddBookmark"), "key soft1", "wait 搜索“", command("Bookmarks"), "wait 最近的书签", "key soft2"],
+         "bookmarks"),
+        ([command("History"), "wait 历史", "key soft2"], "history"),
+    ]
+
+
+def use(phone, steps, full):
+    for commands, what in steps:
+        phone.do(*commands)
+        if full:
+            try:
+                phone.do(f"wait {SAVE_FAILED}", "click 确定")
+            except Failure as failure:
+                raise Failure(f"a failed save of the {what} says nothing: {failure}") from None
+
+
+def run(program, portal, folder, seed, count):
+    for number in range(count):
+        device = DEVICES[(seed + number) % len(DEVICES)]
+        turned = (seed + number) // len(DEVICES) % 2 == 1
+        disk_folder = folder / f"disk{number}"
+        with small_disk(disk_folder) as disk:
+            root = prepare_root(disk / "root", portal)
+            try:
+                with Phone(program, root, device) as phone:
+                    use(phone, changes(portal, "anna", turned), full=False)
+                    phone.exit()
+                before = stores(root)
+
+                filler = fill(disk)
+                with Phone(program, root, device) as phone:
+                    use(phone, changes(portal, "bert", turned), full=True)
+                    phone.exit()
+                filler.unlink()
+
+                after = stores(root)
+                for name, content in before.items():
+                    if after.get(name) != content:
+                        raise Failure(f"{name} was lost or changed on a full disk")
+                with Phone(program, root, device) as phone:
+                    phone.do("wait 今日要闻")
+                    phone.exit()
+            except Failure as failure:
+                shutil.copytree(root, folder / f"root{number}", dirs_exist_ok=True)
+                raise Failure(f"round {number + 1}, on a full disk: {failure}") from None
+    print(f"{count} rounds on a full disk: every failed save said so, and every store was kept")
