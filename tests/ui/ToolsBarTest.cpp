@@ -100,7 +100,8 @@ TEST_F(KeypadToolsBarTest, TheStatusItemShowsBesideACaption)
     EXPECT_TRUE(display.Shows(u"返回"));
 }
 
-// A keypad phone always shows its status text; a tip takes the room beside it, shortened when it does not fit.
+// A keypad phone always shows its status text; a tip takes the room beside it, shortened when it does not
+// fit.
 TEST_F(KeypadToolsBarTest, TheStatusTextSitsAtTheLeftAndATipTakesTheRoomBesideIt)
 {
     ZQCToolsBar& bar = page->CreateToolsBar();
