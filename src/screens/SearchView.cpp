@@ -98,9 +98,10 @@ bool OpensField(char16_t character)
     return character >= u' ' && character != u'\x7F';
 }
 
-bool IsDigitKey(int key)
+/// The phone's own keys, each of which is followed by the character that it types.
+bool IsTypingKey(int key)
 {
-    return key >= '0' && key <= '9';
+    return (key >= '0' && key <= '9') || key == VK_F8 || key == VK_F9;
 }
 
 bool IsEnter(WPARAM key)
@@ -189,11 +190,8 @@ bool ZQCSearchView::OnKey(int key)
         Submit(nullptr);
         return true;
     }
-    // A touch screen has no shortcuts of number keys: a digit key there is typed, as on a keyboard.
-    if (IsDigitKey(key) && !IsSmartPhone() && !GetInputEdit()) {
-        OnChar(static_cast<char16_t>(key));
-        return true;
-    }
+    // On a touch screen these keys only type, as on a keyboard: their character opens the field.
+    if (IsTypingKey(key) && !IsSmartPhone()) return true;
     return key != VK_BACK && HandleShortcutKey(*this, key);
 }
 

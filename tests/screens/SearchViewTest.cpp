@@ -98,6 +98,7 @@ TEST_P(SearchViewTest, TheFirstTypedCharacterOpensTheField)
         {0, u"*#06# 塔诺", u"*#06# 塔诺", u"塔诺"},
         {'1', u"27.0.0.1/y", u"127.0.0.1/y", u"y"},
         {'5', u"a", u"5a", u"a"},
+        {VK_F8, u"06#", u"*06#", u""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(WideToUtf8(test.typed));
