@@ -91,10 +91,18 @@ std::u16string MakeSearchAddress(int search, std::u16string_view words)
     return g_strSearchUrls[search] + UrlEncodeW(words, "&#+?=;");
 }
 
-/// False for the characters of the phone's own keys: the digits, * and #.
-bool IsLetter(char16_t character)
+/// Whether a character typed before the field is opened opens it. A keypad phone keeps the characters
+/// of its own keys (the digits, * and #) for shortcuts until then; a touch screen types anything printable.
+bool OpensField(char16_t character)
 {
-    return character > u'9';
+    if (IsSmartPhone()) return character > u'9';
+    return character >= u' ' && character != u'\x7F';
+}
+
+/// The phone's own keys, each of which is followed by the character that it types.
+bool IsTypingKey(int key)
+{
+    return (key >= '0' && key <= '9') || key == VK_F8 || key == VK_F9;
 }
 
 bool IsEnter(WPARAM key)
@@ -183,13 +191,15 @@ bool ZQCSearchView::OnKey(int key)
         Submit(nullptr);
         return true;
     }
+    // On a touch screen these keys only type, as on a keyboard: their character opens the field.
+    if (IsTypingKey(key) && !IsSmartPhone()) return true;
     return key != VK_BACK && HandleShortcutKey(*this, key);
 }
 
-/// A letter typed before the field is opened is not lost. The phone's own keys are shortcuts until then.
+/// A character that opens the field is its first one, and those typed after it follow it there.
 void ZQCSearchView::OnChar(char16_t character)
 {
-    if (IsLetter(character) && !GetInputEdit()) {
+    if (OpensField(character) && !GetInputEdit()) {
         BeginTyping();
         SendMessage(GetInputEdit(), WM_CHAR, character);
     }

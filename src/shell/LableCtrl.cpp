@@ -1,7 +1,6 @@
 #include "shell/LableCtrl.h"
 
 #include "foundation/Scale.h"
-#include "platform/gdi/Text.h"
 #include "platform/window/Window.h"
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
@@ -12,12 +11,6 @@ namespace {
 std::unique_ptr<ZQCLableCtrl> g_windowTabBar;
 
 constexpr int kArrowCellUnits = 20;
-
-// Where IsTabVisible supposes the tabs to lie, in units.
-constexpr int kProbeLeft = 10;
-constexpr int kProbeTextPadX = 5; ///< On either side of a title, and between tabs.
-constexpr int kProbeTextPadY = 3;
-constexpr int kProbeBottomGap = 4;
 
 } // namespace
 
@@ -56,6 +49,7 @@ bool ZQCLableCtrl::RemoveTab(int index)
     m_vecTabs.erase(m_vecTabs.begin() + index);
     m_itCur = m_vecTabs.empty() ? kNone : std::max(index - 1, 0);
     m_itFirstVisible = m_vecTabs.empty() ? kNone : 0;
+    m_bRevealCurrent = true;
     ClearReCalc();
     return true;
 }
@@ -97,18 +91,8 @@ void ZQCLableCtrl::SetCurSel(int index, TabChange change)
 {
     if (!Has(index)) return;
     m_nPrevSel = m_itCur;
-    const int distance = std::abs(index - m_itCur);
-    if (m_nStyle == TabStyle::Window) {
-        m_itCur = index;
-    } else if (m_fReCalc) {
-        for (int step = 0; step < distance; ++step)
-            index < m_itCur ? StepLeft() : StepRightByLastPaint();
-    } else if (IsTabVisible(index)) {
-        for (int step = 0; step < distance; ++step)
-            index < m_itCur ? SelectPrev(TabChange::Silent) : SelectNext(TabChange::Silent);
-    } else {
-        m_itCur = index;
-    }
+    m_itCur = index;
+    m_bRevealCurrent = true;
     if (change == TabChange::Silent) return;
 
     // The new tab shows before its page is built, which may take a while.
@@ -117,32 +101,13 @@ void ZQCLableCtrl::SetCurSel(int index, TabChange change)
     ZQCWindowMgr::RedrawNow();
 }
 
-/// Scrolls with the current tab when it is the first one in sight.
-void ZQCLableCtrl::StepLeft()
-{
-    if (m_itCur == 0) return;
-    if (m_itCur == m_itFirstVisible) --m_itFirstVisible;
-    --m_itCur;
-}
-
-/// Scrolls with the current tab when it was the last one painted. The last paint's range stays as it
-/// is, so several steps scroll by one tab at most.
-void ZQCLableCtrl::StepRightByLastPaint()
-{
-    if (m_itCur == GetTabCount() - 1) return;
-    if (m_itCur == m_itLastVisible) ScrollRight();
-    ++m_itCur;
-}
-
-void ZQCLableCtrl::ScrollRight()
-{
-    m_itFirstVisible = std::min(m_itFirstVisible + 1, GetTabCount() - 1);
-}
-
 bool ZQCLableCtrl::SelectPrev(TabChange change)
 {
     if (!Has(m_itCur)) return false;
-    if (m_nStyle != TabStyle::Window) StepLeft();
+    if (m_nStyle != TabStyle::Window && m_itCur > 0) {
+        --m_itCur;
+        m_bRevealCurrent = true;
+    }
     Announce(change);
     return true;
 }
@@ -150,26 +115,12 @@ bool ZQCLableCtrl::SelectPrev(TabChange change)
 bool ZQCLableCtrl::SelectNext(TabChange change)
 {
     if (!Has(m_itCur)) return false;
-    if (m_nStyle != TabStyle::Window) StepRight();
+    if (m_nStyle != TabStyle::Window && m_itCur < GetTabCount() - 1) {
+        ++m_itCur;
+        m_bRevealCurrent = true;
+    }
     Announce(change);
     return true;
-}
-
-/// Judged by the tabs' places at the last paint, against the end of the row that it drew: a tab that
-/// reaches under an arrow was not drawn. A current tab that was not drawn stays current while the strip
-/// scrolls towards it, unless it is the first tab in sight already.
-void ZQCLableCtrl::StepRight()
-{
-    if (m_itCur == GetTabCount() - 1) return;
-    const RECT strip = GetAbsRect();
-    const int limit = m_bArrowsShown ? LeftArrowCell(strip).left : strip.right;
-    if (m_vecTabs[m_itCur].rcTab.right > limit && m_itFirstVisible < m_itCur) {
-        ScrollRight();
-        return;
-    }
-    ++m_itCur;
-    // Scrolling on past the current tab would hide it.
-    if (m_vecTabs[m_itCur].rcTab.right > limit && m_itFirstVisible < m_itCur) ScrollRight();
 }
 
 void ZQCLableCtrl::Announce(TabChange change)
@@ -177,28 +128,6 @@ void ZQCLableCtrl::Announce(TabChange change)
     if (change == TabChange::Silent) return;
     NotifySelChange();
     ZQCWindowMgr::Redraw();
-}
-
-bool ZQCLableCtrl::IsTabVisible(int index)
-{
-    if (m_vecTabs.empty() || m_itFirstVisible == kNone || m_nStyle == TabStyle::Window) return false;
-
-    // Measured in the system font, the font of a context that nothing was chosen into.
-    DeviceContext measure;
-    const RECT strip = GetAbsRect();
-    const int bottom = strip.bottom - Scale(kProbeBottomGap);
-    const int height = ZQCWindowMgr::GetInstance().GetLineHeight() + 2 * Scale(kProbeTextPadY);
-    const int padding = Scale(kProbeTextPadX);
-    const int limit = LeftArrowCell(strip).left;
-    int x = Scale(kProbeLeft);
-    for (int tab = m_itFirstVisible; tab < GetTabCount(); ++tab) {
-        const int width = GetTextExtentPoint(&measure, m_vecTabs[tab].strTitle).cx;
-        RECT& rect = m_vecTabs[tab].rcTab;
-        rect = {x, bottom - height, x + width + 2 * padding, bottom};
-        if (rect.right > limit) return index >= 0 && index < tab;
-        x = rect.right + padding;
-    }
-    return false;
 }
 
 void ZQCLableCtrl::NotifySelChange()
@@ -224,26 +153,33 @@ void ZQCLableCtrl::OnLButtonDown(int x, int y)
     const int pressed = TabAt(point);
     if (pressed == kNone || pressed == m_itCur) return;
     m_itCur = pressed;
+    m_bRevealCurrent = true;
     NotifySelChange();
     ZQCWindowMgr::Redraw();
 }
 
-/// Several taps may come before the next paint, which alone tells whether there is more to the right.
+/// A tap on an arrow never picks a tab, also where an arrow that cannot scroll covers one. Several taps
+/// may come before the next paint, which alone tells whether there is more to the right.
 bool ZQCLableCtrl::PressArrow(const RECT& strip, POINT point)
 {
     if (!HasArrows()) return false;
-    if (CanScrollLeft() && LeftArrowCell(strip).Contains(point.x, point.y))
+    const bool left = LeftArrowCell(strip).Contains(point.x, point.y);
+    if (!left && !RightArrowCell(strip).Contains(point.x, point.y)) return false;
+
+    if (left && CanScrollLeft())
         --m_itFirstVisible;
-    else if (CanScrollRight() && RightArrowCell(strip).Contains(point.x, point.y))
+    else if (!left && CanScrollRight())
         m_itFirstVisible = std::min(m_itFirstVisible + 1, GetTabCount() - 1);
     else
-        return false;
+        return true;
+    m_bRevealCurrent = false;
     return true;
 }
 
+/// Only the tabs that the last paint drew.
 int ZQCLableCtrl::TabAt(POINT point) const
 {
-    for (int index = m_itFirstVisible; index < GetTabCount(); ++index) {
+    for (int index = m_itFirstVisible; index <= m_itLastVisible && index < GetTabCount(); ++index) {
         if (m_vecTabs[index].rcTab.Contains(point.x, point.y)) return index;
     }
     return kNone;
@@ -266,12 +202,8 @@ bool ZQCLableCtrl::OnKeyDown(int key)
     m_nPrevSel = m_itCur;
     switch (key) {
     case VK_RETURN: return true;
-    case VK_LEFT:
-        if (m_itCur == m_itFirstVisible && CanScrollLeft()) --m_itFirstVisible;
-        return SelectPrev(TabChange::Notify);
-    case VK_RIGHT:
-        if (m_itCur == m_itLastVisible && CanScrollRight()) ScrollRight();
-        return SelectNext(TabChange::Notify);
+    case VK_LEFT: return SelectPrev(TabChange::Notify);
+    case VK_RIGHT: return SelectNext(TabChange::Notify);
     default: return false;
     }
 }

@@ -42,20 +42,16 @@ public:
     void SetTabLoading(int index, bool loading);
     int GetTabCount() const { return Count(m_vecTabs); }
 
+    // A tab made current, by these or by the pen or keys, is in sight from the next paint on: the strip
+    // scrolls as far as it must, and no further.
+
     /// -1 without tabs.
     int GetCurSel() const { return m_itCur; }
-    /// Once the strip has been painted this goes one tab at a time, and scrolls by one tab at most
-    /// until the next paint. Before that it steps only to a tab that IsTabVisible.
     void SetCurSel(int index, TabChange change = TabChange::Notify);
     /// One step; it notifies also when there is no further tab. False without tabs.
     bool SelectPrev(TabChange change);
-    /// One step, judged by the last paint: the strip scrolls by one tab when the next tab reaches
-    /// under the right arrow, and only scrolls when the current tab does.
     bool SelectNext(TabChange change);
     void NotifySelChange();
-    /// Whether a tab lies before the first one that would not fit, were the strip laid out in the
-    /// system font from its first visible tab. It places the tabs there.
-    bool IsTabVisible(int index);
 
     void SetSkinNames(std::u16string_view background, std::u16string_view tab);
 
@@ -76,10 +72,6 @@ private:
     bool CanScrollLeft() const { return m_itFirstVisible > 0; }
     bool CanScrollRight() const { return m_itLastVisible != GetTabCount() - 1; }
     bool HasArrows() const { return m_nStyle != TabStyle::Window && (m_bAlwaysArrows || m_bArrowsShown); }
-    void StepLeft();
-    void StepRight();
-    void StepRightByLastPaint();
-    void ScrollRight();
     void Announce(TabChange change);
     bool PressArrow(const RECT& strip, POINT point);
     int TabAt(POINT point) const;
@@ -90,6 +82,7 @@ private:
     void Resize();
     const Font* TitleFont() const;
     void PlaceTabs(const RECT& row, int padding, int gap);
+    void PlaceTabsFromFirstVisible(const RECT& row, int padding, int gap);
     void LayOutSkinned(const RECT& strip);
     void PaintSkinned(HDC hdc, const RECT& strip);
     using TabPainter = void (ZQCLableCtrl::*)(HDC hdc, int index, UINT alignment) const;
@@ -105,8 +98,9 @@ private:
     int m_itCur = kNone;
     int m_nPrevSel = kNone;
     int m_itFirstVisible = kNone;
-    int m_itLastVisible = kNone; ///< As last painted.
-    bool m_bArrowsShown = false; ///< As last painted.
+    int m_itLastVisible = kNone;   ///< As last painted.
+    bool m_bArrowsShown = false;   ///< As last painted.
+    bool m_bRevealCurrent = false; ///< The next paint scrolls the current tab into sight.
     std::u16string m_strSkinBg = u"system_tabbar_bg";
     std::u16string m_strSkinTab = u"tabbar";
 };

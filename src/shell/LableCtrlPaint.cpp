@@ -8,6 +8,8 @@
 #include "ui/TextState.h"
 #include "ui/skin/Skin.h"
 
+#include <utility>
+
 namespace {
 
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
@@ -144,7 +146,10 @@ void ZQCLableCtrl::Resize()
     const int naturalHeight = m_nStyle == TabStyle::Plain
                                   ? Scale(kPlainStripLeading) + TitleFont()->GetMetrics().LineHeight()
                                   : Scale(kFixedStripHeight);
+    const int width = m_rcItem.Width();
     m_rcItem.right = m_rcItem.left + (m_nMaxWidth != kAutomatic ? m_nMaxWidth : GetMaxWidth(false));
+    // A turned screen keeps the current tab in sight.
+    if (m_rcItem.Width() != width) m_bRevealCurrent = true;
     m_rcItem.bottom = m_rcItem.top + (m_nFixedHeight != kAutomatic ? m_nFixedHeight : naturalHeight);
 }
 
@@ -169,8 +174,21 @@ void ZQCLableCtrl::Paint(HDC hdc)
     }
 }
 
-/// Lays the tabs out from the first visible one, which is shown even when it does not fit.
+/// After a change of the current tab the row first scrolls as little as it must to show that tab.
 void ZQCLableCtrl::PlaceTabs(const RECT& row, int padding, int gap)
+{
+    const bool reveal = std::exchange(m_bRevealCurrent, false) && Has(m_itCur);
+    if (reveal) m_itFirstVisible = std::min(m_itFirstVisible, m_itCur);
+    PlaceTabsFromFirstVisible(row, padding, gap);
+    // The first visible tab is always shown, so this stops at the current tab at the latest.
+    while (reveal && m_itLastVisible < m_itCur) {
+        ++m_itFirstVisible;
+        PlaceTabsFromFirstVisible(row, padding, gap);
+    }
+}
+
+/// Lays the tabs out from the first visible one, which is shown even when it does not fit.
+void ZQCLableCtrl::PlaceTabsFromFirstVisible(const RECT& row, int padding, int gap)
 {
     m_itLastVisible = m_itFirstVisible;
     int x = row.left;

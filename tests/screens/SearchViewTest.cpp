@@ -2,6 +2,7 @@
 
 #include "controls/fields/InputEdit.h"
 #include "foundation/GlobalStrings.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"
 #include "screens/ScreenTest.h"
@@ -88,6 +89,38 @@ TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)
     Run();
     EXPECT_THAT(Content(), testing::UnorderedElementsAre(u"<空>", u"www.a.com", u"首页", u"www.a.com.cn",
                                                          u"搜索", u"other"));
+}
+
+// On a touch screen whatever is typed goes into the field, the first character too; a keypad phone keeps
+// its number keys for shortcuts until the field is opened.
+TEST_P(SearchViewTest, TheFirstTypedCharacterOpensTheField)
+{
+    const bool touch = GetParam() != DeviceKind::Phone;
+    struct Case {
+        int key; ///< Pressed before the text is typed, or 0.
+        std::u16string_view typed;
+        std::u16string_view touchField;
+        std::u16string_view phoneField;
+    };
+    const Case cases[] = {
+        {0, u"127.0.0.1:10000/x.html", u"127.0.0.1:10000/x.html", u":10000/x.html"},
+        {0, u"*#06# 塔诺", u"*#06# 塔诺", u"塔诺"},
+        {'1', u"27.0.0.1/y", u"127.0.0.1/y", u"y"},
+        {'5', u"a", u"5a", u"a"},
+        {VK_F8, u"06#", u"*06#", u""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(WideToUtf8(test.typed));
+        Open<ZQCSearchView>(0, page);
+        if (test.key) display.Key(test.key);
+        display.Type(test.typed);
+        Run();
+        const std::u16string_view expected = touch ? test.touchField : test.phoneField;
+        EXPECT_EQ(GetInputEditText().value_or(u""), expected);
+        Manager().RemoveView(Manager().GetCurrentView());
+        Run();
+        ASSERT_TRUE(IsClosed());
+    }
 }
 
 TEST_P(SearchViewTest, TheKeysGoBetweenTheFieldAndTheChoices)

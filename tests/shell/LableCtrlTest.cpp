@@ -37,65 +37,64 @@ protected:
 
 } // namespace
 
-TEST_P(TabStrip, TheCurrentTabIsAlwaysInSight)
+// Tabs of unlike widths, stepped through by keys and by choosing the next one, as the start page's soft key
+// does, and jumped to.
+TEST_P(TabStrip, TheCurrentTabIsInSightAfterEveryKindOfStep)
 {
-    for (int index = 1; index < kTabs; ++index) {
-        display.Key(VK_RIGHT).Run();
-        EXPECT_EQ(strip->GetCurSel(), index);
-        EXPECT_TRUE(display.Shows(Title(index))) << index;
+    std::vector<std::u16string> titles;
+    for (int index = 0; index < kTabs; ++index)
+        titles.push_back(index == 5 ? u"Latin channel name" : index == 6 ? u"中" : Title(index));
+    for (int index = 0; index < kTabs; ++index)
+        strip->SetTabTitle(index, titles[index]);
+    display.Run();
+    const auto expectCurrentInSight = [&](int index) {
+        display.Run();
+        ASSERT_EQ(strip->GetCurSel(), index);
+        EXPECT_TRUE(display.Shows(titles[index])) << index;
+    };
+
+    for (const bool alwaysArrows : {true, false}) {
+        SCOPED_TRACE(alwaysArrows);
+        strip->m_bAlwaysArrows = alwaysArrows;
+        for (int step = 1; step <= kTabs; ++step) {
+            strip->SetCurSel((strip->GetCurSel() + 1) % kTabs);
+            expectCurrentInSight(step % kTabs);
+        }
+        for (int index = 1; index < kTabs; ++index) {
+            display.Key(VK_RIGHT);
+            expectCurrentInSight(index);
+        }
+        for (int index = kTabs - 2; index >= 0; --index) {
+            display.Key(VK_LEFT);
+            expectCurrentInSight(index);
+        }
+        for (const int index : {kTabs - 1, 0, 6, 5, 0}) {
+            strip->SetCurSel(index);
+            expectCurrentInSight(index);
+        }
     }
-    strip->SetCurSel(0);
+
+    // Also before the strip was first painted, and once tabs are gone.
+    ZQCLableCtrl& fresh = *page->AddChild(std::make_unique<ZQCLableCtrl>(GetParam()));
+    fresh.Move(0, 100, 240, 30);
+    for (const std::u16string& title : titles)
+        fresh.AddTab(title + u"新");
+    fresh.SetCurSel(kTabs - 1, TabChange::Silent);
+    ZQCWindowMgr::Redraw();
     display.Run();
-    EXPECT_TRUE(display.Shows(Title(0)));
-}
-
-TEST_P(TabStrip, AJumpScrollsByOneTabAndACutCurrentTabOnlyScrolls)
-{
-    display.Run();
-    strip->SetCurSel(6);
-    display.Run();
-    EXPECT_EQ(strip->GetCurSel(), 6);
-    EXPECT_FALSE(display.Shows(Title(0)));
-    EXPECT_TRUE(display.Shows(Title(1)));
-    EXPECT_FALSE(display.Shows(Title(6)));
-
-    changes.clear();
-    int presses = 0;
-    while (!display.Shows(Title(6)) && presses < kTabs) {
-        display.Key(VK_RIGHT).Run();
-        ++presses;
-        EXPECT_EQ(strip->GetCurSel(), 6);
-    }
-    EXPECT_TRUE(display.Shows(Title(6)));
-    EXPECT_THAT(changes, testing::Each(Pair(6, 6)));
-    EXPECT_EQ(Count(changes), presses);
-
-    display.Key(VK_RIGHT).Run();
-    EXPECT_EQ(strip->GetCurSel(), 7);
-}
-
-TEST_P(TabStrip, ATabIsVisibleBeforeTheFirstThatWouldNotFit)
-{
-    strip->Move(0, 0, 240, 30);
-    EXPECT_TRUE(strip->IsTabVisible(0));
-    EXPECT_FALSE(strip->IsTabVisible(kTabs - 1));
-    EXPECT_FALSE(strip->IsTabVisible(-1));
-
-    // Before the first paint a tab out of sight becomes current without a scroll.
-    strip->SetCurSel(kTabs - 1, TabChange::Silent);
-    display.Run();
-    EXPECT_EQ(strip->GetCurSel(), kTabs - 1);
-    EXPECT_TRUE(display.Shows(Title(0)));
-
-    ZQCLableCtrl empty(GetParam());
-    EXPECT_FALSE(empty.IsTabVisible(0));
-    ZQCLableCtrl windows(TabStyle::Window);
-    windows.AddTab(Title(0));
-    EXPECT_FALSE(windows.IsTabVisible(0));
+    EXPECT_TRUE(display.Shows(titles[kTabs - 1] + u"新"));
+    strip->RemoveTab(kTabs - 1);
+    ZQCWindowMgr::Redraw();
+    expectCurrentInSight(kTabs - 2);
 }
 
 TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
 {
+    // A tap on an arrow that cannot scroll picks no tab, though one lies beneath it.
+    display.Tap({205, 10}).Tap({215, 12}).Run();
+    EXPECT_EQ(strip->GetCurSel(), 0);
+    EXPECT_TRUE(changes.empty());
+
     display.Click(Title(0)).Click(Title(1)).Tap({235, 10}).Run();
     EXPECT_FALSE(display.Shows(Title(0)));
     display.Tap({205, 10}).Run();

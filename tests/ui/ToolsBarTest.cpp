@@ -1,5 +1,6 @@
 #include "ui/softkeys/ToolsBar.h"
 
+#include "platform/kernel/CodePage.h"
 #include "platform/window/Window.h"
 #include "shell/menu/ButtonBar.h"
 #include "shell/menu/MenuBar.h"
@@ -99,30 +100,31 @@ TEST_F(KeypadToolsBarTest, TheStatusItemShowsBesideACaption)
     EXPECT_TRUE(display.Shows(u"返回"));
 }
 
+// A keypad phone always shows its status text; a tip takes the room beside it, shortened when it does not
+// fit.
 TEST_F(KeypadToolsBarTest, TheStatusTextSitsAtTheLeftAndATipTakesTheRoomBesideIt)
 {
     ZQCToolsBar& bar = page->CreateToolsBar();
     bar.SetLeftButton(u"菜单", 1);
     bar.SetRightButton(u"退出", 2);
-    bar.SetStatusText(u"0 K/秒");
     bar.ShowTip(u"按(3)键切换窗口", Milliseconds{60'000});
-    ZQCWindowMgr::Redraw();
-    display.Run();
-    const std::optional<ScreenText> status = display.FindText(u"0 K/秒");
-    const std::optional<ScreenText> tip = display.FindText(u"按(3)键切换窗口");
-    ASSERT_TRUE(status && tip);
-    EXPECT_LT(status->rect.left, ZQCToolsBar::GetKeyWidth() + 4);
-    EXPECT_LE(status->rect.right, tip->rect.left);
-    EXPECT_LE(tip->rect.right, 240 - ZQCToolsBar::GetKeyWidth());
-
-    // A status text that leaves the tip no room gives way while the tip shows.
-    bar.SetStatusText(u"一二三四五六七");
-    ZQCWindowMgr::Redraw();
-    display.Run();
-    EXPECT_TRUE(display.Shows(u"按(3)键切换窗口"));
-    EXPECT_FALSE(display.Shows(u"一二三四五六七"));
+    const int right = 240 - ZQCToolsBar::GetKeyWidth();
+    for (const std::u16string_view status : {u"0 K/秒", u"585 K/秒", u"一二三四五六七"}) {
+        SCOPED_TRACE(WideToUtf8(status));
+        bar.SetStatusText(status);
+        ZQCWindowMgr::Redraw();
+        display.Run();
+        const std::optional<ScreenText> shown = display.FindText(status);
+        const std::optional<ScreenText> tip = display.FindText(u"按(");
+        ASSERT_TRUE(shown && tip);
+        EXPECT_LT(shown->rect.left, ZQCToolsBar::GetKeyWidth() + 4);
+        EXPECT_LE(shown->rect.right, tip->rect.left);
+        EXPECT_LE(tip->rect.right, right);
+        EXPECT_EQ(tip->text == u"按(3)键切换窗口", status == u"0 K/秒") << WideToUtf8(tip->text);
+    }
     bar.ShowTip(u"", Milliseconds{1});
     EXPECT_TRUE(display.RunUntil([&] { return !ZQCWindowMgr::IsObjectAlive(&bar); }));
+    EXPECT_FALSE(display.Shows(u"按("));
     EXPECT_TRUE(display.Shows(u"一二三四五六七"));
 }
 

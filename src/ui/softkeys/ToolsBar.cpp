@@ -7,6 +7,7 @@
 #include "shell/WindowMgr.h"
 #include "shell/menu/MenuBar.h"
 #include "ui/Bevel.h"
+#include "ui/Drawing.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
 #include "ui/TextState.h"
@@ -201,25 +202,21 @@ void ZQCToolsBar::Paint(HDC hdc)
     PaintKeys(hdc);
     if (m_strTip.empty()) return;
     const ScopedTextState colors(hdc, background.state);
-    DrawText(hdc, m_strTip, tip, DT_CENTER | DT_VCENTER);
+    const ClipScope clip(hdc, tip);
+    DrawTextEllipsis(hdc, m_strTip, tip, DT_CENTER | DT_VCENTER);
 }
 
 RECT ZQCToolsBar::PaintStatusItem(HDC hdc, ZQCObject& item, const RECT& middle,
                                   const ZQCDrawnWidget& background)
 {
-    // The label sizes itself to its text from the area's top-left corner; a tip takes the room to its
-    // right, and where the tip does not fit there the item gives way until the tip runs out.
+    // The label sizes itself to its text from the area's top-left corner, and a tip takes the room to its
+    // right: the item stays in sight while a tip shows.
     item.SetRect(middle);
     item.ReCalc(hdc, true);
-    RECT free = middle;
-    free.left = std::min(item.GetItemRect().right, middle.right);
-    if (!m_strTip.empty()) {
-        const FontScope font(hdc, ZQCFontMgr::GetInstance().GetFont(m_nFontCode));
-        if (GetTextExtentPoint(hdc, m_strTip).cx > free.Width()) return middle;
-    }
-
     const ScopedTextState colors(hdc, background.state, kWhite);
     item.Paint(hdc);
+    RECT free = middle;
+    free.left = std::min(item.GetItemRect().right, middle.right);
     return free;
 }
 

@@ -61,7 +61,7 @@ public:
     void SetProgressRange(int low, int high, bool stepping);
     void AdvanceProgress();
 
-    /// Writes a text across the middle of the bar for a while.
+    /// Writes a text beside the status item for a while, shortened to the room there.
     void ShowTip(std::u16string_view text, Milliseconds duration);
 
     void OnRemoved() override;
