@@ -38,9 +38,9 @@ std::u16string Rebased(const std::u16string& url, const std::u16string& server,
 } // namespace
 
 // The views and workers go first, for they use all the rest.
-void ExitInstance()
+void ExitInstance(PageMemory pages)
 {
-    ZQCWindowMgr::DestroyInstance();
+    ZQCWindowMgr::DestroyInstance(pages);
     g_HomeTabList.Cleanup();
     ZQCDownloadMgr::DestroyInstance();
 
@@ -74,7 +74,7 @@ void ApplyServerOverrides()
     g_strParseUrl.Set(Rebased(g_strParseUrl.Get(), ReadIniValue(u"OP_NET", u"TEMPSVR_IP")));
 }
 
-int WinMain()
+int WinMain(PageMemory pagesAtExit)
 {
     InitDeviceInfo();
     g_HomeTabList.Init();
@@ -86,6 +86,6 @@ int WinMain()
             ZQCWindowMgr::FreeDiscarded();
         }
     }
-    ExitInstance();
+    ExitInstance(pagesAtExit);
     return 0;
 }
