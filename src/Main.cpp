@@ -4,8 +4,8 @@
 
 namespace {
 
-// A sanitizer checks for leaks as the process ends, so there every page is freed. Elsewhere the pages are left
-// to the system, which takes their memory back far sooner.
+// A sanitizer checks for leaks as the process ends, so there every page is freed. Elsewhere the pages are
+// left to the system, which takes their memory back far sooner.
 #ifdef TARNO_SANITIZED
 constexpr PageMemory kPagesAtExit = PageMemory::Free;
 #else
