@@ -19,6 +19,7 @@ HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
 BACK_BUTTON = (98, HEIGHT - 12)
 SHORT, LONG, LONGER, LONGEST = 50, 2_000, 10_000, 100_000  # Paragraphs.
 LEAVING = 5_000, 50_000
+WINDOWS = 6  # As many as the browser opens.
 CLOCK_TICKS_A_SECOND = 2
 
 
@@ -154,6 +155,24 @@ class Bench:
             enter(lambda: self.desk.key("Return"))
             return [home, back, milliseconds(time.perf_counter(), browser.close())]
 
+    def exit_from_windows(self, length):
+        """The end of the program with a page in every window, each laid out on its thread while the others are
+        opened, until the program has ended."""
+        with self.at_start_page(length) as browser:
+            start_keys = self.soft_keys()
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            buttons = self.soft_keys()
+            for _ in range(WINDOWS - 1):
+                self.desk.key("1")  # A new window, on the start page.
+                self.desk.wait_for(TO_NEXT_PAGE)
+                wait_until(lambda: self.soft_keys() == start_keys)
+                self.tap(TO_NEXT_PAGE)
+                self.desk.wait_for(ON_NEXT_PAGE)
+                wait_until(lambda: self.soft_keys() == buttons)
+            return [milliseconds(time.perf_counter(), browser.close())]
+
     def interruptions(self):
         """Stop, closing a window and exit, each until the server has been hung up on and the result shows."""
         def until_hung_up(asked, shown):
@@ -235,6 +254,9 @@ def report_leaving(bench):
         for what, taken in (("to the start page", home), ("back", back), ("exit", end)):
             row(f"leave a page of {length:,} paragraphs while it is laid out, {what}", f"{taken:.1f} ms", "50 ms",
                 taken <= 50)
+    end, = bench.repeat(bench.exit_from_windows, LEAVING[-1])
+    row(f"exit with {WINDOWS} windows, each laying out a page of {LEAVING[-1]:,} paragraphs", f"{end:.1f} ms", "50 ms",
+        end <= 50)
 
 
 def report_interruptions(bench):

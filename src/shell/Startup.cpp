@@ -49,9 +49,9 @@ void SaveStoresBeforeExit()
 }
 
 // The views and workers go first, for they use all the rest.
-void ExitInstance()
+void ExitInstance(PageMemory pages)
 {
-    ZQCWindowMgr::DestroyInstance();
+    ZQCWindowMgr::DestroyInstance(pages);
     g_HomeTabList.Cleanup();
     ZQCDownloadMgr::DestroyInstance();
 
@@ -85,7 +85,7 @@ void ApplyServerOverrides()
     g_strParseUrl.Set(Rebased(g_strParseUrl.Get(), ReadIniValue(u"OP_NET", u"TEMPSVR_IP")));
 }
 
-int WinMain()
+int WinMain(PageMemory pagesAtExit)
 {
     InitDeviceInfo();
     g_HomeTabList.Init();
@@ -97,6 +97,6 @@ int WinMain()
             ZQCWindowMgr::FreeDiscarded();
         }
     }
-    ExitInstance();
+    ExitInstance(pagesAtExit);
     return 0;
 }

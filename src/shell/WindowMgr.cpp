@@ -40,6 +40,16 @@ TimerOwners g_timers;
 std::vector<std::unique_ptr<ZQCObject>> g_discarded;
 std::unique_ptr<ZQCWindowMgr> g_windowMgr;
 
+/// A long page is objects by the hundred thousand, and freeing them one by one, long after they were made,
+/// takes longer than all the rest of the exit. Once removed, a page runs nothing and nothing points into it.
+void LeaveDiscardedPages()
+{
+    for (std::unique_ptr<ZQCObject>& object : g_discarded) {
+        if (AsContainer(object.get())) (void)object.release();
+    }
+    std::erase(g_discarded, nullptr);
+}
+
 std::shared_ptr<ZQCAsyncCall> MakeCall(const ZQCObject* target, std::function<LRESULT()> deliver)
 {
     return std::make_shared<ZQCAsyncCall>(ZQCAsyncCall{LiveRegistry::Get().Find(target), std::move(deliver)});
@@ -100,13 +110,14 @@ ZQCWindowMgr& ZQCWindowMgr::GetInstance()
     return *g_windowMgr;
 }
 
-void ZQCWindowMgr::DestroyInstance()
+void ZQCWindowMgr::DestroyInstance(PageMemory pages)
 {
     const LayoutLock lock;
 
     // The views may still ask the manager things as they go.
     while (g_windowMgr && !g_windowMgr->m_vecWindows.empty())
         g_windowMgr->DestroyWindowAt(g_windowMgr->GetWindowCount() - 1);
+    if (pages == PageMemory::LeaveToSystem) LeaveDiscardedPages();
     FreeDiscarded();
 
     g_windowMgr.reset();

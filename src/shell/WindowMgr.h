@@ -13,6 +13,12 @@ class ZQCMenuBar;
 class ZQCObject;
 class ZQCPage;
 
+/// What closing the last windows at exit does with the pages that were laid out.
+enum class PageMemory {
+    Free,         ///< Frees them like everything else, so that a leak checker sees a clean end.
+    LeaveToSystem ///< Leaves them, stopped and out of the registry, for the end of the process to take back.
+};
+
 /// Turns the one main window into a host for many objects. It knows which of them are alive, carries
 /// their deferred calls and timers, keeps the browser windows with their stacks of views, routes input
 /// to the view in front and paints that view.
@@ -27,7 +33,8 @@ public:
     static void SetMainWindow(HWND window);
     static HWND GetMainWindow();
     static ZQCWindowMgr& GetInstance();
-    static void DestroyInstance();
+    /// Closes every window first: the views stop their workers and their pages' layouts.
+    static void DestroyInstance(PageMemory pages = PageMemory::Free);
 
     ZQCWindowMgr();
     ~ZQCWindowMgr();

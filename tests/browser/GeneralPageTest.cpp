@@ -144,6 +144,27 @@ TEST_F(GeneralPageTest, APageThatIsLeftInMidLayoutGoesOnWhenItIsShownAgain)
         EXPECT_EQ(article.GetChild(line)->GetItemRect(), reference.GetChild(line)->GetItemRect()) << line;
 }
 
+TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutAndLeftTheRegistry)
+{
+    WatchedFrame& article = AddFrame<WatchedFrame>();
+    for (int line = 0; line < 2000; ++line)
+        AddText(article, Format(u"第%d行，一段足够长的文字，好让它折成两行或更多行", line));
+    {
+        // Its thread cannot take a pass while the lock is held, so only the exit can end its layout.
+        const LayoutLock lock;
+        MemoryDC screen(GetPageSize());
+        article.Paint(&screen);
+        ASSERT_TRUE(ZQCWindowMgr::IsObjectAlive(&article));
+
+        ZQCWindowMgr::DestroyInstance(PageMemory::LeaveToSystem);
+        EXPECT_TRUE(article.HasLayoutEnded());
+    }
+    EXPECT_FALSE(ZQCWindowMgr::IsObjectAlive(&article));
+    EXPECT_EQ(article.GetChildCount(), 2000) << "left whole";
+    // As the system would take it back.
+    delete &article;
+}
+
 TEST_F(GeneralPageTest, AnOpenListGetsThePenBeforeTheFrameBelowIt)
 {
     ZQCComboBox& box = *AddFrame().Append(std::make_unique<ZQCComboBox>());
