@@ -110,6 +110,9 @@ public:
     /// paragraph anew and moves what follows, here and in every block around. The caller redraws.
     void AdjustPos(ZQCObject* changed) override;
     void AdjustPos(ZQCObject* changed, int growth) override;
+    /// While the block is being measured again: whether something inside it changed, rather than the
+    /// block itself (opening, closing, shown or hidden).
+    bool IsChangedWithin() const { return m_pAdjustChild != nullptr; }
     int AdjustPos(HDC hdc) override;
 
     void Paint(HDC hdc) override;

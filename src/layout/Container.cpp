@@ -274,18 +274,20 @@ void ZQCContainer::AdjustPos(ZQCObject* changed)
     DebugPrint("pObj: %08X\n", ToParam(changed));
 
     const LayoutLock lock;
+    // A view within the change of its end follows it, as far as the old end. A reader who is still at the top
+    // of a page is left there by what arrives late (a picture, a text), or a page that is a little taller
+    // than the view would throw him to its end when its first picture came; a section or collapsible block
+    // that opens or closes is his own doing and is followed from the top as well. What arrives late inside
+    // an open one, such as the shown page of a tab, is no opening. Measuring it forgets which it was.
+    const ZQCBlock* block = AsPlainBlock(changed);
+    const bool isOpening =
+        block && (block->m_fHideable || block->m_fCollapsible) && !block->IsChangedWithin();
+
     const int oldHeight = GetFlowHeight();
     MeasuringDC dc(m_nFontCode);
     ReflowParagraph(&dc, changed);
     const int growth = GetFlowHeight() - oldHeight;
     if (growth == 0) return;
-
-    // A view within the change of its end follows it, as far as the old end. A reader who is still at the top
-    // of a page is left there by what arrives late (a picture, a text), or a page that is a little taller
-    // than the view would throw him to its end when its first picture came; a section or collapsible block
-    // that opens or closes is his own doing and is followed from the top as well.
-    const ZQCBlock* block = AsPlainBlock(changed);
-    const bool isOpening = block && (block->m_fHideable || block->m_fCollapsible);
     if ((m_nScrollPos != 0 || isOpening) && m_pScrollBar->IsAtEnd(std::abs(growth))) Scroll(-growth);
     UpdateScrollRange();
 }

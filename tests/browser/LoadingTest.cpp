@@ -16,6 +16,7 @@
 #include "platform/gdi/Picture.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Event.h"
+#include "platform/system/Screen.h"
 #include "shell/LableCtrl.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -80,6 +81,8 @@ void SelectTab(ZQCFrameBase& page, int tab)
 /// A view that has loaded one page.
 class LoadingTest : public UiTest {
 protected:
+    explicit LoadingTest(DeviceKind kind = DeviceKind::Touch) : UiTest(kind) {}
+
     void SetUp() override { ASSERT_TRUE(RunToRest()); }
 
     bool IsLoading() const { return !view.GetStatusBar()->IsHidden(); }
@@ -243,6 +246,52 @@ TEST_F(LoadingTest, PicturesInTabPagesOfASavedStartPageShowOnTheNextStart)
     ASSERT_TRUE(display.Then([&] { SelectTab(content, 1); }).WaitFor(u"乙3").Run());
     EXPECT_TRUE(display.RunUntil([&] { return ShowsTabPictures(display, u"乙"); }));
 }
+
+/// On a turned screen, where a tab page is taller than the view.
+class TurnedLoadingTest : public LoadingTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    TurnedLoadingTest() : LoadingTest(GetParam()) { RotateScreen(); }
+};
+
+TEST_P(TurnedLoadingTest, PicturesThatArriveLateInATabPageLeaveTheViewAtItsTop)
+{
+    ZQCPageElement root;
+    ZQCPageElement& tabs = root.AddChild(ElementId::Tab);
+    ZQCPageElement& shown = tabs.AddChild(ElementId::SubPage).NewAttr(AttrId::Label, u"甲");
+    for (const char16_t* text : {u"甲一", u"甲二", u"甲三", u"甲四", u"甲五", u"甲六", u"甲七", u"甲八"})
+        shown.AddChild(ElementId::Txt, text);
+    shown.AddChild(ElementId::Img).NewAttr(AttrId::Src, u"/picture");
+    shown.AddChild(ElementId::Txt, u"甲末");
+    tabs.AddChild(ElementId::SubPage).NewAttr(AttrId::Label, u"乙").AddChild(ElementId::Txt, u"乙页");
+    const std::string png(AsText(EncodePng(Bitmap({50, 200}))));
+    Event goOn;
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.request.starts_with("GET /picture ")) {
+            goOn.Wait();
+            peer.Send(HttpAnswer(png));
+        } else {
+            peer.Send(HttpAnswer(PackageOf({root})));
+        }
+    });
+
+    ASSERT_TRUE(Open(server.Url("/tabs.gbza")).WaitFor(u"甲一").Run());
+    ASSERT_GT(view.GetCurFrame()->GetMaxScroll(), 0);
+    const int maxScroll = view.GetCurFrame()->GetMaxScroll();
+    goOn.Set();
+    ASSERT_TRUE(display.RunUntil([&] { return view.GetCurFrame()->GetMaxScroll() > maxScroll + 100; }));
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetCurFrame()->GetScrollPos(), 0);
+    EXPECT_TRUE(display.Shows(u"乙"));
+    EXPECT_TRUE(display.Shows(u"甲一"));
+}
+
+std::string DeviceName(const testing::TestParamInfo<DeviceKind>& device)
+{
+    return device.param == DeviceKind::Phone ? "Phone" : "Touch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TurnedLoadingTest, testing::Values(DeviceKind::Phone, DeviceKind::Touch),
+                         DeviceName);
 
 TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
 {

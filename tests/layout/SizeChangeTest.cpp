@@ -128,6 +128,57 @@ TEST_F(SizeChangeTest, ASectionOpenedAtTheEndOfAViewAtItsTopTakesTheViewToTheOld
     EXPECT_EQ(frame.GetScrollPos(), oldEnd);
 }
 
+TEST_F(SizeChangeTest, ALatePictureInAnOpenSectionLeavesAReaderAtTheTopWhereHeIs)
+{
+    // A tab page under its strip, a little taller than the view: the view scrolls less than the picture
+    // grows.
+    struct Case {
+        const char* name;
+        bool collapsible;
+        bool nested;
+    };
+    const Case cases[] = {
+        {"in a section", false, false},
+        {"in a block of a section", false, true},
+        {"in an expanded block", true, false},
+        {"in a block of an expanded block", true, true},
+    };
+    for (const auto& [name, collapsible, nested] : cases) {
+        SCOPED_TRACE(name);
+        frame.ClearContent();
+        AddBox(frame, 100, 20).m_fInteractive = false;
+        ZQCBlock& opened = AddBlock(frame);
+        if (collapsible) {
+            opened.m_fCollapsible = true;
+        } else {
+            opened.m_fHideable = true;
+            opened.SetCheckState(true);
+        }
+        ZQCBlock& holder = nested ? AddBlock(opened) : opened;
+        AddBox(holder, 10, 10);
+        AddBox(holder, 10, 280);
+        Box& picture = AddBox(holder, 10, 0);
+        Show();
+        if (collapsible) {
+            opened.SetFocus();
+            frame.Scroll(-frame.GetScrollPos());
+        }
+        ASSERT_EQ(frame.GetScrollPos(), 0);
+        ASSERT_GT(frame.GetMaxScroll(), 0);
+
+        const int maxScroll = frame.GetMaxScroll();
+        picture.Resize(10, 100);
+        EXPECT_EQ(frame.GetScrollPos(), 0);
+        EXPECT_EQ(frame.GetMaxScroll(), maxScroll + 100);
+
+        // One who has gone to the end still follows it, as far as the old end.
+        frame.ScrollToBottom();
+        const int oldEnd = frame.GetScrollPos();
+        picture.Resize(10, 150);
+        EXPECT_EQ(frame.GetScrollPos(), oldEnd);
+    }
+}
+
 TEST_F(SizeChangeTest, SectionsInARowStartWhereTheFirstOneDoes)
 {
     const Box& strip = AddBox(frame, 100, 20);
