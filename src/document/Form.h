@@ -46,8 +46,8 @@ public:
     bool FillLogin(std::u16string_view userName, std::u16string_view password, Siblings siblings);
     std::optional<FormLogin> GetFieldTexts(Siblings siblings) const;
 
-    /// The request records that submit the controls by name. Nothing when a field that must not be empty
-    /// holds nothing but white space; the main window is then told with WM_EMPTY_POST.
+    /// The request records that submit the controls by name. Nothing when a multi-line field that must not be
+    /// empty holds nothing but white space; the main window is then told with WM_EMPTY_POST.
     std::optional<Bytes> BuildSubmitRequest(const RequestOrigin& origin) const;
 
     /// The fields, urlencoded, for the action as seen from `page`. Nothing without a page, and for a method

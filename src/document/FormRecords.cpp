@@ -31,11 +31,12 @@ bool IsPressedSubmit(const ZQCObject* control)
            static_cast<const ZQCCtrlButton*>(control)->m_fPressed;
 }
 
-/// A required text that would show as blank is refused as an empty one would be.
+/// A required message that would show as blank is refused as an empty one would be.
 bool IsMissingText(ZQCObject* control)
 {
     const ZQCEditField* field = AsTextField(*control);
-    if (!field || !field->m_fNoEmpty || GetFormInput(*field).name.empty()) return false;
+    if (!field || !field->Is(ObjectType::FieldEx) || !field->m_fNoEmpty || GetFormInput(*field).name.empty())
+        return false;
     return IsBlankText(GetControlValue(*control));
 }
 

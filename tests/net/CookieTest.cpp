@@ -114,6 +114,14 @@ TEST_F(CookieTest, TheCookiesOfRelatedDomainsTogetherStayWithinTheHeaderBound)
     EXPECT_EQ(Shape(header), u"www.b.c1:3000,www.b.c2:3000");
 }
 
+TEST_F(CookieTest, AFullHostStillSendsTheCookiesOfItsDomain)
+{
+    Set(u".b.c", u"login=1");
+    const CookieJarRef own = store.GetJar(u"www.b.c");
+    own->SetCookies(Numbered(1, 60, 1));
+    EXPECT_EQ(own->GetCookieHeader(), Numbered(11, 60, 1) + u";login=1");
+}
+
 TEST_F(CookieTest, AnOverfilledRecordIsCutBackWhenItsHostIsNextUsed)
 {
     ZQCCookieFile().SaveRecord(u"shop.example", Numbered(100, 819, 1));

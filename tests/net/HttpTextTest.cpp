@@ -69,11 +69,10 @@ TEST(HttpHeader, ARedirectsCookiesKeepToTheBoundsOfAHeader)
     std::string many;
     for (int cookie = 60; cookie < 120; ++cookie)
         many += "c" + std::to_string(cookie) + "=1;";
+    // The cookies of several hosts meet in a header, so only its bytes are bounded.
     const std::string merged = MergeCookieString("b=1", many);
-    EXPECT_EQ(std::ranges::count(merged, '='), 50);
-    EXPECT_THAT(merged,
-                testing::AllOf(testing::StartsWith("c100=1;"), testing::EndsWith(";c99=1"),
-                               testing::HasSubstr(";c70=1;"), testing::Not(testing::HasSubstr("c69"))));
+    EXPECT_EQ(std::ranges::count(merged, '='), 61);
+    EXPECT_THAT(merged, testing::AllOf(testing::StartsWith("b=1;c100=1;"), testing::EndsWith(";c99=1")));
 
     const std::string full(4094, 'x');
     EXPECT_EQ(MergeCookieString("a=1", "big=" + full), "a=1");

@@ -88,7 +88,7 @@ void ZQCCookieJar::DropOldest()
     std::vector<size_t> sizes;
     for (const CookieMap::const_iterator cookie : byAge)
         sizes.push_back(cookie->second.nBytes);
-    const size_t over = CountCookiesOverBounds(sizes);
+    const size_t over = CountCookiesOverBounds(sizes, m_pMgr ? kMaxCookiesPerJar : kAnyNumberOfCookies);
     for (size_t oldest = 0; oldest < over; ++oldest)
         m_mapCookies.erase(byAge[oldest]);
 }

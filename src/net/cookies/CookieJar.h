@@ -11,8 +11,8 @@
 class ZQCCookieMgr;
 
 /// The cookies of one host. They never expire, but a jar keeps to the bounds of CookieLimits.h, dropping
-/// the cookies set longest ago; setting a cookie again makes it new. A jar of the store may be used from
-/// any thread.
+/// the cookies set longest ago; setting a cookie again makes it new. A scratch jar, in which a header is
+/// merged, is bounded by its bytes alone. A jar of the store may be used from any thread.
 class ZQCCookieJar {
 public:
     struct Releaser {
@@ -37,8 +37,8 @@ public:
     std::u16string BuildStoredString() const;
 
     /// The Cookie value for this jar's host: its cookies with those of the domains above and below it. They
-    /// are merged in a jar of their own, so the value keeps to the same bounds; the cookies of jars in use
-    /// count as newer than those of the file.
+    /// are merged in a scratch jar, so the value keeps within the bytes of a header; the cookies of jars in
+    /// use count as newer than those of the file.
     std::u16string GetCookieHeader() const;
 
 private:

@@ -82,7 +82,7 @@ std::string MergeCookieString(std::string_view older, std::string_view newer)
         sizes.push_back(cookie->asWritten.first.size() + 1 + cookie->asWritten.second.size());
 
     std::map<std::string_view, std::string> kept;
-    for (const Latest* cookie : std::span(byAge).subspan(CountCookiesOverBounds(sizes)))
+    for (const Latest* cookie : std::span(byAge).subspan(CountCookiesOverBounds(sizes, kAnyNumberOfCookies)))
         kept.emplace(cookie->asWritten.first, cookie->asWritten.second);
     return JoinCookiePairs(kept);
 }

@@ -35,5 +35,5 @@ private:
 };
 
 /// The pairs of both texts, sorted by name and joined by ";". The newer value of a name wins; path, domain,
-/// expires and pieces without "=" are dropped, and so are the oldest pairs beyond the bounds of a jar.
+/// expires and pieces without "=" are dropped, and so are the oldest pairs beyond the bytes of a header.
 std::string MergeCookieString(std::string_view older, std::string_view newer);
