@@ -115,7 +115,8 @@ ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, boo
     ZQCCtrlTextEx* run = std::exchange(m_openRun, nullptr);
     const MarkupWords spaced = CollapseWhiteSpace(text);
     m_gap = std::max(m_gap, spaced.before);
-    if (IsFull()) return nullptr;
+    // A run that goes on is on the page already: the page takes the rest of its text, full or not.
+    if (!run && IsFull()) return nullptr;
     if (spaced.words.empty()) {
         if (continues) m_openRun = run;
         return nullptr;

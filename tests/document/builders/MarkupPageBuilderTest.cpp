@@ -71,6 +71,19 @@ TEST_F(MarkupPageBuilderTest, TextShowsAsItArrivesAndOnlyALatinWordThatAPieceCut
     }
 }
 
+TEST_F(MarkupPageBuilderTest, ATextThatArrivesInPartsGoesOnInItsRunOnAFullPage)
+{
+    // Every break makes an empty line, so that the text's run is the last control that the page takes.
+    std::string breaks;
+    for (int i = 1; i < MarkupElementBuilder::kMaxControls; ++i)
+        breaks += "<br/>";
+    Open();
+    builder->Parse(AsBytes("<wml><p>" + breaks + "one two thr"), false);
+    builder->Parse(AsBytes("ee four</p></wml>"), true);
+    const ZQCCtrlTextEx& last = Child<ZQCCtrlTextEx>(frame->GetChildCount() - 1);
+    EXPECT_EQ(last.GetText(), u"one two three four");
+}
+
 TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetweenThemOnALine)
 {
     const std::pair<std::string_view, std::u16string_view> cases[] = {
