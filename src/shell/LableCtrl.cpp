@@ -104,8 +104,9 @@ void ZQCLableCtrl::SetCurSel(int index, TabChange change)
 bool ZQCLableCtrl::SelectPrev(TabChange change)
 {
     if (!Has(m_itCur)) return false;
-    if (m_nStyle != TabStyle::Window && m_itCur > 0) {
-        --m_itCur;
+    if (m_nStyle != TabStyle::Window) {
+        m_itCur = std::max(m_itCur - 1, 0);
+        // Also where it stays: the arrows may have scrolled it away.
         m_bRevealCurrent = true;
     }
     Announce(change);
@@ -115,8 +116,8 @@ bool ZQCLableCtrl::SelectPrev(TabChange change)
 bool ZQCLableCtrl::SelectNext(TabChange change)
 {
     if (!Has(m_itCur)) return false;
-    if (m_nStyle != TabStyle::Window && m_itCur < GetTabCount() - 1) {
-        ++m_itCur;
+    if (m_nStyle != TabStyle::Window) {
+        m_itCur = std::min(m_itCur + 1, GetTabCount() - 1);
         m_bRevealCurrent = true;
     }
     Announce(change);

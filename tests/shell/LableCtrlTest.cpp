@@ -104,6 +104,29 @@ TEST_P(TabStrip, ATapReportsOnlyAChangeAndAnArrowOnlyScrolls)
     EXPECT_THAT(changes, ElementsAre(Pair(0, 1)));
 }
 
+// The arrows may scroll the current tab away; a step that cannot go further, at either end, still brings
+// it back into sight.
+TEST_P(TabStrip, AStepAtAnEndShowsTheTabThatTheArrowsScrolledAway)
+{
+    struct End {
+        int tab;
+        int key;
+        POINT arrow; ///< The one that scrolls away from the tab.
+    };
+    for (const End end : {End{0, VK_LEFT, {235, 10}}, End{kTabs - 1, VK_RIGHT, {205, 10}}}) {
+        SCOPED_TRACE(end.tab);
+        strip->SetCurSel(end.tab);
+        display.Run();
+        for (int tap = 0; tap < kTabs && display.Shows(Title(end.tab)); ++tap)
+            display.Tap(end.arrow).Run();
+        ASSERT_FALSE(display.Shows(Title(end.tab)));
+
+        display.Key(end.key).Run();
+        EXPECT_EQ(strip->GetCurSel(), end.tab);
+        EXPECT_TRUE(display.Shows(Title(end.tab)));
+    }
+}
+
 TEST_P(TabStrip, AnyPenDownMakesTheCurrentTabThePreviousOneOfTheNextReport)
 {
     display.Run();
