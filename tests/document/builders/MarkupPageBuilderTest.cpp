@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverItIsCut)
 {
-    const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙<br/><br/>two\r\n  words\n你\n好"
+    const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙&copy;<br/><br/>two\r\n  words\n你\n好"
                              "<a\r\nhref='x'>50%25</a></p><p>丙</p></card><card title='第二'/></wml>";
     for (const std::string prologue :
          {"", "<?xml version='1.0' encoding='GB2312'?>", "\r\n \n<?xml version='1.0'?>",
@@ -45,7 +45,7 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙©//two words你好|50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
     }
