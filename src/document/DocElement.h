@@ -19,7 +19,8 @@ ZQCDocAttrMap BuildAttrMap(XmlAttributes attributes);
 /// One element that a ZQCDocHandler has collected.
 struct ZQCDocElement {
     std::u16string m_strName;
-    /// Its own text, percent-decoded, without that of the elements inside it.
+    /// Its own text, percent-decoded. A markup handler adds that of the elements inside it that nothing is
+    /// built of, in document order.
     std::u16string m_strText;
     ZQCDocAttrMap m_attrs;
 

@@ -1,5 +1,19 @@
 #include "document/MarkupDocHandler.h"
 
+namespace {
+
+/// The elements that the builders make something of, or read, inside a collected one.
+constexpr std::u16string_view kBuiltTags[] = {u"a",      u"b",       u"br",       u"img", u"input",
+                                              u"select", u"option",  u"anchor",   u"go",  u"prev",
+                                              u"timer",  u"onevent", u"postfield"};
+
+bool IsBuilt(const ZQCDocElement& record)
+{
+    return std::ranges::any_of(kBuiltTags, [&](std::u16string_view tag) { return record.IsNamed(tag); });
+}
+
+} // namespace
+
 void ZQCMarkupDocHandler::Reset()
 {
     ZQCDocHandler::Reset();
@@ -38,9 +52,13 @@ void ZQCMarkupDocHandler::AddRecord(ZQCDocElement record)
     m_levels[GetLevel()].push_back(std::move(record));
 }
 
+/// The text of an element that nothing is built of, such as italics, is that of the element around it.
 ZQCDocElement& ZQCMarkupDocHandler::GetTextRecord()
 {
-    return m_levels[GetLevel()].back();
+    int level = GetLevel();
+    while (level > 0 && !IsBuilt(m_levels[level].back()))
+        --level;
+    return m_levels[level].back();
 }
 
 const ZQCDocElement* ZQCMarkupDocHandler::GetRecordAt(int position) const

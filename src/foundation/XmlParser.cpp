@@ -1,5 +1,7 @@
 #include "foundation/XmlParser.h"
 
+#include "foundation/XmlEntities.h"
+
 #include <utility>
 
 #include <expat.h>
@@ -48,7 +50,14 @@ XmlParser::XmlParser(Handlers handlers, XmlEncoding encoding)
         self.NoteReported();
         self.m_handlers.endElement(Wide(name));
     });
+    DeclareCharacterEntities(m_parser);
     if (!m_handlers.characterData) return;
+    // An entity that nobody declared shows as it was written.
+    XML_SetSkippedEntityHandler(m_parser, [](void* userData, const XML_Char* name, int isParameter) {
+        XmlParser& self = Self(userData);
+        self.NoteReported();
+        if (!isParameter) self.m_handlers.characterData(u"&" + std::u16string(Wide(name)) + u";");
+    });
     XML_SetCharacterDataHandler(m_parser, [](void* userData, const XML_Char* text, int length) {
         XmlParser& self = Self(userData);
         self.NoteReported();

@@ -54,11 +54,13 @@ TEST_F(DocHandlerTest, CollectsAnElementWithAllInsideIt)
 TEST_F(DocHandlerTest, WalksByLevels)
 {
     Parse("<p><select><option>1<i>deep</i></option><i>2</i><option>3</option></select></p>", 1, [&] {
-        EXPECT_EQ(handler.GetElementText(u"i"), u"deep");
+        // Nothing is built of italics: their text is that of the element around them.
+        EXPECT_EQ(handler.GetElementText(u"i"), u"");
+        EXPECT_EQ(handler.GetElementText(u"select"), u"2");
         handler.FindFirst(u"select");
         ASSERT_TRUE(handler.HasNext());
         handler.m_nBuildDepth = handler.m_nDocDepth + 1;
-        EXPECT_EQ(handler.FindNext()->m_strText, u"1");
+        EXPECT_EQ(handler.FindNext()->m_strText, u"1deep");
         EXPECT_FALSE(handler.FindNext());
 
         std::u16string children;
@@ -66,7 +68,7 @@ TEST_F(DocHandlerTest, WalksByLevels)
             children += child->m_strText;
         for (const ZQCDocElement* sibling = nullptr; (sibling = handler.FindAtDepth(sibling));)
             children += sibling->m_strText;
-        EXPECT_EQ(children, u"123123");
+        EXPECT_EQ(children, u"1deep31deep3");
     });
 }
 

@@ -120,6 +120,20 @@ TEST_P(WapTest, CompressedWmlFromTheTranscodingServiceCountsAsTheSitesOwnPage)
     EXPECT_TRUE(Eventually([&] { return !site.Requests("/poems/next").empty(); }));
 }
 
+TEST_P(WapTest, TheWordsOfEntitiesAndOfItalicsShowAndALinkInItalicsIsOneLink)
+{
+    site.Serve("/deck", WmlAnswer("<p>and&nbsp;nbsp &copy;&bogus;</p><p>Nested <b><i>both</i></b>,"
+                                  "<a href='next'>one <i>two</i> three</a></p><p>after</p>"));
+    site.Serve("/next", WmlAnswer("<p>arrived</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/deck")));
+    ASSERT_TRUE(drive->Wait("after"));
+    for (const char* text : {"and\u00A0nbsp", "\u00A9&bogus;", "both", "one two three"})
+        EXPECT_TRUE(drive->Shows(text)) << text;
+    ASSERT_TRUE(drive->Click("one two three"));
+    EXPECT_TRUE(drive->Wait("arrived"));
+}
+
 TEST_P(WapTest, TwoWindowsThatLoadAtOnceKeepTheirEncodingsApart)
 {
     const std::string plain = WmlAnswer("<p>前半</p><p>后半</p>");

@@ -84,3 +84,56 @@ TEST(XmlParserTest, WhatAPieceCompletesIsReportedAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+/// The text of a document, with the value of each attribute where its element starts.
+std::u16string TextOf(std::string_view document, bool& isSound)
+{
+    std::u16string text;
+    XmlParser parser({[&](std::u16string_view, XmlAttributes attributes) {
+                          for (const XmlAttribute& attribute : attributes)
+                              text += u"[" + std::u16string(attribute.value) + u"]";
+                      },
+                      [](std::u16string_view) {}, [&](std::u16string_view piece) { text += piece; }});
+    isSound = parser.Parse(AsBytes(document), true);
+    return text;
+}
+
+constexpr std::string_view kWmlDoctype = "<!DOCTYPE wml PUBLIC '-//WAPFORUM//DTD WML 1.1//EN' "
+                                         "'http://www.wapforum.org/DTD/wml_1.1.xml'>";
+
+TEST(XmlParserTest, EntitiesOfWmlAndTheCommonOnesOfHtmlReadAsTheirCharactersAndOthersAsWritten)
+{
+    const std::pair<std::string_view, std::u16string_view> bodies[] = {
+        {"and&nbsp;nbsp", u"and\u00A0nbsp"},
+        {"soft&shy;hyphen", u"softhyphen"},
+        {"&lt;&amp;&gt;&quot;&apos;&#x4E2D;&#25991;", u"<&>\"'中文"},
+        {"&copy;&middot;&raquo;&laquo;&hellip;&mdash;&ndash;", u"©·»«…—–"},
+        {"a &bogus; b&Nbsp;", u"a &bogus; b&Nbsp;"},
+        {"<a title='x&nbsp;y&copy;'>z</a>", u"[x\u00A0y©]z"},
+    };
+    const std::string prologues[] = {"", "<?xml version='1.0'?>" + std::string(kWmlDoctype),
+                                     "<!DOCTYPE wml [<!ENTITY own 'mine'>]>"};
+    for (const std::string& prologue : prologues) {
+        for (const auto& [body, text] : bodies) {
+            SCOPED_TRACE(prologue + std::string(body));
+            bool isSound = false;
+            EXPECT_EQ(TextOf(prologue + "<wml><p>" + std::string(body) + "</p><p>.</p></wml>", isSound),
+                      std::u16string(text) + u".");
+            EXPECT_TRUE(isSound);
+        }
+    }
+}
+
+TEST(XmlParserTest, ADocumentKeepsItsOwnEntitiesAndReadsNoFile)
+{
+    bool isSound = false;
+    EXPECT_EQ(TextOf("<!DOCTYPE wml [<!ENTITY nbsp 'own'><!ENTITY file SYSTEM '/etc/hostname'>]>"
+                     "<wml>&nbsp;&file;.</wml>",
+                     isSound),
+              u"own.");
+    EXPECT_TRUE(isSound);
+}
+
+} // namespace

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverItIsCut)
 {
-    const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙<br/><br/>two\r\n  words\n你\n好"
+    const std::string deck = "<wml><card title=' 第一 '><p>甲 &amp; 乙&copy;<br/><br/>two\r\n  words\n你\n好"
                              "<a\r\nhref='x'>50%25</a></p><p>丙</p></card><card title='第二'/></wml>";
     for (const std::string prologue :
          {"", "<?xml version='1.0' encoding='GB2312'?>", "\r\n \n<?xml version='1.0'?>",
@@ -45,7 +45,7 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            EXPECT_EQ(Outline(*frame), u"/甲 & 乙//two words你好|50%/丙");
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙©//two words你好|50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
     }
@@ -106,6 +106,50 @@ TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetwee
         Build("<p>" + std::string(content) + "</p>");
         EXPECT_EQ(Outline(*frame), outline) << content;
     }
+}
+
+/// The outline with bold runs in asterisks and links in angle brackets.
+std::u16string Marked(const ZQCFrame& frame)
+{
+    std::u16string text;
+    for (int i = 0; i < frame.GetChildCount(); ++i) {
+        const auto* run = dynamic_cast<const ZQCCtrlTextEx*>(frame.GetChild(i));
+        if (!run) continue;
+        std::u16string shown = run->GetText();
+        if (run->m_fBold) shown = u"*" + shown + u"*";
+        if (run->m_fLink) shown = u"<" + shown + u">";
+        text += (run->m_fInline ? u"|" : u"/") + std::u16string(run->m_fBlankBefore, u' ') + shown;
+    }
+    return text;
+}
+
+TEST_F(MarkupPageBuilderTest, TheWordsOfEntitiesAndOfElementsInsideOthersShowInTheirPlaces)
+{
+    const std::pair<std::string_view, std::u16string_view> cases[] = {
+        {"and&nbsp;nbsp soft&shy;ly &copy;&nbsp;2008", u"/and\u00A0nbsp softly ©\u00A02008"},
+        {"one &bogus; two</p><p>three", u"/one &bogus; two/three"},
+        {"<a href='/x'>&laquo;back</a>&middot;<b>&hellip;</b>", u"/<«back>|·|*…*"},
+        {"Nested <b><i>both</i></b>", u"/Nested| *both*"},
+        {"<a href='/x'><i>Go</i></a>", u"/<Go>"},
+        {"<a href='/x'><big>Go</big></a> on", u"/<Go>| on"},
+        {"<b><em>x</em></b>", u"/*x*"},
+        {"<a href='/x'>one <i>two</i> three</a>", u"/<one two three>"},
+        {"<a href='/x'>one<u>two</u><span> <font color='red'><small>three</small></font></span></a>",
+         u"/<onetwo three>"},
+        {"<b>中文<strong>粗体</strong>\n中文</b>", u"/*中文粗体中文*"},
+        {"<b>bold <a href='/x'>link</a></b>", u"/*bold*| <link>"},
+        {"<anchor><i>Send</i><go href='s'/></anchor>", u"/<Send>"},
+    };
+    for (const auto& [content, shown] : cases) {
+        Build("<p>" + std::string(content) + "</p>");
+        EXPECT_EQ(Marked(*frame), shown) << content;
+    }
+    Build("<p><a href='/x'>one <i>two</i> three</a></p>");
+    ASSERT_EQ(frame->GetChildCount(), 1);
+    EXPECT_EQ(ItemOf<ItemLink>(Child(0)).address, u"/x");
+
+    Build("<select><option value='1'>x <i>y</i></option></select>");
+    EXPECT_EQ(Child<ZQCComboBox>(0).GetSelectedItem()->m_strCaption, u"x y");
 }
 
 TEST_F(MarkupPageBuilderTest, CopiedTextKeepsTheBlanksBetweenRuns)
