@@ -13,6 +13,8 @@
 #include "support/TestDevice.h"
 #include "support/UnreadableFile.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 using namespace std::string_literals;
@@ -145,6 +147,74 @@ TEST_F(StoresTest, AStoreThatCouldNotBeReadIsNotWrittenOverInThatRun)
         }
         EXPECT_FALSE(store.changeAndSave());
         EXPECT_EQ(device.ReadAppFile(path), "kept");
+    }
+}
+
+TEST_F(StoresTest, AStoreThatDidNotChangeIsSavedWithoutWriting)
+{
+    // Each store is written with one record, loaded again and saved unchanged: on a full disk, then after a
+    // read that could not take the file. Neither save has lost anything, so neither may fail.
+    std::optional<ZQCSiteList> sites;
+    std::optional<ZQCBookmarkStore> bookmarks;
+    const auto loadBookmarks = [&] {
+        bookmarks.emplace();
+        bookmarks->Load();
+        bookmarks->CreateRecentFolder();
+    };
+    const struct {
+        std::string name;
+        std::function<void()> fill;
+        std::function<void()> load;
+        std::function<bool()> save;
+    } stores[] = {
+        {"BookMark.dat",
+         [&] {
+             loadBookmarks();
+             bookmarks->Append(ZQCBookmarkStore::MakeBookmark(u"a", u"http://a", nullptr));
+             bookmarks->Save();
+         },
+         loadBookmarks, [&] { return bookmarks->Save(); }},
+        {"Site.dat",
+         [&] {
+             sites.emplace();
+             sites->Submit(u"a");
+             sites->Save();
+         },
+         [&] {
+             sites.emplace();
+             sites->Load();
+         },
+         [&] { return sites->Save(); }},
+        {"fav.dat", [] { Saved().Add({.path = u"\\a"}); }, [] { Saved(); },
+         ZQCFavoriteStore::DestroyInstance},
+        {"cList.dat", [] { ZQCDownloadMgr::GetInstance().AddTask(u"http://a/", u"a", {.start = false}); },
+         [] { ZQCDownloadMgr::GetInstance().LoadList(); }, ZQCDownloadMgr::DestroyInstance},
+        {"History.dat", [] { History().Add(u"a", u"http://a"); }, [] { History(); },
+         ZQCHistory::DestroyInstance},
+        {"Clipboard.dat", [] { Clips().Add(u"a"); }, [] { Clips(); }, ZQCClipboard::DestroyInstance},
+        {"UserInfo.dat", [] { Logins().SetLogin(u"a", u"u", u"p"); }, [] { Logins(); },
+         ZQCUserInfo::DestroyInstance},
+    };
+
+    for (const auto& store : stores) {
+        SCOPED_TRACE(store.name);
+        const std::string path = "Data/" + store.name;
+        store.fill();
+        store.save();
+        const std::string written = device.ReadAppFile(path);
+        ASSERT_FALSE(written.empty());
+
+        store.load();
+        {
+            const FileSizeLimit fullDisk(0);
+            EXPECT_TRUE(store.save()) << "on a full disk";
+        }
+        {
+            const UnreadableFile unreadable(device.AppPath(path));
+            store.load();
+        }
+        EXPECT_TRUE(store.save()) << "not read";
+        EXPECT_EQ(device.ReadAppFile(path), written);
     }
 }
 

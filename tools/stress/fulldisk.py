@@ -56,6 +56,13 @@ def changes(portal, user, turned):
     ]
 
 
+def look_unchanged(phone):
+    """Leaving the bookmarks, which nothing changed since they were read, writes nothing and says nothing."""
+    phone.do("wait 今日要闻", command("Bookmarks"), "wait 最近的书签", "key soft2")
+    if any(SAVE_FAILED in text.words for text in phone.texts()):
+        raise Failure("leaving the unchanged bookmarks says that a save failed")
+
+
 def use(phone, steps, full):
     for commands, what in steps:
         phone.do(*commands)
@@ -81,6 +88,7 @@ def run(program, portal, folder, seed, count):
 
                 filler = fill(disk)
                 with Phone(program, root, device) as phone:
+                    look_unchanged(phone)
                     use(phone, changes(portal, "bert", turned), full=True)
                     phone.exit()
                 filler.unlink()

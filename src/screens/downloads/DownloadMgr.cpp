@@ -215,14 +215,20 @@ void ZQCDownloadMgr::LoadList()
         if (!record.path.empty() && Accepts(record.url, record.id))
             m_vecTasks.push_back(std::make_unique<ZQCDownloadTask>(std::move(record)));
     }
+    m_file.SetLoadedContent(BuildList());
 }
 
 bool ZQCDownloadMgr::SaveList()
 {
     LoadList();
+    return m_file.Write(BuildList());
+}
+
+Bytes ZQCDownloadMgr::BuildList() const
+{
     std::vector<ZQCDownloadRecord> records;
     std::ranges::transform(m_vecTasks, std::back_inserter(records), &ZQCDownloadTask::GetRecord);
-    return m_file.Write(BuildDownloadList(records));
+    return BuildDownloadList(records);
 }
 
 // Tasks by index

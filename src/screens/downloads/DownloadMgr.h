@@ -91,6 +91,7 @@ private:
     bool Accepts(std::u16string_view url, int id) const;
     bool IsPathTaken(std::u16string_view path) const;
     std::u16string MakeFreePath(std::u16string_view name) const;
+    Bytes BuildList() const;
 
     std::vector<std::unique_ptr<ZQCDownloadTask>> m_vecTasks;
     ZQCStoreFile m_file;

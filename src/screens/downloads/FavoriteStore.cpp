@@ -29,6 +29,7 @@ bool ZQCFavoriteStore::DestroyInstance()
 ZQCFavoriteStore::ZQCFavoriteStore() : m_file(u"fav.dat")
 {
     Load();
+    m_file.SetLoadedContent(Build());
 }
 
 int ZQCFavoriteStore::Add(ItemSavedDownload download, bool atFront)
@@ -78,7 +79,12 @@ void ZQCFavoriteStore::Load()
     }
 }
 
-bool ZQCFavoriteStore::Save() const
+bool ZQCFavoriteStore::Save()
+{
+    return m_file.Write(Build());
+}
+
+Bytes ZQCFavoriteStore::Build() const
 {
     ByteWriter writer;
     writer.U32(kVersion);
@@ -93,5 +99,5 @@ bool ZQCFavoriteStore::Save() const
         WriteSizedText(writer, download->fileName);
         WriteSizedText(writer, download->extra);
     }
-    return m_file.Write(writer.View());
+    return writer.Release();
 }

@@ -26,13 +26,14 @@ public:
     ZQCItemData* GetAt(int index) const;
 
     /// False also when the file could not be loaded: what it holds is kept.
-    bool Save() const;
+    bool Save();
 
     /// The download screen while there is one. It is sent WM_DOWNLOAD_STATE (index) for each new record.
     ZQCPage* m_pNotifyView = nullptr;
 
 private:
     void Load();
+    Bytes Build() const;
 
     std::vector<std::unique_ptr<ZQCItemData>> m_vecItems;
     ZQCStoreFile m_file;

@@ -63,9 +63,14 @@ void ZQCBookmarkStore::Load()
     if (!m_file.IsUnreadable() && !FileExists(m_file.GetPath())) Save();
     for (const ItemBookmarkRecord& record : ParseBookmarkFile(data))
         Insert(record);
+    if (m_file.IsUnreadable()) {
+        // The tree is then that of a first start, which holds the recent folder alone.
+        CreateRecentFolder();
+        m_file.SetLoadedContent(BuildBookmarkFile(RebuildPaths()));
+    }
 }
 
-bool ZQCBookmarkStore::Save() const
+bool ZQCBookmarkStore::Save()
 {
     return m_file.Write(BuildBookmarkFile(RebuildPaths()));
 }

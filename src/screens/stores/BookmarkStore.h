@@ -24,7 +24,7 @@ public:
     /// Replaces the tree by the file's. CreateRecentFolder is due afterwards, as it is after Clear.
     void Load();
     /// False also when the file could not be loaded: what it holds is kept.
-    bool Save() const;
+    bool Save();
     void Clear();
 
     /// A node that knows its parent but is not in the tree before Append.

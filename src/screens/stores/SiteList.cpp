@@ -88,14 +88,20 @@ void ZQCSiteList::Load()
     while (std::optional<ZQCSiteEntry> entry = EntryFromRecord(rest)) {
         if (room.Take(*entry)) m_vecEntries.push_back(std::move(*entry));
     }
+    m_file.SetLoadedContent(Build());
 }
 
-bool ZQCSiteList::Save() const
+bool ZQCSiteList::Save()
+{
+    return m_file.Write(Build());
+}
+
+Bytes ZQCSiteList::Build() const
 {
     ByteWriter writer;
     for (const ZQCSiteEntry& entry : m_vecEntries)
         BuildSiteRecord(writer, entry);
-    return m_file.Write(writer.View());
+    return writer.Release();
 }
 
 void ZQCSiteList::DeleteFile()

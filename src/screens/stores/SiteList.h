@@ -26,7 +26,7 @@ public:
     /// Appends the file's entries, as many of each group as its capacity.
     void Load();
     /// False also when the file could not be loaded: what it holds is kept.
-    bool Save() const;
+    bool Save();
     static void DeleteFile();
 
     const std::vector<ZQCSiteEntry>& GetEntries() const { return m_vecEntries; }
@@ -47,6 +47,7 @@ public:
     void Clear() { m_vecEntries.clear(); }
 
 private:
+    Bytes Build() const;
     ZQCSiteEntry* Find(std::u16string_view text);
 
     int m_nMaxAddresses;

@@ -2,6 +2,8 @@
 
 #include "foundation/Files.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsMissing(FileError error)
@@ -15,20 +17,29 @@ ZQCStoreFile::ZQCStoreFile(std::u16string_view name) : m_strPath(GetDataPath(nam
 
 Bytes ZQCStoreFile::Read()
 {
-    std::optional<Bytes> data = GetFileData(m_strPath);
-    m_fUnreadable = !data && !IsMissing(GetLastError());
-    return std::move(data).value_or(Bytes());
+    m_known = GetFileData(m_strPath);
+    m_fUnreadable = !m_known && !IsMissing(GetLastError());
+    return m_known.value_or(Bytes());
 }
 
-bool ZQCStoreFile::Write(ByteView content) const
+bool ZQCStoreFile::Write(ByteView content)
 {
-    return !m_fUnreadable && ReplaceFile(m_strPath, content);
+    if (m_known && std::ranges::equal(*m_known, content)) return true;
+    if (m_fUnreadable || !ReplaceFile(m_strPath, content)) return false;
+    m_known = ToBytes(content);
+    return true;
+}
+
+void ZQCStoreFile::SetLoadedContent(ByteView content)
+{
+    if (m_fUnreadable) m_known = ToBytes(content);
 }
 
 bool ZQCStoreFile::Delete()
 {
     DeleteFile(m_strPath);
     if (FileExists(m_strPath)) return false;
+    m_known.reset();
     m_fUnreadable = false;
     return true;
 }

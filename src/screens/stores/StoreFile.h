@@ -2,9 +2,14 @@
 
 #include "platform/Types.h"
 
+#include <optional>
+
 /// The file in which a store is kept. A missing file is an empty store. A file that is there but could not
 /// be read is not written over while this object lives: the store, which started empty, would replace
 /// what it never saw. A file that was read and found damaged may be written over.
+///
+/// It remembers what the file holds as last read or written, and a write of that same content has nothing
+/// to do: a store that did not change is saved even on a full disk.
 class ZQCStoreFile {
 public:
     /// `name` is in the folder of the settings and stores.
@@ -14,8 +19,14 @@ public:
     /// the file may be written.
     Bytes Read();
 
-    /// Replaces the file in one step. False when it was refused or failed; the old file is then whole.
-    bool Write(ByteView content) const;
+    /// Replaces the file in one step, unless it holds `content` already. False when it was refused or
+    /// failed; the old file is then whole.
+    bool Write(ByteView content);
+
+    /// For a store just loaded from a file that could not be read: `content` is what the store would write
+    /// now. A later write of just that loses nothing the user changed, and succeeds without writing, so
+    /// that the user hears of the unread file only when a change of theirs cannot be kept.
+    void SetLoadedContent(ByteView content);
 
     /// Once the file is gone, whether or not it could be read, it may be written.
     bool Delete();
@@ -26,5 +37,7 @@ public:
 
 private:
     std::u16string m_strPath;
+    /// What the file holds, as far as this object knows; nothing when it is missing or unknown.
+    std::optional<Bytes> m_known;
     bool m_fUnreadable = false;
 };
