@@ -5,6 +5,7 @@
 #include "layout/Frame.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
+#include "platform/kernel/Utf16.h"
 #include "ui/ImageTable.h"
 #include "ui/LayoutLock.h"
 
@@ -23,6 +24,11 @@ std::string RepairText(std::string_view text)
 
 /// A longer word is shown in parts rather than held.
 constexpr size_t kMaxHeldWord = 64;
+/// Blank lines, a declaration and a document type take no more. A page that has brought more before its first
+/// element is parsed as it stands.
+constexpr size_t kMaxPrologue = 4096;
+/// A longer text becomes several runs, so that laying out, finding in and painting one stays short.
+constexpr size_t kMaxRunLength = 4096;
 
 bool IsWhiteSpace(char16_t c)
 {
@@ -66,6 +72,7 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
 {
     if (!m_parser || !GetFrame()) return;
     const LayoutLock lock;
+    if (m_prologue && m_prologue->size() > kMaxPrologue) m_prologue.reset();
     if (m_prologue) m_prologue->append(AsText(piece));
 
     const bool isSound = m_parser->Parse(piece, isLast) || ParseRepaired(isLast);
@@ -76,6 +83,7 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
     if (!isSound) DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
     FlushText();
     m_parser.reset();
+    m_prologue.reset();
 }
 
 void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
@@ -130,8 +138,7 @@ void MarkupPageBuilder::ShowArrivedText()
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
     if (cut == 0) return;
-    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), m_shownBefore);
-    m_shownBefore = m_text[cut - 1];
+    ShowText(std::u16string_view(m_text).substr(0, cut));
     m_text.erase(0, cut);
 }
 
@@ -149,7 +156,20 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text, m_shownBefore);
+    if (!m_handler.CharacterData(m_text)) ShowText(m_text);
     m_text.clear();
     m_shownBefore = 0;
+}
+
+/// In runs of kMaxRunLength at most, none of which ends in half a character.
+void MarkupPageBuilder::ShowText(std::u16string_view text)
+{
+    while (!text.empty()) {
+        size_t length = std::min(text.size(), kMaxRunLength);
+        const char16_t lastUnit = text[length - 1];
+        if (length < text.size() && lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate) --length;
+        m_elements.AddMarkupText(text.substr(0, length), m_shownBefore);
+        m_shownBefore = text[length - 1];
+        text.remove_prefix(length);
+    }
 }
