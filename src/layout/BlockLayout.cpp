@@ -144,8 +144,9 @@ bool ZQCBlock::LayoutLines(HDC hdc, int limit)
         while (continuesParagraph(children.end))
             ++children.end;
         const int y = m_paragraphs.IsEmpty() ? m_style.nMargin + m_nMarginTop : m_paragraphs.Last().endY;
-        const Paragraph paragraph = open ? flow.ContinueParagraph(*std::exchange(open, std::nullopt), children.end, limit)
-                                         : flow.SetParagraph(children, y, limit);
+        const Paragraph paragraph =
+            open ? flow.ContinueParagraph(*std::exchange(open, std::nullopt), children.end, limit)
+                 : flow.SetParagraph(children, y, limit);
         m_paragraphs.Append(paragraph, flow.TakeOpenLine());
         if (paragraph.lastBottom > limit || paragraph.children.end < children.end) break;
     }

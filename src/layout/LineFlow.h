@@ -16,8 +16,8 @@ class LineFlow {
 public:
     LineFlow(const ZQCBlock& block, HDC hdc);
 
-    /// Sets a paragraph below `y`, whether or not it has been set before. Once a child has taken the flow below
-    /// `limit` it stops, and leaves the rest of the paragraph to ContinueParagraph.
+    /// Sets a paragraph below `y`, whether or not it has been set before. Once a child has taken the flow
+    /// below `limit` it stops, and leaves the rest of the paragraph to ContinueParagraph.
     Paragraph SetParagraph(ChildRange children, int y, int limit = kNoLimit);
     /// Sets the children after an open line, up to `end`, just as SetParagraph would have set them.
     Paragraph ContinueParagraph(const OpenLine& line, int end, int limit = kNoLimit);

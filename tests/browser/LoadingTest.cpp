@@ -276,11 +276,13 @@ TEST_F(LoadingTest, AReloadOfAViewWhoseFirstPageFailedShowsTheAnswer)
 
 TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
 {
-    const auto chunk = [](std::string_view data) { return Format("%zx\r\n", data.size()) + std::string(data) + "\r\n"; };
+    const auto chunk = [](std::string_view data) {
+        return Format("%zx\r\n", data.size()) + std::string(data) + "\r\n";
+    };
     const ScriptedServer server([&](const Peer& peer) {
         const std::string piece = chunk(std::string(size_t{64} << 10, 'a'));
-        bool isHeard = peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + std::string(kWmlType) + "\r\n" +
-                                 chunk("<wml><card><p>"));
+        bool isHeard = peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + std::string(kWmlType) +
+                                 "\r\n" + chunk("<wml><card><p>"));
         while (isHeard)
             isHeard = peer.Send(piece);
     });

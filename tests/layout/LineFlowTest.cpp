@@ -233,4 +233,3 @@ TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
 }
 
 } // namespace
-

@@ -134,7 +134,8 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     const SharedBytes slice{oldest.bytes.first(std::min(oldest.bytes.size(), kMarkupSlice)), oldest.owner};
     oldest.bytes = oldest.bytes.subspan(slice.bytes.size());
     if (oldest.bytes.empty()) load.markupBacklog.pop_front();
-    ParseMarkup(load, slice.bytes, std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
+    ParseMarkup(load, slice.bytes,
+                std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
     if (m_load.get() != &load) return;
 
     if (!load.markupBacklog.empty()) {

@@ -167,7 +167,8 @@ void MarkupPageBuilder::ShowText(std::u16string_view text)
     while (!text.empty()) {
         size_t length = std::min(text.size(), kMaxRunLength);
         const char16_t lastUnit = text[length - 1];
-        if (length < text.size() && lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate) --length;
+        if (length < text.size() && lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate)
+            --length;
         m_elements.AddMarkupText(text.substr(0, length), m_shownBefore);
         m_shownBefore = text[length - 1];
         text.remove_prefix(length);

@@ -82,8 +82,8 @@ TEST_F(MarkupPageBuilderTest, ALongTextIsShownInRunsOfBoundedLengthThatCutNoChar
 {
     // A character beyond U+FFFF stands where the first run would end.
     Build("<p>" + std::string(4095, 'a') + "\xF0\x9F\x98\x80" + std::string(6000, 'b') + "</p>");
-    EXPECT_EQ(Outline(*frame), u"/" + std::u16string(4095, u'a') + u"|\U0001F600" + std::u16string(4094, u'b') +
-                                   u"|" + std::u16string(1906, u'b'));
+    EXPECT_EQ(Outline(*frame), u"/" + std::u16string(4095, u'a') + u"|\U0001F600" +
+                                   std::u16string(4094, u'b') + u"|" + std::u16string(1906, u'b'));
 }
 
 TEST_F(MarkupPageBuilderTest, APrologueIsRepairedOnlyWhileItIsNoLongerThanOneCanBe)

@@ -150,8 +150,8 @@ void FuzzPage(FuzzDevice& phone, ByteView input)
     });
 }
 
-/// One byte of the input, which the first byte chooses, stretched into a run of kStretch: a token that goes on
-/// for longer than any piece.
+/// One byte of the input, which the first byte chooses, stretched into a run of kStretch: a token that goes
+/// on for longer than any piece.
 Bytes StretchOneByte(ByteView input)
 {
     constexpr size_t kStretch = size_t{1} << 20;
