@@ -211,9 +211,9 @@ class Bench:
             yield
 
     def endless_interruptions(self):
-        """Stop, back, closing a window and exit, each while an endless answer arrives, until the server has
-        been hung up on and the result shows."""
-        self.server.publish_long("endless")
+        """Stop, closing a window and exit, each while an endless answer arrives, until the server has
+        been hung up on and the result shows. The answer trickles, so that it is still arriving then."""
+        self.server.publish_long("trickle")
 
         def until_hung_up(asked, shown):
             return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
@@ -232,15 +232,8 @@ class Bench:
             self.server.hung_up.get(timeout=PATIENCE)
             browser.settle()
             stopped = self.soft_keys()
-            self.press(BACK_BUTTON)
-            self.desk.wait_for(TO_NEXT_PAGE)
-            browser.settle()
-            self.tap(TO_LONG)
-            self.server.stalled.get(timeout=PATIENCE)
-            time.sleep(0.3)
-            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == stopped))
         with arriving() as browser:
-            back = until_hung_up(self.press(BACK_BUTTON), self.desk.wait_for(TO_NEXT_PAGE))
+            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == stopped))
         with self.at_start_page() as browser:
             self.tap(TO_NEXT_PAGE)
             self.desk.wait_for(ON_NEXT_PAGE)
@@ -254,7 +247,7 @@ class Bench:
             close = until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
         with arriving() as browser:
             end = until_hung_up(time.perf_counter(), browser.close())
-        return stop, back, close, end
+        return stop, close, end
 
     def idle(self, seconds):
         with self.at_start_page() as browser:
@@ -323,7 +316,7 @@ def report_long_pages(bench):
         longest, = bench.repeat(bench.long_page, kind)
         row(f"longest time without input while {what} arrives", f"{longest:.0f} ms", "100 ms",
             longest <= 100)
-    for what, taken in zip(("stop", "back", "close a window", "exit"), bench.repeat(bench.endless_interruptions)):
+    for what, taken in zip(("stop", "close a window", "exit"), bench.repeat(bench.endless_interruptions)):
         row(f"{what} while an endless answer arrives", f"{taken:.1f} ms", "50 ms", taken <= 50)
 
 

@@ -39,7 +39,7 @@ def band(colour, link, words="下一页"):
 
 def long_body(kind):
     """A WML page of LONG_SIZE bytes: one word of them, in a paragraph or not, in an attribute, or
-    ordinary markup. None for one that never ends."""
+    ordinary markup. None for one that never ends, at full speed or in a trickle of 64 KiB every 4 ms."""
     letters = b"a" * LONG_SIZE
     head, tail = b"<?xml version='1.0'?><wml><card title='\xe9\x95\xbf'><p>", b"</p></card></wml>"
     return {
@@ -48,6 +48,7 @@ def long_body(kind):
         "attribute": lambda: head + b"<a href='" + letters + b"'>x</a>" + tail,
         "markup": lambda: head + b"".join(b"<br/>word %d" % n for n in range(LONG_SIZE // 16)) + tail,
         "endless": lambda: None,
+        "trickle": lambda: None,
     }[kind]()
 
 
@@ -85,6 +86,8 @@ class Handler(portal.Handler):
                 piece = b"%x\r\n" % LONG_PIECE + b"a" * LONG_PIECE + b"\r\n"
                 while True:
                     self.wfile.write(piece)
+                    if self.server.long_kind == "trickle":
+                        time.sleep(0.004)
         except OSError:
             self.server.hung_up.put(time.perf_counter())
             raise ConnectionAbortedError
@@ -106,7 +109,7 @@ class Portal(portal.Server):
     def __init__(self, stalled, hung_up, sent):
         super().__init__(("127.0.0.1", 0), Handler)
         self.stalled, self.hung_up, self.sent = stalled, hung_up, sent
-        self.long_page = None
+        self.long_kind, self.long_page = None, None
 
 
 def serve(orders, stalled, hung_up, sent):
@@ -121,7 +124,7 @@ def serve(orders, stalled, hung_up, sent):
         while True:
             order = orders.recv()
             if order[0] == "long":
-                server.long_page = long_body(order[1])
+                server.long_kind, server.long_page = order[1], long_body(order[1])
                 orders.send(True)
                 continue
             start_length, next_length = order
