@@ -84,10 +84,11 @@ class Desk:
 class Program:
     """A process with a window on the desk, for the length of a `with`."""
 
-    def __init__(self, desk, path, **environment):
+    def __init__(self, desk, path, errors=None, **environment):
         self._desk = desk
         self.started = time.perf_counter()
-        self._process = subprocess.Popen([path], env={**os.environ, "DISPLAY": desk.name, **environment})
+        self._process = subprocess.Popen([path], env={**os.environ, "DISPLAY": desk.name, **environment},
+                                         stderr=errors)
         self._folder = Path(f"/proc/{self._process.pid}")
 
     def __enter__(self):
@@ -114,10 +115,11 @@ class Program:
         ctypes.CDLL(None).clock_getcpuclockid(self._process.pid, ctypes.byref(clock))
         return time.clock_gettime(clock.value)
 
-    def settle(self):
-        """Waits until it has no more to do."""
+    def settle(self, probe=lambda: None):
+        """Waits until it has no more to do, calling `probe` every few milliseconds meanwhile."""
         busy_until, used = time.perf_counter(), 0
         while time.perf_counter() - busy_until < 0.1:
+            probe()
             before, used = used, self.processor_time()
             # A tick of the clock in the title bar takes less.
             if used - before > 0.0003:

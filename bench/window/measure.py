@@ -12,7 +12,7 @@ from pathlib import Path
 from statistics import median
 
 from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import ON_NEXT_PAGE, TO_NEXT_PAGE, TO_STALL, Server
+from server import ON_NEXT_PAGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
@@ -20,6 +20,10 @@ BACK_BUTTON = (98, HEIGHT - 12)
 SHORT, LONG, LONGER, LONGEST = 50, 2_000, 10_000, 100_000  # Paragraphs.
 LEAVING = 5_000, 50_000
 WINDOWS = 6  # As many as the browser opens.
+LONG_PAGES = {"letters": "a WML page of 8 MiB of only the letter a", "word": "one of a paragraph with one word of 8 MiB",
+              "attribute": "one with an attribute of 8 MiB", "markup": "one of 8 MiB of ordinary markup",
+              "endless": "an endless one, until it ends at the size limit"}
+TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
 CLOCK_TICKS_A_SECOND = 2
 
 
@@ -38,9 +42,9 @@ class Bench:
     def repeat(self, measure, *arguments):
         return medians([measure(*arguments) for _ in range(self.runs)])
 
-    def launch(self, root, start_length=SHORT, next_length=SHORT):
+    def launch(self, root, start_length=SHORT, next_length=SHORT, **environment):
         self.server.publish(start_length, next_length)
-        return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, TARNO_DEVICE="touch")
+        return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, TARNO_DEVICE="touch", **environment)
 
     def new_phone(self):
         root = Path(tempfile.mkdtemp(dir=self.folder))
@@ -54,8 +58,8 @@ class Bench:
         return root
 
     @contextlib.contextmanager
-    def at_start_page(self, next_length=SHORT):
-        with self.launch(self.new_phone(), next_length=next_length) as browser:
+    def at_start_page(self, next_length=SHORT, **environment):
+        with self.launch(self.new_phone(), next_length=next_length, **environment) as browser:
             self.desk.wait_for(TO_NEXT_PAGE)
             browser.settle()
             yield browser
@@ -199,6 +203,71 @@ class Bench:
             self.stall(browser, ON_NEXT_PAGE)
             return stop, close, until_hung_up(time.perf_counter(), browser.close())
 
+    def long_page(self, kind):
+        """The longest that an input waited, or the UI thread was busy at once, from the tap on a long page until
+        the page has come and is laid out, or, for an endless one, has been given up at the size limit. A key is
+        pressed every few milliseconds meanwhile, and the program writes what took longer than TURNS_LONGER_THAN
+        (TARNO_TURNS)."""
+        self.server.publish_long(kind)
+        log = Path(self.folder) / f"turns-{kind}.txt"
+        with log.open("w") as errors, self.at_start_page(errors=errors, TARNO_TURNS=str(TURNS_LONGER_THAN)) as browser:
+            ended = self.server.hung_up if kind == "endless" else self.server.sent
+            probe = self.poke()
+            tapped = self.tap(TO_LONG)
+            while ended.empty():
+                next(probe)
+                time.sleep(0.004)
+            ended.get()
+            browser.settle(lambda: next(probe))
+        records = (line.split() for line in log.read_text().splitlines())
+        return [max((float(length) for what, start, length in records
+                     if what in ("turn", "input") and float(start) >= 1000 * tapped), default=TURNS_LONGER_THAN)]
+
+    def poke(self):
+        """Presses a key that a page without fields ignores, at each step."""
+        while True:
+            self.desk.key("Delete")
+            yield
+
+    def endless_interruptions(self):
+        """Stop, closing a window and exit, each while an endless answer arrives, until the server has
+        been hung up on and the result shows. The answer trickles, so that it is still arriving then."""
+        self.server.publish_long("trickle")
+
+        def until_hung_up(asked, shown):
+            return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
+
+        @contextlib.contextmanager
+        def arriving():
+            with self.at_start_page() as browser:
+                self.tap(TO_LONG)
+                self.server.stalled.get(timeout=PATIENCE)
+                time.sleep(0.3)
+                yield browser
+
+        with arriving() as browser:
+            # The buttons of the page that is left when it stops, once unmeasured.
+            self.desk.key("F2")
+            self.server.hung_up.get(timeout=PATIENCE)
+            browser.settle()
+            stopped = self.soft_keys()
+        with arriving() as browser:
+            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == stopped))
+        with self.at_start_page() as browser:
+            self.tap(TO_NEXT_PAGE)
+            self.desk.wait_for(ON_NEXT_PAGE)
+            browser.settle()
+            self.desk.key("1")
+            self.desk.wait_for(TO_STALL)
+            browser.settle()
+            self.tap(TO_LONG)
+            self.server.stalled.get(timeout=PATIENCE)
+            time.sleep(0.3)
+            close = until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
+        with arriving() as browser:
+            end = until_hung_up(time.perf_counter(), browser.close())
+        return stop, close, end
+
     def idle(self, seconds):
         with self.at_start_page() as browser:
             time.sleep(1)
@@ -264,6 +333,15 @@ def report_interruptions(bench):
         row(f"{what} while a server stalls", f"{taken:.1f} ms", "50 ms", taken <= 50)
 
 
+def report_long_pages(bench):
+    for kind, what in LONG_PAGES.items():
+        longest, = bench.repeat(bench.long_page, kind)
+        row(f"longest time without input while {what} arrives", f"{longest:.0f} ms", "100 ms",
+            longest <= 100)
+    for what, taken in zip(("stop", "close a window", "exit"), bench.repeat(bench.endless_interruptions)):
+        row(f"{what} while an endless answer arrives", f"{taken:.1f} ms", "50 ms", taken <= 50)
+
+
 def report_idle(bench, seconds=10):
     wake_ups = bench.idle(seconds)
     ticks = CLOCK_TICKS_A_SECOND * seconds
@@ -271,7 +349,7 @@ def report_idle(bench, seconds=10):
 
 
 REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
-               idle=report_idle)
+               long=report_long_pages, idle=report_idle)
 
 
 def main():

@@ -8,6 +8,7 @@ import random
 import sys
 import threading
 import time
+from urllib.parse import urlsplit
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/portal"))
@@ -17,7 +18,9 @@ from compiled import element
 from desk import PATIENCE
 from exchange import FULL_WIDTH, LINK, Request, page, tab_page, text
 
-TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4
+TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5
+LONG_SIZE = 8 << 20
+LONG_PIECE = 64 << 10  # Of an endless answer.
 
 # The 3,755 everyday characters of GB2312. As in real text, a few make up most of a page and most are rare.
 CHARACTERS = bytes(byte for number in range(3755) for byte in (0xB0 + number // 94, 0xA1 + number % 94)).decode("gb2312")
@@ -30,14 +33,31 @@ def paragraphs(count, seed):
     return [text(words[start:start + PARAGRAPH_LENGTH]) for start in range(0, len(words), PARAGRAPH_LENGTH)]
 
 
-def band(colour, link):
-    return element("block", text("下一页"), bgcolor=colour, select=LINK, width=FULL_WIDTH, link=link)
+def band(colour, link, words="下一页"):
+    return element("block", text(words), bgcolor=colour, select=LINK, width=FULL_WIDTH, link=link)
+
+
+def long_body(kind):
+    """A WML page of LONG_SIZE bytes: one word of them, in a paragraph or not, in an attribute, or
+    ordinary markup. None for one that never ends, at full speed or in a trickle of 64 KiB every 4 ms."""
+    letters = b"a" * LONG_SIZE
+    head, tail = b"<?xml version='1.0'?><wml><card title='\xe9\x95\xbf'><p>", b"</p></card></wml>"
+    return {
+        "letters": lambda: letters,
+        "word": lambda: head + letters + tail,
+        "attribute": lambda: head + b"<a href='" + letters + b"'>x</a>" + tail,
+        "markup": lambda: head + b"".join(b"<br/>word %d" % n for n in range(LONG_SIZE // 16)) + tail,
+        "endless": lambda: None,
+        "trickle": lambda: None,
+    }[kind]()
 
 
 @functools.cache
 def start_page(origin, length):
     return tab_page(Request(origin + "/tab/home.gbza"), text("首页"), band(TO_NEXT_PAGE, origin + "/next.gbza"),
-                    band(TO_STALL, origin + "/stall.gbza"), *paragraphs(length, seed=1))
+                    band(TO_STALL, origin + "/stall.gbza"),
+                    band(TO_LONG, f"http://wap.localhost:{urlsplit(origin).port}/long.wml", "长页"),
+                    *paragraphs(length, seed=1))
 
 
 @functools.cache
@@ -47,6 +67,31 @@ def next_page(origin, length):
 
 
 class Handler(portal.Handler):
+    def do_GET(self):
+        if urlsplit(self.path).path != "/long.wml":
+            return super().do_GET()
+        body = self.server.long_page
+        self.send_response(200)
+        self.send_header("Content-Type", "text/vnd.wap.wml")
+        self.send_header(*("Content-Length", len(body)) if body is not None else ("Transfer-Encoding", "chunked"))
+        self.end_headers()
+        try:
+            if body is not None:
+                # In one piece, as the portal sends every answer.
+                self.wfile.write(body)
+                self.server.sent.put(time.perf_counter())
+            else:
+                self.server.stalled.put(time.perf_counter())
+                self.wfile.write(b"%x\r\n<wml><card><p>\r\n" % 14)
+                piece = b"%x\r\n" % LONG_PIECE + b"a" * LONG_PIECE + b"\r\n"
+                while True:
+                    self.wfile.write(piece)
+                    if self.server.long_kind == "trickle":
+                        time.sleep(0.004)
+        except OSError:
+            self.server.hung_up.put(time.perf_counter())
+            raise ConnectionAbortedError
+
     def read_request(self):
         request = super().read_request()
         if "/stall.gbza" in request.url + request.records.target:
@@ -61,14 +106,15 @@ class Handler(portal.Handler):
 
 
 class Portal(portal.Server):
-    def __init__(self, stalled, hung_up):
+    def __init__(self, stalled, hung_up, sent):
         super().__init__(("127.0.0.1", 0), Handler)
-        self.stalled, self.hung_up = stalled, hung_up
+        self.stalled, self.hung_up, self.sent = stalled, hung_up, sent
+        self.long_kind, self.long_page = None, None
 
 
-def serve(orders, stalled, hung_up):
+def serve(orders, stalled, hung_up, sent):
     """Runs the portal, and publishes the pages that the orders ask for until they stop coming."""
-    server = Portal(stalled, hung_up)
+    server = Portal(stalled, hung_up, sent)
     address = f"127.0.0.1:{server.server_port}"
     threading.Thread(target=server.serve_forever, daemon=True).start()
     orders.send(address)
@@ -76,7 +122,12 @@ def serve(orders, stalled, hung_up):
     origin = "http://" + address
     with contextlib.suppress(EOFError):
         while True:
-            start_length, next_length = orders.recv()
+            order = orders.recv()
+            if order[0] == "long":
+                server.long_kind, server.long_page = order[1], long_body(order[1])
+                orders.send(True)
+                continue
+            start_length, next_length = order
             start, following = start_page(origin, start_length), next_page(origin, next_length)
             portal.pages.ROUTES.update({"/tab/home.gbza": lambda _: start, "/next.gbza": lambda _: following})
             orders.send(True)
@@ -86,13 +137,14 @@ class Server:
     """The portal, in a process of its own: in the measuring one it would answer only when the watcher of the
     screen let go of the interpreter, and so take several times as long as it does.
 
-    `stalled` gets the time of each request that is left unanswered, `hung_up` that at which it was given up."""
+    `stalled` gets the time of each request that is left unanswered, `hung_up` that at which it was given up,
+    `sent` that at which a long page has been sent whole."""
 
     def __init__(self):
         context = multiprocessing.get_context("fork")
-        self.stalled, self.hung_up = context.Queue(), context.Queue()
+        self.stalled, self.hung_up, self.sent = context.Queue(), context.Queue(), context.Queue()
         self._orders, orders = context.Pipe()
-        self._process = context.Process(target=serve, args=(orders, self.stalled, self.hung_up), daemon=True)
+        self._process = context.Process(target=serve, args=(orders, self.stalled, self.hung_up, self.sent), daemon=True)
         self._process.start()
         self.address = self._orders.recv()
 
@@ -107,6 +159,11 @@ class Server:
     def publish(self, start_length, next_length):
         """Sets the pages' numbers of paragraphs. They are compiled now, so that no measurement includes it."""
         self._orders.send((start_length, next_length))
+        self._orders.recv()
+
+    def publish_long(self, kind):
+        """Chooses the page that the link 长页 brings, by a name of long_body's."""
+        self._orders.send(("long", kind))
         self._orders.recv()
 
     def device_ini(self):

@@ -27,6 +27,9 @@ XmlParser& Self(void* userData)
 
 /// A token this short is read again at once: that costs less than holding what may end it.
 constexpr uint64_t kShortToken = 256;
+/// No page has a longer one that arrives in pieces. It is read again whenever what came after it is as long
+/// as it, and that must stay a short stretch of work.
+constexpr uint64_t kLongestToken = uint64_t{2} << 20;
 
 } // namespace
 
@@ -73,8 +76,13 @@ XmlParser::~XmlParser()
 bool XmlParser::Parse(ByteView piece, bool isLast)
 {
     const uint64_t unfinished = m_given - std::min(m_reported, m_given);
+    if (m_isTokenTooLong || unfinished > kLongestToken) {
+        m_isTokenTooLong = true;
+        m_held.clear();
+        return false;
+    }
     const uint64_t come = m_held.size() + piece.size();
-    if (!isLast && unfinished > kShortToken && come < unfinished) {
+    if (!isLast && unfinished > kShortToken && come < unfinished && unfinished + come <= kLongestToken) {
         m_held.append(AsText(piece));
         return true;
     }
@@ -112,6 +120,8 @@ bool XmlParser::IsEncodingUnknown() const
 
 std::string XmlParser::DescribeError() const
 {
+    if (m_isTokenTooLong)
+        return "token too long at line " + std::to_string(XML_GetCurrentLineNumber(m_parser));
     const XML_LChar* reason = XML_ErrorString(XML_GetErrorCode(m_parser));
     return std::string(reason ? reason : "no error") + " at line " +
            std::to_string(XML_GetCurrentLineNumber(m_parser));

@@ -39,7 +39,7 @@ public:
     /// The parser reads a token that a piece has cut from its start again with every piece that follows. So
     /// while such a token is long, the pieces are held until they are at least as long as it, and are given
     /// together: the work stays in proportion to the document however it is cut. Text is reported as it
-    /// comes.
+    /// comes. A token that goes on for more than 2 MiB over several pieces is an error.
     bool Parse(ByteView piece, bool isLast);
 
     /// The bytes that the parser has read, those of a token that it read again counted each time.
@@ -65,4 +65,5 @@ private:
     uint64_t m_given = 0;    ///< To the parser.
     uint64_t m_reported = 0; ///< The end of all that the parser has reported or passed over.
     uint64_t m_readSize = 0;
+    bool m_isTokenTooLong = false;
 };

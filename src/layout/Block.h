@@ -189,8 +189,8 @@ protected:
     ZQCObject* PressedChild() const { return GetChild(m_itPen); }
     int IndexOf(const ZQCObject* child) const;
 
-    /// Sets paragraphs, from where the last call stopped, until one ends below `limit`. True when there
-    /// are none left.
+    /// Sets paragraphs, from where the last call stopped, until one ends below `limit` or the flow has passed
+    /// it within one. True when there are none left.
     bool LayoutLines(HDC hdc, int limit = std::numeric_limits<int>::max());
     /// Sets the paragraph that holds `child` again, if it has been set, and moves the later ones.
     void ReflowParagraph(HDC hdc, const ZQCObject* child);

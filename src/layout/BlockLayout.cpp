@@ -129,9 +129,14 @@ bool ZQCBlock::LayoutLines(HDC hdc, int limit)
     const auto continuesParagraph = [this](int index) {
         return index < GetChildCount() && !StartsLine(*m_vecChildren[index]);
     };
-    // A page that is still arriving may have had its last paragraph lengthened.
-    if (!m_paragraphs.IsEmpty() && continuesParagraph(m_paragraphs.GetChildCount()))
+    // A page that is still arriving may have had its last paragraph lengthened, and the last pass may have
+    // stopped in it. It goes on from its last line.
+    std::optional<OpenLine> open;
+    if (!m_paragraphs.IsEmpty() && continuesParagraph(m_paragraphs.GetChildCount())) {
+        open = m_paragraphs.TakeOpenLine();
+        if (open && open->paragraph.children.end != m_paragraphs.GetChildCount()) open.reset();
         m_paragraphs.RemoveLast();
+    }
 
     LineFlow flow(*this, hdc);
     while (m_paragraphs.GetChildCount() < GetChildCount()) {
@@ -139,8 +144,11 @@ bool ZQCBlock::LayoutLines(HDC hdc, int limit)
         while (continuesParagraph(children.end))
             ++children.end;
         const int y = m_paragraphs.IsEmpty() ? m_style.nMargin + m_nMarginTop : m_paragraphs.Last().endY;
-        m_paragraphs.Append(flow.SetParagraph(children, y));
-        if (m_paragraphs.Last().lastBottom > limit) break;
+        const Paragraph paragraph =
+            open ? flow.ContinueParagraph(*std::exchange(open, std::nullopt), children.end, limit)
+                 : flow.SetParagraph(children, y, limit);
+        m_paragraphs.Append(paragraph, flow.TakeOpenLine());
+        if (paragraph.lastBottom > limit || paragraph.children.end < children.end) break;
     }
     return m_paragraphs.GetChildCount() == GetChildCount();
 }

@@ -35,12 +35,31 @@ LineFlow::LineFlow(const ZQCBlock& block, HDC hdc)
 {
 }
 
-Paragraph LineFlow::SetParagraph(ChildRange children, int y)
+Paragraph LineFlow::SetParagraph(ChildRange children, int y, int limit)
 {
-    m_paragraph = {.children = children, .startY = y};
+    m_paragraph = {.children = {children.begin, children.begin}, .startY = y};
     m_y = y;
     m_lineAlign = m_block.GetChild(children.begin)->m_nAlign;
-    for (int index = children.begin; index < children.end; ++index) {
+    return FlowChildren(children.end, limit);
+}
+
+Paragraph LineFlow::ContinueParagraph(const OpenLine& line, int end, int limit)
+{
+    m_paragraph = line.paragraph;
+    m_items = line.items;
+    m_y = line.y;
+    m_lineWidth = line.lineWidth;
+    m_lineHeight = line.lineHeight;
+    m_lineAlign = line.lineAlign;
+    return FlowChildren(end, limit);
+}
+
+Paragraph LineFlow::FlowChildren(int end, int limit)
+{
+    ChildRange& children = m_paragraph.children;
+    for (const int first = children.end; children.end < end && (children.end == first || m_y <= limit);
+         ++children.end) {
+        const int index = children.end;
         ZQCObject& child = *m_block.GetChild(index);
         if (child.Is(ObjectType::CtrlTextEx)) {
             AddRun(static_cast<ZQCCtrlTextEx&>(child));
@@ -49,6 +68,8 @@ Paragraph LineFlow::SetParagraph(ChildRange children, int y)
             AddBox(child);
         }
     }
+    m_openLine = {m_paragraph, m_items, m_y, m_lineWidth, m_lineHeight, m_lineAlign};
+
     ZQCObject& last = *m_block.GetChild(children.end - 1);
     EndLine(m_lineAlign & (Align::Centre | Align::Right) ? CentredMarks::None : CentredMarks::Bullets,
             GetParagraphGap(last));

@@ -2,6 +2,8 @@
 
 #include "layout/ParagraphList.h"
 
+#include <limits>
+
 class ZQCBlock;
 class ZQCCtrlTextEx;
 class ZQCObject;
@@ -14,20 +16,24 @@ class LineFlow {
 public:
     LineFlow(const ZQCBlock& block, HDC hdc);
 
-    /// Sets a paragraph below `y`, whether or not it has been set before.
-    Paragraph SetParagraph(ChildRange children, int y);
+    /// Sets a paragraph below `y`, whether or not it has been set before. Once a child has taken the flow
+    /// below `limit` it stops, and leaves the rest of the paragraph to ContinueParagraph.
+    Paragraph SetParagraph(ChildRange children, int y, int limit = kNoLimit);
+    /// Sets the children after an open line, up to `end`, just as SetParagraph would have set them.
+    Paragraph ContinueParagraph(const OpenLine& line, int end, int limit = kNoLimit);
+    /// The last line of the paragraph just set, as it stood before the paragraph was ended.
+    OpenLine TakeOpenLine() { return std::move(m_openLine); }
 
 private:
+    static constexpr int kNoLimit = std::numeric_limits<int>::max();
+
     /// Something on the current line that waits for the line's end to be placed.
-    struct Item {
-        ZQCObject* object = nullptr;
-        SIZE size;
-        int blank = 0; ///< Left free before it.
-    };
+    using Item = OpenLine::Item;
 
     /// Which of the built-in marks stand in the middle of a line rather than on its bottom.
     enum class CentredMarks { None, Bullets, BulletsAndIcons };
 
+    Paragraph FlowChildren(int end, int limit);
     void AddRun(ZQCCtrlTextEx& run);
     void AddBox(ZQCObject& box);
     SIZE MeasureBox(ZQCObject& box) const;
@@ -61,4 +67,5 @@ private:
     int m_lineWidth = 0;
     int m_lineHeight = 0;
     int m_lineAlign = 0;
+    OpenLine m_openLine;
 };

@@ -26,14 +26,16 @@ ChildRange ParagraphList::GetChildrenBetween(int top, int bottom) const
     return {first->paragraph.children.begin, std::prev(end)->paragraph.children.end};
 }
 
-void ParagraphList::Append(const Paragraph& paragraph)
+void ParagraphList::Append(const Paragraph& paragraph, std::optional<OpenLine> openLine)
 {
+    m_openLine = std::move(openLine);
     m_entries.push_back({paragraph});
     UpdateReach(Count(m_entries) - 1);
 }
 
 int ParagraphList::Replace(int index, const Paragraph& paragraph)
 {
+    m_openLine.reset();
     const int distance = paragraph.endY - m_entries[index].paragraph.endY;
     m_entries[index].paragraph = paragraph;
     UpdateReach(index);
@@ -44,11 +46,13 @@ int ParagraphList::Replace(int index, const Paragraph& paragraph)
 void ParagraphList::Clear()
 {
     m_entries.clear();
+    m_openLine.reset();
     m_overlap = 0;
 }
 
 void ParagraphList::ShiftFrom(int first, int distance)
 {
+    if (distance != 0) m_openLine.reset();
     for (int index = first; index < Count(m_entries); ++index) {
         Paragraph& paragraph = m_entries[index].paragraph;
         paragraph.startY += distance;

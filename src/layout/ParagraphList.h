@@ -3,6 +3,8 @@
 #include "platform/Types.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 /// The children from index `begin` up to, but without, index `end`.
 struct ChildRange {
@@ -22,6 +24,25 @@ struct Paragraph {
     int tallestLine = 0; ///< What a collapsed block shows of its first paragraph.
 };
 
+class ZQCObject;
+
+/// The last line of a paragraph as the line flow held it before ending it: a paragraph that grows, as one
+/// that arrives does, or one that the flow stopped in, goes on from there rather than from its start.
+struct OpenLine {
+    struct Item {
+        ZQCObject* object = nullptr;
+        SIZE size;
+        int blank = 0; ///< Left free before it.
+    };
+
+    Paragraph paragraph; ///< Its `children.end` is where the flow goes on.
+    std::vector<Item> items;
+    int y = 0;
+    int lineWidth = 0;
+    int lineHeight = 0;
+    int lineAlign = 0;
+};
+
 /// The paragraphs of a block that are laid out so far, in order and without gaps.
 class ParagraphList {
 public:
@@ -38,8 +59,14 @@ public:
     /// A range that holds every child that touches the band from `top` to `bottom`, and few others.
     ChildRange GetChildrenBetween(int top, int bottom) const;
 
-    void Append(const Paragraph& paragraph);
-    void RemoveLast() { m_entries.pop_back(); }
+    void Append(const Paragraph& paragraph, std::optional<OpenLine> openLine = std::nullopt);
+    /// The last paragraph's, unless something has changed since it was set.
+    std::optional<OpenLine> TakeOpenLine() { return std::exchange(m_openLine, std::nullopt); }
+    void RemoveLast()
+    {
+        m_entries.pop_back();
+        m_openLine.reset();
+    }
     /// Takes a paragraph that was set again, moves the later ones, and returns by how much.
     int Replace(int index, const Paragraph& paragraph);
     /// Moves every paragraph down.
@@ -59,5 +86,6 @@ private:
     void UpdateReach(int index);
 
     std::vector<Entry> m_entries;
+    std::optional<OpenLine> m_openLine;
     int m_overlap = 0; ///< No paragraph begins further than this above its `reachBefore`.
 };

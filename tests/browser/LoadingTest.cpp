@@ -323,6 +323,24 @@ TEST_F(LoadingTest, AReloadOfAViewWhoseFirstPageFailedShowsTheAnswer)
     EXPECT_EQ(opened.GetPageCount(), 1);
 }
 
+TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
+{
+    const auto chunk = [](std::string_view data) {
+        return Format("%zx\r\n", data.size()) + std::string(data) + "\r\n";
+    };
+    const ScriptedServer server([&](const Peer& peer) {
+        const std::string piece = chunk(std::string(size_t{64} << 10, 'a'));
+        bool isHeard = peer.Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + std::string(kWmlType) +
+                                 "\r\n" + chunk("<wml><card><p>"));
+        while (isHeard)
+            isHeard = peer.Send(piece);
+    });
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/endless"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_FALSE(IsLoading());
+}
+
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
 {
     Event hungUp;

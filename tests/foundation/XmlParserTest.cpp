@@ -67,6 +67,20 @@ TEST(XmlParserTest, ALongTokenIsReadInProportionToItsLengthHoweverThePiecesCutIt
     }
 }
 
+TEST(XmlParserTest, ATokenLongerThanAnyPagesEndsTheParseWhereItBegins)
+{
+    const std::string document = "<wml><p>x</p><a href='" + std::string(3 * kLong, 'a') + "'>y</a></wml>";
+    Record record;
+    XmlParser parser(RecordInto(record));
+    bool isSound = true;
+    for (size_t at = 0; at < document.size() && isSound; at += 65536)
+        isSound = parser.Parse(AsBytes(std::string_view(document).substr(at, 65536)), false);
+    EXPECT_FALSE(isSound && parser.Parse({}, true));
+    EXPECT_EQ(record.events, u"<wml><p></p>");
+    EXPECT_LE(parser.GetReadSize(), 2 * document.size());
+    EXPECT_TRUE(parser.DescribeError().starts_with("token too long"));
+}
+
 TEST(XmlParserTest, WhatAPieceCompletesIsReportedAtOnce)
 {
     Record record;

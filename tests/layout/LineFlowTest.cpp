@@ -20,6 +20,12 @@ protected:
     ZQCBlock block;
 };
 
+/// Lays out as a container's thread does, a stretch at a time.
+class SteppedBlock : public ZQCBlock {
+public:
+    using ZQCBlock::LayoutLines;
+};
+
 TEST_F(LineFlowTest, SizesFollowTheRequest)
 {
     const struct {
@@ -282,6 +288,34 @@ TEST_P(WordSpaceTest, LatinBetweenInlineElementsIsLaidOutWholeAtEveryWidth)
         }
         EXPECT_EQ(next, Count(words)) << width;
     }
+}
+
+TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
+{
+    SteppedBlock stepped;
+    for (ZQCBlock* each : {static_cast<ZQCBlock*>(&stepped), &block}) {
+        each->m_nMaxWidth = 200;
+        each->SetMargins(0, 0, 0, 0);
+        each->SetFont(kFontContent);
+    }
+    const Box& opening = AddBox(stepped, 30, 12);
+    AddBox(block, 30, 12);
+    for (int run = 0; run < 40; ++run)
+        AddText(block, 3 + run * 7 % 40, Flow::Inline);
+    LayOut(block);
+
+    // The runs come ten at a time, and each pass lays out no more than 30 further down.
+    MeasuringDC dc(kFontContent);
+    int reached = 0;
+    int passes = 0;
+    for (int run = 0; run < 40; ++run) {
+        AddText(stepped, 3 + run * 7 % 40, Flow::Inline);
+        for (bool done = run % 10 != 9; !done; ++passes)
+            done = stepped.LayoutLines(&dc, reached += 30);
+    }
+    EXPECT_EQ(opening.measured, 1) << "the paragraph was set again from its start";
+    EXPECT_GT(passes, 8) << "a pass went on to the paragraph's end";
+    EXPECT_EQ(CollectRects(stepped), CollectRects(block));
 }
 
 } // namespace

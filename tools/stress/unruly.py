@@ -1,5 +1,6 @@
 """The stand-in portal on a bad day: it stalls, drips, cuts and garbles."""
 
+import contextlib
 import io
 import random
 import re
@@ -28,7 +29,8 @@ PATHS = sorted([*pages.ROUTES, *wap.ROUTES])
 EDGE_PATHS = sorted(edges.ROUTES)
 pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages)\b")  # Chosen by the address.
+LONGEST_TOKEN = 8 << 20
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -94,7 +96,7 @@ class Handler(portal.Handler):
 
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
-                  self.hold_pictures, self.hold_pictures, self.break_pages]
+                  self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -156,6 +158,25 @@ class Handler(portal.Handler):
 
     def break_pages(self, answer):
         self.rewrite_package(answer, with_broken_page)
+
+    def long_token(self, _answer):
+        """A WML page in place of the answer, with its length, that is mostly one token of up to 8 MiB: the
+        whole body, a word in a paragraph or an attribute."""
+        token = b"a" * self.dice.randint(1 << 20, LONGEST_TOKEN)
+        body = self.dice.choice([token, b"<wml><card><p>" + token + b"</p></card></wml>",
+                                 b"<wml><card><p><a href='" + token + b"'>x</a></p></card></wml>"])
+        self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nContent-Length: %d\r\n\r\n"
+                       % len(body) + body)
+
+    def endless(self, _answer):
+        """A WML page in chunks that never end, until the browser hangs up: at its size limit at the latest."""
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nTransfer-Encoding: chunked\r\n\r\n"
+                         b"e\r\n<wml><card><p>\r\n")
+        piece = b"10000\r\n" + b"a" * 0x10000 + b"\r\n"
+        with contextlib.suppress(OSError):
+            while True:
+                self.wfile.write(piece)
+        self.close_connection = True
 
     def rewrite_package(self, answer, rewrite):
         """A package's parts changed by `rewrite`, under a length that fits them; any other answer garbled."""

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "browser/GeneralView.h"
+#include "browser/loading/Answer.h"
 #include "browser/loading/LoadingIndicator.h"
 #include "browser/loading/PackagePresenter.h"
 #include "browser/loading/Request.h"
 #include "platform/kernel/Thread.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +19,6 @@ class EarlyAnswer;
 class PictureRun;
 class Transfer;
 class ZQCCtrlImage;
-struct Answer;
 struct AnswerHeader;
 struct RequestFailure;
 struct SavedHomePage;
@@ -78,6 +79,10 @@ private:
         std::optional<PackagePresenter> package;
         BuiltPage markupPage;
         bool isParsing = false; ///< Markup has been handed over piece by piece.
+        /// Markup that has come and is yet to be parsed, oldest first.
+        std::deque<SharedBytes> markupBacklog;
+        /// The end of the request, which waits for the backlog.
+        std::optional<Answer> lateEnd;
     };
 
     // ViewLoader.cpp
@@ -108,7 +113,9 @@ private:
     void CheckReplacement(const Load& load);
     PackagePresenter& GetPresenter(Load& load);
     void ParseMarkup(Load& load, ByteView text, MarkupPiece piece);
-    void OnMarkupData(Load& load, ByteView piece);
+    void OnMarkupData(Load& load, const SharedBytes& piece);
+    void ParseMarkupLater(const Load& load);
+    void ParseMarkupSlice(Load& load);
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);

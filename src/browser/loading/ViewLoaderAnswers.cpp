@@ -26,6 +26,8 @@ constexpr int kNoStatus = 0;
 constexpr int kStatusOk = 200;
 /// Pages may send for each other in a circle.
 constexpr int kMaxForwards = 20;
+/// The most markup parsed in one turn of the UI thread.
+constexpr size_t kMarkupSlice = size_t{32} << 10;
 
 /// A gateway has put its own page in the answer's place, or a site has sent HTML, which only the transcoding
 /// service can show.
@@ -58,7 +60,7 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
     case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
     case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
-    case WM_MARKUP_DATA: OnMarkupData(load, Courier::Open<SharedBytes>(content).bytes); break;
+    case WM_MARKUP_DATA: OnMarkupData(load, Courier::Open<SharedBytes>(content)); break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
     case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
@@ -109,9 +111,39 @@ void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece)
     if (m_view.ParseMarkup(text, piece)) load.markupPage = BuiltPage(*m_view.GetCurFrame());
 }
 
-void ViewLoader::OnMarkupData(Load& load, ByteView piece)
+/// Markup is parsed a slice a turn, in turns of its own: however much arrives at once, input is answered in
+/// between, and the end of the request, or its failure, is heard of as soon as it comes.
+void ViewLoader::OnMarkupData(Load& load, const SharedBytes& piece)
 {
-    ParseMarkup(load, piece, std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
+    if (load.markupBacklog.empty()) ParseMarkupLater(load);
+    load.markupBacklog.push_back(piece);
+}
+
+void ViewLoader::ParseMarkupLater(const Load& load)
+{
+    ZQCWindowMgr::PostTask(&m_view, [this, generation = load.generation] {
+        if (const std::shared_ptr<Load> current = m_load; current && current->generation == generation)
+            ParseMarkupSlice(*current);
+    });
+}
+
+/// The oldest slice of the backlog. The request ends once the backlog is gone.
+void ViewLoader::ParseMarkupSlice(Load& load)
+{
+    SharedBytes& oldest = load.markupBacklog.front();
+    const SharedBytes slice{oldest.bytes.first(std::min(oldest.bytes.size(), kMarkupSlice)), oldest.owner};
+    oldest.bytes = oldest.bytes.subspan(slice.bytes.size());
+    if (oldest.bytes.empty()) load.markupBacklog.pop_front();
+    ParseMarkup(load, slice.bytes,
+                std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
+    if (m_load.get() != &load) return;
+
+    if (!load.markupBacklog.empty()) {
+        ParseMarkupLater(load);
+    } else if (load.lateEnd) {
+        const Answer answer = *std::exchange(load.lateEnd, std::nullopt);
+        OnRequestDone(load, answer);
+    }
 }
 
 void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
@@ -141,6 +173,10 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         return;
     }
 
+    if (!load.markupBacklog.empty()) {
+        load.lateEnd = answer;
+        return;
+    }
     TakeAnswer(load, answer);
     // A page may send for another as it is built, and the update for its next part.
     if (m_load.get() == &load) CompletePage(load);

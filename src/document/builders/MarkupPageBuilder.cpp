@@ -6,6 +6,7 @@
 #include "layout/Frame.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
+#include "platform/kernel/Utf16.h"
 #include "ui/ImageTable.h"
 #include "ui/LayoutLock.h"
 
@@ -21,6 +22,12 @@ std::string RepairText(std::string_view text)
     const size_t whole = text.find_last_of("<>") + 1;
     return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
 }
+
+/// Blank lines, a declaration and a document type take no more. A page that has brought more before its first
+/// element is parsed as it stands.
+constexpr size_t kMaxPrologue = 4096;
+/// A longer text becomes several runs, so that laying out, finding in and painting one stays short.
+constexpr size_t kMaxRunLength = 4096;
 
 } // namespace
 
@@ -46,6 +53,7 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
 {
     if (!m_parser || !GetFrame()) return;
     const LayoutLock lock;
+    if (m_prologue && m_prologue->size() > kMaxPrologue) m_prologue.reset();
     if (m_prologue) m_prologue->append(AsText(piece));
 
     const bool isSound = m_parser->Parse(piece, isLast) || ParseRepaired(isLast);
@@ -56,6 +64,7 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
     if (!isSound) DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
     FlushText();
     m_parser.reset();
+    m_prologue.reset();
 }
 
 void MarkupPageBuilder::OpenParser(XmlEncoding encoding)
@@ -109,7 +118,7 @@ void MarkupPageBuilder::ShowArrivedText()
 {
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
-    m_elements.AddMarkupText(std::u16string_view(m_text).substr(0, cut), true);
+    ShowText(std::u16string_view(m_text).substr(0, cut), true);
     m_text.erase(0, cut);
 }
 
@@ -127,6 +136,20 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) m_elements.AddMarkupText(m_text);
+    if (!m_handler.CharacterData(m_text)) ShowText(m_text);
     m_text.clear();
+}
+
+/// In runs of kMaxRunLength at most, none of which ends in half a character. Only the last one may go on
+/// with the next text, so no run grows past twice that length.
+void MarkupPageBuilder::ShowText(std::u16string_view text, bool continues)
+{
+    while (text.size() > kMaxRunLength) {
+        size_t length = kMaxRunLength;
+        const char16_t lastUnit = text[length - 1];
+        if (lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate) --length;
+        m_elements.AddMarkupText(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    m_elements.AddMarkupText(text, continues);
 }

@@ -26,6 +26,7 @@ private:
     void ReadCard(XmlAttributes attributes);
     void ShowArrivedText();
     void FlushText();
+    void ShowText(std::u16string_view text, bool continues = false);
 
     BlockRef m_frame;
     ZQCMarkupDocHandler m_handler;
@@ -33,7 +34,8 @@ private:
     MarkupElementBuilder m_elements;
 
     std::optional<XmlParser> m_parser;
-    /// All that has come, until the first element: it may have to be parsed once more.
+    /// All that has come, until the first element: it may have to be parsed once more. Given up when it grows
+    /// longer than a prologue can be.
     std::optional<std::string> m_prologue = std::string();
     std::u16string m_text; ///< Since the last tag, less what has been shown.
 };

@@ -2,6 +2,7 @@
 
 #include "platform/display/Display.h"
 #include "platform/window/core/Desktop.h"
+#include "platform/window/core/TurnLog.h"
 
 namespace {
 
@@ -80,11 +81,13 @@ bool IsUiThread()
 
 bool GetMessage(MSG& message)
 {
+    TurnLog::Get().OnAsked();
     // The last message's payload must not outlast the wait for the next.
     message = {};
 
     Desktop& desktop = Desktop::Get();
     if (!desktop.IsQuitting()) message = desktop.NextMessage();
+    TurnLog::Get().OnTaken();
     return !desktop.IsQuitting();
 }
 

@@ -161,6 +161,26 @@ TEST_F(MarkupPageBuilderTest, CopiedTextKeepsTheBlanksBetweenRuns)
     EXPECT_EQ(text, u"Visit the Form Card,now or\r\nnever");
 }
 
+TEST_F(MarkupPageBuilderTest, ALongTextIsShownInRunsOfBoundedLengthThatCutNoCharacter)
+{
+    // A character beyond U+FFFF stands where the first run would end.
+    Build("<p>" + std::string(4095, 'a') + "\xF0\x9F\x98\x80" + std::string(6000, 'b') + "</p>");
+    EXPECT_EQ(Outline(*frame), u"/" + std::u16string(4095, u'a') + u"|\U0001F600" +
+                                   std::u16string(4094, u'b') + u"|" + std::u16string(1906, u'b'));
+}
+
+TEST_F(MarkupPageBuilderTest, APrologueIsRepairedOnlyWhileItIsNoLongerThanOneCanBe)
+{
+    for (const size_t blanks : {size_t{10}, size_t{6000}}) {
+        const std::string text = std::string(blanks, '\n') + "<?xml version='1.0'?><wml><p>x</p></wml>";
+        Open();
+        for (size_t at = 0; at < text.size(); at += 1000)
+            builder->Parse(AsBytes(text.substr(at, 1000)), false);
+        builder->Parse({}, true);
+        EXPECT_EQ(Outline(*frame), blanks < 4096 ? u"/x" : u"") << blanks;
+    }
+}
+
 TEST_F(MarkupPageBuilderTest, WhatStandsBeforeAnErrorStays)
 {
     Build("<p>one<br/>two</q><p>three</p>");

@@ -150,17 +150,36 @@ void FuzzPage(FuzzDevice& phone, ByteView input)
     });
 }
 
+/// One byte of the input, which the first byte chooses, stretched into a run of kStretch: a token that goes
+/// on for longer than any piece.
+Bytes StretchOneByte(ByteView input)
+{
+    constexpr size_t kStretch = size_t{1} << 20;
+    Bytes stretched;
+    if (input.size() < 2) return stretched;
+    const size_t at = 1 + std::to_integer<size_t>(input.front()) * (input.size() - 1) / 256;
+    stretched.reserve(input.size() + kStretch);
+    stretched.insert(stretched.end(), input.begin() + 1, input.begin() + static_cast<ptrdiff_t>(at));
+    stretched.insert(stretched.end(), kStretch, input[at]);
+    stretched.insert(stretched.end(), input.begin() + static_cast<ptrdiff_t>(at), input.end());
+    return stretched;
+}
+
 void FuzzMarkup(FuzzDevice& phone, ByteView input)
 {
     constexpr size_t kPieceCount = 3;
-    const bool inPieces = TakeChoice(input, 2) == 1;
+    constexpr size_t kSmallPiece = 1024;
+    enum Way { kWhole, kInPieces, kStretched };
+    const auto way = static_cast<Way>(TakeChoice(input, 3));
+    const Bytes stretched = way == kStretched ? StretchOneByte(input) : Bytes();
+    if (way == kStretched) input = stretched;
 
     Visit(phone, [&](CGeneralView& view) {
-        if (!inPieces) {
+        if (way == kWhole) {
             view.ParseMarkup(input, MarkupPiece::Whole);
             return;
         }
-        const size_t step = input.size() / kPieceCount + 1;
+        const size_t step = way == kStretched ? kSmallPiece : input.size() / kPieceCount + 1;
         for (size_t at = 0; at < input.size(); at += step) {
             const ByteView piece = input.subspan(at, std::min(step, input.size() - at));
             view.ParseMarkup(piece, at == 0 ? MarkupPiece::First : MarkupPiece::Next);

@@ -1,6 +1,7 @@
 #include "platform/window/core/Desktop.h"
 
 #include "platform/display/Display.h"
+#include "platform/window/core/TurnLog.h"
 
 #include <utility>
 
@@ -71,6 +72,7 @@ MSG Desktop::Accept(QueuedMessage entry)
     if (entry.message.hwnd) return std::move(entry.message);
 
     m_isShiftDown = entry.shift;
+    TurnLog::Get().OnInput(entry.time);
     return AcceptInput(entry.message);
 }
 
