@@ -12,6 +12,12 @@
 using testing::ElementsAre;
 using testing::Pair;
 
+/// Names the style in the name of a test.
+void PrintTo(TabStyle style, std::ostream* out)
+{
+    *out << (style == TabStyle::Plain ? "plain" : style == TabStyle::Skinned ? "skinned" : "window");
+}
+
 namespace {
 
 class TabStrip : public UiTest, public testing::WithParamInterface<TabStyle> {

@@ -47,9 +47,3 @@ class BrowserTestOnDevices : public testing::WithParamInterface<DeviceKind>, pub
 protected:
     BrowserTestOnDevices() : BrowserTest(GetParam()) {}
 };
-
-/// Names the device in the name of a test.
-inline void PrintTo(DeviceKind kind, std::ostream* out)
-{
-    *out << NameOf(kind);
-}

@@ -3,11 +3,9 @@
 #include "platform/Types.h"
 #include "platform/kernel/Descriptor.h"
 #include "platform/kernel/DeviceConfig.h"
+#include "support/TestDevice.h"
 
 #include <gtest/gtest.h>
-
-/// As TARNO_DEVICE has it.
-std::string NameOf(DeviceKind kind);
 
 /// Runs tarno-drive as a child and works it. Texts are UTF-8, points are on the screen. A command that
 /// fails says why, and what the screen showed:

@@ -3,6 +3,18 @@
 #include "platform/kernel/DeviceConfig.h"
 #include "support/Folders.h"
 
+#include <ostream>
+#include <string>
+
+/// As TARNO_DEVICE has it.
+std::string NameOf(DeviceKind kind);
+
+/// Names the device in the name of a test.
+inline void PrintTo(DeviceKind kind, std::ostream* out)
+{
+    *out << NameOf(kind);
+}
+
 /// A device of the test's own: a temporary root with the application's Data folder, the given
 /// device.ini, the identity and global strings that start-up would give it, and a network that has
 /// carried nothing yet.
