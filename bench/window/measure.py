@@ -179,29 +179,31 @@ class Bench:
 
     def interruptions(self):
         """Stop, closing a window and exit, each until the server has been hung up on and the result shows."""
-        def until_hung_up(asked, shown):
-            return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
-
-        def soft_keys():
-            return self.desk.rows(HEIGHT - 20)
-
         with self.at_start_page() as browser:
-            resting = soft_keys()
+            resting = self.soft_keys()
             self.stall(browser)
-            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: soft_keys() == resting))
+            stop = self.until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == resting))
 
-            self.tap(TO_NEXT_PAGE)
-            self.desk.wait_for(ON_NEXT_PAGE)
-            browser.settle()
-            self.desk.key("1")
-            self.desk.wait_for(TO_STALL)
-            browser.settle()
+            self.open_second_window(browser)
             self.stall(browser)
-            close = until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
+            close = self.until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
 
             browser.settle()
             self.stall(browser, ON_NEXT_PAGE)
-            return stop, close, until_hung_up(time.perf_counter(), browser.close())
+            return stop, close, self.until_hung_up(time.perf_counter(), browser.close())
+
+    def until_hung_up(self, asked, shown):
+        """From what was asked until both its result shows and the server has been hung up on."""
+        return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
+
+    def open_second_window(self, browser):
+        """Goes to the next page, then opens a second window on the start page, which shows the link to stall."""
+        self.tap(TO_NEXT_PAGE)
+        self.desk.wait_for(ON_NEXT_PAGE)
+        browser.settle()
+        self.desk.key("1")
+        self.desk.wait_for(TO_STALL)
+        browser.settle()
 
     def long_page(self, kind):
         """The longest that an input waited, or the UI thread was busy at once, from the tap on a long page until
@@ -234,9 +236,6 @@ class Bench:
         been hung up on and the result shows. The answer trickles, so that it is still arriving then."""
         self.server.publish_long("trickle")
 
-        def until_hung_up(asked, shown):
-            return milliseconds(asked, max(shown, self.server.hung_up.get(timeout=PATIENCE)))
-
         @contextlib.contextmanager
         def arriving():
             with self.at_start_page() as browser:
@@ -252,20 +251,15 @@ class Bench:
             browser.settle()
             stopped = self.soft_keys()
         with arriving() as browser:
-            stop = until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == stopped))
+            stop = self.until_hung_up(self.desk.key("F2"), wait_until(lambda: self.soft_keys() == stopped))
         with self.at_start_page() as browser:
-            self.tap(TO_NEXT_PAGE)
-            self.desk.wait_for(ON_NEXT_PAGE)
-            browser.settle()
-            self.desk.key("1")
-            self.desk.wait_for(TO_STALL)
-            browser.settle()
+            self.open_second_window(browser)
             self.tap(TO_LONG)
             self.server.stalled.get(timeout=PATIENCE)
             time.sleep(0.3)
-            close = until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
+            close = self.until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
         with arriving() as browser:
-            end = until_hung_up(time.perf_counter(), browser.close())
+            end = self.until_hung_up(time.perf_counter(), browser.close())
         return stop, close, end
 
     def idle(self, seconds):
