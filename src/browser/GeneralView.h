@@ -189,7 +189,8 @@ public:
                            const PageOrigin& origin, bool nested);
     /// For a page that is not shown. Its address goes to `frame`, if any. False when it cannot be parsed.
     bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package, ZQCFrame* frame);
-    /// Builds a page from UTF-8 markup. False when there was no frame to build into.
+    /// Builds a page from UTF-8 markup, and marks the screen to be painted. False when there was no frame to
+    /// build into.
     bool ParseMarkup(ByteView data, MarkupPiece piece);
 
     // ---- What the user's actions, the loading and the builders tell each other

@@ -87,7 +87,6 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
     }
 
     ZQCWindowMgr::Redraw(true);
-    ZQCWindowMgr::UpdateNow();
     return frame != nullptr;
 }
 

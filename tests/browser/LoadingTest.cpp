@@ -341,6 +341,32 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
     EXPECT_FALSE(IsLoading());
 }
 
+TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsBuilt)
+{
+    // Cheap to build and to paint, so that only the number of paints counts.
+    std::string text = "<wml><card><p>开头</p>";
+    while (text.size() < size_t{2} << 20)
+        text += "<!-- 空 -->";
+    text += "</card></wml>";
+    Event isRead;
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(HttpAnswer(text, kWmlType));
+        peer.Hang();
+        isRead.Set();
+    });
+
+    // The whole answer waits in the queue before its first slice is built.
+    display.Then([&] {
+        view.StartFormThread(nullptr, server.Url("/long"), nullptr);
+        isRead.Wait();
+    });
+    const int before = display.GetPresentCount();
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.Shows(u"开头"));
+    // The first slice, the last, the end of the page and one in each 256 KiB.
+    EXPECT_LE(display.GetPresentCount() - before, 12);
+}
+
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
 {
     Event hungUp;

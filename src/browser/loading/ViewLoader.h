@@ -81,6 +81,7 @@ private:
         bool isParsing = false; ///< Markup has been handed over piece by piece.
         /// Markup that has come and is yet to be parsed, oldest first.
         std::deque<SharedBytes> markupBacklog;
+        size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
         /// The end of the request, which waits for the backlog.
         std::optional<Answer> lateEnd;
     };
@@ -112,7 +113,8 @@ private:
     ZQCFrame* GetStartFrame(const Load& load) const;
     void CheckReplacement(const Load& load);
     PackagePresenter& GetPresenter(Load& load);
-    void ParseMarkup(Load& load, ByteView text, MarkupPiece piece);
+    /// `paintsNow` paints the page before the next message; otherwise it waits for an empty queue.
+    void ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow = true);
     void OnMarkupData(Load& load, const SharedBytes& piece);
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);

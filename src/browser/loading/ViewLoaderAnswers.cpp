@@ -28,6 +28,8 @@ constexpr int kStatusOk = 200;
 constexpr int kMaxForwards = 20;
 /// The most markup parsed in one turn of the UI thread.
 constexpr size_t kMarkupSlice = size_t{32} << 10;
+/// How much markup may be parsed between full paints: a full paint per slice holds up input for seconds.
+constexpr size_t kMarkupPaintSpan = 8 * kMarkupSlice;
 
 /// A gateway has put its own page in the answer's place, or a site has sent HTML, which only the transcoding
 /// service can show.
@@ -101,14 +103,16 @@ PackagePresenter& ViewLoader::GetPresenter(Load& load)
     return load.package.emplace(m_view, source);
 }
 
-void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece)
+void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow)
 {
     if (piece == MarkupPiece::Next) {
-        if (load.markupPage.GetFrame()) m_view.ParseMarkup(text, piece);
-        return;
+        if (!load.markupPage.GetFrame()) return;
+        m_view.ParseMarkup(text, piece);
+    } else {
+        CheckReplacement(load);
+        if (m_view.ParseMarkup(text, piece)) load.markupPage = BuiltPage(*m_view.GetCurFrame());
     }
-    CheckReplacement(load);
-    if (m_view.ParseMarkup(text, piece)) load.markupPage = BuiltPage(*m_view.GetCurFrame());
+    if (paintsNow) ZQCWindowMgr::UpdateNow();
 }
 
 /// Markup is parsed a slice a turn, in turns of its own: however much arrives at once, input is answered in
@@ -128,14 +132,21 @@ void ViewLoader::ParseMarkupLater(const Load& load)
 }
 
 /// The oldest slice of the backlog. The request ends once the backlog is gone.
+///
+/// The page is painted at once for its first slice, for the last that has come, and in between once in each
+/// paint span; the other slices only mark it, to be painted when the queue is empty.
 void ViewLoader::ParseMarkupSlice(Load& load)
 {
     SharedBytes& oldest = load.markupBacklog.front();
     const SharedBytes slice{oldest.bytes.first(std::min(oldest.bytes.size(), kMarkupSlice)), oldest.owner};
     oldest.bytes = oldest.bytes.subspan(slice.bytes.size());
     if (oldest.bytes.empty()) load.markupBacklog.pop_front();
-    ParseMarkup(load, slice.bytes,
-                std::exchange(load.isParsing, true) ? MarkupPiece::Next : MarkupPiece::First);
+
+    const bool isFirst = !std::exchange(load.isParsing, true);
+    load.unpaintedMarkup += slice.bytes.size();
+    const bool paintsNow = isFirst || load.markupBacklog.empty() || load.unpaintedMarkup >= kMarkupPaintSpan;
+    if (paintsNow) load.unpaintedMarkup = 0;
+    ParseMarkup(load, slice.bytes, isFirst ? MarkupPiece::First : MarkupPiece::Next, paintsNow);
     if (m_load.get() != &load) return;
 
     if (!load.markupBacklog.empty()) {
