@@ -38,21 +38,37 @@ protected:
         return *item;
     }
 
+    /// What an outline shows besides the texts.
+    enum class Marks {
+        None,
+        BoldAndLinks ///< A bold run in asterisks, a link in angle brackets.
+    };
+
     /// The runs in document order, hidden ones too: "/" before one that starts a line, else "|", and then a
-    /// blank when one parts it from what stands before it.
-    static std::u16string Outline(const ZQCBlock& block)
+    /// blank when one parts it from what stands before it. A plain block inside stands in brackets.
+    static std::u16string Outline(const ZQCBlock& block, Marks marks = Marks::None)
     {
         std::u16string text;
         for (int i = 0; i < block.GetChildCount(); ++i) {
             ZQCObject* child = block.GetChild(i);
-            if (const ZQCBlock* inner = AsPlainBlock(child)) text += u'[' + Outline(*inner) + u']';
+            if (const ZQCBlock* inner = AsPlainBlock(child)) text += u'[' + Outline(*inner, marks) + u']';
             if (const auto* run = dynamic_cast<ZQCCtrlTextEx*>(child))
                 text += (run->m_fInline ? u"|" : u"/") + std::u16string(run->m_fBlankBefore, u' ') +
-                        run->GetText();
+                        Shown(*run, marks);
         }
         return text;
     }
 
     ZQCFrame* frame = nullptr;
     const LayoutLock lock;
+
+private:
+    static std::u16string Shown(const ZQCCtrlTextEx& run, Marks marks)
+    {
+        std::u16string shown = run.GetText();
+        if (marks == Marks::None) return shown;
+        if (run.m_fBold) shown = u"*" + shown + u"*";
+        if (run.m_fLink) shown = u"<" + shown + u">";
+        return shown;
+    }
 };

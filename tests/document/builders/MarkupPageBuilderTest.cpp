@@ -27,6 +27,16 @@ protected:
         return builder->GetResult();
     }
 
+    /// Each source as the content of one paragraph, against the outline that it must build.
+    using ParagraphCase = std::pair<std::string_view, std::u16string_view>;
+    void ExpectParagraphs(std::span<const ParagraphCase> cases, Marks marks = Marks::None)
+    {
+        for (const auto& [content, outline] : cases) {
+            Build("<p>" + std::string(content) + "</p>");
+            EXPECT_EQ(Outline(*frame, marks), outline) << content;
+        }
+    }
+
     std::optional<MarkupPageBuilder> builder;
 };
 
@@ -86,7 +96,7 @@ TEST_F(MarkupPageBuilderTest, ATextThatArrivesInPartsGoesOnInItsRunOnAFullPage)
 
 TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetweenThemOnALine)
 {
-    const std::pair<std::string_view, std::u16string_view> cases[] = {
+    const ParagraphCase cases[] = {
         {"<b>retroWAP</b> <i>test</i> <u>deck</u>", u"/retroWAP| test| deck"},
         {"Visit the <a href='/x'>Form Card</a>", u"/Visit the| Form Card"},
         {"<b>x</b> y", u"/x| y"},
@@ -102,30 +112,12 @@ TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetwee
         {"中文\nabc <b>粗体</b>", u"/中文abc| 粗体"},
         {"<img src='p.png'/> caption", u"| caption"},
     };
-    for (const auto& [content, outline] : cases) {
-        Build("<p>" + std::string(content) + "</p>");
-        EXPECT_EQ(Outline(*frame), outline) << content;
-    }
-}
-
-/// The outline with bold runs in asterisks and links in angle brackets.
-std::u16string Marked(const ZQCFrame& frame)
-{
-    std::u16string text;
-    for (int i = 0; i < frame.GetChildCount(); ++i) {
-        const auto* run = dynamic_cast<const ZQCCtrlTextEx*>(frame.GetChild(i));
-        if (!run) continue;
-        std::u16string shown = run->GetText();
-        if (run->m_fBold) shown = u"*" + shown + u"*";
-        if (run->m_fLink) shown = u"<" + shown + u">";
-        text += (run->m_fInline ? u"|" : u"/") + std::u16string(run->m_fBlankBefore, u' ') + shown;
-    }
-    return text;
+    ExpectParagraphs(cases);
 }
 
 TEST_F(MarkupPageBuilderTest, TheWordsOfEntitiesAndOfElementsInsideOthersShowInTheirPlaces)
 {
-    const std::pair<std::string_view, std::u16string_view> cases[] = {
+    const ParagraphCase cases[] = {
         {"and&nbsp;nbsp soft&shy;ly &copy;&nbsp;2008", u"/and\u00A0nbsp softly ©\u00A02008"},
         {"one &bogus; two</p><p>three", u"/one &bogus; two/three"},
         {"<a href='/x'>&laquo;back</a>&middot;<b>&hellip;</b>", u"/<«back>|·|*…*"},
@@ -140,10 +132,7 @@ TEST_F(MarkupPageBuilderTest, TheWordsOfEntitiesAndOfElementsInsideOthersShowInT
         {"<b>bold <a href='/x'>link</a></b>", u"/*bold*| <link>"},
         {"<anchor><i>Send</i><go href='s'/></anchor>", u"/<Send>"},
     };
-    for (const auto& [content, shown] : cases) {
-        Build("<p>" + std::string(content) + "</p>");
-        EXPECT_EQ(Marked(*frame), shown) << content;
-    }
+    ExpectParagraphs(cases, Marks::BoldAndLinks);
     Build("<p><a href='/x'>one <i>two</i> three</a></p>");
     ASSERT_EQ(frame->GetChildCount(), 1);
     EXPECT_EQ(ItemOf<ItemLink>(Child(0)).address, u"/x");
