@@ -22,6 +22,8 @@ LEAVING = 5_000, 50_000
 WINDOWS = 6  # As many as the browser opens.
 LONG_PAGES = {"letters": "a WML page of 8 MiB of only the letter a", "word": "one of a paragraph with one word of 8 MiB",
               "attribute": "one with an attribute of 8 MiB", "markup": "one of 8 MiB of ordinary markup",
+              "gzip": "the word gzip-encoded", "gb2312": "a word of 8 MiB in GB2312",
+              "wmlc": "a compiled one (WMLC) with a word of 4 MiB",
               "endless": "an endless one, until it ends at the size limit"}
 TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
 CLOCK_TICKS_A_SECOND = 2

@@ -3,6 +3,7 @@ screen and which are its links."""
 
 import contextlib
 import functools
+import gzip
 import multiprocessing
 import random
 import sys
@@ -21,6 +22,7 @@ from exchange import FULL_WIDTH, LINK, Request, page, tab_page, text
 TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5
 LONG_SIZE = 8 << 20
 LONG_PIECE = 64 << 10  # Of an endless answer.
+COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
 
 # The 3,755 everyday characters of GB2312. As in real text, a few make up most of a page and most are rare.
 CHARACTERS = bytes(byte for number in range(3755) for byte in (0xB0 + number // 94, 0xA1 + number % 94)).decode("gb2312")
@@ -39,7 +41,8 @@ def band(colour, link, words="下一页"):
 
 def long_body(kind):
     """A WML page of LONG_SIZE bytes: one word of them, in a paragraph or not, in an attribute, or
-    ordinary markup. None for one that never ends, at full speed or in a trickle of 64 KiB every 4 ms."""
+    ordinary markup; or the word compressed, compiled, or of Chinese characters in GB2312. None for one that never
+    ends, at full speed or in a trickle of 64 KiB every 4 ms."""
     letters = b"a" * LONG_SIZE
     head, tail = b"<?xml version='1.0'?><wml><card title='\xe9\x95\xbf'><p>", b"</p></card></wml>"
     return {
@@ -47,9 +50,24 @@ def long_body(kind):
         "word": lambda: head + letters + tail,
         "attribute": lambda: head + b"<a href='" + letters + b"'>x</a>" + tail,
         "markup": lambda: head + b"".join(b"<br/>word %d" % n for n in range(LONG_SIZE // 16)) + tail,
+        "gzip": lambda: gzip.compress(head + letters + tail, compresslevel=1),
+        "gb2312": lambda: "<?xml version='1.0'?><wml><card title='长'><p>".encode("gb2312")
+        + CHARACTERS.encode("gb2312") * (LONG_SIZE // (2 * len(CHARACTERS))) + tail,
+        "wmlc": lambda: compiled_deck(letters[:COMPILED_TEXT_SIZE]),
         "endless": lambda: None,
         "trickle": lambda: None,
     }[kind]()
+
+
+def compiled_deck(words):
+    """WML 1.1 in UTF-8: a card with a paragraph of these words."""
+    return b"\x01\x04\x6a\x00\x7f\x67\x60\x03" + words + b"\x00\x01\x01\x01"
+
+
+# How the converted forms of a long page are sent, by the kinds of long_body.
+LONG_HEADERS = {"gzip": [("Content-Encoding", "gzip")],
+                "gb2312": [("Content-Type", "text/vnd.wap.wml; charset=gb2312")],
+                "wmlc": [("Content-Type", "application/vnd.wap.wmlc")]}
 
 
 @functools.cache
@@ -71,8 +89,10 @@ class Handler(portal.Handler):
         if urlsplit(self.path).path != "/long.wml":
             return super().do_GET()
         body = self.server.long_page
+        headers = dict([("Content-Type", "text/vnd.wap.wml"), *LONG_HEADERS.get(self.server.long_kind, [])])
         self.send_response(200)
-        self.send_header("Content-Type", "text/vnd.wap.wml")
+        for name, value in headers.items():
+            self.send_header(name, value)
         self.send_header(*("Content-Length", len(body)) if body is not None else ("Transfer-Encoding", "chunked"))
         self.end_headers()
         try:

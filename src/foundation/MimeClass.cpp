@@ -2,6 +2,10 @@
 
 #include "foundation/ByteReader.h"
 #include "foundation/Text.h"
+#include "platform/kernel/Thread.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <zlib.h>
 
@@ -41,6 +45,8 @@ constexpr ContentType kContentTypes[] = {
 constexpr uint64_t kMaxInflateRatio = 1032;
 /// As much as a body may have that comes uncompressed.
 constexpr uint64_t kMaxTextSize = uint64_t{64} << 20;
+/// The most unpacked before the thread looks whether it has been asked to stop.
+constexpr uint64_t kInflateStep = uint64_t{1} << 20;
 
 } // namespace
 
@@ -62,10 +68,19 @@ std::optional<Bytes> UncompressBuffer(ByteView body)
 
     // With no room at all zlib would report success and drop a text of one byte.
     Bytes text(std::max<uLongf>(length, 1));
-    uLongf produced = text.size();
-    const int result = uncompress(reinterpret_cast<Bytef*>(text.data()), &produced,
-                                  reinterpret_cast<const Bytef*>(stream.data()), stream.size());
-    if (result != Z_OK || produced > length) return std::nullopt;
-    text.resize(produced);
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK) return std::nullopt;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&inflater, inflateEnd);
+    inflater.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(stream.data()));
+    inflater.avail_in = static_cast<uInt>(stream.size());
+    int result = Z_OK;
+    while (result == Z_OK && !StopRequested()) {
+        inflater.next_out = reinterpret_cast<Bytef*>(text.data() + inflater.total_out);
+        inflater.avail_out =
+            static_cast<uInt>(std::min<uint64_t>(text.size() - inflater.total_out, kInflateStep));
+        result = inflate(&inflater, Z_NO_FLUSH);
+    }
+    if (result != Z_STREAM_END || inflater.total_out > length) return std::nullopt;
+    text.resize(inflater.total_out);
     return text;
 }

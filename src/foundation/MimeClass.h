@@ -18,5 +18,6 @@ enum ZQCMimeClass {
 /// Only the type's beginning counts, so it may carry parameters.
 ZQCMimeClass GetMimeClass(std::string_view contentType);
 
-/// The text of a MIME_WMLZ body: its length in four bytes, then a zlib stream.
+/// The text of a MIME_WMLZ body: its length in four bytes, then a zlib stream. Nothing also when the calling
+/// thread is asked to stop meanwhile.
 std::optional<Bytes> UncompressBuffer(ByteView body);

@@ -5,6 +5,7 @@
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
+#include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
@@ -18,6 +19,7 @@
 #include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
 #include "shell/LableCtrl.h"
+#include "shell/WindowMgr.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 #include "ui/ViewCommand.h"
@@ -25,6 +27,7 @@
 
 namespace {
 
+using namespace std::literals;
 using Peer = ScriptedServer::Peer;
 
 constexpr SIZE kTabPicture{50, 20};
@@ -97,6 +100,14 @@ protected:
     bool RunToRest()
     {
         return display.RunUntil([this] { return !IsLoading(); });
+    }
+    /// Sets `seen` if the condition holds in any turn of the UI thread until the view is at rest.
+    void LookEachTurn(const std::function<bool()>& condition, bool& seen)
+    {
+        ZQCWindowMgr::PostTask(&view, [this, condition, &seen] {
+            seen = seen || condition();
+            if (IsLoading()) LookEachTurn(condition, seen);
+        });
     }
 
     const ScriptedServer first{{HttpAnswer(PackageOf({TextPage(u"起点")}))}};
@@ -365,6 +376,46 @@ TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsB
     EXPECT_TRUE(display.Shows(u"开头"));
     // The first slice, the last, the end of the page and one in each 256 KiB.
     EXPECT_LE(display.GetPresentCount() - before, 12);
+}
+
+/// Whatever has to be converted first is converted off the UI thread, then built as plain WML is: the view
+/// answers while the page is half built. So is a page that was read ahead.
+TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
+{
+    // A paragraph that the first slice shows, then one word of some slices.
+    const std::string word(size_t{100} << 10, 'a');
+    const auto deck = [&](std::string_view mark) {
+        return Format("<wml><card><p>%s</p><p>", std::string(mark).c_str()) + word + "</p></card></wml>";
+    };
+    const std::string wmlc = "\x01\x04\x6A\0\x7F\x67\x60\x03WMLC\0\x01\x60\x03"s + word + "\0\x01\x01\x01"s;
+    const std::string gzipType = std::string(kWmlType) + "Content-Encoding: gzip\r\n";
+    const std::pair<std::string_view, std::string> answers[] = {
+        {"gzip", HttpAnswer(AsText(Deflate(AsBytes(deck("gzip")))), gzipType)},
+        {"GB2312", HttpAnswer(WideToAnsi(Utf8ToWide(deck("GB2312"))),
+                              "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n")},
+        {"WMLC", HttpAnswer(wmlc, "Content-Type: application/vnd.wap.wmlc\r\n")},
+        {"cached", {}},
+    };
+
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        const std::u16string address = server.Url("/deck");
+        const std::u16string mark = Utf8ToWide(name);
+        bool isSeenHalfBuilt = false;
+        display.Then([&] {
+            if (answer.empty()) {
+                ZQCPageCache::GetInstance().Put(address, AsBytes(deck(name)), CacheKind::Pages);
+                view.ShowCachedPage(address);
+            } else {
+                view.StartFormThread(nullptr, address, nullptr);
+            }
+            LookEachTurn([&] { return display.Shows(mark) && IsLoading(); }, isSeenHalfBuilt);
+        });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(isSeenHalfBuilt);
+        EXPECT_TRUE(display.Shows(mark));
+    }
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)

@@ -3,6 +3,9 @@
 #include "document/WritePackage.h"
 #include "document/compiled/Inflate.h"
 #include "foundation/ByteWriter.h"
+#include "foundation/MimeClass.h"
+#include "platform/kernel/Event.h"
+#include "platform/kernel/Thread.h"
 
 #include <gmock/gmock.h>
 
@@ -116,6 +119,30 @@ TEST(InflateBuffer, TakesWholeStreamsWithinTheLimit)
     EXPECT_FALSE(InflateBuffer(packed, data.size() - 1));
     EXPECT_FALSE(InflateBuffer(ByteView(packed).first(packed.size() - 1)));
     EXPECT_FALSE(InflateBuffer({}));
+}
+
+/// Neither unpacks a bomb to the end for a thread that is being stopped.
+TEST(InflateBuffer, GivesUpWhenItsThreadIsAskedToStop)
+{
+    const Bytes data(size_t{8} << 20, std::byte{7});
+    const Bytes packed = Deflate(data);
+    ByteWriter compressedBody;
+    compressedBody.U32(static_cast<uint32_t>(data.size()));
+    compressedBody.Append(packed);
+    const Bytes wmlz = compressedBody.Release();
+    ASSERT_EQ(UncompressBuffer(wmlz), data);
+
+    std::optional<Bytes> inflated, uncompressed;
+    Thread worker;
+    worker.Start([&] {
+        // Until it is asked to stop.
+        Event().Wait();
+        inflated = InflateBuffer(packed);
+        uncompressed = UncompressBuffer(wmlz);
+    });
+    worker.Stop();
+    EXPECT_FALSE(inflated);
+    EXPECT_FALSE(uncompressed);
 }
 
 } // namespace

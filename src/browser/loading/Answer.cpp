@@ -6,6 +6,7 @@
 #include "net/Http.h"
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
+#include "platform/kernel/Thread.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace {
 
 /// Leaves room for blank lines before it.
 constexpr size_t kMaxDeclarationEnd = 1024;
+/// The most GB2312 converted before the thread looks whether it has been asked to stop.
+constexpr size_t kConversionPiece = size_t{1} << 20;
 
 /// The value of `name=value` in a header or a tag, without its quotes.
 std::string_view FindParameter(std::string_view text, std::string_view name)
@@ -44,6 +47,26 @@ bool IsNamedGb2312(std::string_view contentType, std::string_view markup)
 bool IsConvertedAlready(std::string_view contentType, std::string_view markup)
 {
     return FindParameter(contentType, "charset").empty() && WideToUtf8(Utf8ToWide(markup)) == markup;
+}
+
+/// Nothing once the calling thread is asked to stop.
+std::optional<Bytes> Gb2312ToUtf8(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    Bytes utf8;
+    utf8.reserve(text.size() + text.size() / 2);
+    while (!text.empty()) {
+        if (StopRequested()) return std::nullopt;
+        // A piece ends between characters: a byte below 0x80 stands alone, any other leads a pair.
+        size_t end = 0;
+        while (end < kConversionPiece && end < text.size())
+            end += static_cast<unsigned char>(text[end]) < 0x80 ? 1 : 2;
+        end = std::min(end, text.size());
+        const std::string piece = WideToUtf8(AnsiToWide(text.substr(0, end)));
+        utf8.insert(utf8.end(), AsBytes(piece).begin(), AsBytes(piece).end());
+        text.remove_prefix(end);
+    }
+    return utf8;
 }
 
 } // namespace
@@ -82,5 +105,5 @@ std::optional<Bytes> Answer::DecodeMarkup() const
 
     const std::string_view markup = AsText(*text);
     if (!IsNamedGb2312(contentType, markup) || IsConvertedAlready(contentType, markup)) return text;
-    return ToBytes(AsBytes(WideToUtf8(AnsiToWide(markup))));
+    return Gb2312ToUtf8(markup);
 }

@@ -21,7 +21,8 @@ struct Answer {
 
     /// The body without its Content-Encoding. Nothing when it does not unpack.
     std::optional<Bytes> Unpack() const;
-    /// The body as markup in UTF-8, however it was compressed, compiled or encoded.
+    /// The body as markup in UTF-8, however it was compressed, compiled or encoded. Nothing also when the
+    /// calling thread is asked to stop meanwhile.
     std::optional<Bytes> DecodeMarkup() const;
 
     std::string contentType{};

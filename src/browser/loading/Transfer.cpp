@@ -11,6 +11,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -102,7 +103,7 @@ void Transfer::FeedPackage(ZQCSOCKETNOTIFY& notice)
     notice.bFinish = m_feeder.HasEnough() && !m_isHomePage;
 }
 
-/// All but plain WML is converted when it is complete.
+/// Plain WML goes to the view as it comes; the rest of the markup is converted when it is complete.
 void Transfer::ForwardMarkup()
 {
     if (!m_answer.IsPlainWml()) return;
@@ -139,6 +140,7 @@ void Transfer::OnFinished()
     DebugPrint("ZQCSOCKETNOTIFY::SOCK_OK\n");
     if (!m_isHomePage) {
         m_http.m_Body.Clear();
+        if (IsMarkupToConvert()) ForwardConvertedMarkup();
         m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
         return;
     }
@@ -154,6 +156,31 @@ void Transfer::OnFinished()
     else if (const std::optional<SavedHomePage> saved = g_HomeTabList.SavePage(m_url, body.bytes, date))
         m_courier.Post(WM_HOMEPAGE_READY, *saved);
     m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
+}
+
+/// Markup that the view takes for its page, and that has not come as plain WML. Whatever a gateway puts in
+/// place of the page is left to the view, which asks for it again.
+bool Transfer::IsMarkupToConvert() const
+{
+    const ZQCMimeClass type = m_answer.GetClass();
+    switch (m_id) {
+    case RequestId::Direct:
+        return m_markupOffset == 0 && type != MIME_HTML && type != MIME_IMAGE && type != MIME_GBZ;
+    case RequestId::Page: return type == MIME_WMLZ;
+    default: return false;
+    }
+}
+
+/// Converts the answer here, however long that takes, so that the view only parses it as plain WML: a slice a
+/// turn, while the request's end waits. It gets nothing of an answer that does not convert.
+void Transfer::ForwardConvertedMarkup()
+{
+    std::optional<Bytes> markup = m_answer.DecodeMarkup();
+    // The view needs no more of the answer than its type.
+    m_answer.body = {};
+    if (!markup || markup->empty()) return;
+    const auto owner = std::make_shared<const Bytes>(std::move(*markup));
+    m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
 }
 
 void Transfer::OnFailed()

@@ -34,6 +34,8 @@ private:
     void OnData(ZQCSOCKETNOTIFY& notice);
     void FeedPackage(ZQCSOCKETNOTIFY& notice);
     void ForwardMarkup();
+    bool IsMarkupToConvert() const;
+    void ForwardConvertedMarkup();
     void OnFinished();
     void OnFailed();
 

@@ -269,9 +269,11 @@ bool ViewLoader::ShowCachedPage(const std::u16string& address)
     BeginLoad(RequestId::Direct, {});
     m_view.m_navigation.Restart();
     m_view.m_navigation.m_strRequestUrl = m_view.m_navigation.m_strResponseUrl = address;
+    // Parsed as an answer of plain WML that has come at once.
     const std::shared_ptr<Load> load = m_load;
-    ParseMarkup(*load, *markup, MarkupPiece::Whole);
-    CompletePage(*load);
+    const auto owner = std::make_shared<const Bytes>(std::move(*markup));
+    OnMarkupData(*load, SharedBytes{*owner, owner});
+    OnRequestDone(*load, Answer{.contentType = "text/vnd.wap.wml"});
     return true;
 }
 

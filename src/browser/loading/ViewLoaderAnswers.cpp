@@ -62,7 +62,12 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
     case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
     case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
-    case WM_MARKUP_DATA: OnMarkupData(load, Courier::Open<SharedBytes>(content)); break;
+    case WM_MARKUP_DATA:
+        if (load.id == RequestId::Page)
+            TakeCompressedMarkup(load, Courier::Open<SharedBytes>(content));
+        else
+            OnMarkupData(load, Courier::Open<SharedBytes>(content));
+        break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
     case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
@@ -226,48 +231,43 @@ void ViewLoader::Retry(const Load& load)
 
 void ViewLoader::TakeAnswer(Load& load, const Answer& answer)
 {
-    switch (load.id) {
-    case RequestId::Page:
-        if (answer.GetClass() == MIME_WMLZ) TakeCompressedMarkup(load, answer);
-        break;
-    case RequestId::Direct: TakeDirectAnswer(load, answer); break;
-    case RequestId::LargePicture: ShowInViewer(answer.body.bytes); break;
-    case RequestId::SecurityCode: TakeSecurityCode(load, answer.body.bytes); break;
-    case RequestId::Home: break;
-    case RequestId::Installer: m_view.ReceiveUpdate(answer.body.bytes); break;
-    }
-}
-
-void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
-{
-    if (load.package) return;
+    // Markup has been parsed as it came, or as soon as it was converted.
     if (load.isParsing) {
         ParseMarkup(load, {}, MarkupPiece::Next);
         return;
     }
 
-    const bool isMarkup = answer.GetClass() != MIME_IMAGE && answer.GetClass() != MIME_GBZ;
-    const std::optional<Bytes> body = isMarkup ? answer.DecodeMarkup() : answer.Unpack();
+    switch (load.id) {
+    case RequestId::Page:
+    case RequestId::Home: break;
+    case RequestId::Direct: TakeDirectAnswer(load, answer); break;
+    case RequestId::LargePicture: ShowInViewer(answer.body.bytes); break;
+    case RequestId::SecurityCode: TakeSecurityCode(load, answer.body.bytes); break;
+    case RequestId::Installer: m_view.ReceiveUpdate(answer.body.bytes); break;
+    }
+}
+
+/// A picture or a package. Markup that did not convert shows nothing.
+void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
+{
+    const bool isPicture = answer.GetClass() == MIME_IMAGE;
+    if (load.package || (!isPicture && answer.GetClass() != MIME_GBZ)) return;
+    const std::optional<Bytes> body = answer.Unpack();
     if (!body || body->empty()) return;
 
-    if (isMarkup)
-        ParseMarkup(load, *body, MarkupPiece::Whole);
-    else if (answer.GetClass() == MIME_IMAGE)
+    if (isPicture)
         ShowInViewer(*body);
     else
         GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
 }
 
 /// The transcoding service passes a site's markup on compressed. It is the site's page all the same.
-void ViewLoader::TakeCompressedMarkup(Load& load, const Answer& answer)
+void ViewLoader::TakeCompressedMarkup(Load& load, const SharedBytes& markup)
 {
-    const std::optional<Bytes> text = answer.DecodeMarkup();
-    if (!text || text->empty()) return;
-
     std::u16string& source = m_view.m_navigation.m_strResponseUrl;
     if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())
         source = WithScheme(load.purpose.target);
-    ParseMarkup(load, *text, MarkupPiece::Whole);
+    OnMarkupData(load, markup);
 }
 
 void ViewLoader::TakeSecurityCode(const Load& load, ByteView body)

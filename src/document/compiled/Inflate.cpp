@@ -1,5 +1,8 @@
 #include "document/compiled/Inflate.h"
 
+#include "platform/kernel/Thread.h"
+
+#include <algorithm>
 #include <limits>
 
 #define ZLIB_CONST
@@ -9,6 +12,8 @@ namespace {
 
 constexpr int kZlibOrGzipWindow = MAX_WBITS + 32;
 constexpr size_t kFirstChunk = size_t{16} << 10;
+/// The most unpacked before the thread looks whether it has been asked to stop.
+constexpr size_t kStep = size_t{1} << 20;
 
 } // namespace
 
@@ -23,13 +28,14 @@ std::optional<Bytes> InflateBuffer(ByteView source, size_t limit)
 
     // The byte behind the limit is how a stream shows that it is too long.
     Bytes output;
+    size_t filled = 0;
     int result = Z_OK;
-    while (result == Z_OK && stream.avail_out == 0 && output.size() <= limit) {
-        const size_t filled = output.size();
-        output.resize(std::min(std::max(2 * filled, kFirstChunk), limit + 1));
+    while (result == Z_OK && filled <= limit && !StopRequested()) {
+        if (filled == output.size()) output.resize(std::min(std::max(2 * filled, kFirstChunk), limit + 1));
         stream.next_out = reinterpret_cast<Bytef*>(output.data() + filled);
-        stream.avail_out = static_cast<uInt>(output.size() - filled);
+        stream.avail_out = static_cast<uInt>(std::min(output.size() - filled, kStep));
         result = inflate(&stream, Z_NO_FLUSH);
+        filled = stream.total_out;
     }
     if (result != Z_STREAM_END || stream.total_out > limit) return std::nullopt;
     output.resize(stream.total_out);

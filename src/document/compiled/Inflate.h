@@ -7,5 +7,6 @@
 /// No compressed page or body may unpack to more than this.
 inline constexpr size_t kMaxInflatedSize = size_t{64} << 20;
 
-/// Unpacks a whole zlib or gzip stream. Nothing when it is damaged, cut short or longer than `limit`.
+/// Unpacks a whole zlib or gzip stream. Nothing when it is damaged, cut short or longer than `limit`, or when
+/// the calling thread is asked to stop meanwhile.
 std::optional<Bytes> InflateBuffer(ByteView source, size_t limit = kMaxInflatedSize);
