@@ -113,6 +113,8 @@ void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, s
 ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, bool continues)
 {
     ZQCCtrlTextEx* run = std::exchange(m_openRun, nullptr);
+    // A text that comes in short pieces would otherwise make one run of all of them.
+    if (run && run->GetText().size() >= kMaxRunLength) run = nullptr;
     const MarkupWords spaced = CollapseWhiteSpace(text);
     m_gap = std::max(m_gap, spaced.before);
     // A run that goes on is on the page already: the page takes the rest of its text, full or not.

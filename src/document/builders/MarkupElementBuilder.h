@@ -23,6 +23,8 @@ class MarkupElementBuilder {
 public:
     /// What a page has beyond this is not shown.
     static constexpr int kMaxControls = 100'000;
+    /// A longer text becomes several runs, so that laying out, finding in and painting one stays short.
+    static constexpr size_t kMaxRunLength = 4096;
 
     /// A select starts at the option that leads to `listPickUrl`, unless it names another.
     MarkupElementBuilder(ZQCMarkupDocHandler& handler, ZQCPage& page, MarkupPage& result,
@@ -32,7 +34,8 @@ public:
     void BuildMarkupElement();
     /// Null for a text that is all white space. Its white space and that of the texts before it, since the
     /// last control, decide whether a blank parts it from that control. When `continues`, the next text joins
-    /// its run unless another control comes first, so that a text shown in parts ends as it would in one.
+    /// its run unless another control comes first or the run holds kMaxRunLength characters, so that a text
+    /// shown in parts ends as it would in one.
     ZQCCtrlTextEx* AddMarkupText(std::u16string_view text, bool continues = false);
 
 private:

@@ -26,8 +26,6 @@ std::string RepairText(std::string_view text)
 /// Blank lines, a declaration and a document type take no more. A page that has brought more before its first
 /// element is parsed as it stands.
 constexpr size_t kMaxPrologue = 4096;
-/// A longer text becomes several runs, so that laying out, finding in and painting one stays short.
-constexpr size_t kMaxRunLength = 4096;
 
 } // namespace
 
@@ -144,6 +142,7 @@ void MarkupPageBuilder::FlushText()
 /// with the next text, so no run grows past twice that length.
 void MarkupPageBuilder::ShowText(std::u16string_view text, bool continues)
 {
+    constexpr size_t kMaxRunLength = MarkupElementBuilder::kMaxRunLength;
     while (text.size() > kMaxRunLength) {
         size_t length = kMaxRunLength;
         const char16_t lastUnit = text[length - 1];

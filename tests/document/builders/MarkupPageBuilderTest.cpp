@@ -156,6 +156,27 @@ TEST_F(MarkupPageBuilderTest, ALongTextIsShownInRunsOfBoundedLengthThatCutNoChar
     Build("<p>" + std::string(4095, 'a') + "\xF0\x9F\x98\x80" + std::string(6000, 'b') + "</p>");
     EXPECT_EQ(Outline(*frame), u"/" + std::u16string(4095, u'a') + u"|\U0001F600" +
                                    std::u16string(4094, u'b') + u"|" + std::u16string(1906, u'b'));
+
+    // A text that arrives in pieces shorter than a run goes on in its last run only that far, in Chinese too.
+    for (const std::string_view letter : {"a", "中"}) {
+        SCOPED_TRACE(letter);
+        std::string piece;
+        for (int i = 0; i < 1000; ++i)
+            piece += letter;
+        Open();
+        builder->Parse(AsBytes("<wml><p>"), false);
+        for (int i = 0; i < 30; ++i)
+            builder->Parse(AsBytes(piece), false);
+        builder->Parse(AsBytes("</p></wml>"), true);
+
+        size_t shown = 0;
+        for (int i = 0; i < frame->GetChildCount(); ++i) {
+            const size_t length = Child<ZQCCtrlTextEx>(i).GetText().size();
+            EXPECT_LE(length, 2 * MarkupElementBuilder::kMaxRunLength) << i;
+            shown += length;
+        }
+        EXPECT_EQ(shown, 30'000);
+    }
 }
 
 TEST_F(MarkupPageBuilderTest, APrologueIsRepairedOnlyWhileItIsNoLongerThanOneCanBe)
