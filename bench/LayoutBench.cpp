@@ -120,7 +120,8 @@ public:
     using ZQCBlock::LayoutLines;
 };
 
-/// One paragraph of short inline runs, by their number, arriving eight at a time with a pass after each piece.
+/// One paragraph of short inline runs, by their number, arriving eight at a time with a pass after each
+/// piece.
 void ArrivingParagraph(benchmark::State& state)
 {
     const Device device;
