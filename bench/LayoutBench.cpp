@@ -114,6 +114,38 @@ void ScrollStep(benchmark::State& state)
 }
 BENCHMARK(ScrollStep)->Args({20, 0})->Args({20'000, 1})->Unit(benchmark::kMicrosecond);
 
+/// A block that lays out as a streamed page does: after each piece that arrives.
+class ArrivingBlock : public ZQCBlock {
+public:
+    using ZQCBlock::LayoutLines;
+};
+
+/// One paragraph of short inline runs, by their number, arriving eight at a time with a pass after each
+/// piece.
+void ArrivingParagraph(benchmark::State& state)
+{
+    const Device device;
+    MeasuringDC dc(kFontContent);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto block = std::make_unique<ArrivingBlock>();
+        block->SetFont(kFontContent);
+        block->Move(0, 0, kScreen.cx, 0);
+        state.ResumeTiming();
+        for (int run = 0; run < state.range(0); ++run) {
+            auto text = MakeParagraph(run, 3);
+            text->m_fInline = true;
+            block->AddChild(std::move(text));
+            if (run % 8 == 7) block->LayoutLines(&dc);
+        }
+        block->LayoutLines(&dc);
+        state.PauseTiming();
+        block.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ArrivingParagraph)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 /// Blocks of automatic width, 60 deep, by the length of the text inside and the blocks' border.
 void NestedBlocks(benchmark::State& state)
 {

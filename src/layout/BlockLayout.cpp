@@ -140,7 +140,8 @@ bool ZQCBlock::LayoutLines(HDC hdc, int limit)
 
     LineFlow flow(*this, hdc);
     while (m_paragraphs.GetChildCount() < GetChildCount()) {
-        ChildRange children{m_paragraphs.GetChildCount(), m_paragraphs.GetChildCount() + 1};
+        const int begin = m_paragraphs.GetChildCount();
+        ChildRange children{begin, open ? open->paragraph.children.end : begin + 1};
         while (continuesParagraph(children.end))
             ++children.end;
         const int y = m_paragraphs.IsEmpty() ? m_style.nMargin + m_nMarginTop : m_paragraphs.Last().endY;

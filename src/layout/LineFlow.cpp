@@ -40,17 +40,21 @@ Paragraph LineFlow::SetParagraph(ChildRange children, int y, int limit)
     m_paragraph = {.children = {children.begin, children.begin}, .startY = y};
     m_y = y;
     m_lineAlign = m_block.GetChild(children.begin)->m_nAlign;
+    m_lineBegin = m_placedEnd = children.begin;
+    m_placed = {};
     return FlowChildren(children.end, limit);
 }
 
-Paragraph LineFlow::ContinueParagraph(const OpenLine& line, int end, int limit)
+Paragraph LineFlow::ContinueParagraph(OpenLine line, int end, int limit)
 {
     m_paragraph = line.paragraph;
-    m_items = line.items;
+    m_items = std::move(line.items);
     m_y = line.y;
     m_lineWidth = line.lineWidth;
     m_lineHeight = line.lineHeight;
     m_lineAlign = line.lineAlign;
+    m_lineBegin = m_placedEnd = line.lineBegin;
+    m_placed = line.placed;
     return FlowChildren(end, limit);
 }
 
@@ -68,20 +72,22 @@ Paragraph LineFlow::FlowChildren(int end, int limit)
             AddBox(child);
         }
     }
-    m_openLine = {m_paragraph, m_items, m_y, m_lineWidth, m_lineHeight, m_lineAlign};
+    // Only the open line can still move, so a paragraph that goes on need not look at what is above it again.
+    for (; m_placedEnd < m_lineBegin; ++m_placedEnd)
+        m_placed.Add(m_block.GetChild(m_placedEnd)->GetItemRect());
+    m_openLine = {m_paragraph, m_items, m_y, m_lineWidth, m_lineHeight, m_lineAlign, m_lineBegin, m_placed};
 
     ZQCObject& last = *m_block.GetChild(children.end - 1);
     EndLine(m_lineAlign & (Align::Centre | Align::Right) ? CentredMarks::None : CentredMarks::Bullets,
             GetParagraphGap(last));
 
+    VerticalExtent extent = m_placed;
+    for (int index = m_lineBegin; index < children.end; ++index)
+        extent.Add(m_block.GetChild(index)->GetItemRect());
     m_paragraph.endY = m_y;
-    m_paragraph.top = last.GetItemRect().top;
-    m_paragraph.bottom = m_paragraph.lastBottom = last.GetItemRect().bottom;
-    for (int index = children.begin; index < children.end; ++index) {
-        const RECT& rect = m_block.GetChild(index)->GetItemRect();
-        m_paragraph.top = std::min(m_paragraph.top, rect.top);
-        m_paragraph.bottom = std::max(m_paragraph.bottom, rect.bottom);
-    }
+    m_paragraph.top = extent.top;
+    m_paragraph.bottom = extent.bottom;
+    m_paragraph.lastBottom = last.GetItemRect().bottom;
     return m_paragraph;
 }
 
@@ -231,6 +237,7 @@ void LineFlow::StartLine()
 
 void LineFlow::Push(ZQCObject& object, SIZE size, int blank)
 {
+    if (m_items.empty()) m_lineBegin = m_paragraph.children.end;
     m_items.push_back({&object, size, blank});
     m_lineWidth += blank + size.cx;
     m_paragraph.width = std::max(m_paragraph.width, m_lineWidth);

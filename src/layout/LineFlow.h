@@ -20,7 +20,7 @@ public:
     /// below `limit` it stops, and leaves the rest of the paragraph to ContinueParagraph.
     Paragraph SetParagraph(ChildRange children, int y, int limit = kNoLimit);
     /// Sets the children after an open line, up to `end`, just as SetParagraph would have set them.
-    Paragraph ContinueParagraph(const OpenLine& line, int end, int limit = kNoLimit);
+    Paragraph ContinueParagraph(OpenLine line, int end, int limit = kNoLimit);
     /// The last line of the paragraph just set, as it stood before the paragraph was ended.
     OpenLine TakeOpenLine() { return std::move(m_openLine); }
 
@@ -67,5 +67,8 @@ private:
     int m_lineWidth = 0;
     int m_lineHeight = 0;
     int m_lineAlign = 0;
+    int m_lineBegin = 0; ///< The index of the current line's first child.
+    int m_placedEnd = 0; ///< `m_placed` holds the paragraph's children before this index.
+    VerticalExtent m_placed;
     OpenLine m_openLine;
 };

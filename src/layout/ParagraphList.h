@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 struct ChildRange {
     int begin = 0;
     int end = 0;
+
+    bool operator==(const ChildRange&) const = default;
 };
 
 /// What the line flow made of one paragraph. Positions are in the block's coordinates.
@@ -22,6 +25,20 @@ struct Paragraph {
     int lastBottom = 0;  ///< Of the last child; the content ends there if the paragraph is the last.
     int width = 0;       ///< Of the widest line.
     int tallestLine = 0; ///< What a collapsed block shows of its first paragraph.
+
+    bool operator==(const Paragraph&) const = default;
+};
+
+/// How far up and down some children reach.
+struct VerticalExtent {
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+
+    void Add(const RECT& rect)
+    {
+        top = std::min(top, rect.top);
+        bottom = std::max(bottom, rect.bottom);
+    }
 };
 
 class ZQCObject;
@@ -41,12 +58,17 @@ struct OpenLine {
     int lineWidth = 0;
     int lineHeight = 0;
     int lineAlign = 0;
+    /// The index of the line's first child. The paragraph's children before it are placed for good, and
+    /// reach as far as `placed`.
+    int lineBegin = 0;
+    VerticalExtent placed;
 };
 
 /// The paragraphs of a block that are laid out so far, in order and without gaps.
 class ParagraphList {
 public:
     bool IsEmpty() const { return m_entries.empty(); }
+    int GetCount() const { return Count(m_entries); }
     const Paragraph& operator[](int index) const { return m_entries[index].paragraph; }
     const Paragraph& Last() const { return m_entries.back().paragraph; }
 

@@ -1,5 +1,13 @@
 #include "LayoutTest.h"
 
+inline void PrintTo(const Paragraph& paragraph, std::ostream* out)
+{
+    const auto& [children, startY, endY, top, bottom, lastBottom, width, tallestLine] = paragraph;
+    *out << "children " << children.begin << '-' << children.end << ", y " << startY << '-' << endY
+         << ", top " << top << ", bottom " << bottom << ", last " << lastBottom << ", width " << width
+         << ", tallest " << tallestLine;
+}
+
 namespace {
 
 /// A block without margins whose lines are 200 wide and 10 apart.
@@ -24,6 +32,14 @@ protected:
 class SteppedBlock : public ZQCBlock {
 public:
     using ZQCBlock::LayoutLines;
+
+    std::vector<Paragraph> GetParagraphs() const
+    {
+        std::vector<Paragraph> paragraphs;
+        for (int index = 0; index < m_paragraphs.GetCount(); ++index)
+            paragraphs.push_back(m_paragraphs[index]);
+        return paragraphs;
+    }
 };
 
 TEST_F(LineFlowTest, SizesFollowTheRequest)
@@ -316,6 +332,55 @@ TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
     EXPECT_EQ(opening.measured, 1) << "the paragraph was set again from its start";
     EXPECT_GT(passes, 8) << "a pass went on to the paragraph's end";
     EXPECT_EQ(CollectRects(stepped), CollectRects(block));
+}
+
+TEST_F(LineFlowTest, WhatArrivesInPiecesIsSetAsIfItHadArrivedWhole)
+{
+    struct Child {
+        int characters = 0; ///< A text run, or with none a box.
+        SIZE box{};
+        Flow flow = Flow::Inline;
+        bool pulledUp = false; ///< Takes back the line spacing above it.
+    };
+    const Child run3{3}, run9{9}, run20{20}, lineStart{0, {30, 12}, Flow::NewLine};
+    const Child tall{0, {20, 40}}, pulledUp{0, {20, 8}, Flow::Inline, true};
+    const struct {
+        const char* name;
+        std::vector<std::vector<Child>> pieces;
+    } cases[] = {
+        {"a paragraph begins among the new children", {{run3, run9}, {run3, lineStart, run9}, {run3}}},
+        {"two paragraphs begin in one piece", {{run9, run3}, {lineStart, run3, lineStart, run9}}},
+        {"a tall box lowers what is on the open line", {{run3, run3}, {tall, run3}}},
+        {"a box raises the open line", {{run20, run3}, {pulledUp, run9}}},
+        {"the open line is what a split run left", {{run20, run20}, {run20, run3}, {run20}}},
+    };
+    for (const auto& [name, pieces] : cases) {
+        SteppedBlock stepped, whole;
+        for (SteppedBlock* each : {&stepped, &whole}) {
+            each->m_nMaxWidth = 200;
+            each->SetMargins(0, 0, 0, 0);
+            each->SetFont(kFontContent);
+            AddBox(*each, 30, 12);
+        }
+        const auto add = [](SteppedBlock& to, const Child& child) {
+            if (child.characters > 0) {
+                AddText(to, child.characters, child.flow);
+                return;
+            }
+            AddBox(to, child.box.cx, child.box.cy, child.flow).m_fLineSpace = !child.pulledUp;
+        };
+        MeasuringDC dc(kFontContent);
+        for (const auto& piece : pieces) {
+            for (const Child& child : piece) {
+                add(stepped, child);
+                add(whole, child);
+            }
+            stepped.LayoutLines(&dc);
+        }
+        LayOut(whole);
+        EXPECT_EQ(CollectRects(stepped), CollectRects(whole)) << name;
+        EXPECT_EQ(stepped.GetParagraphs(), whole.GetParagraphs()) << name;
+    }
 }
 
 } // namespace
