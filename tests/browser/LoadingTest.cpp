@@ -17,6 +17,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
+#include "platform/window/Message.h"
 #include "shell/LableCtrl.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -365,6 +366,49 @@ TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsB
     EXPECT_TRUE(display.Shows(u"开头"));
     // The first slice, the last, the end of the page and one in each 256 KiB.
     EXPECT_LE(display.GetPresentCount() - before, 12);
+}
+
+class PhoneLoadingTest : public LoadingTest {
+protected:
+    PhoneLoadingTest() : LoadingTest(DeviceKind::Phone) {}
+};
+
+TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt)
+{
+    std::string text = "<wml><card><p>开头</p>";
+    while (text.size() < size_t{4} << 20)
+        text += "<!-- 空 -->";
+    text += "</card></wml>";
+    Event isRead;
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(HttpAnswer(text, kWmlType));
+        peer.Hang();
+        isRead.Set();
+    });
+
+    // Once the long page shows, a tick goes back, and the next one looks at the screen.
+    bool wentBack = false;
+    bool showsFirst = false;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+        if (wentBack) {
+            showsFirst = display.Shows(u"起点") && !display.Shows(u"开头");
+            Manager().KillTimer(page, 1);
+        } else if (display.Shows(u"开头")) {
+            wentBack = true;
+            view.OnCommand(ViewCommand::Back);
+        }
+        return LRESULT{1};
+    };
+    display.Then([&] {
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        view.StartFormThread(nullptr, server.Url("/long"), nullptr);
+        isRead.Wait();
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(wentBack);
+    EXPECT_TRUE(showsFirst);
+    EXPECT_EQ(view.GetCurIndex(), 0);
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
