@@ -262,7 +262,19 @@ class Bench:
             close = self.until_hung_up(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
         with arriving() as browser:
             end = self.until_hung_up(time.perf_counter(), browser.close())
-        return stop, close, end
+        return stop, close, end, self.back_while_endless()
+
+    def back_while_endless(self):
+        """Back (the key 7) while an endless answer trickles in and is built, until the start page shows. Back
+        leaves the answer arriving."""
+        self.server.publish_long("trickle")
+        with self.at_start_page():
+            self.tap(TO_LONG)
+            self.server.stalled.get(timeout=PATIENCE)
+            time.sleep(0.3)
+            back = milliseconds(self.desk.key("7"), self.desk.wait_for(TO_NEXT_PAGE))
+        self.server.hung_up.get(timeout=PATIENCE)
+        return back
 
     def idle(self, seconds):
         with self.at_start_page() as browser:
@@ -334,7 +346,7 @@ def report_long_pages(bench):
         longest, = bench.repeat(bench.long_page, kind)
         row(f"longest time without input while {what} arrives", f"{longest:.0f} ms", "100 ms",
             longest <= 100)
-    for what, taken in zip(("stop", "close a window", "exit"), bench.repeat(bench.endless_interruptions)):
+    for what, taken in zip(("stop", "close a window", "exit", "back"), bench.repeat(bench.endless_interruptions)):
         row(f"{what} while an endless answer arrives", f"{taken:.1f} ms", "50 ms", taken <= 50)
 
 

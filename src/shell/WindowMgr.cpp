@@ -75,6 +75,11 @@ bool Post(const std::shared_ptr<ZQCAsyncCall>& call)
     return PostMessage(g_hMainWnd, WM_ASYNC_CALL, ToParam(call.get()), 0, call);
 }
 
+bool PostBackground(const std::shared_ptr<ZQCAsyncCall>& call)
+{
+    return PostBackgroundMessage(g_hMainWnd, WM_ASYNC_CALL, ToParam(call.get()), 0, call);
+}
+
 LRESULT Deliver(const ZQCAsyncCall& call)
 {
     return !call.target || LiveRegistry::Get().IsAlive(*call.target) ? call.deliver() : 0;
@@ -180,6 +185,11 @@ bool ZQCWindowMgr::PostCall(ZQCObject* target, UINT message, WPARAM wParam, LPAR
 bool ZQCWindowMgr::PostTask(const ZQCObject* owner, std::function<void()> task)
 {
     return Post(MakeCall(owner, WithoutResult(std::move(task))));
+}
+
+bool ZQCWindowMgr::PostBackgroundTask(const ZQCObject* owner, std::function<void()> task)
+{
+    return PostBackground(MakeCall(owner, WithoutResult(std::move(task))));
 }
 
 bool ZQCWindowMgr::PostTask(std::function<void()> task)

@@ -62,6 +62,9 @@ public:
                          Payload payload = {});
     /// Runs `task` later under the same condition.
     static bool PostTask(const ZQCObject* owner, std::function<void()> task);
+    /// PostTask for one turn of a long piece of work: it waits until the input, the other posts, the paint
+    /// and the timers have had theirs.
+    static bool PostBackgroundTask(const ZQCObject* owner, std::function<void()> task);
     /// Runs `task` later, whatever is alive by then.
     static bool PostTask(std::function<void()> task);
 

@@ -18,6 +18,7 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
+#include "platform/window/Message.h"
 #include "shell/LableCtrl.h"
 #include "shell/WindowMgr.h"
 #include "support/ScriptedServer.h"
@@ -101,10 +102,11 @@ protected:
     {
         return display.RunUntil([this] { return !IsLoading(); });
     }
-    /// Sets `seen` if the condition holds in any turn of the UI thread until the view is at rest.
+    /// Sets `seen` if the condition holds in any turn of the UI thread until the view is at rest. It waits
+    /// behind the paint and the timers, as the slices of a page do, so that it takes turns with them.
     void LookEachTurn(const std::function<bool()>& condition, bool& seen)
     {
-        ZQCWindowMgr::PostTask(&view, [this, condition, &seen] {
+        ZQCWindowMgr::PostBackgroundTask(&view, [this, condition, &seen] {
             seen = seen || condition();
             if (IsLoading()) LookEachTurn(condition, seen);
         });
@@ -416,6 +418,49 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
         EXPECT_TRUE(isSeenHalfBuilt);
         EXPECT_TRUE(display.Shows(mark));
     }
+}
+
+class PhoneLoadingTest : public LoadingTest {
+protected:
+    PhoneLoadingTest() : LoadingTest(DeviceKind::Phone) {}
+};
+
+TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt)
+{
+    std::string text = "<wml><card><p>开头</p>";
+    while (text.size() < size_t{4} << 20)
+        text += "<!-- 空 -->";
+    text += "</card></wml>";
+    Event isRead;
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(HttpAnswer(text, kWmlType));
+        peer.Hang();
+        isRead.Set();
+    });
+
+    // Once the long page shows, a tick goes back, and the next one looks at the screen.
+    bool wentBack = false;
+    bool showsFirst = false;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+        if (wentBack) {
+            showsFirst = display.Shows(u"起点") && !display.Shows(u"开头");
+            Manager().KillTimer(page, 1);
+        } else if (display.Shows(u"开头")) {
+            wentBack = true;
+            view.OnCommand(ViewCommand::Back);
+        }
+        return LRESULT{1};
+    };
+    display.Then([&] {
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        view.StartFormThread(nullptr, server.Url("/long"), nullptr);
+        isRead.Wait();
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(wentBack);
+    EXPECT_TRUE(showsFirst);
+    EXPECT_EQ(view.GetCurIndex(), 0);
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)

@@ -23,6 +23,28 @@ TEST_F(MessageTest, PostsAndInputKeepTheirOrderAndComeBeforeThePaint)
                             Pair(WM_PAINT, 0)));
 }
 
+TEST_F(MessageTest, BackgroundPostsWaitForPostsInputAndThePaintAndHoldTheirOwnPaints)
+{
+    constexpr UINT kWork = WM_USER + 1;
+    // Each turn of the work marks the window and posts the next, as long work in slices does.
+    main.hook = [&](UINT message, WPARAM turn, LPARAM) {
+        if (message != kWork || turn == 3) return 0;
+        InvalidateRect(main.window);
+        PostBackgroundMessage(main.window, kWork, turn + 1);
+        if (turn == 1) QueueKeyDown('5');
+        return 0;
+    };
+    PostBackgroundMessage(main.window, kWork, 1);
+    PostMessage(main.window, WM_USER, 1);
+    InvalidateRect(main.window);
+    display.Run();
+
+    EXPECT_THAT(main.Take(WM_PAINT, kWork),
+                ElementsAre(Pair(WM_USER, 1), Pair(WM_PAINT, 0), Pair(kWork, 1), Pair(WM_KEYDOWN, '5'),
+                            Pair(WM_CHAR, '5'), Pair(WM_PAINT, 0), Pair(kWork, 2), Pair(kWork, 3),
+                            Pair(WM_PAINT, 0)));
+}
+
 TEST_F(MessageTest, APayloadLivesUntilItsMessageIsHandledOrDropped)
 {
     const auto payload = std::make_shared<int>();

@@ -120,8 +120,9 @@ void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool 
     if (paintsNow) ZQCWindowMgr::UpdateNow();
 }
 
-/// Markup is parsed a slice a turn, in turns of its own: however much arrives at once, input is answered in
-/// between, and the end of the request, or its failure, is heard of as soon as it comes.
+/// Markup is parsed a slice a turn, in background turns of its own: however much arrives at once, input,
+/// timers and their paints come in between, and the end of the request, or its failure, is heard of as soon
+/// as it comes.
 void ViewLoader::OnMarkupData(Load& load, const SharedBytes& piece)
 {
     if (load.markupBacklog.empty()) ParseMarkupLater(load);
@@ -130,7 +131,7 @@ void ViewLoader::OnMarkupData(Load& load, const SharedBytes& piece)
 
 void ViewLoader::ParseMarkupLater(const Load& load)
 {
-    ZQCWindowMgr::PostTask(&m_view, [this, generation = load.generation] {
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
         if (const std::shared_ptr<Load> current = m_load; current && current->generation == generation)
             ParseMarkupSlice(*current);
     });
@@ -139,7 +140,7 @@ void ViewLoader::ParseMarkupLater(const Load& load)
 /// The oldest slice of the backlog. The request ends once the backlog is gone.
 ///
 /// The page is painted at once for its first slice, for the last that has come, and in between once in each
-/// paint span; the other slices only mark it, to be painted when the queue is empty.
+/// paint span; the other slices only mark it, to be painted with the next input or tick.
 void ViewLoader::ParseMarkupSlice(Load& load)
 {
     SharedBytes& oldest = load.markupBacklog.front();

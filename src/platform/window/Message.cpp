@@ -48,6 +48,12 @@ bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Payloa
     return window && Desktop::Get().Post({{window, message, wParam, lParam, std::move(payload)}});
 }
 
+bool PostBackgroundMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Payload payload)
+{
+    return window && Desktop::Get().Post({.message{window, message, wParam, lParam, std::move(payload)},
+                                          .isBackground = true});
+}
+
 void BroadcastMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     for (const WindowPtr& window : Desktop::Get().windows.All()) {

@@ -73,6 +73,12 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam 
 /// False when the window is gone.
 bool PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0, Payload payload = {});
 
+/// A post whose turn comes only once nothing else is waiting: no other post, send or input, no paint and no
+/// due tick. For work that is done in many turns, which must not hold up the screen. False when the window
+/// is gone.
+bool PostBackgroundMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0,
+                           Payload payload = {});
+
 /// Posts to every top-level window.
 void BroadcastMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -87,8 +93,8 @@ bool IsUiThread();
 // The UI thread
 
 /// Waits for the next message: what was posted and the user's input in the order of arrival, then
-/// paints and timers. Other threads' sends are handled meanwhile. A key that types something is
-/// followed by its WM_CHAR, so there is nothing to translate. It gives WM_NULL, for no window,
+/// paints and timers, then background posts. Other threads' sends are handled meanwhile. A key that types
+/// something is followed by its WM_CHAR, so there is nothing to translate. It gives WM_NULL, for no window,
 /// whenever it has done some work of its own, so that a loop can look at its condition again.
 ///
 /// False once the program is quitting, and from then on: every nested loop ends, and none has to pass it on.

@@ -52,10 +52,20 @@ MSG Desktop::NextMessage()
 
     if (std::optional<QueuedMessage> entry = queue.Pop()) return Accept(std::move(*entry));
 
-    // Paints and ticks take turns, so that neither can starve the other.
-    const bool painted = compositor.Paint();
+    // Paints and ticks take turns, so that neither can starve the other. Background work comes after both.
+    // Between two of its turns only input or a tick has the windows painted, for what the work changes
+    // itself would otherwise be painted once a turn; it waits for the work to end or to paint at once.
+    const bool painted = !m_isPaintHeld && compositor.Paint();
     Present();
-    if (std::optional<MSG> tick = timers.TakeTick()) return Accept({std::move(*tick)});
+    if (std::optional<MSG> tick = timers.TakeTick()) {
+        m_isPaintHeld = false;
+        return Accept({std::move(*tick)});
+    }
+    if (std::optional<QueuedMessage> entry = queue.PopBackground()) {
+        m_isPaintHeld = true;
+        return Accept(std::move(*entry));
+    }
+    if (std::exchange(m_isPaintHeld, false)) return {};
 
     if (!painted) m_display->Wait(timers.TimeToNextTick());
     return {};
@@ -72,6 +82,7 @@ MSG Desktop::Accept(QueuedMessage entry)
     if (entry.message.hwnd) return std::move(entry.message);
 
     m_isShiftDown = entry.shift;
+    m_isPaintHeld = false;
     TurnLog::Get().OnInput(entry.time);
     return AcceptInput(entry.message);
 }

@@ -66,5 +66,6 @@ private:
     uint32_t m_lastPoll = 0;
     uint32_t m_messageTime = 0;
     bool m_isShiftDown = false;
+    bool m_isPaintHeld = false; ///< Background work has had the last turn, and no input or tick since.
     bool m_isQuitting = false;
 };

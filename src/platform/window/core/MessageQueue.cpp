@@ -18,6 +18,10 @@ bool MessageQueue::Push(QueuedMessage entry)
     // A window leaves the tree before its messages are dropped, so under the lock none slips in after that.
     if (entry.message.hwnd && !m_windows.Find(entry.message.hwnd)) return false;
 
+    if (entry.isBackground) {
+        m_background.push_back(std::move(entry));
+        return true;
+    }
     if (IsPenMove(entry) && !m_entries.empty() && IsPenMove(m_entries.back())) m_entries.pop_back();
     m_entries.push_back(std::move(entry));
     return true;
@@ -31,11 +35,21 @@ void MessageQueue::PushFront(QueuedMessage entry)
 
 std::optional<QueuedMessage> MessageQueue::Pop()
 {
-    const std::lock_guard lock(m_mutex);
-    if (m_entries.empty()) return std::nullopt;
+    return PopFrom(m_entries);
+}
 
-    QueuedMessage entry = std::move(m_entries.front());
-    m_entries.pop_front();
+std::optional<QueuedMessage> MessageQueue::PopBackground()
+{
+    return PopFrom(m_background);
+}
+
+std::optional<QueuedMessage> MessageQueue::PopFrom(std::deque<QueuedMessage>& entries)
+{
+    const std::lock_guard lock(m_mutex);
+    if (entries.empty()) return std::nullopt;
+
+    QueuedMessage entry = std::move(entries.front());
+    entries.pop_front();
     return entry;
 }
 
@@ -44,10 +58,12 @@ void MessageQueue::DropIf(const std::function<bool(const QueuedMessage&)>& isUnw
     std::deque<QueuedMessage> dropped;
     {
         const std::lock_guard lock(m_mutex);
-        std::deque<QueuedMessage> kept;
-        for (QueuedMessage& entry : m_entries)
-            (isUnwanted(entry) ? dropped : kept).push_back(std::move(entry));
-        m_entries = std::move(kept);
+        for (std::deque<QueuedMessage>* entries : {&m_entries, &m_background}) {
+            std::deque<QueuedMessage> kept;
+            for (QueuedMessage& entry : *entries)
+                (isUnwanted(entry) ? dropped : kept).push_back(std::move(entry));
+            *entries = std::move(kept);
+        }
     }
     for (const QueuedMessage& entry : dropped) {
         if (entry.reply) entry.reply->done.Set();

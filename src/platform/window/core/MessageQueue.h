@@ -18,10 +18,12 @@ struct QueuedMessage {
     std::shared_ptr<SendReply> reply;
     bool shift = false;
     uint32_t time = GetTickCount();
+    bool isBackground = false; ///< Waits in a line of its own, which is served last.
 };
 
-/// Posts, other threads' sends and the user's input, in the order of their arrival. For any thread.
-/// A payload is never freed under the queue's lock, for that may run any code.
+/// Posts, other threads' sends and the user's input, in the order of their arrival, and beside them the
+/// background posts in theirs. For any thread. A payload is never freed under the queue's lock, for that
+/// may run any code.
 class MessageQueue {
 public:
     explicit MessageQueue(const WindowTree& windows) : m_windows(windows) {}
@@ -29,13 +31,18 @@ public:
     /// False when its window is gone. A move of the pen replaces one that is last in the queue.
     bool Push(QueuedMessage entry);
     void PushFront(QueuedMessage entry);
+    /// Never a background post.
     std::optional<QueuedMessage> Pop();
+    std::optional<QueuedMessage> PopBackground();
 
     /// Those who wait for a dropped message are answered with 0.
     void DropIf(const std::function<bool(const QueuedMessage&)>& isUnwanted);
 
 private:
+    std::optional<QueuedMessage> PopFrom(std::deque<QueuedMessage>& entries);
+
     const WindowTree& m_windows;
     std::mutex m_mutex;
     std::deque<QueuedMessage> m_entries;
+    std::deque<QueuedMessage> m_background;
 };
