@@ -23,6 +23,7 @@
 #include "shell/WindowMgr.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
+#include "ui/Messages.h"
 #include "ui/ViewCommand.h"
 #include "ui/softkeys/ToolsBar.h"
 
@@ -368,9 +369,12 @@ TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsB
         isRead.Set();
     });
 
-    // The whole answer waits in the queue before its first slice is built.
+    // The whole answer waits in the queue before its first slice is built. Each tick of the loading bar has
+    // the screen painted, and their number grows with the time that the build takes, so the bar stands still
+    // here.
     display.Then([&] {
         view.StartFormThread(nullptr, server.Url("/long"), nullptr);
+        view.StopTimer(TimerId::Progress);
         isRead.Wait();
     });
     const int before = display.GetPresentCount();
