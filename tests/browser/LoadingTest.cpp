@@ -34,6 +34,28 @@ using Peer = ScriptedServer::Peer;
 
 constexpr SIZE kTabPicture{50, 20};
 
+/// A WML page of about `size` bytes that opens with the paragraph "开头", cheap to build and to paint, sent
+/// whole by a server that then holds the connection open. `isRead` is set once all of it is sent.
+struct LongPageServer {
+    static std::string Answer(size_t size)
+    {
+        std::string text = "<wml><card><p>开头</p>";
+        while (text.size() < size)
+            text += "<!-- 空 -->";
+        return HttpAnswer(text + "</card></wml>", kWmlType);
+    }
+
+    explicit LongPageServer(size_t size) : answer(Answer(size)) {}
+
+    const std::string answer;
+    Event isRead;
+    const ScriptedServer server{[this](const Peer& peer) {
+        peer.Send(answer);
+        peer.Hang();
+        isRead.Set();
+    }};
+};
+
 /// Two tabs, the second hidden at first. Each has the package's picture with a size and without one, and one
 /// by address at "/picture", between its texts: the label followed by 0 to 3.
 std::string TabbedPicturesPackage(const std::string& png)
@@ -358,24 +380,15 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
 TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsBuilt)
 {
     // Cheap to build and to paint, so that only the number of paints counts.
-    std::string text = "<wml><card><p>开头</p>";
-    while (text.size() < size_t{2} << 20)
-        text += "<!-- 空 -->";
-    text += "</card></wml>";
-    Event isRead;
-    const ScriptedServer server([&](const Peer& peer) {
-        peer.Send(HttpAnswer(text, kWmlType));
-        peer.Hang();
-        isRead.Set();
-    });
+    LongPageServer longPage(size_t{2} << 20);
 
     // The whole answer waits in the queue before its first slice is built. Each tick of the loading bar has
     // the screen painted, and their number grows with the time that the build takes, so the bar stands still
     // here.
     display.Then([&] {
-        view.StartFormThread(nullptr, server.Url("/long"), nullptr);
+        view.StartFormThread(nullptr, longPage.server.Url("/long"), nullptr);
         view.StopTimer(TimerId::Progress);
-        isRead.Wait();
+        longPage.isRead.Wait();
     });
     const int before = display.GetPresentCount();
     ASSERT_TRUE(RunToRest());
@@ -431,16 +444,7 @@ protected:
 
 TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt)
 {
-    std::string text = "<wml><card><p>开头</p>";
-    while (text.size() < size_t{4} << 20)
-        text += "<!-- 空 -->";
-    text += "</card></wml>";
-    Event isRead;
-    const ScriptedServer server([&](const Peer& peer) {
-        peer.Send(HttpAnswer(text, kWmlType));
-        peer.Hang();
-        isRead.Set();
-    });
+    LongPageServer longPage(size_t{4} << 20);
 
     // Once the long page shows, a tick goes back, and the next one looks at the screen.
     bool wentBack = false;
@@ -458,8 +462,8 @@ TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt
     };
     display.Then([&] {
         Manager().SetTimer(page, 1, Milliseconds{1});
-        view.StartFormThread(nullptr, server.Url("/long"), nullptr);
-        isRead.Wait();
+        view.StartFormThread(nullptr, longPage.server.Url("/long"), nullptr);
+        longPage.isRead.Wait();
     });
     ASSERT_TRUE(RunToRest());
     EXPECT_TRUE(wentBack);
