@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kIconMarginUnits = 5;
 
+/// Those that have a window. On the UI thread.
+std::vector<ZQCDatePicker*> g_pickersWithWindow;
+
 std::optional<Date> ParseDate(std::u16string_view text)
 {
     if (text.size() < std::u16string_view(u"2009-03-07").size()) return std::nullopt;
@@ -59,6 +62,13 @@ void ZQCDatePicker::OnRemoved()
 {
     ClosePicker();
     ZQCObject::OnRemoved();
+}
+
+void ZQCDatePicker::ClosePickersWithin(const ZQCObject& page)
+{
+    for (ZQCDatePicker* picker : std::vector(g_pickersWithWindow)) {
+        if (picker->IsWithin(page)) picker->ClosePicker();
+    }
 }
 
 // Layout and painting
@@ -190,6 +200,7 @@ void ZQCDatePicker::CreatePicker()
                                    .text = title,
                                    .style = WS_EX_TOPMOST,
                                    .parent = mainWindow});
+    if (m_hwndPicker) g_pickersWithWindow.push_back(this);
     RegisterHotKey(m_hwndPicker, VK_TBACK);
     SubclassWindow(m_hwndPicker, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT result = GetWindowObject(window)->WndProc(message, wParam, lParam);
@@ -200,7 +211,9 @@ void ZQCDatePicker::CreatePicker()
 
 void ZQCDatePicker::ClosePicker()
 {
-    if (m_hwndPicker) DestroyWindow(std::exchange(m_hwndPicker, nullptr));
+    if (!m_hwndPicker) return;
+    std::erase(g_pickersWithWindow, this);
+    DestroyWindow(std::exchange(m_hwndPicker, nullptr));
 }
 
 /// On the screen: over the field, or for a calendar on the side of it that has more room.

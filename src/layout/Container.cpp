@@ -13,6 +13,13 @@
 
 namespace {
 
+/// The containers whose layout thread has been started and not yet joined. Under the LayoutLock.
+std::vector<ZQCContainer*> g_calcThreads;
+
+} // namespace
+
+namespace {
+
 constexpr int kPassesPerRedraw = 4;
 
 } // namespace
@@ -201,9 +208,11 @@ void ZQCContainer::FinishCalc()
 
 void ZQCContainer::StartCalc()
 {
+    const LayoutLock lock;
     StopCalcThread();
     m_fCalcRunning = true;
     m_calcThread.Start([this] { CalcThreadProc(); });
+    g_calcThreads.push_back(this);
 }
 
 /// Redraws only for passes that change what the view shows. Below the view, most passes move the thumb by
@@ -263,7 +272,18 @@ void ZQCContainer::StopCalcThread()
     // With the lock held the thread is between two passes, where it leaves as soon as it is asked to.
     const LayoutLock lock;
     m_calcThread.Stop();
+    std::erase(g_calcThreads, this);
     if (std::exchange(m_fCalcRunning, false)) OnCalcDone();
+}
+
+void ZQCContainer::LeaveToSystem()
+{
+    const LayoutLock lock;
+    for (ZQCContainer* container : std::vector(g_calcThreads)) {
+        if (container->IsWithin(*this)) container->StopCalcThread();
+    }
+    StopScrollTimer();
+    ZQCWindowMgr::UnregisterObject(this);
 }
 
 // Late changes

@@ -67,6 +67,10 @@ public:
     void StopCalc() override;
     /// Goes on with a layout that StopCalc put off, from where it stopped.
     void ResumeCalc();
+    /// In place of OnRemoved, for a page whose memory is left to the system at the exit: stops the layout
+    /// threads within it, found from the threads' side, and takes the page itself out of the live registry.
+    /// Its objects are not told one by one.
+    void LeaveToSystem();
     /// A change of the height alone keeps the layout. Any other lays out afresh, from the top.
     void Move(int x, int y, int width, int height) override;
     int GetMaxWidth(bool inner) const override;

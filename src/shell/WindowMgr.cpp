@@ -1,5 +1,7 @@
 #include "shell/WindowMgr.h"
 
+#include "controls/DatePicker.h"
+#include "controls/fields/EditField.h"
 #include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
 #include "layout/Frame.h"
@@ -39,9 +41,23 @@ std::atomic<bool> g_bPainting = false;
 TimerOwners g_timers;
 std::vector<std::unique_ptr<ZQCObject>> g_discarded;
 std::unique_ptr<ZQCWindowMgr> g_windowMgr;
+bool g_fLeavingPages = false; ///< The windows close at the exit, and their pages are left to the system.
 
-/// A long page is objects by the hundred thousand, and freeing them one by one, long after they were made,
-/// takes longer than all the rest of the exit. Once removed, a page runs nothing and nothing points into it.
+/// A long page is objects by the hundred thousand, and telling them one by one of their removal takes a
+/// good part of the exit. Instead, what they hold beyond the page is found from the holders' side: layout
+/// threads, the edit window and the paste, date pickers' windows. The page's other objects stay in the live
+/// registry: they are never freed, so no other object takes their address, and nothing is dispatched after
+/// the windows are closed. The login pages keep watching its inline blocks until they go themselves, which
+/// only marks the blocks' hooks, and those live on with the blocks.
+void LeavePage(ZQCContainer& page)
+{
+    page.LeaveToSystem();
+    ZQCEditField::LetGoWithin(page);
+    ZQCDatePicker::ClosePickersWithin(page);
+}
+
+/// Freeing a long page's objects one by one, long after they were made, takes longer than all the rest of
+/// the exit. Once removed, a page runs nothing and nothing points into it.
 void LeaveDiscardedPages()
 {
     for (std::unique_ptr<ZQCObject>& object : g_discarded) {
@@ -119,9 +135,11 @@ void ZQCWindowMgr::DestroyInstance(PageMemory pages)
 {
     const LayoutLock lock;
 
+    g_fLeavingPages = pages == PageMemory::LeaveToSystem;
     // The views may still ask the manager things as they go.
     while (g_windowMgr && !g_windowMgr->m_vecWindows.empty())
         g_windowMgr->DestroyWindowAt(g_windowMgr->GetWindowCount() - 1);
+    g_fLeavingPages = false;
     if (pages == PageMemory::LeaveToSystem) LeaveDiscardedPages();
     FreeDiscarded();
 
@@ -156,7 +174,10 @@ bool ZQCWindowMgr::IsObjectAlive(const ZQCObject* object)
 void ZQCWindowMgr::Discard(std::unique_ptr<ZQCObject> object)
 {
     if (!object) return;
-    object->OnRemoved();
+    if (ZQCContainer* page = AsContainer(object.get()); page && g_fLeavingPages)
+        LeavePage(*page);
+    else
+        object->OnRemoved();
     g_discarded.push_back(std::move(object));
 }
 

@@ -32,6 +32,14 @@ ZQCObject* ZQCObject::GetRoot()
     return root;
 }
 
+bool ZQCObject::IsWithin(const ZQCObject& ancestor) const
+{
+    for (const ZQCObject* object = this; object; object = object->m_pParent) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
 ZQCPage* ZQCObject::GetPage()
 {
     ZQCObject* root = GetRoot();

@@ -114,6 +114,8 @@ public:
     ZQCObject* GetParent() const { return m_pParent; }
     void SetParent(ZQCObject* parent) { m_pParent = parent; }
     ZQCObject* GetRoot();
+    /// True for the object itself and for whatever lies inside it, however deep.
+    bool IsWithin(const ZQCObject& ancestor) const;
     /// The root, when that is a page.
     ZQCPage* GetPage();
 

@@ -2,8 +2,12 @@
 
 #include "browser/home/HomeFrame.h"
 #include "controls/ComboBox.h"
+#include "controls/DatePicker.h"
+#include "controls/fields/CtrlField.h"
+#include "controls/fields/InputEdit.h"
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
+#include "platform/controls/MonthCalendar.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Keys.h"
@@ -11,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "support/LayoutWatch.h"
 #include "support/UiTest.h"
+#include "ui/ItemData.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 #include "ui/ViewCommand.h"
@@ -163,6 +168,29 @@ TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutAndLeftTheR
     EXPECT_EQ(article.GetChildCount(), 2000) << "left whole";
     // As the system would take it back.
     delete &article;
+}
+
+TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemLetsGoOfTheEditWindowAndTheCalendar)
+{
+    ZQCFrame& form = AddFrame();
+    ZQCDatePicker& picker = *form.Append(std::make_unique<ZQCDatePicker>());
+    ZQCCtrlField& field = *form.Append(std::make_unique<ZQCCtrlField>());
+    field.SetItemData(MakeItemData(ItemFormInput{}));
+    display.Then([&] { form.FinishCalc(); });
+    ASSERT_TRUE(display.Run());
+
+    field.SetFocus();
+    field.Activate(true);
+    RememberPasteTarget();
+    ASSERT_TRUE(picker.Open());
+    ASSERT_EQ(GetInputEditOwner(), &field);
+    ASSERT_NE(FindWindow(kMonthCalendarClass), nullptr);
+
+    ZQCWindowMgr::DestroyInstance(PageMemory::LeaveToSystem);
+    EXPECT_EQ(GetInputEdit(), nullptr);
+    EXPECT_EQ(g_pPasteField, nullptr);
+    EXPECT_EQ(FindWindow(kMonthCalendarClass), nullptr);
+    delete &form;
 }
 
 TEST_F(GeneralPageTest, AnOpenListGetsThePenBeforeTheFrameBelowIt)

@@ -39,6 +39,12 @@ void ZQCEditField::OnRemoved()
     ZQCObject::OnRemoved();
 }
 
+void ZQCEditField::LetGoWithin(const ZQCObject& page)
+{
+    if (ZQCEditField* owner = GetInputEditOwner(); owner && owner->IsWithin(page)) owner->OnRemoved();
+    if (g_pPasteField && g_pPasteField->IsWithin(page)) g_pPasteField = nullptr;
+}
+
 void ZQCEditField::LetGo()
 {
     if (OwnsEdit()) DestroyInputEdit();

@@ -32,6 +32,9 @@ public:
     std::optional<RECT> GetCaretLineRect() const;
 
     void OnRemoved() override;
+    /// For a page that is not told of its removal: a field within it lets go of the edit window and of
+    /// the paste.
+    static void LetGoWithin(const ZQCObject& page);
     /// Ends the editing, unless the rectangle stays the same.
     void Move(int x, int y, int width, int height) override;
 
