@@ -16,10 +16,6 @@ namespace {
 /// The containers whose layout thread has been started and not yet joined. Under the LayoutLock.
 std::vector<ZQCContainer*> g_calcThreads;
 
-} // namespace
-
-namespace {
-
 constexpr int kPassesPerRedraw = 4;
 
 } // namespace
