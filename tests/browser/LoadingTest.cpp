@@ -393,8 +393,9 @@ TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsB
     const int before = display.GetPresentCount();
     ASSERT_TRUE(RunToRest());
     EXPECT_TRUE(display.Shows(u"开头"));
-    // The first slice, the last, the end of the page and one in each 256 KiB.
-    EXPECT_LE(display.GetPresentCount() - before, 12);
+    // The first slice, the last, the end of the page and one in each 256 KiB: 12. Any other timer's tick has
+    // the screen painted too, and a slow run sees a few; a paint for each of the 64 slices would be far more.
+    EXPECT_LE(display.GetPresentCount() - before, 24);
 }
 
 /// Whatever has to be converted first is converted off the UI thread, then built as plain WML is: the view
