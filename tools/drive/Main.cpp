@@ -2,12 +2,13 @@
 
 #include "Driver.h"
 #include "platform/system/Device.h"
+#include "shell/PagesAtExit.h"
 #include "shell/Startup.h"
 
 int main()
 {
     return BootDevice([] {
         Driver driver;
-        return WinMain();
+        return WinMain(kPagesAtExit);
     });
 }
