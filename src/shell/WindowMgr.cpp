@@ -43,12 +43,11 @@ std::vector<std::unique_ptr<ZQCObject>> g_discarded;
 std::unique_ptr<ZQCWindowMgr> g_windowMgr;
 bool g_fLeavingPages = false; ///< The windows close at the exit, and their pages are left to the system.
 
-/// A long page is objects by the hundred thousand, and telling them one by one of their removal takes a
-/// good part of the exit. Instead, what they hold beyond the page is found from the holders' side: layout
-/// threads, the edit window and the paste, date pickers' windows. The page's other objects stay in the live
-/// registry: they are never freed, so no other object takes their address, and nothing is dispatched after
-/// the windows are closed. The login pages keep watching its inline blocks until they go themselves, which
-/// only marks the blocks' hooks, and those live on with the blocks.
+/// Telling a long page's objects one by one of their removal takes a good part of the exit, so what their
+/// OnRemoved lets go in holders that outlive the windows is found from the holders' side; each call below
+/// stands for such overrides and must change with them. (An open list is held by its view, which goes too.)
+/// The other objects are never freed and stay in the live registry, where nothing looks after the windows
+/// are closed; the login pages' hooks live on with them.
 void LeavePage(ZQCContainer& page)
 {
     page.LeaveToSystem();
