@@ -2,7 +2,8 @@
 
 #include "shell/WindowMgr.h"
 
-// For the programs' own main files, which are built with TARNO_SANITIZED under a sanitizer.
+// Only the programs' main files include this: they alone are built with TARNO_SANITIZED under a sanitizer,
+// and a file of the library, built without it, would see the other value.
 //
 // A sanitizer checks for leaks as the process ends, so there every page is freed. Elsewhere the pages are
 // left to the system, which takes their memory back far sooner.

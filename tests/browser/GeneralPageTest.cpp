@@ -149,13 +149,18 @@ TEST_F(GeneralPageTest, APageThatIsLeftInMidLayoutGoesOnWhenItIsShownAgain)
         EXPECT_EQ(article.GetChild(line)->GetItemRect(), reference.GetChild(line)->GetItemRect()) << line;
 }
 
-TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutAndLeftTheRegistry)
+TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutsAndLeftTheRegistry)
 {
     WatchedFrame& article = AddFrame<WatchedFrame>();
-    for (int line = 0; line < 2000; ++line)
-        AddText(article, Format(u"第%d行，一段足够长的文字，好让它折成两行或更多行", line));
+    // A section with a layout of its own, as a tab's page has.
+    auto& section = *article.Append(std::make_unique<LayoutWatch<ZQCContainer>>());
+    section.Move(0, 0, GetPageSize().cx, GetPageSize().cy);
+    for (ZQCBlock* parent : {static_cast<ZQCBlock*>(&section), static_cast<ZQCBlock*>(&article)}) {
+        for (int line = 0; line < 2000; ++line)
+            AddText(*parent, Format(u"第%d行，一段足够长的文字，好让它折成两行或更多行", line));
+    }
     {
-        // Its thread cannot take a pass while the lock is held, so only the exit can end its layout.
+        // Their threads cannot take a pass while the lock is held, so only the exit can end their layouts.
         const LayoutLock lock;
         MemoryDC screen(GetPageSize());
         article.Paint(&screen);
@@ -163,9 +168,10 @@ TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutAndLeftTheR
 
         ZQCWindowMgr::DestroyInstance(PageMemory::LeaveToSystem);
         EXPECT_TRUE(article.HasLayoutEnded());
+        EXPECT_TRUE(section.HasLayoutEnded()) << "the section's own layout";
     }
     EXPECT_FALSE(ZQCWindowMgr::IsObjectAlive(&article));
-    EXPECT_EQ(article.GetChildCount(), 2000) << "left whole";
+    EXPECT_EQ(article.GetChildCount(), 2001) << "left whole";
     // As the system would take it back.
     delete &article;
 }
