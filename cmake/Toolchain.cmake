@@ -13,7 +13,7 @@ add_compile_options(-Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wshadow=loca
 if(TARNO_SANITIZE)
     add_compile_options(-fsanitize=${TARNO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TARNO_SANITIZE})
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS TARNO_SANITIZED)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,5 @@
 #include "platform/display/SdlDisplay.h"
 #include "platform/system/Device.h"
-#include "shell/PagesAtExit.h"
 #include "shell/Startup.h"
 
 int main()

@@ -19,6 +19,14 @@ enum class PageMemory {
     LeaveToSystem ///< Leaves them, stopped and out of the registry, for the end of the process to take back.
 };
 
+/// What the programs do at exit. A sanitizer checks for leaks as the process ends, so there every page is
+/// freed; elsewhere the pages are left to the system, which takes their memory back far sooner.
+#ifdef TARNO_SANITIZED
+inline constexpr PageMemory kPagesAtExit = PageMemory::Free;
+#else
+inline constexpr PageMemory kPagesAtExit = PageMemory::LeaveToSystem;
+#endif
+
 /// Turns the one main window into a host for many objects. It knows which of them are alive, carries
 /// their deferred calls and timers, keeps the browser windows with their stacks of views, routes input
 /// to the view in front and paints that view.

@@ -2,7 +2,6 @@
 
 #include "Driver.h"
 #include "platform/system/Device.h"
-#include "shell/PagesAtExit.h"
 #include "shell/Startup.h"
 
 int main()
