@@ -70,7 +70,7 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
         break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
-    case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
+    case WM_REQUEST_FAILED: OnRequestFailed(load, Courier::Open<RequestFailure>(content)); break;
     default: break;
     }
 }
@@ -160,6 +160,8 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     } else if (load.lateEnd) {
         const Answer answer = *std::exchange(load.lateEnd, std::nullopt);
         OnRequestDone(load, answer);
+    } else if (load.isBrokenOff) {
+        EndBrokenOffPage(load);
     }
 }
 
@@ -173,14 +175,17 @@ void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 
 // At its end
 
-void ViewLoader::OnRequestFailed(const RequestFailure& failure)
+/// Markup that waits to be built is dropped only when the answer outgrew the client's limit: so much of it
+/// is not worth the wait.
+void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 {
+    if (failure.isTooLarge) load.markupBacklog.clear();
     if (failure.isCancelled)
         Finish();
     else if (failure.status == kNoStatus || failure.status == kStatusOk)
-        Fail(u"对方网站无应答。");
+        Fail(load, u"对方网站无应答。");
     else
-        Fail(Format(u"连接服务器失败！http code:%d", failure.status));
+        Fail(load, Format(u"连接服务器失败！http code:%d", failure.status));
 }
 
 void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
