@@ -127,7 +127,7 @@ private:
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);
-    void TakeCompressedMarkup(Load& load, const SharedBytes& markup);
+    void TakeConvertedPageMarkup(Load& load, const SharedBytes& markup);
     void TakeSecurityCode(const Load& load, ByteView body);
     void CompletePage(const Load& load);
 

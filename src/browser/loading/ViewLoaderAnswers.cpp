@@ -64,7 +64,7 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
-            TakeCompressedMarkup(load, Courier::Open<SharedBytes>(content));
+            TakeConvertedPageMarkup(load, Courier::Open<SharedBytes>(content));
         else
             OnMarkupData(load, Courier::Open<SharedBytes>(content));
         break;
@@ -204,17 +204,18 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
     if (m_load.get() == &load) CompletePage(load);
 }
 
+/// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
+/// view has asked often enough.
 void ViewLoader::Retry(const Load& load)
 {
     Navigation& navigation = m_view.m_navigation;
     const bool hasNoAddress = load.id == RequestId::Page && navigation.m_strRequestUrl.empty();
-    if (hasNoAddress || navigation.m_nRetryCount >= Navigation::kMaxRetries) {
-        navigation.m_nRetryCount = 0;
+    if (hasNoAddress || !navigation.m_retries.TakeOne()) {
+        navigation.m_retries.Clear();
         Finish();
         return;
     }
 
-    ++navigation.m_nRetryCount;
     CheckReplacement(load);
     switch (load.id) {
     case RequestId::Page:
@@ -267,8 +268,9 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
         GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
 }
 
-/// The transcoding service passes a site's markup on compressed. It is the site's page all the same.
-void ViewLoader::TakeCompressedMarkup(Load& load, const SharedBytes& markup)
+/// A page request brings markup only once it has been converted, as the transcoding service's compressed
+/// pages are. When the portal passed it on, it is the page of the site that was asked for.
+void ViewLoader::TakeConvertedPageMarkup(Load& load, const SharedBytes& markup)
 {
     std::u16string& source = m_view.m_navigation.m_strResponseUrl;
     if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())
@@ -298,7 +300,7 @@ void ViewLoader::CompletePage(const Load& load)
     EndLoad();
     Navigation& navigation = m_view.m_navigation;
     navigation.m_bReplacePage = false;
-    navigation.m_nRetryCount = 0;
+    navigation.m_retries.Clear();
     ZQCInlinePageMgr::GetInstance().OnPageChanged();
 
     const ZQCFrame* frame = load.GetPage().GetFrame();
