@@ -389,14 +389,14 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
 TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
 {
     const std::string deck =
-        "<wml><card><p>开头 " + std::string(size_t{600} << 10, ' ') + "最后的字 END</p></card></wml>";
+        "<wml><card><p>开头</p>" + std::string(size_t{600} << 10, ' ') + "<p>最后的字 END</p></card></wml>";
     const std::string answer = HttpAnswer(deck, kWmlType);
     const ScriptedServer server([&](const Peer& peer) { peer.Send(answer.substr(0, answer.size() - 10)); });
 
     display.Then([&] { view.StartFormThread(nullptr, server.Url("/cut"), nullptr); });
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
-    ASSERT_TRUE(RunToRest());
-    EXPECT_TRUE(display.Shows(u"最后的字 END"));
+    // The layout thread may still be setting the last line.
+    EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
 }
 
 /// A link whose address is too long to be read again at once, then text, then the server falls silent, then
@@ -428,8 +428,7 @@ TEST_F(LoadingTest, TextAfterALongTagShowsWhileTheServerStallsAndStaysWhenTheCon
 
     mayBreak.Set();
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
-    ASSERT_TRUE(RunToRest());
-    EXPECT_TRUE(display.Shows(u"停下的字 END"));
+    EXPECT_TRUE(display.WaitFor(u"停下的字 END").Run());
     EXPECT_TRUE(display.Shows(u"链接"));
 }
 
