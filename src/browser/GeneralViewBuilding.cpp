@@ -32,11 +32,7 @@ void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& 
 void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* frame)
 {
     ShowTitle({}, nullptr);
-    if (m_navigation.m_nRetryCount >= Navigation::kMaxRetries) {
-        m_navigation.m_nRetryCount = 0;
-        return;
-    }
-    ++m_navigation.m_nRetryCount;
+    if (!m_navigation.m_retries.TakeOne()) return;
     m_navigation.m_bReplacePage = true;
     m_navigation.m_server = {};
     if (frame) frame->m_fMarkupPage = true;

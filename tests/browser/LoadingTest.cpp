@@ -372,9 +372,64 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
             isHeard = peer.Send(piece);
     });
 
-    display.Then([&] { view.StartFormThread(nullptr, server.Url("/endless"), nullptr); });
+    // What waits to be built is dropped: nothing is built behind the prompt.
+    bool isBuiltBehindThePrompt = false;
+    display.Then([&] {
+        view.StartFormThread(nullptr, server.Url("/endless"), nullptr);
+        LookEachTurn([&] { return IsLoading() && display.Shows(u"对方网站无应答。"); },
+                     isBuiltBehindThePrompt);
+    });
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
     EXPECT_FALSE(IsLoading());
+    EXPECT_FALSE(isBuiltBehindThePrompt);
+}
+
+/// The failure comes while most of the page still waits to be built: all of it is built, and the prompt says
+/// that the answer broke off.
+TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
+{
+    const std::string deck =
+        "<wml><card><p>开头</p>" + std::string(size_t{600} << 10, ' ') + "<p>最后的字 END</p></card></wml>";
+    const std::string answer = HttpAnswer(deck, kWmlType);
+    const ScriptedServer server([&](const Peer& peer) { peer.Send(answer.substr(0, answer.size() - 10)); });
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/cut"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    // The layout thread may still be setting the last line.
+    EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
+}
+
+/// A link whose address is too long to be read again at once, then text, then the server falls silent, then
+/// the connection breaks: the text shows while the server is silent, and its last word once the page ends.
+TEST_F(LoadingTest, TextAfterALongTagShowsWhileTheServerStallsAndStaysWhenTheConnectionBreaks)
+{
+    const std::string start = "<wml><card><p>开头</p><p><a href='/" + std::string(400, 'b');
+    const std::string rest = "'>链接</a>停下的字 END";
+    const std::string header =
+        Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n", start.size() + rest.size() + 20);
+    Event startIsShown;
+    Event mayBreak;
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(header + std::string(kWmlType) + "\r\n" + start);
+        startIsShown.Wait();
+        peer.Send(rest);
+        mayBreak.Wait();
+    });
+    // Whatever fails, the server's thread must end before the server does.
+    const std::shared_ptr<void> release(nullptr, [&](void*) {
+        startIsShown.Set();
+        mayBreak.Set();
+    });
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/stall"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"开头").Then([&] { startIsShown.Set(); }).WaitFor(u"停下的字").Run());
+    EXPECT_TRUE(IsLoading());
+    EXPECT_TRUE(display.Shows(u"链接"));
+
+    mayBreak.Set();
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_TRUE(display.WaitFor(u"停下的字 END").Run());
+    EXPECT_TRUE(display.Shows(u"链接"));
 }
 
 TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsBuilt)

@@ -31,6 +31,7 @@ PLACES = {
 }
 
 BROKEN_PATH = "/edge/broken.gbza"
+BROKEN_OFF_WORDS = "最后的字"  # The last words that the portal sends of a page whose connection it breaks off.
 FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 EDGE_FORMS = [f"/edge/tall-field.gbza?rows={rows}&lines={lines}" for rows in (3, 20, 20, 40) for lines in (30, 120)]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
@@ -78,7 +79,7 @@ class Monkey:
         if set(layers) - SYSTEM_BARS == {BROWSER}:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
                        self.leave_long_page: 2, self.look_at_pictures: 1, self.look_at_tab_pictures: 1,
-                       self.open_broken_package: 1, self.read_words: 1}
+                       self.open_broken_package: 1, self.read_words: 1, self.read_broken_off: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -269,6 +270,24 @@ class Monkey:
             gap = (right.x - right.width // 2) - (left.x + left.width // 2)
             if abs(left.y - right.y) < left.height // 2 and gap < 2:
                 raise self.phone.seen(f"the runs {left.words!r} and {right.words!r} of a markup page run together")
+
+    def read_broken_off(self):
+        """A page whose connection breaks off shows all that came of it, its last words too, once its prompt is
+        answered."""
+        visits = self.portal.visits_so_far()
+        yield from open_address(self.portal.address("/words.wml?deliver=break_off"))
+        deadline = time.monotonic() + PAGE_WAIT
+        while PROMPT not in self.phone.layers():
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.1)
+        yield "key soft2"
+        if self.await_texts(lambda texts: any(BROKEN_OFF_WORDS in text.words for text in texts), PAGE_WAIT):
+            return
+        # Another prompt, a menu or a screen may stand over the page, or the page may have sent for another.
+        others = set(self.portal.visits_so_far() - visits) - {"/words.wml"}
+        if set(self.phone.layers()) - SYSTEM_BARS == {BROWSER} and not others:
+            raise self.phone.seen("a page whose connection broke off lost the words that had come")
 
     def await_texts(self, holds, seconds):
         """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""

@@ -30,7 +30,7 @@ EDGE_PATHS = sorted(edges.ROUTES)
 pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless)\b")  # Chosen by the address.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -96,7 +96,8 @@ class Handler(portal.Handler):
 
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
-                  self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless]
+                  self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
+                  self.break_off]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -176,6 +177,27 @@ class Handler(portal.Handler):
         with contextlib.suppress(OSError):
             while True:
                 self.wfile.write(piece)
+        self.close_connection = True
+
+    def break_off(self, _answer):
+        """A WML page in place of the answer, with its length, whose connection breaks mid-page: a long deck with
+        its last words near the end, cut a few bytes short at once; or a link with a long address and text after
+        it, then a stall before the connection breaks."""
+        words = "最后的字 END".encode()
+        if self.dice.random() < 0.5:
+            blank = b" " * self.dice.randint(1 << 16, 1 << 20)
+            body = "<wml><card><p>开头 ".encode() + blank + words + b"</p></card></wml>"
+            sent = body[:-self.dice.randint(1, 16)]
+            pause = 0
+        else:
+            href = b"/" + b"b" * self.dice.randint(257, 4096)
+            sent = b"<wml><card><p><a href='" + href + "'>链接</a>".encode() + words
+            body = sent + b"</p></card></wml>"
+            pause = self.dice.uniform(0, LONGEST_STALL)
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nContent-Length: %d\r\n\r\n"
+                         % len(body) + sent)
+        self.wfile.flush()
+        select.select([self.connection], [], [], pause)
         self.close_connection = True
 
     def rewrite_package(self, answer, rewrite):

@@ -40,7 +40,7 @@ void Transfer::OnNotice(ZQCSOCKETNOTIFY& notice)
     case ZQCSOCKETNOTIFY::SOCK_HEADER: OnHeader(notice); break;
     case ZQCSOCKETNOTIFY::SOCK_DATA: OnData(notice); break;
     case ZQCSOCKETNOTIFY::SOCK_OK: OnFinished(); break;
-    default: OnFailed(); break;
+    default: OnFailed(notice); break;
     }
 }
 
@@ -183,7 +183,8 @@ void Transfer::ForwardConvertedMarkup()
     m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
 }
 
-void Transfer::OnFailed()
+void Transfer::OnFailed(const ZQCSOCKETNOTIFY& notice)
 {
-    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode()});
+    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode(),
+                                                     notice.dwCode == ZQCSOCKETNOTIFY::SOCK_TOO_LARGE});
 }

@@ -18,7 +18,8 @@ struct AnswerHeader {
 
 struct RequestFailure {
     bool isCancelled = false;
-    int status = 0; ///< Of the last response; 0 when none came.
+    int status = 0;          ///< Of the last response; 0 when none came.
+    bool isTooLarge = false; ///< The body outgrew the client's limit.
 };
 
 /// The side of a view's request that lives on the request's thread. It turns the client's notices into
@@ -37,7 +38,7 @@ private:
     bool IsMarkupToConvert() const;
     void ForwardConvertedMarkup();
     void OnFinished();
-    void OnFailed();
+    void OnFailed(const ZQCSOCKETNOTIFY& notice);
 
     bool BringsPackage() const;
     LoadProgress GetPackageProgress(int64_t received) const;

@@ -200,13 +200,32 @@ void ViewLoader::Finish()
     DestroySplash();
 }
 
-void ViewLoader::Fail(std::u16string_view text)
+/// The prompt shows at once. What has come of a markup page is built all the same, a slice a turn behind
+/// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
+void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
-    const bool wasStartPage = m_load && m_load->id == RequestId::Home;
-    Finish();
-    if (wasStartPage) m_view.ShowBareStartPage();
+    const bool buildsOn = load.isParsing || !load.markupBacklog.empty();
+    if (!buildsOn) {
+        const bool wasStartPage = load.id == RequestId::Home;
+        Finish();
+        if (wasStartPage) m_view.ShowBareStartPage();
+    } else if (load.markupBacklog.empty()) {
+        EndBrokenOffPage(load);
+    } else {
+        WaitWorkerThread();
+        load.isBrokenOff = true;
+    }
     FlushInputMessages();
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
+    // The slices that follow would hold the paint back.
+    if (load.isBrokenOff) ZQCWindowMgr::UpdateNow();
+}
+
+void ViewLoader::EndBrokenOffPage(Load& load)
+{
+    WaitWorkerThread();
+    ParseMarkup(load, {}, MarkupPiece::Next);
+    if (m_load.get() == &load) Finish();
 }
 
 void ViewLoader::Stop()

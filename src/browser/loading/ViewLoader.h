@@ -84,6 +84,8 @@ private:
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
         /// The end of the request, which waits for the backlog.
         std::optional<Answer> lateEnd;
+        /// The request failed: once the backlog is gone, the page ends where the answer broke off.
+        bool isBrokenOff = false;
     };
 
     // ViewLoader.cpp
@@ -94,7 +96,8 @@ private:
     void RequestHomePage(int tab);
     void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
-    void Fail(std::u16string_view text);
+    void Fail(Load& load, std::u16string_view text);
+    void EndBrokenOffPage(Load& load);
 
     // ViewLoaderPictures.cpp
     std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page);
@@ -119,12 +122,12 @@ private:
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
     void OnHomePageSaved(const SavedHomePage& saved);
-    void OnRequestFailed(const RequestFailure& failure);
+    void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);
-    void TakeCompressedMarkup(Load& load, const SharedBytes& markup);
+    void TakeConvertedPageMarkup(Load& load, const SharedBytes& markup);
     void TakeSecurityCode(const Load& load, ByteView body);
     void CompletePage(const Load& load);
 

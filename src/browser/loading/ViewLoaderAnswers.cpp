@@ -64,13 +64,13 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
-            TakeCompressedMarkup(load, Courier::Open<SharedBytes>(content));
+            TakeConvertedPageMarkup(load, Courier::Open<SharedBytes>(content));
         else
             OnMarkupData(load, Courier::Open<SharedBytes>(content));
         break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
-    case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
+    case WM_REQUEST_FAILED: OnRequestFailed(load, Courier::Open<RequestFailure>(content)); break;
     default: break;
     }
 }
@@ -160,6 +160,8 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     } else if (load.lateEnd) {
         const Answer answer = *std::exchange(load.lateEnd, std::nullopt);
         OnRequestDone(load, answer);
+    } else if (load.isBrokenOff) {
+        EndBrokenOffPage(load);
     }
 }
 
@@ -173,14 +175,17 @@ void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 
 // At its end
 
-void ViewLoader::OnRequestFailed(const RequestFailure& failure)
+/// Markup that waits to be built is dropped only when the answer outgrew the client's limit: so much of it
+/// is not worth the wait.
+void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 {
+    if (failure.isTooLarge) load.markupBacklog.clear();
     if (failure.isCancelled)
         Finish();
     else if (failure.status == kNoStatus || failure.status == kStatusOk)
-        Fail(u"对方网站无应答。");
+        Fail(load, u"对方网站无应答。");
     else
-        Fail(Format(u"连接服务器失败！http code:%d", failure.status));
+        Fail(load, Format(u"连接服务器失败！http code:%d", failure.status));
 }
 
 void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
@@ -199,17 +204,18 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
     if (m_load.get() == &load) CompletePage(load);
 }
 
+/// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
+/// view has asked often enough.
 void ViewLoader::Retry(const Load& load)
 {
     Navigation& navigation = m_view.m_navigation;
     const bool hasNoAddress = load.id == RequestId::Page && navigation.m_strRequestUrl.empty();
-    if (hasNoAddress || navigation.m_nRetryCount >= Navigation::kMaxRetries) {
-        navigation.m_nRetryCount = 0;
+    if (hasNoAddress || !navigation.m_retries.TakeOne()) {
+        navigation.m_retries.Clear();
         Finish();
         return;
     }
 
-    ++navigation.m_nRetryCount;
     CheckReplacement(load);
     switch (load.id) {
     case RequestId::Page:
@@ -262,8 +268,9 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
         GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
 }
 
-/// The transcoding service passes a site's markup on compressed. It is the site's page all the same.
-void ViewLoader::TakeCompressedMarkup(Load& load, const SharedBytes& markup)
+/// A page request brings markup only once it has been converted, as the transcoding service's compressed
+/// pages are. When the portal passed it on, it is the page of the site that was asked for.
+void ViewLoader::TakeConvertedPageMarkup(Load& load, const SharedBytes& markup)
 {
     std::u16string& source = m_view.m_navigation.m_strResponseUrl;
     if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())
@@ -293,7 +300,7 @@ void ViewLoader::CompletePage(const Load& load)
     EndLoad();
     Navigation& navigation = m_view.m_navigation;
     navigation.m_bReplacePage = false;
-    navigation.m_nRetryCount = 0;
+    navigation.m_retries.Clear();
     ZQCInlinePageMgr::GetInstance().OnPageChanged();
 
     const ZQCFrame* frame = load.GetPage().GetFrame();

@@ -204,7 +204,11 @@ void ZQCHttpExchange::ReportEnd(NetResult result)
             Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_OK});
         break;
     case NetResult::Cancelled: Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_CANCEL}); break;
-    case NetResult::Failed: Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_ERR_SOCKET, .dwValue = error}); break;
+    case NetResult::Failed:
+        Notify(
+            {.dwCode = m_isBodyTooLarge ? ZQCSOCKETNOTIFY::SOCK_TOO_LARGE : ZQCSOCKETNOTIFY::SOCK_ERR_SOCKET,
+             .dwValue = error});
+        break;
     default: Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_FAIL, .dwValue = error}); break;
     }
 }

@@ -69,6 +69,7 @@ private:
     const ZQCHttpOptions& m_options;
     ZQCHttpRequest::Method m_method;
     ZQCBufferList& m_body;
+    bool m_isBodyTooLarge = false;
     Listener m_listener;
 
     ZQCUrl m_urlRequest;
