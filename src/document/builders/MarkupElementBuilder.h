@@ -70,6 +70,7 @@ private:
     void BuildInline(const ZQCDocElement& element);
     Look LookInside(const ZQCDocElement& record, const Look& outer);
     void AddStyledText(std::u16string_view text, const Look& look);
+    /// AddMarkupText for a text that `link` shows, 0 for none: two links never touch.
     ZQCCtrlTextEx* AddText(std::u16string_view text, int link, bool continues = false);
     /// The last control, while the text that it shows may go on.
     ZQCCtrlTextEx* GetOpenRun() const;
