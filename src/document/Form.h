@@ -53,8 +53,8 @@ public:
     /// The fields, urlencoded, for the action as seen from `page`. Nothing without a page, and for a method
     /// other than GET and POST.
     std::optional<FormQuery> MakeQueryString(const ZQCUrlParts* page) const;
-    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name". True when the last
-    /// variable was known.
+    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name", and one "$" in place of
+    /// "$$". True when the last variable was known.
     bool ReplaceVariables(std::u16string& text) const;
     /// The value of the last control of that name, whatever its case.
     std::optional<std::u16string> LookupVariable(std::u16string_view name) const;

@@ -90,6 +90,12 @@ bool ZQCForm::ReplaceVariables(std::u16string& text) const
     bool wasKnown = false;
     for (size_t at = 0; at < pattern.size();) {
         const std::u16string_view rest = std::u16string_view(pattern).substr(at);
+        // A deck writes a "$" of its own as "$$".
+        if (rest.starts_with(u"$$")) {
+            text += u'$';
+            at += 2;
+            continue;
+        }
         const bool isVariable = rest.front() == u'$' && (!rest.starts_with(u"$(") || at < closable);
         if (!isVariable || text.size() >= kMaxExpandedLength) {
             text += pattern[at++];

@@ -167,6 +167,7 @@ TEST_F(FormTest, ReplacesEachVariableOnce)
         {u"$s:$(s)!", u"autumnautumn!", true},
         {u"$(s)$(unknown)$(s)$(other)", u"autumnautumn", false},
         {u"$(open $s", u"$(open autumn", true},
+        {u"Tom $$100 $$(a) $$$(s)$$", u"Tom $100 $(a) $autumn$", true},
         {u"", u"", false},
     };
     for (auto [text, expected, isKnown] : cases) {

@@ -32,6 +32,17 @@ back</b> <b>soon</b>.</p>
 <p>  Привет <b>мир</b> and 中文<b>粗体</b>
 中文 <a href="/story.wml?n=1">the story</a> <a href="/timer.wml">one second</a></p></card>"""
 
+# Text in nested inline elements and beside Chinese, as real decks write it, and the lines that it must read as.
+NESTED_LINES = ("Ana[!] [19.02]", "链接文字", "前深后", "3 您自己(50级)", "下一页 上一页", "Tom $100 King")
+NESTED = """<card id="nested" title="Nested"><p><b><a href="/index.wml">Ana</a>[!]</b>&nbsp;[19.02]<br/>
+<a href="/story.wml?n=1">链<b>接</b>文字</a><br/>
+前<b><b><b>深</b></b></b>后<br/>
+3
+您自己(50级)<br/>
+<a href="/story.wml?n=2">下一页</a>
+<a href="/story.wml?n=1">上一页</a><br/>
+Tom $$100 King</p></card>"""
+
 TIMER = """<card id="timer" title="请稍候" ontimer="/index.wml"><timer value="10"/><p>马上返回……</p></card>"""
 
 
@@ -57,6 +68,7 @@ ROUTES = {
     "/form.wml": lambda _: deck(FORM),
     "/timer.wml": lambda _: deck(TIMER),
     "/words.wml": lambda _: deck(WORDS),
+    "/nested.wml": lambda _: deck(NESTED),
     "/story.wml": story,
     "/echo.wml": echo,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),

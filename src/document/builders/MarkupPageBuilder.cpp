@@ -87,6 +87,7 @@ void MarkupPageBuilder::OnMarkupStartElement(std::u16string_view name, XmlAttrib
 {
     m_prologue.reset();
     FlushText();
+    if (m_handler.m_nDocDepth == 0) m_elements.SetWml(IsSameText(name, u"wml"));
     if (IsSameText(name, u"card")) ReadCard(attributes);
     if (IsSameText(name, u"p")) m_handler.m_fContinueLine = false;
     m_handler.StartElement(name, attributes);
@@ -97,7 +98,7 @@ void MarkupPageBuilder::OnMarkupEndElement(std::u16string_view name)
 {
     FlushText();
     --m_handler.m_nDocDepth;
-    if (m_handler.IsInElement(name)) {
+    if (m_handler.IsCollectionEnd(name)) {
         m_elements.BuildMarkupElement();
         m_handler.Reset();
     }
@@ -116,7 +117,7 @@ void MarkupPageBuilder::ShowArrivedText()
 {
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
-    ShowText(std::u16string_view(m_text).substr(0, cut), true);
+    ShowText(m_elements.AsShown(std::u16string_view(m_text).substr(0, cut)), true);
     m_text.erase(0, cut);
 }
 
@@ -124,7 +125,7 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 {
     for (const auto& [name, value] : attributes) {
         if (IsSameText(name, u"title") && m_result.title.empty()) {
-            m_result.title = value;
+            m_result.title = m_elements.AsShown(value);
             CleanLineText(m_result.title);
         } else if ((IsSameText(name, u"ontimer") || IsSameText(name, u"onenterforward")) && !value.empty()) {
             m_result.card.m_strTimerUrl = value;
@@ -134,8 +135,8 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) ShowText(m_text);
-    m_text.clear();
+    const std::u16string text = m_elements.AsShown(std::exchange(m_text, {}));
+    if (!m_handler.CharacterData(text)) ShowText(text);
 }
 
 /// In runs of kMaxRunLength at most, none of which ends in half a character. Only the last one may go on
