@@ -55,13 +55,13 @@ GB = f"""<card id="gb" title="国标码站点"><p>用户名<br/><input name="use
 
 def gb_deck(card):
     prologue = '<?xml version="1.0" encoding="gb2312"?>\n'
-    return Answer(WML + "; charset=gb2312", f"{prologue}<wml>{card}</wml>".encode("gb2312"))
+    return Answer(WML + "; charset=gb2312", f"{prologue}<wml>{card}</wml>".encode("gbk", errors="replace"))
 
 
 def gb_echo(request):
     """What a GB2312 site makes of the pairs: text that came in another charset reads as nonsense here."""
-    pairs = parse_qsl(urlsplit(request.url).query, encoding="gb18030") + parse_qsl(
-        request.body.decode("latin-1"), encoding="gb18030")
+    pairs = [pair for text in (urlsplit(request.url).query, request.body.decode("latin-1"))
+             for pair in parse_qsl(text, encoding="gbk", errors="replace")]
     lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
     return gb_deck(f'<card id="gbecho" title="国标码收到"><p>{lines}<a href="/gb.wml">返回国标码站点</a></p></card>')
 
