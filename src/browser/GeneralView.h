@@ -125,6 +125,9 @@ public:
 
     /// Adds an empty frame with a page's margins and behaviour, and makes it current.
     ZQCFrame& AddNewFrame(bool isStartPage = false);
+    /// For a view that shows nothing yet, such as at a first start without the portal: a start page with no
+    /// tabs, whose search box still opens an address. The portal's start page fills it when it comes.
+    void ShowBareStartPage();
     /// Empties the current frame, forms included, to be built again.
     void ClearCurrentFrame();
     /// SetPageTitle, and the caption of the window's tab.

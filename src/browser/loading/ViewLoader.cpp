@@ -203,7 +203,9 @@ void ViewLoader::Finish()
 
 void ViewLoader::Fail(std::u16string_view text)
 {
+    const bool wasStartPage = m_load && m_load->id == RequestId::Home;
     Finish();
+    if (wasStartPage) m_view.ShowBareStartPage();
     FlushInputMessages();
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
