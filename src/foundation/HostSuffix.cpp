@@ -97,7 +97,7 @@ std::u16string_view WithoutScheme(std::u16string_view text)
     return text;
 }
 
-/// Anything but blanks and the signs that end a host; a port may follow it.
+/// A host of any name, with a port or without one. A blank or a backslash makes it none.
 bool IsWebHost(std::u16string_view authority)
 {
     const std::u16string_view host = authority.substr(0, authority.rfind(u':'));
