@@ -244,7 +244,7 @@ private:
 
     // GeneralViewBuilding.cpp
     void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
-    void OpenMarkupPage();
+    void OpenMarkupPage(ByteView start);
     void StoreAnswerCookies(std::u16string_view host);
     void FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame);
     void ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Url.h"
 #include "ui/FormList.h"
 
 class ZQCObject;
@@ -35,7 +36,11 @@ public:
 
     void SetAction(std::u16string_view address) { m_strAction = address; }
     const std::u16string& GetAction() const { return m_strAction; }
+    /// A list, as WML's accept-charset, or the one charset that a page is written in.
     void SetCharset(std::u16string_view charset) { m_strCharset = charset; }
+    /// The first charset of the form's own that is known, else its parent's: a markup page's own form holds
+    /// the charset of the page. UTF-8 when none is known.
+    UrlCharset GetSubmitCharset() const;
 
     /// Empties the text fields.
     void ResetFields();

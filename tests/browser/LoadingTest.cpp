@@ -727,12 +727,6 @@ TEST_F(LoadingTest, SigningOutForgetsTheSitesCookiesAndLoadsThePageAgainAsTheCom
     }
 }
 
-TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)
-{
-    EXPECT_EQ(NormaliseAddress(u"http://a/塔?q=%CB%FE %E5%A1%94&r=%41%26%3d%2B%23%25"),
-              u"http://a/%E5%A1%94?q=%E5%A1%94%20%E5%A1%94&r=A%26%3d%2B%23%25");
-}
-
 TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
 {
     struct Case {

@@ -157,6 +157,18 @@ TEST_P(BrowsingTest, ANumberIsDialledOnlyAfterAYes)
     EXPECT_TRUE(Shows({"拨打电话"}));
 }
 
+TEST_P(BrowsingTest, ATelLinkIsDialledAsAWtaiOneIs)
+{
+    ASSERT_TRUE(drive->Click("WAP站点"));
+    ASSERT_TRUE(drive->Wait("拨打国际电话"));
+    ASSERT_TRUE(Eventually([this] { return !drive->Shows("山景"); }));
+    ASSERT_TRUE(drive->Click("拨打国际电话"));
+    ASSERT_TRUE(drive->Wait("是否拨打该号码：+7-495-123-45-67"));
+    ASSERT_TRUE(drive->Key("soft1"));
+    EXPECT_TRUE(ProgramsGet("[+7-495-123-45-67]"));
+    EXPECT_FALSE(drive->Shows("对方网站无应答。"));
+}
+
 TEST_P(TouchBrowsingTest, ALinkToAPlaceInThePageOpensNoWindow)
 {
     ASSERT_TRUE(OpenSample("text", "夹着链接"));

@@ -85,6 +85,7 @@ class Handler(BaseHTTPRequestHandler):
                           unit=screen_unit(self.headers.get("User-Agent", "") + self.path))
         if request.path in wap.ROUTES:
             request.form = dict(parse_qsl(body.decode(errors="replace")))
+            request.body = body
         else:
             request.records = Records(body)
         return request

@@ -107,3 +107,8 @@ std::optional<Bytes> Answer::DecodeMarkup() const
     if (!IsNamedGb2312(contentType, markup) || IsConvertedAlready(contentType, markup)) return text;
     return Gb2312ToUtf8(markup);
 }
+
+bool Answer::NamesGb2312(std::string_view markup) const
+{
+    return IsNamedGb2312(contentType, markup);
+}

@@ -16,6 +16,9 @@ struct Answer {
     ZQCMimeClass GetClass() const { return GetMimeClass(contentType); }
     /// What a gateway sends in place of the page that was asked for.
     bool IsMarkup() const { return GetClass() == MIME_WML || GetClass() == MIME_WMLC; }
+    /// Whether the header, or else the markup's XML declaration, says that the markup is written in GB2312 or
+    /// GBK. `markup` is the start of the body, unpacked.
+    bool NamesGb2312(std::string_view markup) const;
     /// Whether the body can be parsed as it comes. False until enough has come to tell its encoding.
     bool IsPlainWml() const;
 

@@ -4,6 +4,7 @@
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "foundation/Text.h"
+#include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
@@ -40,20 +41,6 @@ std::optional<std::string_view> FindParameter(std::string_view disposition, std:
             return parameter.substr(equals + 1);
     }
     return std::nullopt;
-}
-
-std::string PercentDecode(std::string_view text)
-{
-    std::string decoded;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size() && IsHexDigit(text[at + 1]) && IsHexDigit(text[at + 2])) {
-            decoded += static_cast<char>(HexDigitValue(text[at + 1]) * 16 + HexDigitValue(text[at + 2]));
-            at += 2;
-        } else {
-            decoded += text[at];
-        }
-    }
-    return decoded;
 }
 
 bool IsUtf8(std::string_view bytes)
@@ -102,19 +89,12 @@ std::u16string GetSuggestedName(std::string_view disposition)
     return DecodeName(Trimmed(name));
 }
 
-/// Its escapes are UTF-8 when they read as UTF-8, else bytes of the code page.
-std::u16string DecodeLastPart(std::u16string_view part)
-{
-    if (const std::string utf8 = PercentDecode(WideToUtf8(part)); IsUtf8(utf8)) return Utf8ToWide(utf8);
-    return AnsiToWide(PercentDecode(WideToAnsi(part)));
-}
-
 std::u16string GetLastPart(std::u16string_view address)
 {
     const size_t slash = address.rfind(u'/');
     const bool isUsable =
         slash != address.npos && address.find_first_of(u"\\:*?\"<>|", slash) == address.npos;
-    return isUsable ? DecodeLastPart(address.substr(slash + 1)) : u"noname.dat";
+    return isUsable ? UrlDecodeW(address.substr(slash + 1)) : u"noname.dat";
 }
 
 } // namespace

@@ -56,7 +56,8 @@ void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
     // A server that the request was redirected to does not speak for the one that was asked.
     const std::u16string& source = IsSameServer(m_url, reached) ? m_url : reached;
-    m_courier.Post(WM_REQUEST_HEADER, AnswerHeader{source, m_http.GetResponseHeaders("Set-Cookie")});
+    m_courier.Post(WM_REQUEST_HEADER,
+                   AnswerHeader{source, m_http.GetResponseHeaders("Set-Cookie"), m_answer.contentType});
 
     if (m_id == RequestId::Direct && !m_answer.contentType.empty() && m_answer.GetClass() == MIME_OTHER) {
         notice.bContinue = false;

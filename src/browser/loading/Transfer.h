@@ -14,6 +14,7 @@ struct ZQCSOCKETNOTIFY;
 struct AnswerHeader {
     std::u16string url; ///< Where the answer comes from.
     std::vector<std::string> setCookies;
+    std::string contentType;
 };
 
 struct RequestFailure {

@@ -157,6 +157,7 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
     m_view.m_navigation.m_strPendingUrl.clear();
     m_view.m_navigation.m_strListPickUrl.clear();
     m_view.m_navigation.m_setCookies.clear();
+    m_view.m_navigation.m_strResponseType.clear();
 
     const Courier courier = NewCourier();
     m_load = std::make_shared<Load>();

@@ -81,6 +81,7 @@ void ViewLoader::OnHeader(const AnswerHeader& header)
 {
     m_view.m_navigation.m_strResponseUrl = header.url;
     m_view.m_navigation.m_setCookies = header.setCookies;
+    m_view.m_navigation.m_strResponseType = header.contentType;
 }
 
 /// The frame on which the request began. Null once the user has left it.
