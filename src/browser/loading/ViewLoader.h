@@ -121,6 +121,7 @@ private:
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
+    bool ShowsNothing(const Load& load, const Answer& answer) const;
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);
