@@ -15,16 +15,15 @@ struct ZQCSOCKETNOTIFY {
         SOCK_HEADER = 5, ///< Of a 200 or 206 response.
         SOCK_CANCEL = 0xFFFF,
         SOCK_ERR_SOCKET = 0x2FFFF,
-        SOCK_TOO_LARGE = 0x3FFFF, ///< The body outgrew what is kept of it in memory.
-        SOCK_FAIL = 0xFFFFFFFF    ///< The body stalled.
+        SOCK_FAIL = 0xFFFFFFFF ///< The body stalled.
     };
 
     static constexpr int64_t kUnknownLength = -1;
 
     Code dwCode = SOCK_OK;
     /// SOCK_HEADER: the size of the whole resource, or kUnknownLength. SOCK_DATA of a piece: the position
-    /// reached in it; of a complete body: the bytes that this response brought. SOCK_ERR_SOCKET,
-    /// SOCK_TOO_LARGE and SOCK_FAIL: the last socket error, or 0.
+    /// reached in it; of a complete body: the bytes that this response brought. SOCK_ERR_SOCKET and
+    /// SOCK_FAIL: the last socket error, or 0.
     int64_t dwValue = 0;
     /// In the SOCK_DATA of a complete body in memory, its length. Otherwise 0.
     int64_t dwExtra = 0;

@@ -5,6 +5,7 @@
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
+#include "browser/loading/Transfer.h"
 #include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
 #include "document/login/InlinePageMgr.h"
@@ -376,10 +377,9 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
     bool isBuiltBehindThePrompt = false;
     display.Then([&] {
         view.StartFormThread(nullptr, server.Url("/endless"), nullptr);
-        LookEachTurn([&] { return IsLoading() && display.Shows(u"对方网站无应答。"); },
-                     isBuiltBehindThePrompt);
+        LookEachTurn([&] { return IsLoading() && display.Shows(FailureText::kTooLarge); }, isBuiltBehindThePrompt);
     });
-    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    ASSERT_TRUE(display.WaitFor(FailureText::kTooLarge).Click(u"确定").Run());
     EXPECT_FALSE(IsLoading());
     EXPECT_FALSE(isBuiltBehindThePrompt);
 }
@@ -567,6 +567,111 @@ TEST_F(LoadingTest, EveryFailureEndsTheLoadingWithAPrompt)
         EXPECT_TRUE(display.WaitFor(text).Click(u"确定").Run());
         EXPECT_TRUE(start.GetStatusBar()->IsHidden());
     }
+}
+
+/// Each failure is told for what it is, and nothing that fails leaves a page without a word.
+TEST_F(LoadingTest, AFailureSaysWhatHappened)
+{
+    const std::string wml(kWmlType);
+    const std::string deck = "<wml><card><p>到了</p></card></wml>";
+    const auto wmlc = [](int depth) {
+        std::string body = "\x01\x04\x6A\0"s;
+        for (int level = 0; level < depth; ++level)
+            body += "\x60"s; // <p> with content
+        return body + "\x03a\0"s + std::string(depth, '\x01');
+    };
+    const std::string wmlcType = "Content-Type: application/vnd.wap.wmlc\r\n";
+    const std::string bomb(AsText(Deflate(AsBytes(std::string((size_t{64} << 20) + 1, ' ')))));
+    const std::string cookies = [] {
+        std::string lines;
+        for (int cookie = 0; cookie < 2000; ++cookie)
+            lines += Format("Set-Cookie: c%d=1\r\n", cookie);
+        return lines;
+    }();
+    const std::string bigCookie = "Set-Cookie: big=" + std::string(100'000, 'x') + "\r\n";
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        std::u16string_view prompt;
+    };
+    const Case cases[] = {
+        {"many cookies", HttpAnswer(deck, wml + cookies), FailureText::kTooLarge},
+        {"one large cookie", HttpAnswer(deck, wml + bigCookie), FailureText::kTooLarge},
+        {"gzip past the limit", HttpAnswer(bomb, wml + "Content-Encoding: gzip\r\n"), FailureText::kTooLarge},
+        {"WMLC too deep", HttpAnswer(wmlc(129), wmlcType), FailureText::kUnreadable},
+        {"WMLC of too many elements",
+         HttpAnswer("\x01\x04\x6A\0\x60"s + std::string(5001, '\x20') + "\x01", wmlcType),
+         FailureText::kUnreadable},
+        // A string that the table does not have.
+        {"WMLC that lies", HttpAnswer("\x01\x04\x6A\x02\x61\0\x60\x83\x10\x01"s, wmlcType),
+         FailureText::kUnreadable},
+        {"broken prolog", HttpAnswer("<?xml version='1.0'?<wml><card><p>到了</p></card></wml>", wml),
+         FailureText::kUnreadable},
+        {"status too long", HttpAnswer(deck, wml, "99999999999999999999 OK"), FailureText::kUnreadable},
+        {"no status line", "<wml><card><p>到了</p></card></wml>", FailureText::kUnreadable},
+        {"bare LF",
+         Format("HTTP/1.1 200 OK\n%sContent-Length: %d\n\n%s", "Content-Type: text/vnd.wap.wml\n",
+                deck.size(), deck),
+         u"到了"},
+        {"bare LF, chunked",
+         Format(
+             "HTTP/1.1 200 OK\nContent-Type: text/vnd.wap.wml\nTransfer-Encoding: chunked\n\n%x\n%s\n0\n\n",
+             deck.size(), deck),
+         u"到了"},
+    };
+    for (const auto& [name, answer, prompt] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        if (prompt == u"到了") {
+            EXPECT_TRUE(display.WaitFor(prompt).Run());
+            ASSERT_TRUE(RunToRest());
+        } else {
+            EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+        }
+        EXPECT_FALSE(IsLoading());
+    }
+
+    // An empty card that moves on by itself is no failure.
+    const ScriptedServer forward([&](const Peer& peer) {
+        const bool isNext = peer.request.starts_with("GET /next ");
+        peer.Send(HttpAnswer(isNext ? deck : "<wml><card onenterforward='/next'></card></wml>", wml));
+    });
+    display.Then([&] { view.StartFormThread(nullptr, forward.Url("/deck"), nullptr); });
+    EXPECT_TRUE(display.WaitFor(u"到了").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_FALSE(display.Shows(FailureText::kUnreadable));
+
+    // The browser itself refuses these before anything is sent: links to other schemes, and a page that
+    // would post its records to an https address.
+    const ScriptedServer unasked({HttpAnswer(deck, wml)});
+    const std::pair<std::u16string, std::u16string_view> refused[] = {
+        {u"file:///sdcard/a.wml", FailureText::kOtherScheme},
+        {u"ftp://127.0.0.1/a.wml", FailureText::kOtherScheme},
+        {Format(u"https://%s/a.gbza", unasked.Address()), FailureText::kUnsafe},
+    };
+    for (const auto& [address, prompt] : refused) {
+        SCOPED_TRACE(WideToUtf8(address));
+        display.Then([&] {
+            if (address.starts_with(u"https"))
+                view.RequestPage(address);
+            else
+                view.StartFormThread(nullptr, address, nullptr);
+        });
+        EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+        EXPECT_FALSE(IsLoading());
+    }
+    EXPECT_TRUE(unasked.Requests().empty());
+}
+
+/// The number stays on one line, beside its name, whatever the status.
+TEST_F(LoadingTest, AStatusIsToldOnALineOfItsOwn)
+{
+    const ScriptedServer server({HttpAnswer("", "", "404 Not Found")});
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"http code:404").Run());
+    EXPECT_EQ(display.FindText(u"http code:404")->text, u"http code:404");
+    EXPECT_TRUE(display.Shows(u"连接服务器失败！"));
+    EXPECT_TRUE(display.Click(u"确定").Run());
 }
 
 TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)

@@ -3,6 +3,7 @@
 #include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "document/builders/PageOrigin.h"
+#include "document/compiled/Inflate.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
@@ -10,6 +11,7 @@
 #include "net/Http.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
+#include "platform/kernel/Thread.h"
 
 #include <memory>
 #include <optional>
@@ -141,7 +143,7 @@ void Transfer::OnFinished()
     DebugPrint("ZQCSOCKETNOTIFY::SOCK_OK\n");
     if (!m_isHomePage) {
         m_http.m_Body.Clear();
-        if (IsMarkupToConvert()) ForwardConvertedMarkup();
+        if (IsMarkupToConvert() && !ForwardConvertedMarkup()) return;
         m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
         return;
     }
@@ -173,19 +175,30 @@ bool Transfer::IsMarkupToConvert() const
 }
 
 /// Converts the answer here, however long that takes, so that the view only parses it as plain WML: a slice a
-/// turn, while the request's end waits. It gets nothing of an answer that does not convert.
-void Transfer::ForwardConvertedMarkup()
+/// turn, while the request's end waits. False when it has failed the request: an answer that does not convert
+/// shows nothing.
+bool Transfer::ForwardConvertedMarkup()
 {
     std::optional<Bytes> markup = m_answer.DecodeMarkup();
+    if (StopRequested()) return true;
+    if (!markup || markup->empty()) {
+        const bool isTooLarge = !markup && m_answer.isGzip && IsInflatedPast(m_answer.body.bytes);
+        Fail(isTooLarge ? NetFailure::TooLarge : NetFailure::Unreadable);
+        return false;
+    }
     // The view needs no more of the answer than its type.
     m_answer.body = {};
-    if (!markup || markup->empty()) return;
     const auto owner = std::make_shared<const Bytes>(std::move(*markup));
     m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
+    return true;
 }
 
 void Transfer::OnFailed(const ZQCSOCKETNOTIFY& notice)
 {
-    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode(),
-                                                     notice.dwCode == ZQCSOCKETNOTIFY::SOCK_TOO_LARGE});
+    Fail(m_http.GetFailure());
+}
+
+void Transfer::Fail(NetFailure reason)
+{
+    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode(), reason});
 }

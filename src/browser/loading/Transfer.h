@@ -5,6 +5,7 @@
 #include "browser/loading/LoadingIndicator.h"
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/Request.h"
+#include "net/NetResult.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +20,20 @@ struct AnswerHeader {
 
 struct RequestFailure {
     bool isCancelled = false;
-    int status = 0;          ///< Of the last response; 0 when none came.
-    bool isTooLarge = false; ///< The body outgrew the client's limit.
+    int status = 0; ///< Of the last response; 0 when none came.
+    NetFailure reason = NetFailure::NoAnswer;
 };
+
+/// What the user is told of a page that does not come.
+namespace FailureText {
+inline constexpr std::u16string_view kNoAnswer = u"对方网站无应答。";
+inline constexpr std::u16string_view kTooLarge = u"网页太大，无法打开。";
+inline constexpr std::u16string_view kUnreadable = u"网页无法读取。";
+inline constexpr std::u16string_view kOtherScheme = u"不支持此类网址。";
+inline constexpr std::u16string_view kUnsafe = u"无法安全发送此请求。";
+/// With the status of the server's answer. The number keeps to a line of its own, with its name.
+inline constexpr std::u16string_view kStatus = u"连接服务器失败！\nhttp code:%d";
+} // namespace FailureText
 
 /// The side of a view's request that lives on the request's thread. It turns the client's notices into
 /// messages to the view, and touches nothing else of it.
@@ -37,9 +49,10 @@ private:
     void FeedPackage(ZQCSOCKETNOTIFY& notice);
     void ForwardMarkup();
     bool IsMarkupToConvert() const;
-    void ForwardConvertedMarkup();
+    bool ForwardConvertedMarkup();
     void OnFinished();
-    void OnFailed(const ZQCSOCKETNOTIFY& notice);
+    void OnFailed();
+    void Fail(NetFailure reason);
 
     bool BringsPackage() const;
     LoadProgress GetPackageProgress(int64_t received) const;

@@ -205,21 +205,35 @@ void ViewLoader::Finish()
 /// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
 void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
-    const bool buildsOn = load.isParsing || !load.markupBacklog.empty();
-    if (!buildsOn) {
-        const bool wasStartPage = load.id == RequestId::Home;
-        Finish();
-        if (wasStartPage) m_view.ShowBareStartPage();
-    } else if (load.markupBacklog.empty()) {
+    if (!load.isParsing && load.markupBacklog.empty()) {
+        FailWhole(load, text);
+        return;
+    }
+    if (load.markupBacklog.empty()) {
         EndBrokenOffPage(load);
     } else {
         WaitWorkerThread();
         load.isBrokenOff = true;
     }
-    FlushInputMessages();
-    ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
+    TellFailure(text);
     // The slices that follow would hold the paint back.
     if (load.isBrokenOff) ZQCWindowMgr::UpdateNow();
+}
+
+/// Nothing of the answer is shown. A view that showed nothing before, as at a first start without the
+/// portal, is given a start page whose search box still opens an address.
+void ViewLoader::FailWhole(const Load& load, std::u16string_view text)
+{
+    const bool wasStartPage = load.id == RequestId::Home;
+    Finish();
+    if (wasStartPage) m_view.ShowBareStartPage();
+    TellFailure(text);
+}
+
+void ViewLoader::TellFailure(std::u16string_view text)
+{
+    FlushInputMessages();
+    ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
 void ViewLoader::EndBrokenOffPage(Load& load)

@@ -97,6 +97,8 @@ private:
     void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
     void Fail(Load& load, std::u16string_view text);
+    void FailWhole(const Load& load, std::u16string_view text);
+    void TellFailure(std::u16string_view text);
     void EndBrokenOffPage(Load& load);
 
     // ViewLoaderPictures.cpp
@@ -124,6 +126,7 @@ private:
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
+    bool ShowsNothing(const Load& load, const Answer& answer) const;
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);

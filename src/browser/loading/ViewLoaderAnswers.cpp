@@ -50,6 +50,20 @@ void ShowInViewer(ByteView picture)
     ZQCWindowMgr::GetInstance().PushView(std::make_unique<ZQCImageView>(picture));
 }
 
+std::u16string DescribeFailure(const RequestFailure& failure)
+{
+    switch (failure.reason) {
+    case NetFailure::TooLarge: return std::u16string(FailureText::kTooLarge);
+    case NetFailure::Unreadable: return std::u16string(FailureText::kUnreadable);
+    case NetFailure::OtherScheme: return std::u16string(FailureText::kOtherScheme);
+    case NetFailure::Unsafe: return std::u16string(FailureText::kUnsafe);
+    case NetFailure::None:
+    case NetFailure::NoAnswer: break;
+    }
+    const bool isRefused = failure.status != kNoStatus && failure.status != kStatusOk;
+    return isRefused ? Format(FailureText::kStatus, failure.status) : std::u16string(FailureText::kNoAnswer);
+}
+
 } // namespace
 
 void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
@@ -180,13 +194,11 @@ void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 /// is not worth the wait.
 void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 {
-    if (failure.isTooLarge) load.markupBacklog.clear();
+    if (failure.reason == NetFailure::TooLarge) load.markupBacklog.clear();
     if (failure.isCancelled)
         Finish();
-    else if (failure.status == kNoStatus || failure.status == kStatusOk)
-        Fail(load, u"对方网站无应答。");
     else
-        Fail(load, Format(u"连接服务器失败！http code:%d", failure.status));
+        Fail(load, DescribeFailure(failure));
 }
 
 void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
@@ -202,7 +214,24 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
     }
     TakeAnswer(load, answer);
     // A page may send for another as it is built, and the update for its next part.
-    if (m_load.get() == &load) CompletePage(load);
+    if (m_load.get() != &load) return;
+    if (ShowsNothing(load, answer))
+        FailWhole(load, FailureText::kUnreadable);
+    else
+        CompletePage(load);
+}
+
+/// Markup that built nothing, for one, whose prolog was broken, and an answer that was not taken. A card that
+/// moves on by itself may well be empty.
+bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
+{
+    if (load.isParsing) {
+        const ZQCFrameBase* content = load.markupPage.GetContent();
+        const bool movesOn =
+            !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
+        return content && content->GetChildCount() == 0 && !movesOn;
+    }
+    return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
 }
 
 /// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the

@@ -155,7 +155,7 @@ bool ZQCHttpExchange::WriteBody(ByteView piece)
 {
     if (IsToFile()) return m_file.Write(piece);
     if (m_position + std::ssize(piece) > kMaxBodyInMemory) {
-        m_isBodyTooLarge = true;
+        m_failure = NetFailure::TooLarge;
         return false;
     }
     m_body.Append(piece);
