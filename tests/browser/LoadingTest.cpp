@@ -377,7 +377,8 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
     bool isBuiltBehindThePrompt = false;
     display.Then([&] {
         view.StartFormThread(nullptr, server.Url("/endless"), nullptr);
-        LookEachTurn([&] { return IsLoading() && display.Shows(FailureText::kTooLarge); }, isBuiltBehindThePrompt);
+        LookEachTurn([&] { return IsLoading() && display.Shows(FailureText::kTooLarge); },
+                     isBuiltBehindThePrompt);
     });
     ASSERT_TRUE(display.WaitFor(FailureText::kTooLarge).Click(u"确定").Run());
     EXPECT_FALSE(IsLoading());

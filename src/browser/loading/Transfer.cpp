@@ -42,7 +42,7 @@ void Transfer::OnNotice(ZQCSOCKETNOTIFY& notice)
     case ZQCSOCKETNOTIFY::SOCK_HEADER: OnHeader(notice); break;
     case ZQCSOCKETNOTIFY::SOCK_DATA: OnData(notice); break;
     case ZQCSOCKETNOTIFY::SOCK_OK: OnFinished(); break;
-    default: OnFailed(notice); break;
+    default: OnFailed(); break;
     }
 }
 
@@ -193,7 +193,7 @@ bool Transfer::ForwardConvertedMarkup()
     return true;
 }
 
-void Transfer::OnFailed(const ZQCSOCKETNOTIFY& notice)
+void Transfer::OnFailed()
 {
     Fail(m_http.GetFailure());
 }
