@@ -6,6 +6,7 @@
 #include "browser/loading/PackageFeeder.h"
 #include "browser/loading/Request.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
     void OnHeader(ZQCSOCKETNOTIFY& notice);
     void OnData(ZQCSOCKETNOTIFY& notice);
     void FeedPackage(ZQCSOCKETNOTIFY& notice);
-    void ForwardMarkup();
+    void ForwardMarkup(bool isLast);
     bool IsMarkupToConvert() const;
     void ForwardConvertedMarkup();
     void OnFinished();
@@ -53,6 +54,9 @@ private:
     Answer m_answer;
     int64_t m_length = 0; ///< 0 when the server does not say.
     size_t m_markupOffset = 0;
+    /// Of the plain WML that is forwarded, once its declaration has come. Unsure only while it has been
+    /// ASCII.
+    std::optional<MarkupEncoding> m_encoding;
     bool m_isHomePage = false; ///< The answer is going to be saved.
     LoadProgress m_reported;
 };
