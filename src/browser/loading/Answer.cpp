@@ -154,7 +154,7 @@ std::optional<Bytes> Answer::DecodeMarkup() const
     return decoded.text ? std::move(decoded.text) : std::move(text);
 }
 
-DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast)
+DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast, size_t passed)
 {
     switch (encoding) {
     case MarkupEncoding::Declared: return {.taken = bytes.size()};
@@ -168,7 +168,9 @@ DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding,
         return {.taken = whole.size(), .text = ToBytes(AsBytes(RepairUtf8(whole)))};
     }
     case MarkupEncoding::CodePage: {
-        const std::string_view whole = isLast ? bytes : bytes.substr(0, GetWholeAnsiLength(bytes));
+        passed = std::min(passed, bytes.size());
+        const size_t end = GetWholeAnsiLength(bytes.substr(passed));
+        const std::string_view whole = isLast ? bytes : bytes.substr(0, end > 0 ? passed + end : 0);
         std::optional<Bytes> text = CodePageToUtf8(whole);
         if (!text) return {};
         return {.taken = whole.size(), .text = std::move(text)};

@@ -53,5 +53,8 @@ struct DecodedMarkup {
     std::optional<Bytes> text{};
 };
 
-/// `isLast` takes all the bytes. Nothing taken when the calling thread is asked to stop meanwhile.
-DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast);
+/// `isLast` takes all the bytes. `passed` of them, at their start, are known to end no character: they were
+/// given before and not taken, so that they are not searched again. Nothing taken when the calling thread is
+/// asked to stop meanwhile.
+DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast,
+                                size_t passed = 0);

@@ -54,6 +54,7 @@ void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
     m_url = m_tag.empty() ? reached : m_tag;
     m_answer = Answer::ReadFrom(m_http);
     m_encoding.reset();
+    m_markupPassed = 0;
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
     // A server that the request was redirected to does not speak for the one that was asked.
     const std::u16string& source = IsSameServer(m_url, reached) ? m_url : reached;
@@ -117,7 +118,9 @@ void Transfer::ForwardMarkup(bool isLast)
         m_encoding = GuessMarkupEncoding(rest, isLast); // All before it was ASCII.
     if (!m_encoding || rest.empty()) return;
 
-    DecodedMarkup piece = DecodeMarkupPiece(rest, *m_encoding, isLast);
+    DecodedMarkup piece = DecodeMarkupPiece(rest, *m_encoding, isLast, m_markupPassed);
+    // The search for the last end of a character passes over what it leaves.
+    m_markupPassed = *m_encoding == MarkupEncoding::CodePage ? rest.size() - piece.taken : 0;
     if (piece.taken == 0) return;
     m_markupOffset += piece.taken;
     if (!piece.text) {

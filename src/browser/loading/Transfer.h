@@ -57,6 +57,8 @@ private:
     /// Of the plain WML that is forwarded, once its declaration has come. Unsure only while it has been
     /// ASCII.
     std::optional<MarkupEncoding> m_encoding;
+    size_t m_markupPassed =
+        0; ///< Of the markup that waits, what has been searched for the end of a character.
     bool m_isHomePage = false; ///< The answer is going to be saved.
     LoadProgress m_reported;
 };
