@@ -3,6 +3,7 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 
+#include <bit>
 #include <climits>
 
 namespace {
@@ -357,11 +358,11 @@ std::optional<bool> IsMeantAsUtf8(std::string_view bytes, bool isWhole)
     const size_t start = first - bytes.begin();
     std::string_view sample = bytes.substr(start, kEncodingSample);
     const bool isFull = sample.size() == kEncodingSample || isWhole;
-    // A character that the sample cuts is read whole in the text.
+    // A character that the end of the sample cuts is not counted: it may be whole beyond.
     if (!isWhole || start + sample.size() < bytes.size())
         sample = sample.substr(0, GetWholeUtf8Length(sample));
 
-    size_t valid = 0;
+    size_t valid = 0; // Bytes that follow the first of a valid sequence.
     size_t broken = 0;
     while (!sample.empty()) {
         const DecodedCharacter character = DecodeUtf8(sample);

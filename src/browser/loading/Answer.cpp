@@ -69,7 +69,7 @@ size_t FindConversionCut(std::string_view text)
 {
     if (text.size() <= kConversionPiece) return text.size();
     if (const size_t whole = GetWholeAnsiLength(text.substr(0, kConversionPiece)); whole > 0) return whole;
-    // Not one byte of it shows where a character ends: on to the first that does.
+    // Not one byte of it shows where a character ends: the piece goes on, to twice its length or to the end.
     const size_t end = GetWholeAnsiLength(text.substr(0, kConversionPiece * 2));
     return end > 0 ? end : text.size();
 }
