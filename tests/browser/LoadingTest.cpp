@@ -2,6 +2,7 @@
 #include "browser/Packages.h"
 #include "browser/home/HomeFrame.h"
 #include "browser/home/HomeTabList.h"
+#include "browser/loading/Answer.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
@@ -494,6 +495,76 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
     }
 }
 
+/// A deck sent in two pieces, the second only once the first has been shown. Each byte that does not
+/// decode shows as U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
+/// them is read whole.
+TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
+{
+    const std::string utf8Type = "Content-Type: text/vnd.wap.wml; charset=utf-8\r\n";
+    const std::string gbType = "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n";
+    const struct {
+        std::string_view name;
+        std::string type;
+        std::string first;
+        std::string second;
+        std::u16string_view shown;
+    } cases[] = {
+        {"cut in one piece", utf8Type, "\xE4\xB8后文", "", u"\uFFFD\uFFFD后文"},
+        {"cut between pieces", utf8Type, "\xE4\xB8", "后文", u"\uFFFD\uFFFD后文"},
+        {"whole across pieces", utf8Type, "\xE4\xB8", "\xAD后文", u"中后文"},
+        {"cut, no charset", std::string(kWmlType), "前文\xE4\xB8", "后文", u"前文\uFFFD\uFFFD后文"},
+        {"code page across pieces", gbType, "\x80\xD6", "\xD0\xCE\xC4", u"€中文"},
+    };
+
+    for (const auto& [name, type, first, second, shown] : cases) {
+        SCOPED_TRACE(name);
+        const auto encode = [&](std::u16string_view text) {
+            return type == gbType ? WideToAnsi(text) : WideToUtf8(text);
+        };
+        const std::string head = encode(u"<wml><card title='标题'><p>前面</p><p>");
+        const std::string tail = encode(u"</p><p>末尾</p></card></wml>");
+        Event goOn;
+        const ScriptedServer server([&](const Peer& peer) {
+            const std::string body = head + first + second + tail;
+            const std::string answer = HttpAnswer(body, type);
+            const size_t cut = answer.size() - second.size() - tail.size();
+            peer.Send(answer.substr(0, cut));
+            goOn.Wait();
+            peer.Send(answer.substr(cut));
+        });
+        // Lets the server end, also when the first piece is never shown.
+        const struct Release {
+            Event& event;
+            ~Release() { event.Set(); }
+        } release{goOn};
+
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); })
+            .WaitFor(u"前面")
+            .Then([&] { goOn.Set(); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.Shows(shown));
+        EXPECT_TRUE(display.Shows(u"末尾"));
+        EXPECT_EQ(view.GetTitle(), u"标题");
+    }
+}
+
+/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8.
+TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
+{
+    for (const std::string_view declaration :
+         {"", "<?xml version='1.0'?>\r\n", "<?xml version='1.0' encoding='gb2312'?>"}) {
+        SCOPED_TRACE(declaration);
+        const ScriptedServer server(
+            {HttpAnswer(std::string(declaration) +
+                            WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>"),
+                        kWmlType)});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.Shows(u"正文在此"));
+        EXPECT_EQ(view.GetTitle(), u"中文标题");
+    }
+}
+
 class PhoneLoadingTest : public LoadingTest {
 protected:
     PhoneLoadingTest() : LoadingTest(DeviceKind::Phone) {}
@@ -833,6 +904,29 @@ TEST_F(LoadingTest, SigningOutForgetsTheSitesCookiesAndLoadsThePageAgainAsTheCom
     }
 }
 
+/// The code page is converted in pieces, each of which must end between two characters: 0x80 stands alone,
+/// so a piece that took every byte from it on for a lead byte would end in half a character.
+TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
+{
+    std::u16string text = u"<wml><card><p>€";
+    while (text.size() < (size_t{3} << 19))
+        text += u"文中";
+    text += u"</p></card></wml>";
+    const std::string gbk = WideToAnsi(text);
+    ASSERT_GT(gbk.size(), size_t{1} << 20);
+
+    for (const Answer& answer : {Answer{.contentType = "text/vnd.wap.wml; charset=\"GB2312\""},
+                                 Answer{.contentType = "text/vnd.wap.wml"}}) {
+        SCOPED_TRACE(answer.contentType);
+        Answer whole = answer;
+        const auto body = std::make_shared<const Bytes>(ToBytes(AsBytes(gbk)));
+        whole.body = {*body, body};
+        const std::optional<Bytes> markup = whole.DecodeMarkup();
+        ASSERT_TRUE(markup);
+        EXPECT_TRUE(AsText(*markup) == WideToUtf8(text));
+    }
+}
+
 TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
 {
     struct Case {
@@ -851,6 +945,7 @@ TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
         {u"http://a/x.zip", "attachment; filename=" + gb2312 + ".txt", u"中文.txt"},
         {u"http://a/x.zip", "attachment; filename*=UTF-8''%E4%B8%AD%20%E6%96%87.txt", u"中 文.txt"},
         {u"http://a/x.zip", "attachment; filename*=gb2312'zh'%D6%D0%CE%C4.txt", u"中文.txt"},
+        {u"http://a/x.zip", "attachment; filename*=GB18030''%D6%D0%95%32%82%36.txt", u"中𠀀.txt"},
         {u"http://a/x.zip", "attachment; filename*=iso-8859-1'en'%E9t%E9.txt", u"été.txt"},
         {u"http://a/x.zip", "attachment; filename*=\"UTF-8''%E4%B8%AD.txt\"", u"中.txt"},
         // The extended form wins wherever it stands.

@@ -7,6 +7,7 @@
 #include "browser/loading/Request.h"
 #include "net/NetResult.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ private:
     void OnHeader(ZQCSOCKETNOTIFY& notice);
     void OnData(ZQCSOCKETNOTIFY& notice);
     void FeedPackage(ZQCSOCKETNOTIFY& notice);
-    void ForwardMarkup();
+    void ForwardMarkup(bool isLast);
     bool IsMarkupToConvert() const;
     bool ForwardConvertedMarkup();
     void OnFinished();
@@ -68,6 +69,11 @@ private:
     Answer m_answer;
     int64_t m_length = 0; ///< 0 when the server does not say.
     size_t m_markupOffset = 0;
+    /// Of the plain WML that is forwarded, once its declaration has come. Unsure only while it has been
+    /// ASCII.
+    std::optional<MarkupEncoding> m_encoding;
+    size_t m_markupPassed =
+        0; ///< Of the markup that waits, what has been searched for the end of a character.
     bool m_isHomePage = false; ///< The answer is going to be saved.
     LoadProgress m_reported;
 };

@@ -4,7 +4,6 @@
 #include "document/builders/MarkupText.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
-#include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 #include "platform/kernel/Utf16.h"
 #include "ui/ImageTable.h"
@@ -19,8 +18,8 @@ namespace {
 std::string RepairText(std::string_view text)
 {
     text.remove_prefix(std::min(text.find('<'), text.size()));
-    const size_t whole = text.find_last_of("<>") + 1;
-    return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
+    const size_t whole = GetWholeUtf8Length(text);
+    return RepairUtf8(text.substr(0, whole)).append(text.substr(whole));
 }
 
 /// Blank lines, a declaration and a document type take no more. A page that has brought more before its first
