@@ -182,6 +182,5 @@ DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding,
 bool Answer::NamesGb2312(std::string_view markup) const
 {
     const std::string charset = GetCharset(contentType);
-    return charset.empty() ? IsCodePageName(FindDeclaredEncoding(markup))
-                           : IsCodePageName(charset);
+    return charset.empty() ? IsCodePageName(FindDeclaredEncoding(markup)) : IsCodePageName(charset);
 }
