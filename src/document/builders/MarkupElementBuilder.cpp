@@ -370,7 +370,8 @@ void MarkupElementBuilder::TakeGo(const ZQCDocElement& record, Action& action) c
     if (IsSameText(method, u"post")) form.m_nMethod = FormMethod::Post;
     if (const auto charset = record.m_attrs.GetAttr(u"accept-charset")) form.SetCharset(*charset);
 
-    const std::u16string_view address = GetAttr(record, u"href");
+    // Nothing fills the variables of a go's address in, so its "$$" is read here.
+    const std::u16string address = AsShown(GetAttr(record, u"href"));
     if (address.empty()) return;
     form.SetAction(address);
     action.command = MakePageCommand(ViewCommand::SubmitForm);

@@ -210,6 +210,11 @@ TEST_F(MarkupPageBuilderTest, ADeckWritesItsOwnDollarTwice)
     const ZQCListItem& option = *Child<ZQCComboBox>(3).GetSelectedItem();
     EXPECT_EQ(option.m_strCaption + option.m_strValue, u"$4$3");
 
+    // A go's address is sent as it stands once built, so it is read here.
+    Build("<p><anchor>go<go href='s?a=$$1&amp;b=$$$$'/></anchor></p>");
+    EXPECT_EQ(Child(0).m_pForm->GetAction(), u"s?a=$1&b=$$");
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).address, u"s?a=$1&b=$$");
+
     // Wherever the page is cut.
     const std::string deck = "<wml><p>a$$b$$$c</p></wml>";
     for (size_t cut = 1; cut < deck.size(); ++cut) {
