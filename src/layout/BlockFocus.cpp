@@ -212,13 +212,16 @@ int ZQCBlock::FirstIndex(Direction direction) const
     return direction == Direction::Down ? 0 : GetChildCount() - 1;
 }
 
+/// The pieces of the link at `from`, which show the focus together, are passed over as one stop.
 int ZQCBlock::FindFocusable(int from, Direction direction, bool byRow) const
 {
     const int step = Step(direction);
+    const ZQCObject* origin = GetChild(from);
+    const ZQCFocusGroup* group = origin ? origin->m_pFocusGroup.get() : nullptr;
     int best = kNoChild;
     int bestDistance = m_rcItem.Width();
     for (int index = from + step; const ZQCObject* child = GetChild(index); index += step) {
-        if (!IsPlacedAndFocusable(*child)) continue;
+        if (!IsPlacedAndFocusable(*child) || (group && child->m_pFocusGroup.get() == group)) continue;
         if (!byRow) return index;
 
         const RECT& rect = child->GetItemRect();

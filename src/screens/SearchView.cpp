@@ -72,16 +72,16 @@ std::optional<int> SearchOf(const ItemListRow* row)
     return row->choice & ~kChoiceRow;
 }
 
-/// A typed address in the ANSI code page, where only blanks, control characters and bytes beyond ASCII are
-/// escaped, so that it can stand in a request line as it is.
+/// A typed address in UTF-8, the charset of addresses that no page wrote, where only blanks, control
+/// characters and bytes beyond ASCII are escaped, so that it can stand in a request line as it is.
 std::u16string EscapeAddress(std::u16string_view text)
 {
     std::string escaped;
-    for (const char byte : WideToAnsi(text)) {
+    for (const char byte : WideToUtf8(text)) {
         const auto code = static_cast<unsigned char>(byte);
         escaped += code <= ' ' || code >= 0x7F ? PercentEscapeByte(byte) : std::string(1, byte);
     }
-    return AnsiToWide(escaped);
+    return Utf8ToWide(escaped);
 }
 
 /// The words are the value of the query's last parameter, and the portal's parameters follow them: what

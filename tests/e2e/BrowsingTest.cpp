@@ -167,6 +167,14 @@ TEST_P(BrowsingTest, ATelLinkIsDialledAsAWtaiOneIs)
     ASSERT_TRUE(drive->Key("soft1"));
     EXPECT_TRUE(ProgramsGet("[+7-495-123-45-67]"));
     EXPECT_FALSE(drive->Shows("对方网站无应答。"));
+
+    // Another window could not show a call: the link dials from here.
+    ASSERT_TRUE(drive->Command(ViewCommand::OpenInNewWindow));
+    ASSERT_TRUE(drive->Wait("是否拨打该号码：+7-495-123-45-67"));
+    ASSERT_TRUE(drive->Key("soft1"));
+    EXPECT_TRUE(ProgramsGet("[+7-495-123-45-67][+7-495-123-45-67]"));
+    EXPECT_FALSE(drive->Shows("对方网站无应答。"));
+    EXPECT_TRUE(Shows({"拨打国际电话"}));
 }
 
 TEST_P(TouchBrowsingTest, ALinkToAPlaceInThePageOpensNoWindow)

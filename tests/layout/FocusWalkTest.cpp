@@ -118,6 +118,30 @@ TEST_F(FocusWalkTest, AHeldKeyGoesByRows)
     EXPECT_EQ(frame.GetFocusObj(), grid[7]);
 }
 
+TEST_F(FocusWalkTest, ThePiecesOfOneLinkAreOneStopThatShowsTheFocusTogether)
+{
+    // A link in three pieces, beside a link of its own and a link in two pieces on the next line.
+    const auto link = std::make_shared<ZQCFocusGroup>();
+    const auto other = std::make_shared<ZQCFocusGroup>();
+    std::vector<Box*> boxes;
+    for (int piece = 0; piece < 6; ++piece)
+        boxes.push_back(&AddBox(frame, 30, 20, piece == 4 ? Flow::NewLine : Flow::Inline));
+    for (const int piece : {0, 1, 2})
+        boxes[piece]->m_pFocusGroup = link;
+    for (const int piece : {4, 5})
+        boxes[piece]->m_pFocusGroup = other;
+    Show();
+
+    frame.SetFocusIndex(0);
+    EXPECT_TRUE(link->fFocus);
+    for (const auto& [key, focused] : {std::pair{VK_DOWN, 3}, {VK_DOWN, 4}, {VK_UP, 3}, {VK_UP, 2}}) {
+        Press(key);
+        EXPECT_EQ(frame.GetFocusObj(), boxes[focused]) << focused;
+    }
+    EXPECT_TRUE(link->fFocus);
+    EXPECT_FALSE(other->fFocus);
+}
+
 TEST_F(FocusWalkTest, RightPagesOnceAndDownGoesOnFromWhatIsInView)
 {
     const std::vector<Box*> rows = AddRows(100, 20);

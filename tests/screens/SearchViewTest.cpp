@@ -75,6 +75,10 @@ TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
     for (const std::u16string_view address : addresses)
         Search(address);
     EXPECT_THAT(std::span(opened).last(4), testing::ElementsAreArray(addresses));
+
+    // Whatever the site's charset, a typed address is in the charset of the web's addresses.
+    Search(u"wap.site.cn/搜 索?q=%41");
+    EXPECT_EQ(opened.back(), u"wap.site.cn/%E6%90%9C%20%E7%B4%A2?q=%41");
 }
 
 TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)

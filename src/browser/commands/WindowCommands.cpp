@@ -2,6 +2,7 @@
 
 #include "browser/GeneralView.h"
 #include "browser/commands/PageCommands.h"
+#include "browser/commands/PhoneCommands.h"
 #include "browser/commands/Screens.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
@@ -51,6 +52,11 @@ void OpenLinkInWindow(CGeneralView& view, Placement placement)
     if (address.empty()) address = GetFocusedPictureLink(view);
     // "@name" is a place in this page, which another window has not got.
     if (address.empty() || address.starts_with(u'@')) return;
+    // No window shows a call, so the number is dialled from here, as following the link would.
+    if (const std::optional<std::u16string> number = ReadTelephoneLink(address)) {
+        DialNumber(*number);
+        return;
+    }
     OpenBrowserWindow(view, {.url = address, .opener = &view, .formStart = view.IsFetchedDirectly(address)},
                       placement);
 }

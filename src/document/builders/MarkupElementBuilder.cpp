@@ -224,6 +224,7 @@ void MarkupElementBuilder::AddStyledText(std::u16string_view text, const Look& l
     const std::u16string_view address = look.address;
     if (address.empty()) return;
     MakeLink(*run, look.dials ? MakeDialItem(address) : MakeLinkItem(address));
+    run->m_pFocusGroup = GetFocusGroup(look.link);
 
     if (!look.dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
         run->GetItemData()->As<ItemLink>()->isReadAhead = true;
@@ -231,6 +232,17 @@ void MarkupElementBuilder::AddStyledText(std::u16string_view text, const Look& l
         ZQCWindowMgr::RegisterObject(run);
         m_result.resources.m_PreReadLinks.push_back({MakeAbsolute(address).value_or(u""), run});
     }
+}
+
+/// The runs of one link, in as many looks as it has, show the focus together, and the keypad stops at them
+/// once.
+std::shared_ptr<ZQCFocusGroup> MarkupElementBuilder::GetFocusGroup(int link)
+{
+    if (link != m_groupedLink) {
+        m_groupedLink = link;
+        m_linkFocus = std::make_shared<ZQCFocusGroup>();
+    }
+    return m_linkFocus;
 }
 
 void MarkupElementBuilder::BuildBreak()
@@ -370,7 +382,8 @@ void MarkupElementBuilder::TakeGo(const ZQCDocElement& record, Action& action) c
     if (IsSameText(method, u"post")) form.m_nMethod = FormMethod::Post;
     if (const auto charset = record.m_attrs.GetAttr(u"accept-charset")) form.SetCharset(*charset);
 
-    const std::u16string_view address = GetAttr(record, u"href");
+    // Nothing fills the variables of a go's address in, so its "$$" is read here.
+    const std::u16string address = AsShown(GetAttr(record, u"href"));
     if (address.empty()) return;
     form.SetAction(address);
     action.command = MakePageCommand(ViewCommand::SubmitForm);

@@ -70,6 +70,7 @@ private:
     void BuildInline(const ZQCDocElement& element);
     Look LookInside(const ZQCDocElement& record, const Look& outer);
     void AddStyledText(std::u16string_view text, const Look& look);
+    std::shared_ptr<ZQCFocusGroup> GetFocusGroup(int link);
     /// AddMarkupText for a text that `link` shows, 0 for none: two links never touch.
     ZQCCtrlTextEx* AddText(std::u16string_view text, int link, bool continues = false);
     /// The last control, while the text that it shows may go on.
@@ -103,9 +104,11 @@ private:
     std::unordered_map<std::u16string, size_t> m_requestsByAddress;
 
     bool m_isWml = false;
-    char32_t m_lastShown = 0;          ///< The last character of the last control, or 0 before the first.
-    int m_lastLink = 0;                ///< The link that the last control belongs to, if it is text.
-    int m_links = 0;                   ///< How many links the page has begun.
+    char32_t m_lastShown = 0; ///< The last character of the last control, or 0 before the first.
+    int m_lastLink = 0;       ///< The link that the last control belongs to, if it is text.
+    int m_links = 0;          ///< How many links the page has begun.
+    int m_groupedLink = 0;    ///< The link whose runs join `m_linkFocus`.
+    std::shared_ptr<ZQCFocusGroup> m_linkFocus;
     SourceGap m_gap = SourceGap::None; ///< The white space of the source since then.
     bool m_textGoesOn = false;         ///< The last control is text, and the next text joins it.
 };

@@ -173,6 +173,14 @@ TEST_F(MarkupPageBuilderTest, TextInsideInlineElementsKeepsItsOrderAtAnyDepthEac
     EXPECT_FALSE(Child(1).GetItemData());
     EXPECT_EQ(ItemOf<ItemPageCommand>(Child(4)).parameter, u"10086");
 
+    // The pieces of one link are one link, which takes the focus as one; a link beside it is another.
+    Build("<p><a href='/x'>链<b>接</b>文字</a><a href='/x'>又</a></p>");
+    const std::shared_ptr<ZQCFocusGroup> link = Child(0).m_pFocusGroup;
+    ASSERT_TRUE(link);
+    EXPECT_EQ(Child(1).m_pFocusGroup, link);
+    EXPECT_EQ(Child(2).m_pFocusGroup, link);
+    EXPECT_NE(Child(3).m_pFocusGroup, link);
+
     // A select inside others still lists its own options.
     Build("<p><b>x<select name='s' value='2'><option value='1'>one</option><option value='2'>two</option>"
           "</select></b></p>");
@@ -209,6 +217,11 @@ TEST_F(MarkupPageBuilderTest, ADeckWritesItsOwnDollarTwice)
     EXPECT_EQ(Child<ZQCCtrlField>(2).GetText(), u"$2");
     const ZQCListItem& option = *Child<ZQCComboBox>(3).GetSelectedItem();
     EXPECT_EQ(option.m_strCaption + option.m_strValue, u"$4$3");
+
+    // A go's address is sent as it stands once built, so it is read here.
+    Build("<p><anchor>go<go href='s?a=$$1&amp;b=$$$$'/></anchor></p>");
+    EXPECT_EQ(Child(0).m_pForm->GetAction(), u"s?a=$1&b=$$");
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).address, u"s?a=$1&b=$$");
 
     // Wherever the page is cut.
     const std::string deck = "<wml><p>a$$b$$$c</p></wml>";
