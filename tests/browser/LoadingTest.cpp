@@ -538,12 +538,13 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
             ~Release() { event.Set(); }
         } release{goOn};
 
+        // The last line is laid out by the frame's own thread, which may come after the end of the loading.
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); })
             .WaitFor(u"前面")
-            .Then([&] { goOn.Set(); });
+            .Then([&] { goOn.Set(); })
+            .WaitFor(u"末尾");
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(display.Shows(shown));
-        EXPECT_TRUE(display.Shows(u"末尾"));
         EXPECT_EQ(view.GetTitle(), u"标题");
     }
 }
