@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 
 struct ZQCHistoryItem {
     std::u16string title;
