@@ -27,7 +27,8 @@ public:
     void Load();
     /// False also when the file could not be loaded: what it holds is kept.
     bool Save();
-    static void DeleteFile();
+    /// False when the file is still there.
+    static bool DeleteFile();
 
     const std::vector<ZQCSiteEntry>& GetEntries() const { return m_vecEntries; }
 
