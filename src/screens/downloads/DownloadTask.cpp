@@ -4,6 +4,7 @@
 #include "foundation/Text.h"
 #include "net/Http.h"
 #include "platform/window/Message.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
@@ -96,7 +97,12 @@ void ZQCDownloadTask::OnSocketNotify(ZQCSOCKETNOTIFY& notice)
     if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) OnData(notice.dwValue);
     if (notice.dwCode != ZQCSOCKETNOTIFY::SOCK_HEADER) return;
     m_fNewBody = true;
-    if (notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength) m_nTotal = notice.dwValue;
+    if (notice.dwValue == ZQCSOCKETNOTIFY::kUnknownLength) return;
+    const auto total = static_cast<uint64_t>(notice.dwValue);
+    if (m_nTotal.exchange(total) == total) return;
+    // The list keeps the total while the disk still has room: a download is often stopped by a full disk,
+    // on which the list could no longer be written.
+    ZQCWindowMgr::PostTask(this, [] { ZQCDownloadMgr::GetInstance().SaveList(); });
 }
 
 /// Each piece of a body tells the size that the file has reached, and a body that brings anything has
