@@ -1,6 +1,7 @@
 """A small WAP site. The browser fetches it directly when it is called by the name wap.localhost."""
 
 from html import escape
+from urllib.parse import urlsplit
 
 import pictures
 from exchange import Answer
@@ -13,7 +14,8 @@ INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><
 <a href="/form.wml">问卷</a><br/>
 <a href="/timer.wml">一秒后返回</a><br/>
 <a href="/notes.bin">下载文件</a><br/>
-<a href="wtai://wp/mc;10086">拨打电话</a></p></card>"""
+<a href="wtai://wp/mc;10086">拨打电话</a><br/>
+<a href="/cookies.wml?n=0">饼干</a></p></card>"""
 
 FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
 喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>
@@ -47,6 +49,23 @@ def story(request):
                 f'<a href="/story.wml?n={number + 1}">下一页</a></p></card>')
 
 
+def cookies(request):
+    """Sets a host's fill of cookies in one header, shows those that came back, and after 100 ms goes on to the
+    next host, wap.h<n+1>.localhost, when asked to (next=1)."""
+    number = int(request.query.get("n", 0))
+    onward = request.query.get("next") == "1"
+    came_back = escape(request.records.headers.get("Cookie", request.cookie_header)) or "无"
+    next_card = f"http://wap.h{number + 1}.localhost:{urlsplit(request.url).port}/cookies.wml?n={number + 1}&amp;next=1"
+    timer = f' ontimer="{next_card}"' if onward else ""
+    onward_link = "" if onward else f'<a href="{next_card}">一站站走下去</a><br/>'
+    card = (f'<card id="cookies" title="饼干{number}"{timer}>' + ('<timer value="1"/>' if onward else "")
+            + f"<p>{onward_link}带回的饼干：{came_back}</p></card>")
+    answer = deck(card)
+    # Each is as long as a session's token commonly is, and the 50 of them keep within the bytes of a header.
+    answer.headers["Set-Cookie"] = "; ".join(f"c{number}_{index}={index:0128}" for index in range(50)) + "; path=/"
+    return answer
+
+
 def echo(request):
     lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in (request.query | request.form).items())
     return deck(f'<card id="echo" title="已收到"><p>{lines}</p></card>')
@@ -59,6 +78,7 @@ ROUTES = {
     "/words.wml": lambda _: deck(WORDS),
     "/story.wml": story,
     "/echo.wml": echo,
+    "/cookies.wml": cookies,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),
     "/notes.bin": lambda _: Answer("application/octet-stream", bytes(range(256)) * 1024,
                                    {"Content-Disposition": 'attachment; filename="notes.bin"'}),
