@@ -178,13 +178,21 @@ TEST_F(DownloadMgrTest, AFailedRenameKeepsTheOnlyCopy)
 
 TEST_F(DownloadMgrTest, APauseWinsOverAResultThatIsOnItsWay)
 {
+    // The body comes once the list keeps the total, which the worker waits for.
+    Event listSaved;
     Event hungUp;
     const ScriptedServer server([&](const ScriptedServer::Peer& peer) {
-        peer.Send(HttpAnswer("content"));
+        const std::string answer = HttpAnswer("content");
+        const size_t body = answer.find("\r\n\r\n") + 4;
+        peer.Send(answer.substr(0, body));
+        listSaved.Wait();
+        peer.Send(answer.substr(body));
         peer.Hang();
         hungUp.Set();
     });
     Downloads().AddTask(server.Url(), u"a.zip");
+    ASSERT_TRUE(display.RunUntil([&] { return !device.ReadAppFile("Data/cList.dat").empty(); }));
+    listSaved.Set();
     hungUp.Wait();
     Downloads().PauseTask(0);
     display.Run();

@@ -3,6 +3,7 @@
 #include "foundation/Files.h"
 #include "foundation/Text.h"
 #include "net/Http.h"
+#include "platform/kernel/Event.h"
 #include "platform/window/Message.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "screens/downloads/FavoriteStore.h"
@@ -101,8 +102,14 @@ void ZQCDownloadTask::OnSocketNotify(ZQCSOCKETNOTIFY& notice)
     const auto total = static_cast<uint64_t>(notice.dwValue);
     if (m_nTotal.exchange(total) == total) return;
     // The list keeps the total while the disk still has room: a download is often stopped by a full disk,
-    // on which the list could no longer be written.
-    ZQCWindowMgr::PostTask(this, [] { ZQCDownloadMgr::GetInstance().SaveList(); });
+    // on which the list could no longer be written. The body waits for that save, or it might fill the disk
+    // first; a stop ends the wait.
+    const auto saved = std::make_shared<Event>(Event::Mode::Latch);
+    if (ZQCWindowMgr::PostTask(this, [saved] {
+            ZQCDownloadMgr::GetInstance().SaveList();
+            saved->Set();
+        }))
+        saved->Wait();
 }
 
 /// Each piece of a body tells the size that the file has reached, and a body that brings anything has
