@@ -80,7 +80,7 @@ void OnDestroy()
 bool OnClose(HWND window, WPARAM reason)
 {
     static bool isClosing = false;
-    // A second close while the first one's prompt is up waits for that prompt.
+    // A second close, while the first one's prompt is up, ends with the first once that prompt is answered.
     if (isClosing) return false;
     if (reason != kCloseBySystem && IsWindowVisible(window)) {
         isClosing = true;

@@ -99,9 +99,15 @@ void ZQCCookieMgr::SaveRecord(std::u16string_view key, std::u16string_view cooki
         return;
     }
     const auto keep = [&](std::u16string_view host, std::optional<std::u16string> text) {
-        std::erase_if(m_unsaved, [&](const auto& change) { return change.first == host; });
+        const auto change = std::ranges::find(m_unsaved, host, [](const auto& entry) { return entry.first; });
         // A host that the file lacks anyway need not be remembered as gone.
-        if (text || std::ranges::find(file.GetRecords(), host, &Record::host) != file.GetRecords().end())
+        const bool isNeeded =
+            text || std::ranges::find(file.GetRecords(), host, &Record::host) != file.GetRecords().end();
+        if (change != m_unsaved.end() && isNeeded)
+            change->second = std::move(text);
+        else if (change != m_unsaved.end())
+            m_unsaved.erase(change);
+        else if (isNeeded)
             m_unsaved.emplace_back(std::u16string(host), std::move(text));
     };
     keep(key, std::u16string(cookies));

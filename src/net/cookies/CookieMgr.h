@@ -16,8 +16,8 @@ class ZQCCookieMgr {
 public:
     static ZQCCookieMgr& GetInstance();
 
-    /// The jar of a host or of a domain such as ".example.cn". Null for an empty host, and when the file
-    /// cannot be read.
+    /// The jar of a host or of a domain such as ".example.cn". Null for an empty host only: a file that
+    /// cannot be read leaves the jar empty.
     CookieJarRef GetJar(std::u16string_view host);
 
     /// Forgets the cookies kept under exactly this name.
