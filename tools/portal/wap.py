@@ -61,7 +61,7 @@ def cookies(request):
     card = (f'<card id="cookies" title="饼干{number}"{timer}>' + ('<timer value="1"/>' if onward else "")
             + f"<p>{onward_link}带回的饼干：{came_back}</p></card>")
     answer = deck(card)
-    # Each is as long as a session's token commonly is, and the 50 of them keep within the bytes of a header.
+    # Each is as long as a login token commonly is, and the 50 of them keep within the bytes of a header.
     answer.headers["Set-Cookie"] = "; ".join(f"c{number}_{index}={index:0128}" for index in range(50)) + "; path=/"
     return answer
 
