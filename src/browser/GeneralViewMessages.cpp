@@ -18,7 +18,6 @@
 #include "shell/PagePrompt.h"
 #include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"
-#include "shell/Startup.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/softkeys/ToolsBar.h"
@@ -52,8 +51,6 @@ void OnLoadUrl(CGeneralView& view, const std::u16string& address)
 void OnPromptResult(CGeneralView& view, PromptAnswer answer, LPARAM cookie)
 {
     if (answer == PromptAnswer::Yes && cookie == CGeneralView::kExitPrompt) {
-        SaveStoresBeforeExit();
-        ShowWindow(ZQCWindowMgr::GetMainWindow(), SW_HIDE);
         PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
     } else if (answer == PromptAnswer::LeftKey || answer == PromptAnswer::RightKey) {
         const auto* key = FromParam<const ZQCPromptKey>(cookie);

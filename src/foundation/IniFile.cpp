@@ -4,6 +4,7 @@
 #include "foundation/ByteWriter.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
+#include "platform/kernel/CodePage.h"
 
 std::u16string g_strIniFile = u"\\user.ini";
 
@@ -11,6 +12,30 @@ namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr char16_t kByteOrderMark = u'\uFEFF';
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+/// A text editor may have saved the file in UTF-8: with its mark, or as bytes that are valid UTF-8 and hold
+/// no NUL, which every line end of UTF-16 does.
+std::optional<std::u16string> ReadAsUtf8(std::string_view bytes)
+{
+    const bool hasMark = bytes.starts_with(kUtf8Mark);
+    if (hasMark)
+        bytes.remove_prefix(kUtf8Mark.size());
+    else if (bytes.empty() || bytes.find('\0') != bytes.npos)
+        return std::nullopt;
+
+    std::u16string text = Utf8ToWide(bytes);
+    if (!hasMark && WideToUtf8(text) != bytes) return std::nullopt;
+
+    // Such an editor may also end lines as its own system does.
+    std::u16string withLineEnds;
+    for (const char16_t unit : text) {
+        if (unit == u'\n' && !withLineEnds.ends_with(u'\r')) withLineEnds += u'\r';
+        withLineEnds += unit;
+    }
+    return withLineEnds;
+}
 
 /// The current file's text, in which every line has its end, less the byte-order mark with which an
 /// editor may have saved it. Nothing for a file that exists but cannot be read.
@@ -20,9 +45,14 @@ std::optional<std::u16string> LoadText()
     const std::optional<Bytes> data = GetFileData(g_strIniFile);
     if (!data) return std::nullopt;
 
-    std::u16string text = ByteReader(*data).Utf16(data->size() / sizeof(char16_t));
-    text.resize(std::min(text.find(u'\0'), text.size()));
-    if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
+    std::u16string text;
+    if (std::optional<std::u16string> utf8 = ReadAsUtf8(AsText(*data))) {
+        text = std::move(*utf8);
+    } else {
+        text = ByteReader(*data).Utf16(data->size() / sizeof(char16_t));
+        text.resize(std::min(text.find(u'\0'), text.size()));
+        if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
+    }
     if (!text.empty() && !text.ends_with(kLineEnd)) text += kLineEnd;
     return text;
 }

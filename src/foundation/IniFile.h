@@ -1,8 +1,9 @@
 #pragma once
 
 // Single values of the settings files: UTF-16LE, CR LF line ends, names that mind case. A byte-order
-// mark at the start is read past and not written back. There is one current file for the whole
-// program; for the UI thread only.
+// mark at the start is read past and not written back. A file that a text editor saved in UTF-8, with
+// its mark or without, is read as such and written back whole in UTF-16LE. There is one current file for
+// the whole program; for the UI thread only.
 
 #include <string>
 #include <string_view>

@@ -48,7 +48,10 @@ bool ZQCHistoryView::OnCommand(int command)
 
 void ZQCHistoryView::ClearHistory()
 {
-    ZQCHistory::GetInstance().Clear();
+    if (!ZQCHistory::GetInstance().Clear()) {
+        ShowPrompt(this, u"清除失败。", PromptStyle::Ok, {.modal = true});
+        return;
+    }
     m_fHistoryCleared = true;
     ClearRows();
 }

@@ -7,7 +7,6 @@
 #include "screens/TextInputWnd.h"
 #include "shell/ExitPrompt.h"
 #include "shell/ShellIntegration.h"
-#include "shell/Startup.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
@@ -44,7 +43,6 @@ LRESULT ZQCScreen::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PROMPT_RESULT:
         if (lParam != kExitQuestion || ToPromptAnswer(wParam) != PromptAnswer::Yes) break;
-        SaveStoresBeforeExit();
         PostMessage(ZQCWindowMgr::GetMainWindow(), WM_CLOSE);
         break;
     case WM_EDIT_MODE: SetEditMode(wParam != 0); break;

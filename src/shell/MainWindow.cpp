@@ -12,6 +12,7 @@
 #include "platform/kernel/Thread.h"
 #include "platform/phone/Programs.h"
 #include "platform/system/Screen.h"
+#include "platform/window/Input.h"
 #include "platform/window/Window.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "screens/stores/BookmarkStore.h"
@@ -20,6 +21,7 @@
 #include "shell/Prompt.h"
 #include "shell/ShellIntegration.h"
 #include "shell/Splash.h"
+#include "shell/Startup.h"
 #include "shell/WindowMgr.h"
 #include "ui/BuiltinImages.h"
 #include "ui/FontMgr.h"
@@ -72,6 +74,23 @@ void OnDestroy()
     PostQuitMessage();
 }
 
+/// Closing the window is the user's own exit, so the stores are saved while the window can still say that
+/// they were not. The system, ending the program, has no one to tell; the saves at the very end still run.
+/// Answers whether the window may go.
+bool OnClose(HWND window, WPARAM reason)
+{
+    static bool isClosing = false;
+    // A second close, while the first one's prompt is up, ends with the first once that prompt is answered.
+    if (isClosing) return false;
+    if (reason != kCloseBySystem && IsWindowVisible(window)) {
+        isClosing = true;
+        SaveStoresBeforeExit();
+        isClosing = false;
+    }
+    ShowWindow(window, SW_HIDE);
+    return true;
+}
+
 void OnActivate(HWND window, WPARAM state)
 {
     if (LOWORD(state) != WA_ACTIVE) return;
@@ -115,6 +134,9 @@ std::optional<LRESULT> HandleMessage(HWND window, UINT message, WPARAM wParam, L
     switch (message) {
     case WM_CREATE: OnCreate(window); break;
     case WM_DESTROY: OnDestroy(); break;
+    case WM_CLOSE:
+        if (!OnClose(window, wParam)) return 0;
+        break;
     case WM_ACTIVATE: OnActivate(window, wParam); break;
     case WM_AFTER_ACTIVATE: UpdateSipAndTaskBar(); break;
     case WM_SETFOCUS: FocusInputEdit(); break;

@@ -6,7 +6,8 @@
 int WinMain(PageMemory pagesAtExit = PageMemory::Free);
 
 /// Saves the stores while the main window can still show a prompt, and tells the user, waiting for the
-/// answer, when anything could not be kept. Due when the user has chosen to leave.
+/// answer, when anything could not be kept. Due when the user closes the main window, by its close button
+/// or by leaving the program from a menu.
 void SaveStoresBeforeExit();
 
 /// Ends every service in the order in which they use each other. The stores save themselves as they go.

@@ -7,11 +7,15 @@
 #include "controls/text/CtrlTextEx.h"
 #include "layout/Frame.h"
 #include "net/Http.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfigKeys.h"
 #include "platform/system/Screen.h"
 #include "screens/downloads/DownloadMgr.h"
+#include "screens/stores/History.h"
+#include "screens/stores/UserInfo.h"
 #include "support/UiTest.h"
+#include "support/UnreadableFile.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
 #include "ui/ViewCommand.h"
@@ -235,6 +239,35 @@ TEST(PhoneCommandsTest, ATelAddressGivesItsNumberWithoutItsParameters)
     };
     for (const auto& [address, number] : cases)
         EXPECT_EQ(ReadTelephoneLink(address), number) << WideToUtf8(address);
+}
+
+TEST_F(GeneralViewTest, ClearingWhatTheDiskWillNotLetGoOfSaysSoAndKeepsIt)
+{
+    ZQCHistory::GetInstance().Add(u"a", u"http://a");
+    ASSERT_TRUE(ZQCHistory::GetInstance().Save());
+    ZQCUserInfo::GetInstance().SetLogin(u"a", u"user", u"password");
+    ASSERT_TRUE(ZQCUserInfo::GetInstance().Save());
+    ZQCCookieMgr::GetInstance().GetJar(u"a")->SetCookies(u"x=1");
+    device.WriteAppFile("Data/Site.dat", "x");
+
+    {
+        const ReadOnlyFolder readOnly(device.AppPath("Data"));
+        for (const int command :
+             {ViewCommand::ClearHistory, ViewCommand::ClearSearches, ViewCommand::ClearLogins,
+              ViewCommand::ClearCookies, ViewCommand::ClearAll}) {
+            display.WaitFor(u"清除").Then([&] { EXPECT_TRUE(display.Shows(u"清除失败。")); }).Click(u"确定");
+            view.OnCommand(command);
+        }
+    }
+    EXPECT_EQ(ZQCHistory::GetInstance().GetCount(), 1);
+    EXPECT_TRUE(ZQCUserInfo::GetInstance().GetLogin(u"a"));
+    EXPECT_EQ(GetCookieForUrl(u"a"), u"x=1");
+    EXPECT_EQ(device.ReadAppFile("Data/Site.dat"), "x");
+
+    display.WaitFor(u"清除").Then([&] { EXPECT_TRUE(display.Shows(u"清除成功！")); }).Click(u"确定");
+    view.OnCommand(ViewCommand::ClearAll);
+    EXPECT_EQ(ZQCHistory::GetInstance().GetCount(), 0);
+    EXPECT_EQ(GetCookieForUrl(u"a"), u"");
 }
 
 } // namespace

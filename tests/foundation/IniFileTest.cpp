@@ -84,3 +84,22 @@ TEST_F(IniFile, AByteOrderMarkIsReadPastAndNotWritten)
     ASSERT_TRUE(WriteIniValue(u"OP_NET", u"TEMP_IP", u"h"));
     EXPECT_EQ(Stored(), Utf16Le(u"[OP_NET]\r\nTEMP_IP=h\r\n"));
 }
+
+TEST_F(IniFile, AFileInUtf8IsReadAsSuchAndWrittenBackWholeInUtf16)
+{
+    const std::string utf8 = "[OP_VIEW]\r\nSKIN_STYLE=蓝\r\n[OP_NET]\nTEMP_IP=portal.test:81\n";
+    for (const std::string& file : {"\xEF\xBB\xBF" + utf8, utf8}) {
+        m_device.WriteAppFile("Data/Setting.ini", file);
+        EXPECT_EQ(ReadIniValue(u"OP_VIEW", u"SKIN_STYLE"), u"蓝");
+        EXPECT_EQ(ReadIniValue(u"OP_NET", u"TEMP_IP"), u"portal.test:81");
+
+        ASSERT_TRUE(WriteIniValue(u"OP_NET", u"NET_ID", u"x"));
+        EXPECT_EQ(
+            Stored(),
+            Utf16Le(u"[OP_VIEW]\r\nSKIN_STYLE=蓝\r\n[OP_NET]\r\nNET_ID=x\r\nTEMP_IP=portal.test:81\r\n"));
+    }
+
+    // Bytes that are not UTF-8 are read as UTF-16, as before.
+    m_device.WriteAppFile("Data/Setting.ini", "\xC0\x80");
+    EXPECT_EQ(ReadIniValue(u"A", u"k", u"none"), u"none");
+}

@@ -6,7 +6,9 @@
 #include "net/cookies/CookieMgr.h"
 #include "net/cookies/CookiePairs.h"
 #include "platform/kernel/CodePage.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
+#include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -204,17 +206,68 @@ TEST_F(CookieTest, ADamagedFileIsReadUpToTheDamageAndMendedByTheNextSave)
     }
 }
 
-TEST_F(CookieTest, AFileThatCannotBeOpenedGivesOnlyLiveJarsAndIsNotOverwritten)
+TEST_F(CookieTest, AFileThatCannotBeReadKeepsTheCookiesInMemoryAndIsNotOverwritten)
 {
     WriteFile(kRecordOfB);
-    CookieJarRef domain = store.GetJar(u".e.f");
-    ZQCFile blocker;
-    ASSERT_TRUE(blocker.Create(GetDataPath(u"WebCookies.dat"), FileDisposition::OpenExisting,
-                               FileAccess::Read, FileShare::None));
-
-    EXPECT_EQ(store.GetJar(u"d"), nullptr);
-    EXPECT_EQ(store.GetJar(u"www.e.f"), domain);
-    domain->SetCookies(u"x=2");
-    domain.reset();
+    {
+        const UnreadableFile unreadable(device.AppPath("Data/WebCookies.dat"));
+        Set(u"d", u"y=中");
+        EXPECT_EQ(GetCookieForUrl(u"d"), u"y=中");
+        EXPECT_EQ(GetCookieForUrl(u"b.c"), u"");
+    }
     EXPECT_EQ(File(), kRecordOfB);
+
+    // Once the file can be read again, the next save brings in what it missed.
+    Set(u"e", u"z=1");
+    EXPECT_THAT(File(), testing::StartsWith(kRecordOfB + kRecordOfD));
+}
+
+TEST_F(CookieTest, ASaveThatFailsKeepsTheCookiesAndIsTriedAgain)
+{
+    WriteFile(kRecordOfB);
+    {
+        const FileSizeLimit fullDisk(kRecordOfB.size());
+        Set(u"d", u"y=中");
+        EXPECT_EQ(GetCookieForUrl(u"d"), u"y=中");
+        Set(u"b.c", u"x=2");
+        EXPECT_EQ(GetCookieForUrl(u"b.c"), u"x=2");
+        store.DeleteHost(u"b.c");
+    }
+    EXPECT_EQ(File(), kRecordOfB);
+
+    Set(u"b.c", u"x=1");
+    EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
+    EXPECT_EQ(GetCookieForUrl(u"d"), u"y=中");
+}
+
+TEST_F(CookieTest, TheStoreLetsGoOfTheHostsUsedLongestAgo)
+{
+    const std::u16string big(4000, u'x');
+    const std::pair<std::u16string, int> cases[] = {
+        {Numbered(1, 50, 1), 60},                              // 3,000 cookies
+        {Format(u"a=%s;b=%s", big, big), 1024 * 1024 / 16100}, // a megabyte of file
+    };
+    for (const auto& [cookies, fitting] : cases) {
+        store.DeleteAll();
+        const auto host = [](int number) { return Format(u"h%d.example", number); };
+        for (int number = 0; number < fitting; ++number)
+            Set(host(number), cookies);
+        store.GetJar(host(0));
+        for (int number = fitting; number < fitting + 3; ++number)
+            Set(host(number), cookies);
+
+        const std::vector<ZQCCookieFile::Record> records = ZQCCookieFile().GetRecords();
+        size_t stored = 0;
+        for (const ZQCCookieFile::Record& record : records)
+            stored += SplitCookiePairs(std::u16string_view(record.cookies)).size();
+        EXPECT_LE(stored, kMaxStoredCookies);
+        EXPECT_LE(File().size(), kMaxCookieFileBytes);
+        EXPECT_GE(records.size(), fitting - 1);
+
+        ZQCCookieJar expected;
+        expected.SetCookies(cookies);
+        EXPECT_EQ(GetCookieForUrl(host(0)), expected.BuildCookieString());
+        EXPECT_EQ(GetCookieForUrl(host(1)), u"");
+        EXPECT_EQ(GetCookieForUrl(host(fitting + 2)), expected.BuildCookieString());
+    }
 }

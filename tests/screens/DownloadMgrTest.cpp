@@ -7,6 +7,7 @@
 #include "screens/downloads/DownloadTask.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "shell/TitleBar.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 #include "support/WebServers.h"
@@ -113,6 +114,30 @@ TEST_F(DownloadMgrTest, ThreeRunAndEachResumesAfterAPauseOrARestart)
     EXPECT_EQ(Downloads().AddTask(nginx.Url("/0.zip"), u"again.zip"), 0);
 }
 
+TEST_F(DownloadMgrTest, ADownloadBrokenByAFullDiskKeepsItsTotalAndResumesWhole)
+{
+    const Nginx nginx;
+    const std::string content(300'000, 'z');
+    nginx.Publish("big.zip", content);
+    Downloads().AddTask(nginx.Url("/big.zip"), u"big.zip", kAppend);
+    ASSERT_TRUE(Downloads().SaveList());
+    {
+        const FileSizeLimit diskFillsUp(100'000);
+        ASSERT_TRUE(RunUntil({Error}));
+        EXPECT_EQ(Downloads().GetTotal(0), content.size());
+        // Nothing more goes onto the disk, not even the list at exit.
+        const FileSizeLimit fullDisk(0);
+        ZQCDownloadMgr::DestroyInstance();
+    }
+
+    Downloads().LoadList();
+    EXPECT_EQ(Downloads().GetTotal(0), content.size());
+    EXPECT_GT(Downloads().GetReceived(0), 0);
+    Downloads().StartTask(0);
+    ASSERT_TRUE(RunUntil({Done}));
+    EXPECT_TRUE(device.ReadAppFile("Download/big.zip") == content);
+}
+
 TEST_F(DownloadMgrTest, FailuresFreeTheirSlotsAndSuccessesAreFiled)
 {
     const Nginx nginx;
@@ -153,13 +178,21 @@ TEST_F(DownloadMgrTest, AFailedRenameKeepsTheOnlyCopy)
 
 TEST_F(DownloadMgrTest, APauseWinsOverAResultThatIsOnItsWay)
 {
+    // The body comes once the list keeps the total, which the worker waits for.
+    Event listSaved;
     Event hungUp;
     const ScriptedServer server([&](const ScriptedServer::Peer& peer) {
-        peer.Send(HttpAnswer("content"));
+        const std::string answer = HttpAnswer("content");
+        const size_t body = answer.find("\r\n\r\n") + 4;
+        peer.Send(answer.substr(0, body));
+        listSaved.Wait();
+        peer.Send(answer.substr(body));
         peer.Hang();
         hungUp.Set();
     });
     Downloads().AddTask(server.Url(), u"a.zip");
+    ASSERT_TRUE(display.RunUntil([&] { return !device.ReadAppFile("Data/cList.dat").empty(); }));
+    listSaved.Set();
     hungUp.Wait();
     Downloads().PauseTask(0);
     display.Run();

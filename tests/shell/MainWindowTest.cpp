@@ -8,6 +8,7 @@
 #include "screens/stores/Clipboard.h"
 #include "shell/Startup.h"
 #include "shell/WindowMgr.h"
+#include "support/FileSizeLimit.h"
 #include "support/Portal.h"
 #include "support/TestDevice.h"
 #include "ui/Messages.h"
@@ -85,4 +86,26 @@ TEST_F(MainWindow, TheClipboardIsSavedAtExit)
     display.Then([] { ZQCClipboard::GetInstance().Add(u"留下"); });
     RunProgram();
     EXPECT_NE(device.ReadAppFile("Data/Clipboard.dat"), "");
+}
+
+TEST_F(MainWindow, ClosingTheWindowOnAFullDiskSaysThatTheStoresWereNotSaved)
+{
+    // The system, ending the program, has no one to tell: its close shows nothing and waits for nothing.
+    const std::pair<void (*)(), bool> closes[] = {{QueueClose, true}, {QueueShutdown, false}};
+    for (const auto& [close, isTold] : closes) {
+        std::optional<FileSizeLimit> fullDisk;
+        display.Then([&] {
+            ZQCClipboard::GetInstance().Add(u"留下");
+            fullDisk.emplace(0);
+        });
+        display.Then(close);
+        bool wasTold = false;
+        if (isTold) display.WaitFor(u"保存失败。").Then([&] { wasTold = true; }).Click(u"确定");
+        EXPECT_EQ(WinMain(), 0);
+        EXPECT_EQ(wasTold, isTold);
+        EXPECT_EQ(display.TakeFailure(), "");
+        fullDisk.reset();
+        EXPECT_EQ(device.ReadAppFile("Data/Clipboard.dat"), "");
+        display.WaitFor(u"新闻");
+    }
 }

@@ -3,6 +3,7 @@
 #include "foundation/DeviceInfo.h"
 #include "net/ConnMgr.h"
 #include "net/Traffic.h"
+#include "net/cookies/CookieMgr.h"
 
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,7 @@ void WriteHostFile(const std::filesystem::path& path, std::string_view content)
 }
 
 /// What the process keeps for all requests starts again, as in a new run of the program: no traffic yet, and
-/// no data connection, chosen destination or proxy.
+/// no data connection, chosen destination or proxy, and no cookie that the file has yet to take.
 void StartNewRun()
 {
     for (std::atomic<uint64_t>* count : {&g_ullSentBytes, &g_ullRecvBytes, &g_ullBookedSent, &g_ullBookedRecv,
@@ -25,6 +26,7 @@ void StartNewRun()
     GUID none{};
     g_ConnMgr.SetDestination(none, VerifyDestination::No);
     g_ConnMgr.Release();
+    ZQCCookieMgr::GetInstance().StartNewRun();
 }
 
 } // namespace

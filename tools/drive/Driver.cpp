@@ -16,6 +16,9 @@
 
 namespace {
 
+/// The button of a prompt that only tells.
+constexpr std::u16string_view kPromptOk = u"确定";
+
 std::optional<int> KeyNamed(std::string_view name)
 {
     static const std::map<std::string_view, int> keys{
@@ -76,7 +79,7 @@ void Driver::AwaitCommand()
 void Driver::OnInput()
 {
     const std::optional<std::string> line = m_input.TakeLine();
-    if (!line) return QueueClose();
+    if (!line) return CloseAtEnd();
 
     const std::string_view text = *line;
     const size_t space = text.find(' ');
@@ -86,6 +89,16 @@ void Driver::OnInput()
     m_display.Then([this, refusal] {
         Answer(refusal.value_or(m_display.TakeFailure()));
         AwaitCommand();
+    });
+}
+
+void Driver::CloseAtEnd()
+{
+    // No input is left to answer what the close may ask, so its prompt is acknowledged as it comes. A
+    // script that wants to see it ends with `close`.
+    QueueClose();
+    m_display.Then([this] {
+        if (m_display.Shows(kPromptOk)) m_display.Click(kPromptOk);
     });
 }
 
@@ -133,6 +146,8 @@ Driver::Refusal Driver::StartWithNumbers(std::string_view command, const std::ve
         m_display.Pause(Milliseconds(numbers[0]));
     else if (is("command", 1))
         PostMessage(ZQCWindowMgr::GetMainWindow(), WM_COMMAND, numbers[0]);
+    else if (is("close", 0))
+        QueueClose();
     else if (is("rotate", 0))
         RotateScreen();
     else if (is("texts", 0))

@@ -17,6 +17,7 @@ private:
 
     void AwaitCommand();
     void OnInput();
+    void CloseAtEnd();
     void Answer(const std::string& failure);
 
     Refusal Start(std::string_view command, std::string_view argument);

@@ -15,6 +15,7 @@ from compiled import Records
 from exchange import Answer, Request, failure
 
 LOCAL_NAMES = ("127.0.0.1", "localhost", "wap.localhost")
+NUMBERED_WAP_HOST = re.compile(r"wap\.h\d{1,6}\.localhost")  # The hosts of the cookie card, each a site of its own.
 TRACKING_PARAMETERS = re.compile(r"[?&]+uid=[^&]*&ua=.*")
 BODY_LIMIT = 16 * 1024 * 1024
 
@@ -74,7 +75,8 @@ class Handler(BaseHTTPRequestHandler):
         # A web page must not reach the relay through a name of its own that points here.
         host = urlsplit("//" + self.headers.get("Host", "")).hostname
         length = int(self.headers.get("Content-Length", 0))
-        if host not in LOCAL_NAMES or not 0 <= length <= BODY_LIMIT:
+        is_local = host in LOCAL_NAMES or bool(host and NUMBERED_WAP_HOST.fullmatch(host))
+        if not is_local or not 0 <= length <= BODY_LIMIT:
             self.close_connection = True
             raise ValueError("not a request for this portal")
         body = self.rfile.read(length)

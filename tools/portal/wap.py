@@ -16,7 +16,8 @@ INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><
 <a href="/notes.bin">下载文件</a><br/>
 <a href="wtai://wp/mc;10086">拨打电话</a><br/>
 <a href="tel:+7-495-123-45-67">拨打国际电话</a><br/>
-<a href="/gb.wml">国标码站点</a></p></card>"""
+<a href="/gb.wml">国标码站点</a><br/>
+<a href="/cookies.wml?n=0">饼干</a></p></card>"""
 
 FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
 喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>
@@ -89,6 +90,23 @@ def story(request):
                 f'<a href="/story.wml?n={number + 1}">下一页</a></p></card>')
 
 
+def cookies(request):
+    """Sets a host's fill of cookies in one header, shows those that came back, and after 100 ms goes on to the
+    next host, wap.h<n+1>.localhost, when asked to (next=1)."""
+    number = int(request.query.get("n", 0))
+    onward = request.query.get("next") == "1"
+    came_back = escape(request.records.headers.get("Cookie", request.cookie_header)) or "无"
+    next_card = f"http://wap.h{number + 1}.localhost:{urlsplit(request.url).port}/cookies.wml?n={number + 1}&amp;next=1"
+    timer = f' ontimer="{next_card}"' if onward else ""
+    onward_link = "" if onward else f'<a href="{next_card}">一站站走下去</a><br/>'
+    card = (f'<card id="cookies" title="饼干{number}"{timer}>' + ('<timer value="1"/>' if onward else "")
+            + f"<p>{onward_link}带回的饼干：{came_back}</p></card>")
+    answer = deck(card)
+    # Each is as long as a login token commonly is, and the 50 of them keep within the bytes of a header.
+    answer.headers["Set-Cookie"] = "; ".join(f"c{number}_{index}={index:0128}" for index in range(50)) + "; path=/"
+    return answer
+
+
 def echo(request):
     lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in (request.query | request.form).items())
     return deck(f'<card id="echo" title="已收到"><p>{lines}</p></card>')
@@ -104,6 +122,7 @@ ROUTES = {
     "/echo.wml": echo,
     "/gb.wml": lambda _: gb_deck(GB),
     "/gbecho.wml": gb_echo,
+    "/cookies.wml": cookies,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),
     "/notes.bin": lambda _: Answer("application/octet-stream", bytes(range(256)) * 1024,
                                    {"Content-Disposition": 'attachment; filename="notes.bin"'}),

@@ -2,6 +2,8 @@
 
 The root lies on a small file system of its own, mounted for the trial and unmounted whatever happens. With the disk
 full, each save that the user causes must say "保存失败。", and afterwards every store must be as it was before.
+Cookies that cannot be saved must still come back to their site for the rest of the run; with the disk made
+read-only, a clearing must say that it failed; and closing the window must say that what changed was not saved.
 """
 
 import shutil
@@ -9,14 +11,27 @@ import subprocess
 from contextlib import contextmanager, suppress
 
 from monkey import command, open_address
-from phone import Failure, Phone, prepare_root
+from phone import Exited, Failure, Phone, prepare_root
 
 DISK_SIZE = "48m"
 DEVICES = ("phone", "touch", "touch-vga")
 DATA = "Program Files/Tarno/Data"
 SAVE_FAILED = "保存失败。"
+CLEAR_FAILED = "清除失败。"
+HOME = command("Home")
+# A card of the WAP site that sets 50 cookies and shows those that its request brought.
+COOKIE_CARD = ["click WAP站点", "wait 拨打电话", "click 饼干", "wait 带回的饼干"]
 # Written anew by each run, or kept by a store that nothing on the screen saves.
 UNJUDGED = ("flowlog.xml", "cache*.dat", "indexof*.dat", "temp.gbf", "thirdcfg.dat", "tabinfo.gbza")
+
+
+@contextmanager
+def read_only(disk):
+    subprocess.run(["mount", "-o", "remount,ro", str(disk)], check=True)
+    try:
+        yield
+    finally:
+        subprocess.run(["mount", "-o", "remount,rw", str(disk)], check=True)
 
 
 @contextmanager
@@ -73,6 +88,36 @@ def use(phone, steps, full):
                 raise Failure(f"a failed save of the {what} says nothing: {failure}") from None
 
 
+def keep_cookies(phone):
+    """The card's cookies, which the full disk cannot take, come back when the view returns from another site."""
+    phone.do(HOME, "wait 今日要闻", *COOKIE_CARD, HOME, "wait 今日要闻", *COOKIE_CARD)
+    if not any("c0_0=" in text.words for text in phone.texts()):
+        raise Failure("cookies that could not be saved are gone once the view has left their site")
+
+
+def clear_read_only(phone, disk):
+    """Nothing can be deleted, so no clearing may say that it is done."""
+    with read_only(disk):
+        for records in ("ClearHistory", "ClearSearches"):
+            try:
+                phone.do(HOME, command(records), f"wait {CLEAR_FAILED}", "click 确定")
+            except Failure as failure:
+                raise Failure(f"{records} on a read-only disk does not say that it failed: {failure}") from None
+
+
+def close_window(phone):
+    """A bookmark added from the page's menu is kept only at exit, which on a full disk must say so."""
+    phone.do(HOME, "wait 今日要闻", command("AddBookmark"), "key soft1", "close")
+    try:
+        phone.do(f"wait {SAVE_FAILED}", "click 确定")
+    except Exited:
+        raise Failure("closing the window on a full disk says nothing of the bookmark that was lost") from None
+    except Failure as failure:
+        raise Failure(f"closing the window on a full disk says nothing: {failure}") from None
+    with suppress(Exited):
+        phone.exit()
+
+
 def run(program, portal, folder, seed, count):
     for number in range(count):
         device = DEVICES[(seed + number) % len(DEVICES)]
@@ -90,7 +135,9 @@ def run(program, portal, folder, seed, count):
                 with Phone(program, root, device) as phone:
                     look_unchanged(phone)
                     use(phone, changes(portal, "bert", turned), full=True)
-                    phone.exit()
+                    keep_cookies(phone)
+                    clear_read_only(phone, disk)
+                    close_window(phone)
                 filler.unlink()
 
                 after = stores(root)
@@ -103,4 +150,5 @@ def run(program, portal, folder, seed, count):
             except Failure as failure:
                 shutil.copytree(root, folder / f"root{number}", dirs_exist_ok=True)
                 raise Failure(f"round {number + 1}, on a full disk: {failure}") from None
-    print(f"{count} rounds on a full disk: every failed save said so, and every store was kept")
+    print(f"{count} rounds on a full disk: every failed save and clearing said so, cookies lived on in memory, "
+          "and every store was kept")

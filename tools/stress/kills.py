@@ -15,6 +15,8 @@ from monkey import command, open_address
 from phone import Failure, Phone, prepare_root
 
 START, EXIT = "wait 首页", "(exit)"
+# Closing the window as its close button does: the stores are saved while it is shown, and the program ends.
+CLOSE = "close"
 
 REHEARSALS = 3
 AIMED = 0.8  # The share of kills that fall into a step that writes.
@@ -37,8 +39,12 @@ def errand(portal, user):
         command("Settings"), "click 粗体", "key soft1", "key 1", "click 确定",
         *open_address(portal.address("/sample/login.gbza")), "wait 确认登录",
         *fill_next_field(user), *fill_next_field("secret"), "click 确认登录", "click 是", "wait 登录成功",
+        # The card's cookies are written when the view leaves its site.
+        command("Home"), "wait 今日要闻", "click WAP站点", "wait 拨打电话", "click 饼干", "wait 带回的饼干",
+        command("Home"), "wait 今日要闻",
+        command("ClearSearches"), "click 确定",
         *open_address(portal.address("/sample/attachment.gbza")), "wait 下载附件", "key soft1", "wait 提示信息",
-        EXIT,
+        CLOSE, EXIT,
     ]
 
 

@@ -39,28 +39,30 @@ void ToggleFullScreen()
     PostMessage(ZQCWindowMgr::GetMainWindow(), WM_SET_FULLSCREEN, !ZQCOptions::GetInstance().m_bFullScreen);
 }
 
-void ClearRecords(CGeneralView& view, void (*clear)())
+void ClearRecords(CGeneralView& view, bool (*clear)())
 {
+    bool cleared = false;
     {
         const WaitCursor busy;
-        clear();
+        cleared = clear();
     }
     // The history may have been among the records, and pages that list it must not go on showing it.
     g_ThisHistoryPage.OnPageChanged(true);
-    view.Tell(u"清除成功！");
+    // Only what is gone from the disk is cleared: the user may be about to hand the phone over.
+    view.Tell(cleared ? u"清除成功！" : u"清除失败。");
 }
 
-void ClearHistory()
+bool ClearHistory()
 {
-    ZQCHistory::GetInstance().Clear();
+    return ZQCHistory::GetInstance().Clear();
 }
 
-void ClearSearches()
+bool ClearSearches()
 {
-    ZQCSiteList::DeleteFile();
+    return ZQCSiteList::DeleteFile();
 }
 
-void ClearLogins()
+bool ClearLogins()
 {
-    ZQCUserInfo::GetInstance().Clear();
+    return ZQCUserInfo::GetInstance().Clear();
 }

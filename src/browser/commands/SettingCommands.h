@@ -10,8 +10,9 @@ void ChooseSkin(int index);
 void ApplyChosenSkin();
 void ToggleFullScreen();
 
-/// Runs `clear` and tells the user so.
-void ClearRecords(CGeneralView& view, void (*clear)());
-void ClearHistory();
-void ClearSearches();
-void ClearLogins();
+/// Runs `clear` and tells the user whether the records are gone from the disk. Each clearing gives false,
+/// and keeps what it could not delete, when a file is still there.
+void ClearRecords(CGeneralView& view, bool (*clear)());
+bool ClearHistory();
+bool ClearSearches();
+bool ClearLogins();

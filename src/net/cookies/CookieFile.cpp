@@ -2,26 +2,11 @@
 
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
-#include "foundation/Files.h"
-#include "foundation/files/File.h"
 
 namespace {
 
 constexpr uint32_t kHeaderSize = 24;
-
-std::u16string FilePath()
-{
-    return GetDataPath(u"WebCookies.dat");
-}
-
-std::optional<Bytes> ReadOrCreate()
-{
-    ZQCFile file;
-    if (!file.Create(FilePath(), FileDisposition::OpenAlways, FileAccess::ReadWrite, FileShare::Read))
-        return std::nullopt;
-    const std::optional<uint64_t> size = file.GetSize();
-    return size ? file.Read(*size) : std::nullopt;
-}
+constexpr std::u16string_view kFileName = u"WebCookies.dat";
 
 std::u16string ReadText(ByteReader& reader, uint32_t size)
 {
@@ -45,13 +30,10 @@ void WriteRecord(ByteWriter& writer, const ZQCCookieFile::Record& record)
 
 } // namespace
 
-ZQCCookieFile::ZQCCookieFile()
+ZQCCookieFile::ZQCCookieFile() : m_file(kFileName)
 {
-    const std::optional<Bytes> content = ReadOrCreate();
-    m_readable = content.has_value();
-    if (!content) return;
-
-    for (ByteReader reader(*content); reader.Remaining() >= kHeaderSize;) {
+    const Bytes content = m_file.Read();
+    for (ByteReader reader(content); reader.Remaining() >= kHeaderSize;) {
         if (reader.U32() != kHeaderSize) return;
 
         // The texts follow the header directly, whatever the offsets say.
@@ -67,28 +49,40 @@ ZQCCookieFile::ZQCCookieFile()
     }
 }
 
-void ZQCCookieFile::Delete()
+bool ZQCCookieFile::Delete()
 {
-    DeleteFile(FilePath());
+    return ZQCStoreFile(kFileName).Delete();
 }
 
 std::optional<std::u16string> ZQCCookieFile::LoadRecord(std::u16string_view host) const
 {
-    if (!m_readable) return std::nullopt;
+    if (IsUnreadable()) return std::nullopt;
     const auto record = std::ranges::find(m_records, host, &Record::host);
     return record == m_records.end() ? u"" : record->cookies;
 }
 
-void ZQCCookieFile::SaveRecord(std::u16string_view host, std::u16string_view cookies)
+bool ZQCCookieFile::SaveRecord(std::u16string_view host, std::u16string_view cookies)
 {
-    if (!m_readable) return;
-    if (std::ranges::count(m_records, host, &Record::host) == 0)
-        m_records.push_back({std::u16string(host), {}});
+    std::vector<Record> records = m_records;
+    const auto record = std::ranges::find(records, host, &Record::host);
+    if (record == records.end())
+        records.push_back({std::u16string(host), std::u16string(cookies)});
+    else
+        record->cookies = cookies;
+    return Save(std::move(records));
+}
 
+bool ZQCCookieFile::Save(std::vector<Record> records)
+{
     ByteWriter writer;
-    for (Record& record : m_records) {
-        if (record.host == host) record.cookies = cookies;
+    for (const Record& record : records)
         WriteRecord(writer, record);
-    }
-    ReplaceFile(FilePath(), writer.View());
+    if (!m_file.Write(writer.View())) return false;
+    m_records = std::move(records);
+    return true;
+}
+
+size_t ZQCCookieFile::GetRecordBytes(const Record& record)
+{
+    return kHeaderSize + (record.host.size() + record.cookies.size()) * sizeof(char16_t);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "foundation/files/StoreFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// Data\WebCookies.dat as it is at construction. Each record is six 32-bit words (header size, record size,
-/// then offset and size of the host and of the cookies) followed by the two texts in UTF-16.
+/// then offset and size of the host and of the cookies) followed by the two texts in UTF-16. A file that
+/// is there but cannot be read gives no records and is never written over by this object.
 class ZQCCookieFile {
 public:
     struct Record {
@@ -14,22 +17,30 @@ public:
         std::u16string cookies;
     };
 
-    /// Creates the file when it is missing. A record that is damaged or cut off ends it.
+    /// A record that is damaged or cut off ends the file.
     ZQCCookieFile();
 
-    static void Delete();
+    /// False when the file is still there afterwards.
+    static bool Delete();
 
     /// Those before any damage.
     const std::vector<Record>& GetRecords() const { return m_records; }
+    bool IsUnreadable() const { return m_file.IsUnreadable(); }
 
     /// Empty for a host without a record. Nothing when the file could not be read at all.
     std::optional<std::u16string> LoadRecord(std::u16string_view host) const;
 
-    /// Replaces the host's record or appends one. Damage, and what lay behind it, is dropped; a file
-    /// that could not be read at all is left as it is.
-    void SaveRecord(std::u16string_view host, std::u16string_view cookies);
+    /// Replaces the host's record or appends one. Damage, and what lay behind it, is dropped. False when
+    /// the file could not be written, or could not be read and so may not be.
+    bool SaveRecord(std::u16string_view host, std::u16string_view cookies);
+
+    /// Replaces the whole file with these records, in this order.
+    bool Save(std::vector<Record> records);
+
+    /// The bytes that a record takes in the file.
+    static size_t GetRecordBytes(const Record& record);
 
 private:
+    ZQCStoreFile m_file;
     std::vector<Record> m_records;
-    bool m_readable = false;
 };

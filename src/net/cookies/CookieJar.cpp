@@ -84,13 +84,10 @@ std::vector<ZQCCookieJar::CookieMap::const_iterator> ZQCCookieJar::ListByAge() c
 
 void ZQCCookieJar::DropOldest()
 {
-    const std::vector<CookieMap::const_iterator> byAge = ListByAge();
-    std::vector<size_t> sizes;
-    for (const CookieMap::const_iterator cookie : byAge)
-        sizes.push_back(cookie->second.nBytes);
-    const size_t over = CountCookiesOverBounds(sizes, m_pMgr ? kMaxCookiesPerJar : kAnyNumberOfCookies);
-    for (size_t oldest = 0; oldest < over; ++oldest)
-        m_mapCookies.erase(byAge[oldest]);
+    DropOldestCookies(
+        m_mapCookies, m_pMgr ? kMaxCookiesPerJar : kAnyNumberOfCookies,
+        [](const CookieMap::value_type& cookie) { return cookie.second.nSetOrder; },
+        [](const CookieMap::value_type& cookie) { return cookie.second.nBytes; });
 }
 
 std::unique_lock<std::recursive_mutex> ZQCCookieJar::Lock() const

@@ -4,9 +4,11 @@
 // so a Cookie line, with "Cookie: " and its CR LF, must stay within 8192 bytes however many cookies a
 // site sets. Sizes are bytes as sent, in the ANSI code page.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 /// A longer name=value is refused, and an older cookie of that name stays.
 inline constexpr size_t kMaxCookieBytes = 4096;
@@ -23,3 +25,26 @@ inline constexpr size_t kMaxCookieTextBytes = 8192 - 10;
 /// kMaxCookieTextBytes. `sizes` are the bytes of each name=value, the oldest first, none larger than
 /// kMaxCookieBytes.
 size_t CountCookiesOverBounds(std::span<const size_t> sizes, size_t maxCount);
+
+/// Erases from a map of cookies the oldest that are over the bounds. `setOrder` gives each cookie a number
+/// that is larger for one set later, `bytes` the bytes of its name=value as sent.
+template <typename Map, typename SetOrder, typename SentBytes>
+void DropOldestCookies(Map& cookies, size_t maxCount, SetOrder setOrder, SentBytes bytes)
+{
+    std::vector<typename Map::iterator> byAge;
+    for (auto cookie = cookies.begin(); cookie != cookies.end(); ++cookie)
+        byAge.push_back(cookie);
+    std::ranges::sort(byAge, {}, [&](typename Map::iterator cookie) { return setOrder(*cookie); });
+
+    std::vector<size_t> sizes;
+    for (const typename Map::iterator cookie : byAge)
+        sizes.push_back(bytes(*cookie));
+    const size_t over = CountCookiesOverBounds(sizes, maxCount);
+    for (size_t oldest = 0; oldest < over; ++oldest)
+        cookies.erase(byAge[oldest]);
+}
+
+// What the whole store keeps, of all hosts together. Past either bound the records of the hosts used
+// longest ago are let go of, whole.
+inline constexpr size_t kMaxStoredCookies = 3000;
+inline constexpr size_t kMaxCookieFileBytes = 1024 * 1024;

@@ -3,7 +3,8 @@
 #include "foundation/HostSuffix.h"
 #include "foundation/Text.h"
 #include "net/Url.h"
-#include "net/cookies/CookieFile.h"
+#include "net/cookies/CookieLimits.h"
+#include "net/cookies/CookiePairs.h"
 
 namespace {
 
@@ -30,24 +31,22 @@ CookieJarRef ZQCCookieMgr::GetJar(std::u16string_view host)
     if (host.empty()) return nullptr;
 
     const std::lock_guard lock(m_lock);
-    if (CookieJarRef jar = OpenJar(host, host)) return jar;
-
-    const size_t firstDot = host.find('.');
-    if (firstDot == 0 || firstDot == host.npos) return nullptr;
-    return OpenJar(host.substr(firstDot), host);
+    return OpenJar(host, host);
 }
 
 CookieJarRef ZQCCookieMgr::OpenJar(std::u16string_view key, std::u16string_view host)
 {
     auto live = m_mapJars.find(key);
     if (live == m_mapJars.end()) {
-        const std::optional<std::u16string> stored = ZQCCookieFile().LoadRecord(key);
-        if (!stored) return nullptr;
+        const std::vector<Record> records = GetStoredRecords(ZQCCookieFile());
+        const auto record = std::ranges::find(records, key, &Record::host);
+        const std::u16string stored = record == records.end() ? u"" : record->cookies;
+        if (record != records.end()) MarkUsed(key);
 
         ZQCCookieJar& jar = m_jars.emplace_back(*this, host);
-        jar.SetCookies(*stored);
+        jar.SetCookies(stored);
         // A record over the bounds, one written before there were any, is cut back at the release.
-        live = m_mapJars.emplace(key, LiveJar{&jar, *stored}).first;
+        live = m_mapJars.emplace(key, LiveJar{&jar, stored}).first;
     }
     ++live->second.jar->m_nRef;
     return CookieJarRef(live->second.jar);
@@ -58,17 +57,115 @@ void ZQCCookieMgr::RemoveJar(ZQCCookieJar& jar)
     const auto live = std::ranges::find(m_mapJars, &jar, [](const auto& entry) { return entry.second.jar; });
     if (live != m_mapJars.end()) {
         const std::u16string cookies = jar.BuildStoredString();
-        if (cookies != live->second.saved) ZQCCookieFile().SaveRecord(live->first, cookies);
+        const std::u16string key = live->first;
+        const bool isChanged = cookies != live->second.saved;
         m_mapJars.erase(live);
+        if (isChanged) SaveRecord(key, cookies);
     }
     m_jars.remove_if([&](const ZQCCookieJar& candidate) { return &candidate == &jar; });
+}
+
+std::vector<ZQCCookieMgr::Record> ZQCCookieMgr::GetStoredRecords(const ZQCCookieFile& file) const
+{
+    std::vector<Record> records = file.GetRecords();
+    for (const auto& [key, cookies] : m_unsaved) {
+        const auto record = std::ranges::find(records, key, &Record::host);
+        if (!cookies) {
+            if (record != records.end()) records.erase(record);
+        } else if (record == records.end()) {
+            records.push_back({key, *cookies});
+        } else {
+            record->cookies = *cookies;
+        }
+    }
+    return records;
+}
+
+void ZQCCookieMgr::SaveRecord(std::u16string_view key, std::u16string_view cookies)
+{
+    ZQCCookieFile file;
+    std::vector<Record> records = GetStoredRecords(file);
+    if (const auto record = std::ranges::find(records, key, &Record::host); record != records.end())
+        record->cookies = cookies;
+    else
+        records.push_back({std::u16string(key), std::u16string(cookies)});
+    MarkUsed(key);
+    const std::vector<std::u16string> dropped = DropLeastUsed(records, key);
+    for (const std::u16string& host : dropped)
+        m_lastUse.erase(host);
+
+    if (file.Save(std::move(records))) {
+        m_unsaved.clear();
+        return;
+    }
+    const auto keep = [&](std::u16string_view host, std::optional<std::u16string> text) {
+        const auto change = std::ranges::find(m_unsaved, host, [](const auto& entry) { return entry.first; });
+        // A host that the file lacks anyway need not be remembered as gone.
+        const bool isNeeded =
+            text || std::ranges::find(file.GetRecords(), host, &Record::host) != file.GetRecords().end();
+        if (change != m_unsaved.end() && isNeeded)
+            change->second = std::move(text);
+        else if (change != m_unsaved.end())
+            m_unsaved.erase(change);
+        else if (isNeeded)
+            m_unsaved.emplace_back(std::u16string(host), std::move(text));
+    };
+    keep(key, std::u16string(cookies));
+    for (const std::u16string& host : dropped)
+        keep(host, std::nullopt);
+}
+
+std::vector<std::u16string> ZQCCookieMgr::DropLeastUsed(std::vector<Record>& records,
+                                                        std::u16string_view saving) const
+{
+    const auto countCookies = [](const Record& record) {
+        return SplitCookiePairs(std::u16string_view(record.cookies)).size();
+    };
+    size_t cookies = 0;
+    size_t bytes = 0;
+    for (const Record& record : records) {
+        cookies += countCookies(record);
+        bytes += ZQCCookieFile::GetRecordBytes(record);
+    }
+    const auto isOver = [&] { return cookies > kMaxStoredCookies || bytes > kMaxCookieFileBytes; };
+    if (!isOver()) return {};
+
+    const auto lastUse = [&](const Record& record) {
+        const auto use = m_lastUse.find(record.host);
+        return use == m_lastUse.end() ? 0 : use->second;
+    };
+    std::vector<const Record*> byUse;
+    for (const Record& record : records)
+        byUse.push_back(&record);
+    std::ranges::stable_sort(byUse, {}, [&](const Record* record) { return lastUse(*record); });
+
+    std::vector<std::u16string> dropped;
+    for (const Record* record : byUse) {
+        if (!isOver()) break;
+        if (record->host == saving || m_mapJars.contains(record->host)) continue;
+        cookies -= countCookies(*record);
+        bytes -= ZQCCookieFile::GetRecordBytes(*record);
+        dropped.push_back(record->host);
+    }
+    std::erase_if(records, [&](const Record& record) {
+        return std::ranges::find(dropped, record.host) != dropped.end();
+    });
+    return dropped;
+}
+
+void ZQCCookieMgr::MarkUsed(std::u16string_view key)
+{
+    const auto use = m_lastUse.find(key);
+    if (use != m_lastUse.end())
+        use->second = ++m_nUseCount;
+    else
+        m_lastUse.emplace(key, ++m_nUseCount);
 }
 
 void ZQCCookieMgr::MergeStoredJars(std::u16string_view host, ZQCCookieJar& into) const
 {
     // The record of a live jar is out of date: it still has the cookies that were erased since.
-    const ZQCCookieFile file;
-    for (const ZQCCookieFile::Record& record : file.GetRecords())
+    for (const Record& record : GetStoredRecords(ZQCCookieFile()))
         if (Reaches(record.host, host) && !m_mapJars.contains(record.host)) into.SetCookies(record.cookies);
 }
 
@@ -87,16 +184,27 @@ void ZQCCookieMgr::DeleteHost(std::u16string_view host)
         live->second.jar->Clear();
         live->second.saved.clear();
     }
-    ZQCCookieFile().SaveRecord(host, u"");
+    SaveRecord(host, u"");
 }
 
-void ZQCCookieMgr::DeleteAll()
+bool ZQCCookieMgr::DeleteAll()
 {
     const std::lock_guard lock(m_lock);
+    if (!ZQCCookieFile::Delete()) return false;
+
     for (ZQCCookieJar& jar : m_jars)
         jar.Clear();
     m_mapJars.clear();
-    ZQCCookieFile::Delete();
+    m_unsaved.clear();
+    m_lastUse.clear();
+    return true;
+}
+
+void ZQCCookieMgr::StartNewRun()
+{
+    const std::lock_guard lock(m_lock);
+    m_unsaved.clear();
+    m_lastUse.clear();
 }
 
 CookieJarRef GetCookieJarForUrl(std::u16string_view url)

@@ -72,17 +72,14 @@ std::string MergeCookieString(std::string_view older, std::string_view newer)
             if (pair.first.size() + 1 + pair.second.size() <= kMaxCookieBytes)
                 latest[Trimmed(pair.first)] = {pair, setOrder++};
     }
-
-    std::vector<const Latest*> byAge;
-    for (const auto& [name, cookie] : latest)
-        byAge.push_back(&cookie);
-    std::ranges::sort(byAge, {}, &Latest::setOrder);
-    std::vector<size_t> sizes;
-    for (const Latest* cookie : byAge)
-        sizes.push_back(cookie->asWritten.first.size() + 1 + cookie->asWritten.second.size());
+    DropOldestCookies(
+        latest, kAnyNumberOfCookies, [](const auto& cookie) { return cookie.second.setOrder; },
+        [](const auto& cookie) {
+            return cookie.second.asWritten.first.size() + 1 + cookie.second.asWritten.second.size();
+        });
 
     std::map<std::string_view, std::string> kept;
-    for (const Latest* cookie : std::span(byAge).subspan(CountCookiesOverBounds(sizes, kAnyNumberOfCookies)))
-        kept.emplace(cookie->asWritten.first, cookie->asWritten.second);
+    for (const auto& [name, cookie] : latest)
+        kept.emplace(cookie.asWritten.first, cookie.asWritten.second);
     return JoinCookiePairs(kept);
 }

@@ -50,7 +50,7 @@ int BootDevice(const std::function<int()>& program,
     fontWarmer.Start(Typeface::WarmUp);
     const Typeface::Helpers glyphHelpers;
     instance.Listen(QueueRaise);
-    const ShutdownSignals signals(QueueClose);
+    const ShutdownSignals signals(QueueShutdown);
     return program();
 }
 

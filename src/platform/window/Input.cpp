@@ -83,6 +83,11 @@ void QueueClose()
     Queue(WM_CLOSE, 0, 0, GetTickCount());
 }
 
+void QueueShutdown()
+{
+    Queue(WM_CLOSE, kCloseBySystem, 0, GetTickCount());
+}
+
 void QueueRaise()
 {
     Queue(WM_ACTIVATE, 0, 0, GetTickCount());

@@ -23,8 +23,13 @@ void QueuePenUp(POINT point, uint32_t time = GetTickCount());
 
 // Any thread, also before there is a display.
 
-/// Has the main window closed, once what is queued has been handled.
+/// WM_CLOSE's wParam when the system ends the program, as a signal does: no one may be asked anything.
+inline constexpr WPARAM kCloseBySystem = 1;
+
+/// Has the main window closed, once what is queued has been handled, as its close button does.
 void QueueClose();
+/// The same, for the system: the WM_CLOSE carries kCloseBySystem.
+void QueueShutdown();
 
 /// Has the display brought in front of the host's other windows.
 void QueueRaise();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/files/StoreFile.h"
 #include "platform/Types.h"
 #include "screens/downloads/DownloadState.h"
-#include "screens/stores/StoreFile.h"
 
 class ZQCDownloadTask;
 class ZQCPage;

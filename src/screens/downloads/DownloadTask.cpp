@@ -3,7 +3,9 @@
 #include "foundation/Files.h"
 #include "foundation/Text.h"
 #include "net/Http.h"
+#include "platform/kernel/Event.h"
 #include "platform/window/Message.h"
+#include "screens/downloads/DownloadMgr.h"
 #include "screens/downloads/FavoriteStore.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
@@ -96,7 +98,18 @@ void ZQCDownloadTask::OnSocketNotify(ZQCSOCKETNOTIFY& notice)
     if (notice.dwCode == ZQCSOCKETNOTIFY::SOCK_DATA) OnData(notice.dwValue);
     if (notice.dwCode != ZQCSOCKETNOTIFY::SOCK_HEADER) return;
     m_fNewBody = true;
-    if (notice.dwValue != ZQCSOCKETNOTIFY::kUnknownLength) m_nTotal = notice.dwValue;
+    if (notice.dwValue == ZQCSOCKETNOTIFY::kUnknownLength) return;
+    const auto total = static_cast<uint64_t>(notice.dwValue);
+    if (m_nTotal.exchange(total) == total) return;
+    // The list keeps the total while the disk still has room: a download is often stopped by a full disk,
+    // on which the list could no longer be written. The body waits for that save, or it might fill the disk
+    // first; a stop ends the wait.
+    const auto saved = std::make_shared<Event>(Event::Mode::Latch);
+    if (ZQCWindowMgr::PostTask(this, [saved] {
+            ZQCDownloadMgr::GetInstance().SaveList();
+            saved->Set();
+        }))
+        saved->Wait();
 }
 
 /// Each piece of a body tells the size that the file has reached, and a body that brings anything has

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 #include "ui/ItemData.h"
 
 /// The tree of bookmarks and folders, kept in BookMark.dat. UI thread only.

@@ -40,10 +40,11 @@ bool ZQCHistory::Add(std::u16string_view title, std::u16string_view url)
     return true;
 }
 
-void ZQCHistory::Clear()
+bool ZQCHistory::Clear()
 {
+    if (!m_file.Delete()) return false;
     m_vecItems.clear();
-    m_file.Delete();
+    return true;
 }
 
 void ZQCHistory::Append(ZQCHistoryItem item)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 
 struct ZQCHistoryItem {
     std::u16string title;
@@ -26,8 +26,8 @@ public:
     /// refused, as is an empty text.
     bool Add(std::u16string_view title, std::u16string_view url);
 
-    /// Deletes the file too.
-    void Clear();
+    /// Deletes the file too. False, and nothing forgotten, when the file is still there.
+    bool Clear();
     /// Writes the changes now. False when that failed; they are then kept for the next try.
     bool Save();
 

@@ -108,14 +108,15 @@ bool SaveSettings()
     return WriteIniValues(entries);
 }
 
-void ClearCookies()
+bool ClearCookies()
 {
-    ZQCCookieMgr::GetInstance().DeleteAll();
+    if (!ZQCCookieMgr::GetInstance().DeleteAll()) return false;
 
     ZQCInlinePageMgr& login = ZQCInlinePageMgr::GetInstance();
     login.AddLogin(std::nullopt);
     login.AddAutoLogin(std::nullopt);
     login.OnPageChanged();
+    return true;
 }
 
 void ClearCaches()
@@ -126,11 +127,11 @@ void ClearCaches()
     DeleteCacheFiles();
 }
 
-void ClearAllData()
+bool ClearAllData()
 {
-    ClearCookies();
-    ZQCHistory::GetInstance().Clear();
-    ZQCUserInfo::GetInstance().Clear();
-    ZQCSiteList::DeleteFile();
+    // Each is tried, whatever became of the others.
+    const bool cleared[] = {ClearCookies(), ZQCHistory::GetInstance().Clear(),
+                            ZQCUserInfo::GetInstance().Clear(), ZQCSiteList::DeleteFile()};
     ClearCaches();
+    return std::ranges::all_of(cleared, std::identity{});
 }

@@ -10,11 +10,15 @@ void LoadSettings();
 /// False when a value could not be written.
 bool SaveSettings();
 
+// A clearing gives false when a file that it was to delete is still there; what that file held is then
+// kept, so that nothing looks cleared that is not.
+
 /// Drops every cookie and logs out of the portal.
-void ClearCookies();
+bool ClearCookies();
 
 /// Deletes both page caches, the rest of the Cache folder and the saved tab information.
 void ClearCaches();
 
-/// Cookies, history, logins, typed sites and caches. Settings, bookmarks, clipboard and downloads stay.
-void ClearAllData();
+/// Cookies, history, logins, typed sites and caches, each tried; the result is that of the records.
+/// Settings, bookmarks, clipboard and downloads stay.
+bool ClearAllData();

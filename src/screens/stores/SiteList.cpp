@@ -104,9 +104,9 @@ Bytes ZQCSiteList::Build() const
     return writer.Release();
 }
 
-void ZQCSiteList::DeleteFile()
+bool ZQCSiteList::DeleteFile()
 {
-    ::DeleteFile(GetDataPath(kFileName));
+    return ZQCStoreFile(kFileName).Delete();
 }
 
 ZQCSiteEntry ZQCSiteList::Submit(std::u16string_view text)

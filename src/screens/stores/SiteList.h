@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 
 /// A text typed into the search screen.
 struct ZQCSiteEntry {
@@ -27,7 +27,8 @@ public:
     void Load();
     /// False also when the file could not be loaded: what it holds is kept.
     bool Save();
-    static void DeleteFile();
+    /// False when the file is still there.
+    static bool DeleteFile();
 
     const std::vector<ZQCSiteEntry>& GetEntries() const { return m_vecEntries; }
 

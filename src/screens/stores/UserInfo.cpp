@@ -110,10 +110,11 @@ bool ZQCUserInfo::SetLogin(std::u16string_view site, std::u16string_view userNam
     return true;
 }
 
-void ZQCUserInfo::Clear()
+bool ZQCUserInfo::Clear()
 {
+    if (!m_file.Delete()) return false;
     m_vecEntries.clear();
-    m_file.Delete();
+    return true;
 }
 
 bool ZQCUserInfo::Save()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 
 #include <optional>
 
@@ -26,8 +26,8 @@ public:
     /// Refuses a key or a user name that is empty, or longer than the file's 255 bytes.
     bool SetLogin(std::u16string_view site, std::u16string_view userName, std::u16string_view password);
 
-    /// Deletes the file too.
-    void Clear();
+    /// Deletes the file too. False, and nothing forgotten, when the file is still there.
+    bool Clear();
     /// Writes the changes now. False when that failed; they are then kept for the next try.
     bool Save();
 

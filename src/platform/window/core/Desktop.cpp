@@ -90,7 +90,7 @@ MSG Desktop::Accept(QueuedMessage entry)
 MSG Desktop::AcceptInput(const MSG& input)
 {
     switch (input.message) {
-    case WM_CLOSE: return {windows.MainWindow(), WM_CLOSE};
+    case WM_CLOSE: return {windows.MainWindow(), WM_CLOSE, input.wParam};
     case WM_ACTIVATE: m_display->Raise(); return {};
     default: return m_router.Route(input);
     }

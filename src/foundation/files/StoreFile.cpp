@@ -1,4 +1,4 @@
-#include "screens/stores/StoreFile.h"
+#include "foundation/files/StoreFile.h"
 
 #include "foundation/Files.h"
 
