@@ -106,6 +106,8 @@ public:
     bool ShowCachedPage(std::u16string_view address);
     /// False when there is no page at that index.
     bool ShowVisitedPage(int index);
+    /// Nor a page of a package from the device.
+    bool CanReleasePage(int index) const override;
     /// Whether the current page's links, or this address, bypass the content server.
     bool IsFetchedDirectly(std::u16string_view address = {}) const;
 
@@ -204,6 +206,8 @@ public:
 
 protected:
     void OnCreate() override;
+    std::unique_ptr<ZQCFrame> MakeFrame(bool isStartPage) override;
+    void LoadReleasedPage() override;
 
 private:
     struct MarkupLoad;

@@ -1,6 +1,7 @@
 // CGeneralView: its side of the page builders, which themselves know nothing of it.
 
 #include "browser/GeneralView.h"
+#include "browser/KeptPages.h"
 #include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/MarkupPageBuilder.h"
 #include "document/compiled/PageElement.h"
@@ -133,6 +134,8 @@ void CGeneralView::ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirs
         load.isRecorded = true;
         RecordVisit(frame);
     }
+    // A page that has been built behind another, or in a window behind, is one of those kept.
+    if (isLast) KeptPages::Get().Enforce();
     if (&frame != GetCurFrame()) return;
 
     if (!title.empty()) ShowTitle(title, &frame);

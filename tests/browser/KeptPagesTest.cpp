@@ -1,0 +1,162 @@
+#include "browser/KeptPages.h"
+
+#include "browser/GeneralView.h"
+#include "browser/Packages.h"
+#include "controls/text/CtrlTextEx.h"
+#include "foundation/Format.h"
+#include "layout/Frame.h"
+#include "support/ScriptedServer.h"
+#include "support/UiTest.h"
+#include "ui/LayoutLock.h"
+#include "ui/ViewCommand.h"
+#include "ui/softkeys/ToolsBar.h"
+
+namespace {
+
+/// A WML page whose first paragraph names it, then many lines of text, and a last paragraph "末尾".
+std::string TallPage(std::string_view name)
+{
+    std::string text = Format("<wml><card title='%s'><p>页%s</p>", std::string(name), std::string(name));
+    for (int line = 0; line < 300; ++line)
+        text += Format("<p>%s 的第%d行，有一些字 and some words</p>", std::string(name), line);
+    return HttpAnswer(text + "<p>末尾</p></card></wml>", kWmlType);
+}
+
+/// Serves TallPage of the last letter of the path, and counts the requests of each.
+struct TallPages {
+    const ScriptedServer server{[](const ScriptedServer::Peer& peer) {
+        const size_t end = peer.request.find(" HTTP/");
+        peer.Send(TallPage(peer.request.substr(end - 1, 1)));
+    }};
+
+    size_t CountRequests(char name) const
+    {
+        const std::string path = Format("/%c HTTP/", name);
+        const std::vector<std::string> requests = server.Requests();
+        return std::ranges::count_if(
+            requests, [&](const std::string& request) { return request.find(path) != std::string::npos; });
+    }
+};
+
+class KeptPagesTest : public UiTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(RunToRest()); }
+    void TearDown() override { KeptPages::Get().SetBound(KeptPages::kDefaultBound); }
+
+    bool IsLoading() const { return !view.GetStatusBar()->IsHidden(); }
+    bool RunToRest()
+    {
+        return display.RunUntil([this] { return !IsLoading() && IsSettled(); });
+    }
+    bool IsSettled() const
+    {
+        const ZQCFrame* frame = view.GetCurFrame();
+        return !frame || frame->IsLayoutSettled();
+    }
+    /// Opens the page and waits until it is built and laid out.
+    testing::AssertionResult Visit(char name)
+    {
+        const std::u16string address = pages.server.Url(Format("/%c", name));
+        display.Then([this, address] { view.StartFormThread(nullptr, address, nullptr); });
+        if (!display.WaitFor(Format(u"页%c", char16_t(name))).Run() || !RunToRest())
+            return testing::AssertionFailure() << display.TakeFailure();
+        return testing::AssertionSuccess();
+    }
+    testing::AssertionResult Back(char name)
+    {
+        display.Then([this] { view.OnCommand(ViewCommand::Back); });
+        if (!display.WaitFor(Format(u"%c 的第", char16_t(name))).Run() || !RunToRest())
+            return testing::AssertionFailure() << display.TakeFailure();
+        return testing::AssertionSuccess();
+    }
+    void ScrollBy(int distance)
+    {
+        const LayoutLock lock;
+        view.GetCurFrame()->Scroll(distance);
+    }
+
+    TallPages pages;
+    CGeneralView& view =
+        Push(std::make_unique<CGeneralView>(ViewStart{.url = pages.server.Url("/S"), .formStart = true}));
+};
+
+TEST_F(KeptPagesTest, AFrameCountsWhatIsBuiltAndLaidOutInItAndLetsGoOfItWhenEmptied)
+{
+    ZQCFrame& frame = *view.GetCurFrame();
+    const size_t built = frame.GetFootprint();
+    const std::u16string text(10000, u'字');
+    size_t withText = 0;
+    {
+        const LayoutLock lock;
+        auto block = std::make_unique<ZQCBlock>();
+        block->AddChild(std::make_unique<ZQCCtrlTextEx>(text));
+        frame.AddChild(std::move(block));
+        withText = frame.GetFootprint();
+        EXPECT_GE(withText - built, text.size() * sizeof(char16_t));
+    }
+    frame.ClearReCalc();
+    ASSERT_TRUE(display.Then([] { ZQCWindowMgr::Redraw(); })
+                    .WaitUntil([&] { return frame.IsLayoutSettled(); })
+                    .Run());
+    EXPECT_GT(frame.GetFootprint(), withText) << "the lines that the text was broken into";
+
+    const LayoutLock lock;
+    frame.ClearContent();
+    EXPECT_LT(frame.GetFootprint(), built);
+}
+
+TEST_F(KeptPagesTest, PastTheBoundTheOldestPagesLetGoAndBackBuildsThemAgainWhereTheyWereLeft)
+{
+    ASSERT_TRUE(Visit('A'));
+    const size_t pageBytes = view.GetPageBytes(view.GetCurIndex());
+    ASSERT_GT(pageBytes, size_t{100} << 10);
+    // One page kept besides the one shown.
+    KeptPages::Get().SetBound(pageBytes * 3 / 2);
+
+    ASSERT_TRUE(Visit('B'));
+    ScrollBy(-200);
+    const int placeOfB = view.GetCurFrame()->GetScrollPos();
+    ASSERT_LT(placeOfB, 0);
+    ASSERT_TRUE(Visit('C'));
+    ASSERT_TRUE(Visit('D'));
+
+    // The first page S, then A and B have let go, each as the next page came; C stays, and D is shown.
+    const auto released = [this] {
+        std::string letters;
+        for (int index = 0; index < view.GetPageCount(); ++index)
+            letters += view.IsPageReleased(index) ? '-' : "SABCD"[index];
+        return letters;
+    };
+    EXPECT_EQ(released(), "---CD");
+    EXPECT_LE(KeptPages::Get().GetKeptBytes(), KeptPages::Get().GetBound());
+    EXPECT_EQ(view.GetPage(1)->GetTitle(), u"A");
+
+    // C is still built, and comes without a request.
+    ASSERT_TRUE(Back('C'));
+    EXPECT_EQ(pages.CountRequests('C'), 1U);
+
+    // B is loaded again, at its place, and D, the page shown longest ago, makes room for it. The pages ahead
+    // stay.
+    ASSERT_TRUE(Back('B'));
+    EXPECT_EQ(pages.CountRequests('B'), 2U);
+    ASSERT_TRUE(display.WaitUntil([&] { return view.GetCurFrame()->GetScrollPos() == placeOfB; }).Run())
+        << display.TakeFailure() << " at " << view.GetCurFrame()->GetScrollPos();
+    EXPECT_EQ(released(), "--BC-");
+    EXPECT_EQ(view.GetCurFrame()->GetTitle(), u"B");
+
+    ASSERT_TRUE(Back('A'));
+    EXPECT_EQ(released(), "-AB--");
+    EXPECT_LE(KeptPages::Get().GetKeptBytes(), KeptPages::Get().GetBound());
+
+    // Forward: B comes at once, and D again from its address.
+    ASSERT_TRUE(display.Then([this] { view.OnCommand(ViewCommand::Forward); }).WaitFor(u"B 的第").Run());
+    EXPECT_EQ(pages.CountRequests('B'), 2U);
+    display.Then([this] { view.OnCommand(ViewCommand::Forward); }).Then([this] {
+        view.OnCommand(ViewCommand::Forward);
+    });
+    ASSERT_TRUE(display.WaitFor(u"页D").Run()) << display.TakeFailure();
+    EXPECT_EQ(pages.CountRequests('D'), 2U);
+    EXPECT_EQ(view.GetPageCount(), 5);
+}
+
+} // namespace
