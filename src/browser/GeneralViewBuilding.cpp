@@ -72,6 +72,11 @@ struct CGeneralView::MarkupLoad {
     bool isRecorded = false;
 };
 
+bool CGeneralView::IsBuildingMarkup(const ZQCFrame& frame) const
+{
+    return m_markup && m_markup->builder.GetFrame() == &frame;
+}
+
 bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
 {
     const bool isFirst = piece != MarkupPiece::Next;
@@ -86,6 +91,8 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
         if (isLast) FinishMarkupPage(load->builder.GetResult(), *frame);
         ShowMarkupPage(*load, *frame, isFirst, isLast);
     }
+    // A page that has been built behind another, or in a window behind, is one of those kept.
+    if (isLast) KeptPages::Get().Enforce();
 
     ZQCWindowMgr::Redraw(true);
     return frame != nullptr;
@@ -134,8 +141,6 @@ void CGeneralView::ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirs
         load.isRecorded = true;
         RecordVisit(frame);
     }
-    // A page that has been built behind another, or in a window behind, is one of those kept.
-    if (isLast) KeptPages::Get().Enforce();
     if (&frame != GetCurFrame()) return;
 
     if (!title.empty()) ShowTitle(title, &frame);

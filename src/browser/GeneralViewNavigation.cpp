@@ -117,7 +117,8 @@ bool CGeneralView::ShowCachedPage(std::u16string_view address)
 
 bool CGeneralView::CanReleasePage(int index) const
 {
-    return !IsLocalPackage() && ZQCGeneralPage::CanReleasePage(index);
+    const ZQCFrame* frame = GetPage(index);
+    return frame && !IsLocalPackage() && !IsBuildingMarkup(*frame) && ZQCGeneralPage::CanReleasePage(index);
 }
 
 /// As a reload would, but the pages ahead stay, and the answer comes from the page cache if it holds it.
