@@ -2,6 +2,7 @@
 
 #include "browser/GeneralView.h"
 #include "browser/Packages.h"
+#include "browser/loading/PageCache.h"
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
 #include "layout/Frame.h"
@@ -13,13 +14,18 @@
 
 namespace {
 
-/// A WML page whose first paragraph names it, then many lines of text, and a last paragraph "末尾".
-std::string TallPage(std::string_view name)
+/// A WML deck whose first paragraph names it, then many lines of text, and a last paragraph "末尾".
+std::string TallDeck(std::string_view name)
 {
     std::string text = Format("<wml><card title='%s'><p>页%s</p>", std::string(name), std::string(name));
     for (int line = 0; line < 300; ++line)
         text += Format("<p>%s 的第%d行，有一些字 and some words</p>", std::string(name), line);
-    return HttpAnswer(text + "<p>末尾</p></card></wml>", kWmlType);
+    return text + "<p>末尾</p></card></wml>";
+}
+
+std::string TallPage(std::string_view name)
+{
+    return HttpAnswer(TallDeck(name), kWmlType);
 }
 
 /// Serves TallPage of the last letter of the path, and counts the requests of each.
@@ -157,6 +163,21 @@ TEST_F(KeptPagesTest, PastTheBoundTheOldestPagesLetGoAndBackBuildsThemAgainWhere
     ASSERT_TRUE(display.WaitFor(u"页D").Run()) << display.TakeFailure();
     EXPECT_EQ(pages.CountRequests('D'), 2U);
     EXPECT_EQ(view.GetPageCount(), 5);
+}
+
+TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)
+{
+    ASSERT_TRUE(Visit('A'));
+    KeptPages::Get().SetBound(view.GetPageBytes(view.GetCurIndex()) / 2);
+    const std::u16string address = pages.server.Url("/A");
+    ZQCPageCache::GetInstance().Put(address, AsBytes(TallDeck("A")), CacheKind::Pages);
+    ASSERT_TRUE(Visit('B'));
+    ASSERT_TRUE(view.IsPageReleased(1));
+
+    ASSERT_TRUE(Back('A'));
+    EXPECT_EQ(pages.CountRequests('A'), 1U);
+    EXPECT_FALSE(view.IsPageReleased(1));
+    EXPECT_EQ(view.GetPageCount(), 3);
 }
 
 } // namespace
