@@ -165,6 +165,26 @@ TEST_F(KeptPagesTest, PastTheBoundTheOldestPagesLetGoAndBackBuildsThemAgainWhere
     EXPECT_EQ(view.GetPageCount(), 5);
 }
 
+TEST_F(KeptPagesTest, TheCurrentPageOfAWindowBehindLetsGoAndComesBackWithItsWindow)
+{
+    ASSERT_TRUE(Visit('A'));
+    KeptPages::Get().SetBound(view.GetPageBytes(view.GetCurIndex()) / 2);
+
+    auto owned = std::make_unique<CGeneralView>(ViewStart{.url = pages.server.Url("/B"), .formStart = true});
+    CGeneralView& other = *owned;
+    ASSERT_EQ(Manager().OpenWindow(u"乙", std::move(owned)), 1);
+    ASSERT_TRUE(display.WaitFor(u"B 的第").Run()) << display.TakeFailure();
+    // The window in front shows B, and A is behind it.
+    ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(1); }));
+    EXPECT_FALSE(other.IsPageReleased(other.GetCurIndex()));
+
+    display.Then([] { Manager().SwitchWindow(0, true); });
+    ASSERT_TRUE(display.WaitFor(u"A 的第").Run()) << display.TakeFailure();
+    EXPECT_EQ(pages.CountRequests('A'), 2U);
+    ASSERT_TRUE(display.RunUntil([&] { return other.IsPageReleased(other.GetCurIndex()); }));
+    EXPECT_FALSE(view.IsPageReleased(view.GetCurIndex()));
+}
+
 TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)
 {
     ASSERT_TRUE(Visit('A'));
