@@ -15,6 +15,7 @@
 #include "ui/image/SlideEffect.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -23,6 +24,35 @@ namespace {
 int GetTurnDistance(int pageWidth)
 {
     return 2 * pageWidth / 5;
+}
+
+/// The index of each child on the way from the frame down to `object`; empty when it is not within it.
+std::vector<int> GetPathOf(const ZQCFrame& frame, const ZQCObject* object)
+{
+    std::vector<int> path;
+    for (; object && object != &frame; object = object->GetParent()) {
+        const auto* parent = dynamic_cast<const ZQCBlock*>(object->GetParent());
+        if (!parent) return {};
+        int index = 0;
+        while (index < parent->GetChildCount() && parent->GetChild(index) != object)
+            ++index;
+        path.push_back(index);
+    }
+    if (object != &frame) return {};
+    std::ranges::reverse(path);
+    return path;
+}
+
+/// Null when the page has no such object, or the path is empty.
+ZQCObject* FindByPath(ZQCFrame& frame, const std::vector<int>& path)
+{
+    ZQCObject* object = &frame;
+    for (const int index : path) {
+        auto* block = dynamic_cast<ZQCBlock*>(object);
+        object = block ? block->GetChild(index) : nullptr;
+        if (!object) return nullptr;
+    }
+    return path.empty() ? nullptr : object;
 }
 
 } // namespace
@@ -97,8 +127,9 @@ void ZQCGeneralPage::ClearForward()
     }
 
     const ZQCFrame* frame = GetCurFrame();
-    if (place->scrollPos != 0 && frame->GetItemRect().Width() == place->width)
-        m_pendingPlace = PendingPlace{frame, place->scrollPos};
+    const bool hasPlace = place->scrollPos != 0 || !place->focusPath.empty();
+    if (hasPlace && frame->GetItemRect().Width() == place->width)
+        m_pendingPlace = PendingPlace{frame, place->scrollPos, std::move(place->focusPath)};
     m_PageList.EndRelease(GetCurIndex());
     RestorePlace();
 }
@@ -164,7 +195,8 @@ void ZQCGeneralPage::ReleasePage(int index)
 
     KeptPlace place{.address = parts.ToString(true),
                     .scrollPos = built->GetScrollPos(),
-                    .width = built->GetItemRect().Width()};
+                    .width = built->GetItemRect().Width(),
+                    .focusPath = GetPathOf(*built, built->GetFocusObj())};
     m_PageList.Release(index, std::move(standIn), std::move(place));
 }
 
@@ -207,6 +239,8 @@ void ZQCGeneralPage::RestorePlace()
     if (frame->GetMaxScroll() < -m_pendingPlace->scrollPos && !frame->IsLayoutSettled()) return;
 
     frame->Scroll(m_pendingPlace->scrollPos);
+    if (ZQCObject* focused = FindByPath(*frame, m_pendingPlace->focusPath))
+        focused->GetParent()->SetSelfFocus(focused);
     m_pendingPlace.reset();
     ZQCWindowMgr::Redraw();
 }

@@ -115,6 +115,7 @@ private:
     struct PendingPlace {
         const ZQCFrame* frame;
         int scrollPos;
+        std::vector<int> focusPath;
     };
 
     void NoteShown();

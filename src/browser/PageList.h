@@ -11,6 +11,9 @@ struct KeptPlace {
     std::u16string address; ///< What the page is loaded again from.
     int scrollPos = 0;      ///< As the frame's GetScrollPos gave it.
     int width = 0;          ///< Of the frame: at another width the position says nothing.
+    /// The focused element, as the index of each block's child on the way down from the frame; empty for
+    /// none.
+    std::vector<int> focusPath;
     bool isLoading = false; ///< Its answer is being built into the frame that stands for it.
 };
 

@@ -18,8 +18,10 @@ namespace {
 std::string TallDeck(std::string_view name)
 {
     std::string text = Format("<wml><card title='%s'><p>页%s</p>", std::string(name), std::string(name));
-    for (int line = 0; line < 300; ++line)
+    for (int line = 0; line < 300; ++line) {
         text += Format("<p>%s 的第%d行，有一些字 and some words</p>", std::string(name), line);
+        if (line % 10 == 9) text += Format("<p><a href='/Z'>链接%s%d</a></p>", std::string(name), line);
+    }
     return text + "<p>末尾</p></card></wml>";
 }
 
@@ -75,6 +77,30 @@ protected:
             return testing::AssertionFailure() << display.TakeFailure();
         return testing::AssertionSuccess();
     }
+    /// Focuses the link run with that text, which must be in view.
+    void FocusLink(std::u16string_view text)
+    {
+        const LayoutLock lock;
+        ZQCCtrlTextEx* link = FindRun(*view.GetCurFrame(), text);
+        ASSERT_TRUE(link);
+        link->GetParent()->SetSelfFocus(link);
+        ASSERT_EQ(GetFocusedText(), text);
+    }
+    std::u16string GetFocusedText() const
+    {
+        const auto* run = dynamic_cast<const ZQCCtrlTextEx*>(view.GetFocusedElement());
+        return run ? run->GetText() : u"";
+    }
+    static ZQCCtrlTextEx* FindRun(ZQCBlock& block, std::u16string_view text)
+    {
+        for (int index = 0; index < block.GetChildCount(); ++index) {
+            ZQCObject* child = block.GetChild(index);
+            if (auto* run = dynamic_cast<ZQCCtrlTextEx*>(child); run && run->GetText() == text) return run;
+            if (auto* inner = dynamic_cast<ZQCBlock*>(child))
+                if (ZQCCtrlTextEx* run = FindRun(*inner, text)) return run;
+        }
+        return nullptr;
+    }
     void ScrollBy(int distance)
     {
         const LayoutLock lock;
@@ -121,6 +147,7 @@ TEST_F(KeptPagesTest, PastTheBoundTheOldestPagesLetGoAndBackBuildsThemAgainWhere
 
     ASSERT_TRUE(Visit('B'));
     ScrollBy(-200);
+    FocusLink(u"链接B9");
     const int placeOfB = view.GetCurFrame()->GetScrollPos();
     ASSERT_LT(placeOfB, 0);
     ASSERT_TRUE(Visit('C'));
@@ -149,6 +176,7 @@ TEST_F(KeptPagesTest, PastTheBoundTheOldestPagesLetGoAndBackBuildsThemAgainWhere
         << display.TakeFailure() << " at " << view.GetCurFrame()->GetScrollPos();
     EXPECT_EQ(released(), "--BC-");
     EXPECT_EQ(view.GetCurFrame()->GetTitle(), u"B");
+    EXPECT_EQ(GetFocusedText(), u"链接B9");
 
     ASSERT_TRUE(Back('A'));
     EXPECT_EQ(released(), "-AB--");
