@@ -2,16 +2,20 @@
 
 #include "browser/GeneralPage.h"
 
+#include "browser/KeptPages.h"
 #include "layout/Frame.h"
 #include "platform/window/Message.h"
 #include "shell/ShellIntegration.h"
 #include "shell/TitleBar.h"
 #include "shell/WindowMgr.h"
+#include "ui/ImageTable.h"
+#include "ui/LayoutLock.h"
 #include "ui/Messages.h"
 #include "ui/Metrics.h"
 #include "ui/image/SlideEffect.h"
 #include "ui/softkeys/ToolsBar.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,17 +26,51 @@ int GetTurnDistance(int pageWidth)
     return 2 * pageWidth / 5;
 }
 
+/// The index of each child on the way from the frame down to `object`; empty when it is not within it.
+std::vector<int> GetPathOf(const ZQCFrame& frame, const ZQCObject* object)
+{
+    std::vector<int> path;
+    for (; object && object != &frame; object = object->GetParent()) {
+        const auto* parent = dynamic_cast<const ZQCBlock*>(object->GetParent());
+        if (!parent) return {};
+        int index = 0;
+        while (index < parent->GetChildCount() && parent->GetChild(index) != object)
+            ++index;
+        path.push_back(index);
+    }
+    if (object != &frame) return {};
+    std::ranges::reverse(path);
+    return path;
+}
+
+/// Null when the page has no such object, or the path is empty.
+ZQCObject* FindByPath(ZQCFrame& frame, const std::vector<int>& path)
+{
+    ZQCObject* object = &frame;
+    for (const int index : path) {
+        auto* block = dynamic_cast<ZQCBlock*>(object);
+        object = block ? block->GetChild(index) : nullptr;
+        if (!object) return nullptr;
+    }
+    return path.empty() ? nullptr : object;
+}
+
 } // namespace
 
 ZQCGeneralPage::ZQCGeneralPage() : ZQCPage(true)
 {
     m_strObjName = u"ZQCGeneralPage";
+    KeptPages::Get().Add(*this);
 }
 
-ZQCGeneralPage::~ZQCGeneralPage() = default;
+ZQCGeneralPage::~ZQCGeneralPage()
+{
+    KeptPages::Get().Remove(*this);
+}
 
 void ZQCGeneralPage::OnRemoved()
 {
+    KeptPages::Get().Remove(*this);
     m_PageList.RemoveAt(0, true);
     ZQCPage::OnRemoved();
 }
@@ -46,7 +84,9 @@ int ZQCGeneralPage::AddPage(std::unique_ptr<ZQCFrame> frame)
     frame->SetParent(this);
     const int index = m_PageList.InsertAfterCurrent(std::move(frame));
     m_fFrameActive = true;
+    NoteShown();
     ActivateCurFrame();
+    KeptPages::Get().Enforce();
     ZQCWindowMgr::Redraw(true);
     return index;
 }
@@ -72,8 +112,26 @@ bool ZQCGeneralPage::GoTo(int index)
 {
     LeaveCurFrame();
     const bool moved = m_PageList.SetCurIndex(index);
+    NoteShown();
     ActivateCurFrame();
+    if (moved) ShowCurrentPage();
     return moved;
+}
+
+void ZQCGeneralPage::ClearForward()
+{
+    KeptPlace* place = m_PageList.GetReleased(GetCurIndex());
+    if (!place || !place->isLoading) {
+        m_PageList.RemoveAfterCurrent();
+        return;
+    }
+
+    const ZQCFrame* frame = GetCurFrame();
+    const bool hasPlace = place->scrollPos != 0 || !place->focusPath.empty();
+    if (hasPlace && frame->GetItemRect().Width() == place->width)
+        m_pendingPlace = PendingPlace{frame, place->scrollPos, std::move(place->focusPath)};
+    m_PageList.EndRelease(GetCurIndex());
+    RestorePlace();
 }
 
 /// The layout of a page that is not shown waits until it is, so that it takes nothing from the one that is.
@@ -84,7 +142,115 @@ void ZQCGeneralPage::LeaveCurFrame()
         frame->CancelPen();
         frame->StopCalc();
     }
+    NoteShown();
+    // A page that is left before it has been built again is loaded anew when it is shown again.
+    if (KeptPlace* place = m_PageList.GetReleased(GetCurIndex())) place->isLoading = false;
+    m_pendingPlace.reset();
     m_drag.reset();
+}
+
+// The bound of the kept pages
+
+bool ZQCGeneralPage::IsPageShown(int index) const
+{
+    return index == GetCurIndex() && m_nWindowIndex == ZQCWindowMgr::GetInstance().GetCurWindow();
+}
+
+bool ZQCGeneralPage::CanReleasePage(int index) const
+{
+    const ZQCFrame* frame = GetPage(index);
+    return frame && !frame->m_fHomePage && frame->m_offeredFile.m_strAttachUrl.empty() &&
+           !frame->GetURLParts()->ToString(true).empty();
+}
+
+size_t ZQCGeneralPage::GetPageBytes(int index) const
+{
+    const ZQCFrame* frame = GetPage(index);
+    if (!frame) return 0;
+    const std::shared_ptr<ZQCImageTable> pictures = frame->GetAttachment();
+    return frame->GetFootprint() + (pictures ? pictures->GetBytes() : 0);
+}
+
+void ZQCGeneralPage::ReleasePage(int index)
+{
+    ZQCFrame* built = GetPage(index);
+    if (!built || IsPageReleased(index)) return;
+    if (index == GetCurIndex()) {
+        LeaveCurFrame();
+        m_fFrameActive = true;
+    }
+
+    std::unique_ptr<ZQCFrame> standIn = MakeFrame(built->m_fHomePage);
+    standIn->SetParent(this);
+    standIn->SetTitle(built->GetTitle());
+    const ZQCUrlParts& parts = *built->GetURLParts();
+    standIn->SetScheme(parts.scheme);
+    standIn->SetUserInfo(parts.userInfo);
+    standIn->SetHost(parts.host);
+    standIn->SetPort(parts.port);
+    standIn->SetPath(parts.path);
+    standIn->SetAppUri(parts.complete);
+    standIn->SetURLString(built->GetBaseUrl(false));
+    standIn->m_fMarkupPage = built->m_fMarkupPage;
+
+    KeptPlace place{.address = parts.ToString(true),
+                    .scrollPos = built->GetScrollPos(),
+                    .width = built->GetItemRect().Width(),
+                    .focusPath = GetPathOf(*built, built->GetFocusObj())};
+    m_PageList.Release(index, std::move(standIn), std::move(place));
+}
+
+void ZQCGeneralPage::OnWindowShown(bool shown)
+{
+    NoteShown();
+    if (shown) ShowCurrentPage();
+    KeptPages::Get().Enforce();
+}
+
+void ZQCGeneralPage::NoteShown()
+{
+    m_PageList.SetShownAt(GetCurIndex(), KeptPages::Get().NextTick());
+}
+
+/// A page that was let go of while it was not shown is loaded again now that it is, and the others that
+/// are kept make room for it.
+void ZQCGeneralPage::ShowCurrentPage()
+{
+    KeptPlace* place = m_PageList.GetReleased(GetCurIndex());
+    if (place && !place->isLoading && IsPageShown(GetCurIndex())) {
+        place->isLoading = true;
+        LoadReleasedPage();
+    }
+    KeptPages::Get().Enforce();
+}
+
+void ZQCGeneralPage::RestorePlace()
+{
+    ZQCFrame* frame = GetCurFrame();
+    if (!m_pendingPlace || m_pendingPlace->frame != frame) {
+        m_pendingPlace.reset();
+        return;
+    }
+    // The user has gone on meanwhile.
+    if (frame->GetScrollPos() != 0 || frame->GetPendingScroll() != 0) {
+        m_pendingPlace.reset();
+        return;
+    }
+    if (frame->GetMaxScroll() < -m_pendingPlace->scrollPos && !frame->IsLayoutSettled()) return;
+
+    frame->Scroll(m_pendingPlace->scrollPos);
+    if (ZQCObject* focused = FindByPath(*frame, m_pendingPlace->focusPath))
+        focused->GetParent()->SetSelfFocus(focused);
+    m_pendingPlace.reset();
+    ZQCWindowMgr::Redraw();
+}
+
+std::unique_ptr<ZQCFrame> ZQCGeneralPage::MakeFrame(bool isStartPage)
+{
+    auto frame = std::make_unique<ZQCFrame>();
+    const RECT rect = GetFrameRect(isStartPage);
+    frame->Move(rect.left, rect.top, rect.Width(), rect.Height());
+    return frame;
 }
 
 // Bars and title
@@ -160,6 +326,8 @@ void ZQCGeneralPage::ReLayout()
 void ZQCGeneralPage::Paint(HDC hdc)
 {
     if (IsHidden()) return;
+    // The layout, which has gone further, asks for each paint that shows it.
+    if (m_pendingPlace) ZQCWindowMgr::PostBackgroundTask(this, [this] { RestorePlace(); });
     if (m_drag)
         PaintDrag(hdc, *m_drag);
     else if (m_pSlideEffect)
@@ -208,7 +376,9 @@ void ZQCGeneralPage::PaintDrag(HDC hdc, Drag& drag)
 
 void ZQCGeneralPage::SlideTo(ZQCFrame* from, ZQCFrame* to, SlideKind kind)
 {
-    if (kind == SlideKind::None) return;
+    // A page that is loaded again was shown by Back or Forward, which slide before it comes.
+    const KeptPlace* place = m_PageList.GetReleased(GetCurIndex());
+    if (kind == SlideKind::None || (place && to == GetCurFrame())) return;
     ZQCSlideEffect effect(from, to, kind);
     m_pSlideEffect = &effect;
     effect.Run();

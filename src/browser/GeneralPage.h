@@ -25,7 +25,9 @@ public:
     /// Returns the frame that is current afterwards.
     ZQCFrame* RemoveCurPage();
     void RemoveHomeFrame();
-    void ClearForward() { m_PageList.RemoveAfterCurrent(); }
+    /// Drops the pages ahead, unless the current page is one that is being loaded again, which they follow.
+    /// Its builder calls this at the end, so the page is then built again and shown at its place.
+    void ClearForward();
 
     /// False when there is no such page.
     bool GoTo(int index);
@@ -42,6 +44,24 @@ public:
     int GetPageCount() const { return m_PageList.GetCount(); }
     /// The index of the start page, or kNoPage.
     int FindHomeFrame() const { return m_PageList.FindHomeFrame(); }
+
+    // The bound of the kept pages (KeptPages)
+
+    /// The current page of the window in front.
+    bool IsPageShown(int index) const;
+    /// The page has let go of its built tree, and a frame of its own stands for it until it is built again.
+    bool IsPageReleased(int index) const { return m_PageList.GetReleased(index) != nullptr; }
+    /// Null while the current page is built.
+    const KeptPlace* GetReleasedPlace() const { return m_PageList.GetReleased(GetCurIndex()); }
+    /// Only a page that can be loaded again from its address, and not the start page.
+    virtual bool CanReleasePage(int index) const;
+    /// The footprint of its frame, and its pictures.
+    size_t GetPageBytes(int index) const;
+    uint64_t GetShownAt(int index) const { return m_PageList.GetShownAt(index); }
+    /// Keeps the page's title, address and place, and lets go of the rest.
+    void ReleasePage(int index);
+    /// The view's window has come to the front or gone behind another.
+    void OnWindowShown(bool shown);
 
     // Showing the current one
 
@@ -83,7 +103,25 @@ public:
     void SetSlideOffset(int x, int y) override;
     void EndSlide() override;
 
+protected:
+    /// A frame for a page, empty, with its margins and behaviour, placed between the bars.
+    virtual std::unique_ptr<ZQCFrame> MakeFrame(bool isStartPage);
+    /// Asks for the current page, which has let go of its built tree, to be built again in its frame.
+    virtual void LoadReleasedPage() {}
+
 private:
+    /// A released page that has been built again goes to where the user left it as soon as its layout
+    /// reaches that far, unless the user has moved it meanwhile.
+    struct PendingPlace {
+        const ZQCFrame* frame;
+        int scrollPos;
+        std::vector<int> focusPath;
+    };
+
+    void NoteShown();
+    void ShowCurrentPage();
+    void RestorePlace();
+
     /// The pen is dragging the current frame aside.
     struct Drag {
         Swipe direction;
@@ -102,4 +140,5 @@ private:
     ZQCObject* m_pOverlay = nullptr;
     std::optional<Drag> m_drag;
     const ZQCSlideEffect* m_pSlideEffect = nullptr; ///< While SlideTo runs.
+    std::optional<PendingPlace> m_pendingPlace;
 };

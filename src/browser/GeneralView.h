@@ -106,6 +106,8 @@ public:
     bool ShowCachedPage(std::u16string_view address);
     /// False when there is no page at that index.
     bool ShowVisitedPage(int index);
+    /// Nor a page of a package from the device, nor one that markup is still being built into.
+    bool CanReleasePage(int index) const override;
     /// Whether the current page's links, or this address, bypass the content server.
     bool IsFetchedDirectly(std::u16string_view address = {}) const;
 
@@ -195,6 +197,8 @@ public:
     /// Builds a page from UTF-8 markup, and marks the screen to be painted. False when there was no frame to
     /// build into.
     bool ParseMarkup(ByteView data, MarkupPiece piece);
+    /// Whether more of a markup page is to come into the frame.
+    bool IsBuildingMarkup(const ZQCFrame& frame) const;
 
     // ---- What the user's actions, the loading and the builders tell each other
 
@@ -207,6 +211,8 @@ public:
 
 protected:
     void OnCreate() override;
+    std::unique_ptr<ZQCFrame> MakeFrame(bool isStartPage) override;
+    void LoadReleasedPage() override;
 
 private:
     struct MarkupLoad;

@@ -1,6 +1,7 @@
 // CGeneralView: its side of the page builders, which themselves know nothing of it.
 
 #include "browser/GeneralView.h"
+#include "browser/KeptPages.h"
 #include "browser/loading/Answer.h"
 #include "document/Form.h"
 #include "document/builders/CompiledPageBuilder.h"
@@ -69,6 +70,11 @@ struct CGeneralView::MarkupLoad {
     bool isRecorded = false;
 };
 
+bool CGeneralView::IsBuildingMarkup(const ZQCFrame& frame) const
+{
+    return m_markup && m_markup->builder.GetFrame() == &frame;
+}
+
 bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
 {
     const bool isFirst = piece != MarkupPiece::Next;
@@ -83,6 +89,8 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
         if (isLast) FinishMarkupPage(load->builder.GetResult(), *frame);
         ShowMarkupPage(*load, *frame, isFirst, isLast);
     }
+    // A page that has been built behind another, or in a window behind, is one of those kept.
+    if (isLast) KeptPages::Get().Enforce();
 
     ZQCWindowMgr::Redraw(true);
     return frame != nullptr;

@@ -140,8 +140,14 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: OnDoubleTap(*this); break;
     case WM_TIMER: OnTimer(wParam); break;
 
-    case WM_ACTIVATE: OnActivate(LOWORD(wParam) == WA_ACTIVE); break;
-    case WM_VIEW_ACTIVATE: OnViewActivate(*this, wParam != 0); break;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) == WA_ACTIVE);
+        if (LOWORD(wParam) == WA_ACTIVE) OnWindowShown(true);
+        break;
+    case WM_VIEW_ACTIVATE:
+        OnViewActivate(*this, wParam != 0);
+        OnWindowShown(wParam != 0);
+        break;
     case WM_SETTINGCHANGE:
         if (wParam == SETTINGCHANGE_RESET) OnScreenChanged(lParam == kSettingsChanged);
         if (wParam == SPI_SETSIPINFO) OnInputPanelChanged();

@@ -115,6 +115,24 @@ bool CGeneralView::ShowCachedPage(std::u16string_view address)
     return m_loader->ShowCachedPage(MakeAbsolute(address, GetReferrer()));
 }
 
+bool CGeneralView::CanReleasePage(int index) const
+{
+    const ZQCFrame* frame = GetPage(index);
+    return frame && !IsLocalPackage() && !IsBuildingMarkup(*frame) && ZQCGeneralPage::CanReleasePage(index);
+}
+
+/// As a reload would, but the pages ahead stay, and the answer comes from the page cache if it holds it.
+void CGeneralView::LoadReleasedPage()
+{
+    const KeptPlace* place = GetReleasedPlace();
+    if (!place) return;
+    const std::u16string address = place->address;
+    if (m_loader->ShowCachedPage(address, true)) return;
+    m_navigation.Restart();
+    m_navigation.m_bReplacePage = true;
+    Route(address);
+}
+
 bool CGeneralView::ShowVisitedPage(int index)
 {
     const bool moved = GetPage(index) && GoTo(index);

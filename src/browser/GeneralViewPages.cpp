@@ -37,20 +37,26 @@ std::u16string GetSiteKey(const ZQCUrlParts* page, std::u16string_view otherAddr
 
 ZQCFrame& CGeneralView::AddNewFrame(bool isStartPage)
 {
-    std::unique_ptr<ZQCFrame> owned =
-        isStartPage ? std::make_unique<ZQCHomeFrame>() : std::make_unique<ZQCFrame>();
+    std::unique_ptr<ZQCFrame> owned = MakeFrame(isStartPage);
     ZQCFrame& frame = *owned;
-    frame.m_nMarginLeft = isStartPage ? 0 : Scale(2);
-    frame.m_nMarginTop = frame.m_nMarginBottom = Scale(3);
-    frame.m_fTapAndHold = true;
-    frame.m_fDrawBackground = true;
-    frame.m_nScrollMode = ScrollMode::Animated;
-    frame.m_nFocusMode = FocusMode::AtPenDown;
-    frame.m_nFontCode = kFontContent;
+    AddPage(std::move(owned));
+    return frame;
+}
+
+std::unique_ptr<ZQCFrame> CGeneralView::MakeFrame(bool isStartPage)
+{
+    std::unique_ptr<ZQCFrame> frame =
+        isStartPage ? std::make_unique<ZQCHomeFrame>() : std::make_unique<ZQCFrame>();
+    frame->m_nMarginLeft = isStartPage ? 0 : Scale(2);
+    frame->m_nMarginTop = frame->m_nMarginBottom = Scale(3);
+    frame->m_fTapAndHold = true;
+    frame->m_fDrawBackground = true;
+    frame->m_nScrollMode = ScrollMode::Animated;
+    frame->m_nFocusMode = FocusMode::AtPenDown;
+    frame->m_nFontCode = kFontContent;
 
     const RECT rect = GetFrameRect(isStartPage);
-    frame.Move(rect.left, rect.top, rect.Width(), rect.Height());
-    AddPage(std::move(owned));
+    frame->Move(rect.left, rect.top, rect.Width(), rect.Height());
     return frame;
 }
 
@@ -95,6 +101,9 @@ void CGeneralView::FillSavedLogin(const ZQCFrame& frame)
 
 void CGeneralView::RecordVisit(const ZQCFrame& frame)
 {
+    // A page that is built again after it was let go has been recorded when it was first visited.
+    if (&frame == GetCurFrame() && IsPageReleased(GetCurIndex())) return;
+
     const std::u16string typed = std::exchange(m_navigation.m_strTypedUrl, {});
     if (!typed.empty() && (typed == m_navigation.m_strRequestUrl || typed == m_navigation.m_strResponseUrl))
         ZQCSearchView::SetSiteTitle(typed, frame.GetTitle());

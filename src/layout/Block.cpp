@@ -18,6 +18,7 @@ BlockRef::BlockRef(ZQCBlock* block)
 ZQCBlock::ZQCBlock(ObjectType type) : ZQCObject(type)
 {
     ZQCWindowMgr::RegisterObject(this);
+    m_nFootprint += sizeof(ZQCBlock) - sizeof(ZQCObject);
 }
 
 ZQCBlock::~ZQCBlock()
@@ -45,12 +46,16 @@ int ZQCBlock::AddChild(std::unique_ptr<ZQCObject> child, ChildOrder order)
     if (child->m_nFontCode == 0) child->m_nFontCode = m_nFontCode;
     child->SetParent(this);
     MarkStale();
+    const size_t slots = m_vecChildren.capacity();
+    const size_t footprint = child->GetFootprint();
 
     if (order == ChildOrder::Last) {
         m_vecChildren.push_back(std::move(child));
+        AddFootprint(CountSlotBytes(slots) + static_cast<ptrdiff_t>(footprint));
         return GetChildCount() - 1;
     }
     m_vecChildren.insert(m_vecChildren.begin(), std::move(child));
+    AddFootprint(CountSlotBytes(slots) + static_cast<ptrdiff_t>(footprint));
     m_paragraphs.Clear();
     if (m_itFocus != kNoChild) ++m_itFocus;
     if (m_itPen != kNoChild) ++m_itPen;
@@ -69,8 +74,20 @@ void ZQCBlock::ClearContent()
     m_itPen = kNoChild;
     m_paragraphs.Clear();
     MarkStale();
-    for (auto& child : std::exchange(m_vecChildren, {}))
+    ptrdiff_t released = -CountSlotBytes(0);
+    for (auto& child : std::exchange(m_vecChildren, {})) {
+        released -= static_cast<ptrdiff_t>(child->GetFootprint());
         ZQCWindowMgr::Discard(std::move(child));
+    }
+    AddFootprint(released);
+}
+
+ptrdiff_t ZQCBlock::CountSlotBytes(size_t slotsBefore) const
+{
+    const auto bytes = [](size_t slots) {
+        return static_cast<ptrdiff_t>(slots * sizeof(std::unique_ptr<ZQCObject>));
+    };
+    return bytes(m_vecChildren.capacity()) - bytes(slotsBefore);
 }
 
 int ZQCBlock::IndexOf(const ZQCObject* child) const

@@ -188,6 +188,8 @@ protected:
     ZQCObject* FocusedChild() const { return GetChild(m_itFocus); }
     ZQCObject* PressedChild() const { return GetChild(m_itPen); }
     int IndexOf(const ZQCObject* child) const;
+    /// What the children's vector holds beyond `slotsBefore` slots, for the footprint.
+    ptrdiff_t CountSlotBytes(size_t slotsBefore) const;
 
     /// Sets paragraphs, from where the last call stopped, until one ends below `limit` or the flow has passed
     /// it within one. True when there are none left.

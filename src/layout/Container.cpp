@@ -55,6 +55,7 @@ bool ZQCContainer::DeleteChildAt(int index)
 
     std::unique_ptr<ZQCObject> child = std::move(m_vecChildren[index]);
     m_vecChildren.erase(m_vecChildren.begin() + index);
+    AddFootprint(-static_cast<ptrdiff_t>(child->GetFootprint()));
     m_itPen = kNoChild;
     if (m_itFocus == index) m_itFocus = kNoChild;
     if (m_itFocus > index) --m_itFocus;

@@ -19,10 +19,13 @@ public:
     /// Appends empty slots.
     void Reserve(int count);
     void Clear();
+    /// What the decoded pictures take, kept up to date as they come.
+    size_t GetBytes() const;
 
 private:
     bool Has(int index) const { return index >= 0 && index < std::ssize(m_vecItems); }
 
     mutable std::mutex m_csLock;
     std::vector<std::shared_ptr<ZQCImage>> m_vecItems;
+    size_t m_nBytes = 0;
 };

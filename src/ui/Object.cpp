@@ -8,6 +8,8 @@
 #include "ui/Messages.h"
 #include "ui/Page.h"
 
+#include <utility>
+
 ZQCObject::ZQCObject(ObjectType type, ControlKind kind) : m_nKind(kind), m_type(type) {}
 
 ZQCObject::~ZQCObject()
@@ -154,8 +156,33 @@ ZQCItemData* ZQCObject::GetItemData() const
     return other ? *other : m_pItemData;
 }
 
+namespace {
+
+/// A record, and the addresses of a link, which pages hold by the ten thousand.
+ptrdiff_t CountItemBytes(ZQCItemData* item)
+{
+    if (!item) return 0;
+    const auto text = [](const std::u16string& value) { return value.capacity() * sizeof(char16_t); };
+    size_t bytes = sizeof(ZQCItemData);
+    if (const auto* link = item->As<ItemLink>()) bytes += text(link->address) + text(link->host);
+    if (const auto* picture = item->As<ItemPictureLink>())
+        bytes += text(picture->address) + text(picture->largePicture);
+    return static_cast<ptrdiff_t>(bytes);
+}
+
+} // namespace
+
+void ZQCObject::AddFootprint(ptrdiff_t bytes)
+{
+    // Unsigned arithmetic wraps, so a count that goes down by what it went up by is exact whatever the order.
+    for (ZQCObject* object = this; object; object = object->m_pParent)
+        object->m_nFootprint += static_cast<size_t>(bytes);
+}
+
 void ZQCObject::SetItemData(std::unique_ptr<ZQCItemData> data)
 {
+    const ptrdiff_t bytes = CountItemBytes(data.get());
+    AddFootprint(bytes - std::exchange(m_nItemBytes, bytes));
     m_pItemData = data.get();
     m_ownedItemData = std::move(data);
 }

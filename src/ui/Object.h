@@ -116,6 +116,14 @@ public:
 
     ZQCObject* GetParent() const { return m_pParent; }
     void SetParent(ZQCObject* parent) { m_pParent = parent; }
+
+    /// The bytes that the object and what it holds take: itself, its item data, and in a block every object
+    /// below it with the texts, line pieces and item data of each. It is counted as they are made and
+    /// changed, not measured, so it costs nothing to ask. Changes under the LayoutLock.
+    size_t GetFootprint() const { return m_nFootprint; }
+    /// The object holds that many bytes more, or with a negative number fewer; so does every block around
+    /// it. Each class counts what it allocates itself.
+    void AddFootprint(ptrdiff_t bytes);
     ZQCObject* GetRoot();
     /// True for the object itself and for whatever lies inside it, however deep.
     bool IsWithin(const ZQCObject& ancestor) const;
@@ -304,6 +312,7 @@ protected:
     std::u16string_view m_strObjName = u"ZQCObject"; ///< A literal.
     ZQCObject* m_pParent = nullptr;
     std::shared_ptr<ZQCMemberGroup> m_pGroup;
+    size_t m_nFootprint = sizeof(ZQCObject); ///< See GetFootprint. A derived class adds its own size.
 
 private:
     friend class ZQCWindowMgr;
@@ -316,5 +325,6 @@ private:
     intptr_t m_nUserData = 0;
     ZQCItemData* m_pItemData = nullptr;
     std::unique_ptr<ZQCItemData> m_ownedItemData;
+    ptrdiff_t m_nItemBytes = 0; ///< What the owned record was counted as.
     std::unique_ptr<ZQCFormList> m_pFormList;
 };

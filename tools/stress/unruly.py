@@ -1,6 +1,7 @@
 """The stand-in portal on a bad day: it stalls, drips, cuts and garbles."""
 
 import contextlib
+import functools
 import io
 import random
 import re
@@ -30,7 +31,8 @@ EDGE_PATHS = sorted(edges.ROUTES)
 pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page)\b")  # Chosen by the address.
+HUGE_DECK = 58 << 20  # Bytes: a deck that costs a kept page several times as much.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page|huge_deck)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -97,7 +99,7 @@ class Handler(portal.Handler):
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
                   self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
-                  self.break_off, self.cut_character, self.code_page]
+                  self.break_off, self.cut_character, self.code_page, self.huge_deck]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -226,6 +228,15 @@ class Handler(portal.Handler):
         self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nContent-Length: %d\r\n\r\n" % len(body)
                        + body)
 
+    def huge_deck(self, _answer):
+        """A WML deck of 58 MiB in place of the answer: paragraphs of 8 KiB of text with a link each. It begins
+        with "大页" and the address's `v`, and ends with "大页完"."""
+        label = re.search(r"[?&]v=(\w{1,16})", self.path)
+        first = "<wml><card title='大页'><p>大页 %s</p>" % (label[1] if label else "")
+        body = first.encode() + self.server.huge_deck_middle() + "<p>大页完</p></card></wml>".encode()
+        self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml; charset=utf-8\r\nContent-Length: %d\r\n\r\n"
+                       % len(body) + body)
+
     def rewrite_package(self, answer, rewrite):
         """A package's parts changed by `rewrite`, under a length that fits them; any other answer garbled."""
         header, gap, body = answer.partition(b"\r\n\r\n")
@@ -274,6 +285,19 @@ class Portal(portal.Server):
 
     def next_dice(self):
         return random.Random(self.seeds.getrandbits(64))
+
+    @functools.cache
+    def huge_deck_middle(self):
+        """The paragraphs of a huge deck, made once."""
+        words = "一些文字 and a few Latin words that wrap, " * 200
+        paragraph = "<p>第%d段 " + words + "<a href='/sample/text.gbza?p=%d'>链接%d</a></p>\n"
+        pieces, size, number = [], 0, 0
+        while size < HUGE_DECK:
+            piece = (paragraph % (number, number, number)).encode()
+            pieces.append(piece)
+            size += len(piece)
+            number += 1
+        return b"".join(pieces)
 
     def address(self, path):
         return f"http://{self.host}{path}"

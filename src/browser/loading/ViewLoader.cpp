@@ -297,13 +297,14 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
         .Show(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
 }
 
-bool ViewLoader::ShowCachedPage(const std::u16string& address)
+bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
 {
     const std::optional<Bytes> markup = ZQCPageCache::GetInstance().Get(address, CacheKind::Pages);
     if (!markup) return false;
 
     BeginLoad(RequestId::Direct, {});
     m_view.m_navigation.Restart();
+    m_view.m_navigation.m_bReplacePage = inPlace;
     m_view.m_navigation.m_strRequestUrl = m_view.m_navigation.m_strResponseUrl = address;
     // Parsed as an answer of plain WML that has come at once.
     const std::shared_ptr<Load> load = m_load;

@@ -49,8 +49,8 @@ public:
 
     bool ReadHomePage(int tab);
     void ShowLocalPackage(const LocalPackage& package);
-    /// False when the address has not been read ahead.
-    bool ShowCachedPage(const std::u16string& address);
+    /// False when the address has not been read ahead. `inPlace` builds it into the current frame.
+    bool ShowCachedPage(const std::u16string& address, bool inPlace = false);
     /// Builds the hook's block again from the hook's tree. The hook must have a frame and a tree.
     void ShowInlinePage(const ZQCInlineHook& hook);
 

@@ -28,11 +28,14 @@ ZQCCtrlTextEx::ZQCCtrlTextEx(std::u16string_view text)
     : ZQCObject(ObjectType::CtrlTextEx, ControlKind::Text), m_strText(text)
 {
     m_fInteractive = false;
+    m_nFootprint += sizeof(ZQCCtrlTextEx) - sizeof(ZQCObject) + m_strText.capacity() * sizeof(char16_t);
 }
 
 void ZQCCtrlTextEx::SetText(std::u16string text)
 {
+    const size_t before = m_strText.capacity();
     m_strText = std::move(text);
+    AddFootprint(static_cast<ptrdiff_t>((m_strText.capacity() - before) * sizeof(char16_t)));
     m_nTextWidth = 0;
     DeleteLinePieces();
     ClearMatches();
@@ -81,6 +84,7 @@ void ZQCCtrlTextEx::ClearReCalc()
 
 void ZQCCtrlTextEx::LayoutText(int align)
 {
+    const size_t before = m_vecPieces.capacity();
     DeleteLinePieces();
     const int width = GetTextWidth() + 2 * GetLinkMargin();
     if (width > m_rcItem.Width() && !m_strText.empty()) {
@@ -92,6 +96,8 @@ void ZQCCtrlTextEx::LayoutText(int align)
 
     const RECT& last = m_vecPieces.back().rect;
     m_rcItem = {last.left, m_rcItem.top, last.right, last.bottom};
+    // Also on the layout thread, which holds the LayoutLock as every change of a footprint does.
+    AddFootprint(static_cast<ptrdiff_t>((m_vecPieces.capacity() - before) * sizeof(Piece)));
 }
 
 void ZQCCtrlTextEx::WrapText(int align)
