@@ -560,13 +560,17 @@ UrlCharset GetAnswerCharset(const CGeneralView& view)
 /// forms are answered in it too.
 TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
 {
-    for (const std::string_view declaration :
-         {"", "<?xml version='1.0'?>\r\n", "<?xml version='1.0' encoding='gb2312'?>"}) {
-        SCOPED_TRACE(declaration);
-        const ScriptedServer server(
-            {HttpAnswer(std::string(declaration) +
-                            WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>"),
-                        kWmlType)});
+    const std::string deck = WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>");
+    const std::string compressed(AsText(Deflate(AsBytes(deck))));
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"bare", HttpAnswer(deck, kWmlType)},
+        {"declared", HttpAnswer("<?xml version='1.0'?>\r\n" + deck, kWmlType)},
+        {"declared GB2312", HttpAnswer("<?xml version='1.0' encoding='gb2312'?>" + deck, kWmlType)},
+        {"compressed", HttpAnswer(compressed, std::string(kWmlType) + "Content-Encoding: gzip\r\n")},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(display.Shows(u"正文在此"));
@@ -954,9 +958,10 @@ TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
         Answer whole = answer;
         const auto body = std::make_shared<const Bytes>(ToBytes(AsBytes(gbk)));
         whole.body = {*body, body};
-        const std::optional<Bytes> markup = whole.DecodeMarkup();
+        const std::optional<WholeMarkup> markup = whole.DecodeMarkup();
         ASSERT_TRUE(markup);
-        EXPECT_TRUE(AsText(*markup) == WideToUtf8(text));
+        EXPECT_TRUE(AsText(markup->text) == WideToUtf8(text));
+        EXPECT_TRUE(markup->isCodePage);
     }
 }
 

@@ -204,16 +204,16 @@ bool Transfer::IsMarkupToConvert() const
 /// shows nothing.
 bool Transfer::ForwardConvertedMarkup()
 {
-    std::optional<Bytes> markup = m_answer.DecodeMarkup();
+    std::optional<WholeMarkup> markup = m_answer.DecodeMarkup();
     if (StopRequested()) return true;
-    if (!markup || markup->empty()) {
+    if (!markup || markup->text.empty()) {
         Fail(markup ? NetFailure::Unreadable : GetUnpackFailure());
         return false;
     }
     // The view needs no more of the answer than its type.
     m_answer.body = {};
-    const auto owner = std::make_shared<const Bytes>(std::move(*markup));
-    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}});
+    const auto owner = std::make_shared<const Bytes>(std::move(markup->text));
+    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, markup->isCodePage});
     return true;
 }
 
