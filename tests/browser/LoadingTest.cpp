@@ -401,6 +401,14 @@ TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
     // The layout thread may still be setting the last line.
     EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
+
+    // One that broke off before anything of it could be shown gives way to the page before it.
+    const ScriptedServer early({"HTTP/1.1 200 OK\r\n" + std::string(kWmlType) +
+                                "Content-Length: 999\r\n\r\n<wml><card title='空'><p>"});
+    display.Then([&] { view.StartFormThread(nullptr, early.Url("/cut"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_TRUE(display.Shows(u"最后的字 END"));
+    EXPECT_EQ(view.GetPageCount(), 2);
 }
 
 /// A link whose address is too long to be read again at once, then text, then the server falls silent, then

@@ -248,11 +248,14 @@ void ViewLoader::TellFailure(std::u16string_view text)
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
+/// Ends the page where the answer broke off. The failure has a prompt of its own.
 void ViewLoader::EndBrokenOffPage(Load& load)
 {
     WaitWorkerThread();
     ParseMarkup(load, {}, MarkupPiece::Next);
-    if (m_load.get() == &load) Finish();
+    if (m_load.get() != &load) return;
+    Finish();
+    if (BuiltNothing(load)) DropEmptyPage(load);
 }
 
 void ViewLoader::Stop()

@@ -131,6 +131,7 @@ private:
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
     bool ShowsNothing(const Load& load, const Answer& answer) const;
+    bool BuiltNothing(const Load& load) const;
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);

@@ -234,17 +234,20 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         CompletePage(load);
 }
 
-/// Markup that built nothing, for one, whose prolog was broken, and an answer that was not taken. A card that
-/// moves on by itself may well be empty.
+/// Markup that built nothing, and an answer that was not taken.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
-    if (load.isParsing) {
-        const ZQCFrameBase* content = load.markupPage.GetContent();
-        const bool movesOn =
-            !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
-        return content && content->GetChildCount() == 0 && !movesOn;
-    }
+    if (load.isParsing) return BuiltNothing(load);
     return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
+}
+
+/// A markup page without one element, for one whose prolog was broken. A card that moves on by itself may
+/// well be empty.
+bool ViewLoader::BuiltNothing(const Load& load) const
+{
+    const ZQCFrameBase* content = load.markupPage.GetContent();
+    const bool movesOn = !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
+    return content && content->GetChildCount() == 0 && !movesOn;
 }
 
 /// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
