@@ -108,9 +108,11 @@ void CGeneralView::OpenMarkupPage(ByteView start)
     ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
     frame.SetURL(m_navigation.m_strResponseUrl);
     m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);
-    // Its links and forms are answered in the charset that it was written in.
+    // Its links and forms are answered in the charset that it was written in. Markup that comes converted
+    // already, as from the cache, says it only in its declaration.
     const Answer answer{.contentType = m_navigation.m_strResponseType};
-    if (answer.NamesGb2312(AsText(start))) frame.m_pForm->SetCharset(u"gbk");
+    if (m_navigation.m_bResponseInCodePage || answer.NamesGb2312(AsText(start)))
+        frame.m_pForm->SetCharset(u"gbk");
     StoreAnswerCookies(frame.GetURLParts()->host);
 }
 

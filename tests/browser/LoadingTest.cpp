@@ -7,6 +7,7 @@
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
 #include "browser/loading/Transfer.h"
+#include "document/Form.h"
 #include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
 #include "document/login/InlinePageMgr.h"
@@ -14,6 +15,7 @@
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
+#include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "net/cookies/CookieMgr.h"
 #include "platform/gdi/Picture.h"
@@ -399,6 +401,14 @@ TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
     // The layout thread may still be setting the last line.
     EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
+
+    // One that broke off before anything of it could be shown gives way to the page before it.
+    const ScriptedServer early({"HTTP/1.1 200 OK\r\n" + std::string(kWmlType) +
+                                "Content-Length: 999\r\n\r\n<wml><card title='空'><p>"});
+    display.Then([&] { view.StartFormThread(nullptr, early.Url("/cut"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_TRUE(display.Shows(u"最后的字 END"));
+    EXPECT_EQ(view.GetPageCount(), 2);
 }
 
 /// A link whose address is too long to be read again at once, then text, then the server falls silent, then
@@ -544,26 +554,57 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
             .Then([&] { goOn.Set(); })
             .WaitFor(u"末尾");
         ASSERT_TRUE(RunToRest());
+        // The layout thread may still be setting the last line.
+        EXPECT_TRUE(display.WaitFor(u"末尾").Run());
         EXPECT_TRUE(display.Shows(shown));
         EXPECT_EQ(view.GetTitle(), u"标题");
     }
 }
 
-/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8.
+UrlCharset GetAnswerCharset(const CGeneralView& view)
+{
+    return view.GetCurFrame()->m_pForm->GetSubmitCharset();
+}
+
+/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8. Its links and
+/// forms are answered in it too.
 TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
 {
-    for (const std::string_view declaration :
-         {"", "<?xml version='1.0'?>\r\n", "<?xml version='1.0' encoding='gb2312'?>"}) {
-        SCOPED_TRACE(declaration);
-        const ScriptedServer server(
-            {HttpAnswer(std::string(declaration) +
-                            WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>"),
-                        kWmlType)});
+    const std::string deck = WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>");
+    const std::string compressed(AsText(Deflate(AsBytes(deck))));
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"bare", HttpAnswer(deck, kWmlType)},
+        {"declared", HttpAnswer("<?xml version='1.0'?>\r\n" + deck, kWmlType)},
+        {"declared GB2312", HttpAnswer("<?xml version='1.0' encoding='gb2312'?>" + deck, kWmlType)},
+        {"compressed", HttpAnswer(compressed, std::string(kWmlType) + "Content-Encoding: gzip\r\n")},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(display.Shows(u"正文在此"));
         EXPECT_EQ(view.GetTitle(), u"中文标题");
+        EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
     }
+
+    // The page is open before its first text beyond ASCII tells the encoding.
+    Event goOn;
+    const ScriptedServer stalling([&](const Peer& peer) {
+        const std::string body = "<wml><card><p>ascii</p>" + WideToAnsi(u"<p>正文在此</p></card></wml>");
+        const std::string answer = HttpAnswer(body, kWmlType);
+        const size_t cut = answer.size() - body.size() + body.find("</p>") + 4;
+        peer.Send(answer.substr(0, cut));
+        goOn.Wait();
+        peer.Send(answer.substr(cut));
+    });
+    const std::shared_ptr<void> release(nullptr, [&](void*) { goOn.Set(); });
+    display.Then([&] { view.StartFormThread(nullptr, stalling.Url("/deck"), nullptr); })
+        .WaitFor(u"ascii")
+        .Then([&] { goOn.Set(); });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.Shows(u"正文在此"));
+    EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
 }
 
 class PhoneLoadingTest : public LoadingTest {
@@ -671,6 +712,9 @@ TEST_F(LoadingTest, AFailureSaysWhatHappened)
         {"many cookies", HttpAnswer(deck, wml + cookies), FailureText::kTooLarge},
         {"one large cookie", HttpAnswer(deck, wml + bigCookie), FailureText::kTooLarge},
         {"gzip past the limit", HttpAnswer(bomb, wml + "Content-Encoding: gzip\r\n"), FailureText::kTooLarge},
+        {"gzip package past the limit",
+         HttpAnswer(bomb, "Content-Type: application/zq-gbz\r\nContent-Encoding: gzip\r\n"),
+         FailureText::kTooLarge},
         {"WMLC too deep", HttpAnswer(wmlc(129), wmlcType), FailureText::kUnreadable},
         {"WMLC of too many elements",
          HttpAnswer("\x01\x04\x6A\0\x60"s + std::string(5001, '\x20') + "\x01", wmlcType),
@@ -701,6 +745,8 @@ TEST_F(LoadingTest, AFailureSaysWhatHappened)
             ASSERT_TRUE(RunToRest());
         } else {
             EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+            // Behind the prompt, the page that was shown before stays in view.
+            EXPECT_TRUE(display.Shows(u"起点"));
         }
         EXPECT_FALSE(IsLoading());
     }
@@ -922,9 +968,10 @@ TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
         Answer whole = answer;
         const auto body = std::make_shared<const Bytes>(ToBytes(AsBytes(gbk)));
         whole.body = {*body, body};
-        const std::optional<Bytes> markup = whole.DecodeMarkup();
+        const std::optional<WholeMarkup> markup = whole.DecodeMarkup();
         ASSERT_TRUE(markup);
-        EXPECT_TRUE(AsText(*markup) == WideToUtf8(text));
+        EXPECT_TRUE(AsText(markup->text) == WideToUtf8(text));
+        EXPECT_TRUE(markup->isCodePage);
     }
 }
 

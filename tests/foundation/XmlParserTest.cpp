@@ -74,8 +74,6 @@ TEST(XmlParserTest, ALongTokenIsReadInProportionToItsLengthHoweverThePiecesCutIt
             EXPECT_EQ(cut.events, whole.events);
             EXPECT_EQ(cut.textSize, whole.textSize);
             EXPECT_LE(parser.GetReadSize(), 3 * shape.document.size());
-            printf("READ %s %zu %llu %zu\n", shape.what, step, (unsigned long long)parser.GetReadSize(),
-                   shape.document.size());
         }
     }
 }
