@@ -548,11 +548,9 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
             ~Release() { event.Set(); }
         } release{goOn};
 
-        // The last line is laid out by the frame's own thread, which may come after the end of the loading.
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); })
             .WaitFor(u"前面")
-            .Then([&] { goOn.Set(); })
-            .WaitFor(u"末尾");
+            .Then([&] { goOn.Set(); });
         ASSERT_TRUE(RunToRest());
         // The layout thread may still be setting the last line.
         EXPECT_TRUE(display.WaitFor(u"末尾").Run());
