@@ -302,6 +302,11 @@ class Portal(portal.Server):
     def address(self, path):
         return f"http://{self.host}{path}"
 
+    def wap_address(self, path):
+        """On the WAP site's name, which the browser fetches directly from any page, where an address of the
+        portal's own is fetched through its transcoding unless a markup page is shown."""
+        return f"http://wap.localhost:{self.server_port}{path}"
+
     def visits_so_far(self):
         """A copy of the visits, which the threads that serve may go on counting meanwhile."""
         return Counter(dict(self.visits))
