@@ -100,7 +100,7 @@ def keep_cookies(phone):
 def clear_read_only(phone, disk):
     """Nothing can be deleted, so no clearing may say that it is done."""
     with read_only(disk):
-        for records in ("ClearHistory", "ClearSearches"):
+        for records in ("ClearHistory", "ClearSearches", "ClearCache"):
             try:
                 phone.do(HOME, command(records), f"wait {CLEAR_FAILED}", "click 确定")
             except Failure as failure:
