@@ -4,6 +4,7 @@
 #include "foundation/ByteWriter.h"
 #include "foundation/Files.h"
 #include "foundation/Format.h"
+#include "foundation/Text.h"
 #include "platform/kernel/CodePage.h"
 
 std::u16string g_strIniFile = u"\\user.ini";
@@ -22,11 +23,10 @@ std::optional<std::u16string> ReadAsUtf8(std::string_view bytes)
     const bool hasMark = bytes.starts_with(kUtf8Mark);
     if (hasMark)
         bytes.remove_prefix(kUtf8Mark.size());
-    else if (bytes.empty() || bytes.find('\0') != bytes.npos)
+    else if (bytes.empty() || bytes.find('\0') != bytes.npos || !IsUtf8(bytes))
         return std::nullopt;
 
-    std::u16string text = Utf8ToWide(bytes);
-    if (!hasMark && WideToUtf8(text) != bytes) return std::nullopt;
+    const std::u16string text = Utf8ToWide(bytes);
 
     // Such an editor may also end lines as its own system does.
     std::u16string withLineEnds;
