@@ -82,8 +82,9 @@ private:
         /// Markup that has come and is yet to be parsed, oldest first.
         std::deque<SharedBytes> markupBacklog;
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
-        /// The end of the request, which waits for the backlog.
+        /// The end of the request, which waits for the backlog and for the package to be built.
         std::optional<Answer> lateEnd;
+        bool isPackageSliceDue = false; ///< The package's next slice has been posted.
     };
 
     // ViewLoader.cpp
@@ -118,6 +119,8 @@ private:
     void OnMarkupData(Load& load, const SharedBytes& piece);
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
+    void BuildPackageLater(Load& load);
+    static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);

@@ -60,8 +60,14 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_REQUEST_PROGRESS: m_indicator.ShowProgress(Courier::Open<LoadProgress>(content)); break;
     case WM_REQUEST_HEADER: OnHeader(Courier::Open<AnswerHeader>(content)); break;
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
-    case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
-    case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
+    case WM_PACKAGE_PAGE:
+        GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content));
+        BuildPackageLater(load);
+        break;
+    case WM_PACKAGE_IMAGES:
+        GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content));
+        BuildPackageLater(load);
+        break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
             TakeCompressedMarkup(load, Courier::Open<SharedBytes>(content));
@@ -163,6 +169,24 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     }
 }
 
+/// A package is read and built a slice a turn, as markup is parsed, and its request ends once all of it is
+/// built.
+void ViewLoader::BuildPackageLater(Load& load)
+{
+    if (!load.package || !load.package->IsBuilding() || std::exchange(load.isPackageSliceDue, true)) return;
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
+        const std::shared_ptr<Load> current = m_load;
+        if (!current || current->generation != generation) return;
+        current->isPackageSliceDue = false;
+        current->package->BuildSlice();
+        if (m_load != current) return;
+        if (current->package->IsBuilding())
+            BuildPackageLater(*current);
+        else if (current->lateEnd && current->markupBacklog.empty())
+            OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
+    });
+}
+
 void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 {
     ZQCHomeFrame* home = m_view.GetHomeFrame();
@@ -190,13 +214,17 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         return;
     }
 
-    if (!load.markupBacklog.empty()) {
+    if (!load.markupBacklog.empty() || IsBuildingPackage(load)) {
         load.lateEnd = answer;
         return;
     }
     TakeAnswer(load, answer);
     // A page may send for another as it is built, and the update for its next part.
-    if (m_load.get() == &load) CompletePage(load);
+    if (m_load.get() != &load) return;
+    if (IsBuildingPackage(load))
+        load.lateEnd = answer;
+    else
+        CompletePage(load);
 }
 
 void ViewLoader::Retry(const Load& load)
@@ -256,10 +284,12 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
     const std::optional<Bytes> body = answer.Unpack();
     if (!body || body->empty()) return;
 
-    if (isPicture)
+    if (isPicture) {
         ShowInViewer(*body);
-    else
-        GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+    } else {
+        GetPresenter(load).ShowLater(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+        BuildPackageLater(load);
+    }
 }
 
 /// The transcoding service passes a site's markup on compressed. It is the site's page all the same.

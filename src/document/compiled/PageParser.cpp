@@ -1,11 +1,23 @@
 #include "document/compiled/PageParser.h"
 
+#include "foundation/Files.h"
 #include "foundation/Format.h"
 #include "platform/kernel/CodePage.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
+
+/// Not saved as a store is: nothing reads it back, so no page should wait for the disk on its account.
+void WriteTempFile(ByteView page)
+{
+    constexpr std::u16string_view kPath = u"\\Temp\\temp.gbf";
+    CreateDirectories(kPath);
+    File file;
+    if (file.Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None) && file.Write(page))
+        file.SetEndOfFile();
+}
 
 ZQCPageAttr ReadAttr(ByteReader& reader)
 {
@@ -26,33 +38,72 @@ void PageParser::Dump(std::string_view format, const Arguments&... arguments) co
     if (m_dump) std::fputs(Format(format, arguments...).c_str(), stdout);
 }
 
+PageParser::PageParser(ByteView page, PageParseOptions options)
+    : m_page(page), m_reader(page), m_dump(options.dump)
+{
+    if (options.writeTemp) WriteTempFile(page);
+}
+
 std::optional<ZQCPageElement> PageParser::Parse()
+{
+    constexpr size_t kAll = std::numeric_limits<size_t>::max();
+    Progress progress = Progress::Reading;
+    while (progress == Progress::Reading)
+        progress = Read(kAll, kAll);
+    if (progress != Progress::Done) return std::nullopt;
+    return TakeRoot();
+}
+
+PageParser::Progress PageParser::Read(size_t records, size_t bytes)
+{
+    if (m_end) return *m_end;
+    if (m_open.empty()) Begin();
+    const size_t start = m_reader.Position();
+    for (size_t count = 0; count < records && m_reader.Position() - start < bytes; ++count) {
+        if (m_reader.Position() >= m_open.back().end) {
+            if (const Progress progress = CloseElement(); progress != Progress::Reading) return progress;
+        } else if (!ReadElement()) {
+            return End(m_isTooLarge ? Progress::TooLarge : Progress::Failed);
+        }
+    }
+    return Progress::Reading;
+}
+
+void PageParser::Begin()
 {
     DumpSeparator();
     DumpSeparator();
     Dump("BuffAddr: 0x%08X, Len: 0x%08X\n", ToParam(m_page.data()), m_page.size());
     DumpSeparator();
-
-    ZQCPageElement root;
-    const bool isSound = ReadChildren(root, m_page.size(), 0);
-    Dump(isSound ? "!!!Parsing succeed.\n" : "!!!Parsing is failed.\n");
-    DumpSeparator();
-    if (!isSound) return std::nullopt;
-    return root;
+    m_open.push_back({m_root.get(), m_page.size()});
 }
 
-bool PageParser::ReadChildren(ZQCPageElement& parent, size_t end, int depth)
+PageParser::Progress PageParser::CloseElement()
 {
-    while (m_reader.Position() < end) {
-        if (!ReadElement(parent, depth)) return false;
+    const OpenElement& open = m_open.back();
+    const int depth = static_cast<int>(m_open.size()) - 1; // Of its children.
+    if (m_reader.Position() != open.end) {
+        Dump(depth == 0 ? "读完后与缓冲结尾不等\n" : "读完子元素后超过父节点结尾\n");
+        return End(Progress::Failed);
     }
-    if (m_reader.Position() == end) return true;
-    Dump(depth == 0 ? "读完后与缓冲结尾不等\n" : "读完子元素后超过父节点结尾\n");
-    return false;
+    if (depth == 0) return End(Progress::Done);
+    DumpEndTag(open.element->GetId(), depth - 1);
+    m_open.pop_back();
+    return Progress::Reading;
 }
 
-bool PageParser::ReadElement(ZQCPageElement& parent, int depth)
+PageParser::Progress PageParser::End(Progress progress)
 {
+    Dump(progress == Progress::Done ? "!!!Parsing succeed.\n" : "!!!Parsing is failed.\n");
+    DumpSeparator();
+    m_open.clear();
+    m_end = progress;
+    return progress;
+}
+
+bool PageParser::ReadElement()
+{
+    const int depth = static_cast<int>(m_open.size()) - 1;
     if (depth >= ZQCPageElement::kMaxDepth) {
         Dump("元素嵌套过深\n");
         return false;
@@ -64,11 +115,19 @@ bool PageParser::ReadElement(ZQCPageElement& parent, int depth)
     const ByteView attrs = m_reader.Take(header->attrLength);
     const size_t end = m_reader.Position() + header->contentLength;
     const ByteView content = IsContainer(header->id) ? ByteView() : m_reader.Take(header->contentLength);
-    ZQCPageElement& element = parent.m_children.emplace_back(header->id, content);
-    if (!ReadAttrs(attrs, element) || !CountNodesOf(element) || !ReadChildren(element, end, depth + 1))
+    std::vector<ZQCPageElement>& siblings = m_open.back().element->m_children;
+    ZQCPageElement& element = siblings.emplace_back(header->id, content);
+    if (!ReadAttrs(attrs, element)) return false;
+    if (!CountNodesOf(element)) {
+        // What came before it stays a tree that may be shown.
+        siblings.pop_back();
+        m_isTooLarge = true;
         return false;
-
-    DumpEndTag(header->id, depth);
+    }
+    if (IsContainer(header->id))
+        m_open.push_back({&element, end});
+    else
+        DumpEndTag(header->id, depth);
     return true;
 }
 
