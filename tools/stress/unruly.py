@@ -1,6 +1,7 @@
 """The stand-in portal on a bad day: it stalls, drips, cuts and garbles."""
 
 import contextlib
+import functools
 import io
 import random
 import re
@@ -30,7 +31,8 @@ EDGE_PATHS = sorted(edges.ROUTES)
 pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless)\b")  # Chosen by the address.
+LARGE_PAGE_ELEMENTS = 1_000_000  # As many as a compiled page may hold.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|large_page)\b")  # By address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -55,6 +57,13 @@ def with_garbled_pages(package, dice):
     return compiled.package(
         [garbled(zlib.decompress(part[4:]), dice) for kind, part in parts if kind == compiled.PAGE_PART],
         [part for kind, part in parts if kind == compiled.PICTURE_PART], elements_per_page=1)
+
+
+@functools.cache
+def large_package(elements):
+    """One compiled page of this many texts, which packs to a few KiB."""
+    words = compiled.element("txt", "大页开头"), compiled.element("txt", "字"), compiled.element("txt", "大页结尾")
+    return compiled.package([words[0] + words[1] * (elements - 2) + words[2]], elements_per_page=1)
 
 
 def parts_of(package):
@@ -96,7 +105,8 @@ class Handler(portal.Handler):
 
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
-                  self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless]
+                  self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
+                  self.large_page]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -177,6 +187,12 @@ class Handler(portal.Handler):
             while True:
                 self.wfile.write(piece)
         self.close_connection = True
+
+    def large_page(self, _answer):
+        """A compiled page of a million elements in place of the answer, or of one more than a page may hold."""
+        body = large_package(LARGE_PAGE_ELEMENTS + self.dice.randint(0, 1))
+        self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\n\r\n"
+                       % (compiled.CONTENT_TYPE.encode(), len(body)) + body)
 
     def rewrite_package(self, answer, rewrite):
         """A package's parts changed by `rewrite`, under a length that fits them; any other answer garbled."""

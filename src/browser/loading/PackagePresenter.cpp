@@ -311,11 +311,18 @@ ZQCFrame* PackagePresenter::PrepareFrame(const ZQCPageElement& root)
     if (const std::optional<TabUpdate> update = MatchHomeTab(root)) {
         DebugPrint("g_fUpdateHomeTab %d\n", update->tab);
         ZQCFrame* home = PrepareTab(update->tab);
+        if (!home) return nullptr;
+        // A tab's generation is the login state that its page was made for: the other tabs' pages are out of
+        // date when they were made for another state than this page.
         home->MarkTabsChanged(update->tab, update->loginGeneration);
         // The user who followed a link expects to see where it led. A tab that loads by itself waits.
         if (!m_source.homeTab) {
             DebugPrint("SetActive(%d)\n", m_view.FindHomeFrame());
             m_view.GoTo(m_view.FindHomeFrame());
+            // Silently, so that the home frame itself hides the old tab and shows this one. Chosen with
+            // notice, SelectTab would return at once and leave that to the view's tab switch, which also
+            // refreshes the tab left and fills the tab entered, emptied just now for this page, with a
+            // request of its own in place of this one.
             home->SelectTab(update->tab, true);
         }
         return home;

@@ -4,6 +4,7 @@
 #include "foundation/Format.h"
 #include "platform/kernel/CodePage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -28,6 +29,22 @@ ZQCPageAttr ReadAttr(ByteReader& reader)
     case 2: return {id, reader.U16()};
     default: return {id, reader.I32()};
     }
+}
+
+/// How many records lie back to back from `start` to `end`, as far as their headers say: a container's
+/// children, which it may then hold without moving them as it grows. Damage shows later, in the parse.
+size_t CountRecords(ByteView page, size_t start, size_t end)
+{
+    constexpr size_t kHeaderSize = 8;
+    end = std::min(end, page.size());
+    size_t count = 0;
+    for (size_t position = start; position + kHeaderSize <= end && count < ZQCPageElement::kMaxNodes;
+         ++count) {
+        ByteReader header(page.subspan(position + 2, kHeaderSize - 2));
+        const size_t attrLength = header.U16();
+        position += kHeaderSize + attrLength + header.U32();
+    }
+    return count;
 }
 
 } // namespace
@@ -76,6 +93,7 @@ void PageParser::Begin()
     Dump("BuffAddr: 0x%08X, Len: 0x%08X\n", ToParam(m_page.data()), m_page.size());
     DumpSeparator();
     m_open.push_back({m_root.get(), m_page.size()});
+    m_root->m_children.reserve(CountRecords(m_page, 0, m_page.size()));
 }
 
 PageParser::Progress PageParser::CloseElement()
@@ -124,9 +142,10 @@ bool PageParser::ReadElement()
         m_isTooLarge = true;
         return false;
     }
-    if (IsContainer(header->id))
+    if (IsContainer(header->id)) {
         m_open.push_back({&element, end});
-    else
+        element.m_children.reserve(CountRecords(m_page, m_reader.Position(), end));
+    } else
         DumpEndTag(header->id, depth);
     return true;
 }
