@@ -204,6 +204,13 @@ TEST(PageElement, OffersDiagnostics)
         testing::HasSubstr("<block (0x8, 0x3)(0xB, 0x8)>\n\t<line (0x13, 0x0)(0x13, 0x0)></line>\n</block>\n"
                            "读元素ID时越界：相对文件首地址0x00000013\n!!!Parsing is failed.\n"));
     EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), page);
+
+    // Read in parts, as much as has been read.
+    const Bytes sound = Hex("02F0 0000 08000000 0300 0000 00000000 0300 0000 00000000");
+    EXPECT_EQ(PageParser(sound, {.writeTemp = true}).Read(1, SIZE_MAX), PageParser::Progress::Reading);
+    EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000"));
+    EXPECT_EQ(PageParser(sound, {.writeTemp = true}).Read(2, SIZE_MAX), PageParser::Progress::Reading);
+    EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000 0300 0000 00000000"));
     EXPECT_EQ(FindPageAttrName(AttrId::MaxSize), u"nidx");
     EXPECT_EQ(FindPageElementName(ElementId{0x77}), u"");
 }

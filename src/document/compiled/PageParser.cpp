@@ -3,6 +3,7 @@
 #include "foundation/Files.h"
 #include "foundation/Format.h"
 #include "platform/kernel/CodePage.h"
+#include "platform/kernel/File.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,13 +12,13 @@
 namespace {
 
 /// Not saved as a store is: nothing reads it back, so no page should wait for the disk on its account.
-void WriteTempFile(ByteView page)
+std::unique_ptr<File> OpenTempFile()
 {
     constexpr std::u16string_view kPath = u"\\Temp\\temp.gbf";
     CreateDirectories(kPath);
-    File file;
-    if (file.Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None) && file.Write(page))
-        file.SetEndOfFile();
+    auto file = std::make_unique<File>();
+    if (!file->Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::Read)) return nullptr;
+    return file;
 }
 
 ZQCPageAttr ReadAttr(ByteReader& reader)
@@ -58,12 +59,18 @@ void PageParser::Dump(std::string_view format, const Arguments&... arguments) co
 PageParser::PageParser(ByteView page, PageParseOptions options)
     : m_page(page), m_reader(page), m_dump(options.dump)
 {
-    if (options.writeTemp) WriteTempFile(page);
+    if (options.writeTemp) m_temp = OpenTempFile();
+}
+
+PageParser::~PageParser()
+{
+    if (m_temp) m_temp->SetEndOfFile();
 }
 
 std::optional<ZQCPageElement> PageParser::Parse()
 {
     constexpr size_t kAll = std::numeric_limits<size_t>::max();
+    WriteTemp(m_page.size());
     Progress progress = Progress::Reading;
     while (progress == Progress::Reading)
         progress = Read(kAll, kAll);
@@ -72,6 +79,24 @@ std::optional<ZQCPageElement> PageParser::Parse()
 }
 
 PageParser::Progress PageParser::Read(size_t records, size_t bytes)
+{
+    const Progress progress = ReadRecords(records, bytes);
+    WriteTemp(std::max(m_written, std::min(m_reader.Position(), m_page.size())));
+    return progress;
+}
+
+void PageParser::WriteTemp(size_t end)
+{
+    if (!m_temp) return;
+    const bool isWritten = m_temp->Write(m_page.subspan(m_written, end - m_written));
+    m_written = end;
+    if (!isWritten || m_end) {
+        if (isWritten) m_temp->SetEndOfFile();
+        m_temp.reset();
+    }
+}
+
+PageParser::Progress PageParser::ReadRecords(size_t records, size_t bytes)
 {
     if (m_end) return *m_end;
     if (m_open.empty()) Begin();

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class File;
+
 /// Reads a compiled page into its tree, all at once or a number of records at a time. The parse keeps no
 /// recursion of its own, so a deep page costs no stack, and a large one may be read in several turns.
 class PageParser {
@@ -16,8 +18,12 @@ public:
         TooLarge, ///< The page has more nodes than a tree may hold; the tree holds those before the limit.
     };
 
-    /// `page` stays the caller's until the parse has ended.
+    /// `page` stays the caller's until the parse has ended. A page read in parts is written to the temporary
+    /// file as it is read, and Parse writes it whole before it begins.
     PageParser(ByteView page, PageParseOptions options);
+    ~PageParser();
+    PageParser(const PageParser&) = delete;
+    PageParser& operator=(const PageParser&) = delete;
 
     std::optional<ZQCPageElement> Parse();
     /// Reads up to `records` elements, or stops once `bytes` of the page have been read.
@@ -37,7 +43,10 @@ private:
         size_t end;
     };
 
+    Progress ReadRecords(size_t records, size_t bytes);
     void Begin();
+    /// Up to `end` of the page.
+    void WriteTemp(size_t end);
     /// Ends the open container that the read position has reached the end of.
     Progress CloseElement();
     bool ReadElement();
@@ -60,6 +69,8 @@ private:
     bool m_dump;
     bool m_isTooLarge = false;
     std::optional<Progress> m_end;
+    std::unique_ptr<File> m_temp;
+    size_t m_written = 0; ///< Of the page, to the temporary file.
     size_t m_nodeCount = 0;
     /// Its address stays while the tree grows, as those of the open containers do: each lies in the
     /// children of the one before it, and only the last of them is given children.
