@@ -15,9 +15,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/portal"))
 
 import portal
-from compiled import element, package
+import compiled
+from compiled import element
 from desk import PATIENCE
-from exchange import FULL_WIDTH, LINK, Request, page, tab_page, text
+from exchange import FULL_WIDTH, LINK, Answer, Request, page, tab_page, text
 
 TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG, TO_LARGE = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5, 0xC0FFE6
 LONG_SIZE = 8 << 20
@@ -65,13 +66,19 @@ def compiled_deck(words):
 
 
 def large_package(kind):
-    """One compiled page of a million short texts, or of 10,000 texts of 6 KB each, as the portal would send it
-    if it did not cut long pages into parts. Both pack to a few KiB. None for the kinds of long_body."""
+    """One compiled page of a million short texts, of 10,000 texts of 6 KB each, or with a list of 20,000 options of
+    500 characters, as the portal would send it if it did not cut long pages into parts. Each packs to a few KiB.
+    None for the kinds of long_body."""
     if kind == "elements":
-        return package([element("txt", "大") * 1_000_000], elements_per_page=1)
-    if kind == "texts":
-        return package([element("txt", "大" * 3_072) * 10_000], elements_per_page=1)
-    return None
+        content = element("txt", "大") * 1_000_000
+    elif kind == "texts":
+        content = element("txt", "大" * 3_072) * 10_000
+    elif kind == "list":
+        options = b"".join(element("listboxitem", f"{number:05}" + "长" * 495) for number in range(20_000))
+        content = element("txt", "大") + element("listbox", options, name="list")
+    else:
+        return None
+    return Answer(compiled.CONTENT_TYPE, compiled.package([content], elements_per_page=1))
 
 
 # How the converted forms of a long page are sent, by the kinds of long_body.

@@ -5,6 +5,7 @@
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
+#include "controls/ComboBox.h"
 #include "controls/text/CtrlTextEx.h"
 #include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
@@ -227,6 +228,30 @@ TEST_F(LoadingTest, ThePagesOfALargePackageJoinOneFrameInTheirOrder)
     EXPECT_EQ(textAt(kTexts), u"甲结尾");
     EXPECT_EQ(textAt(kTexts + 1), u"乙开头");
     EXPECT_EQ(textAt(3 * kTexts + 2), u"丙结尾");
+}
+
+/// The options of a list count as elements do: a long list is filled in many turns.
+TEST_F(LoadingTest, ALongListIsFilledASliceATurn)
+{
+    constexpr int kOptions = 20'000;
+    ZQCPageElement root;
+    ZQCPageElement& list = root.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"l");
+    for (int i = 0; i < kOptions; ++i)
+        list.AddChild(ElementId::ListBoxItem, std::u16string(50, u'长'));
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    const auto options = [&] {
+        const auto* box = dynamic_cast<const ZQCComboBox*>(view.GetCurFrame()->GetChild(0));
+        return box ? Count(box->GetList().GetItems()) : -1;
+    };
+    bool isSeenHalfFilled = false;
+    display.Then([&] {
+        view.RequestPage(server.Url("/a.gbza"));
+        LookEachTurn([&] { return options() > 0 && options() < kOptions; }, isSeenHalfFilled);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isSeenHalfFilled);
+    EXPECT_EQ(options(), kOptions);
 }
 
 /// The node limit bounds the memory of a tree. A page beyond it is shown as far as it was read, as a page

@@ -157,6 +157,11 @@ bool CompiledPageBuilder::BuildSome(int count)
             m_levels.pop_back();
             continue;
         }
+        if (level.list) {
+            AddOption(*level.list, children[level.next++]);
+            ++built;
+            continue;
+        }
         if (m_context.state.m_elementCount >= kMaxElements) {
             m_levels.clear();
             break;
@@ -181,7 +186,7 @@ bool CompiledPageBuilder::BuildSome(int count)
 void CompiledPageBuilder::BuildChildren(const ZQCPageElement& parent, const BuildScope& scope)
 {
     const LiveRef container = LiveRegistry::Get().Find(scope.container);
-    m_levels.push_back({&parent, 0, scope, container, m_context.nested, nullptr, nullptr, nullptr});
+    m_levels.push_back({&parent, 0, scope, container, m_context.nested, nullptr, nullptr, nullptr, nullptr});
 }
 
 void CompiledPageBuilder::BuildStoredTree(std::shared_ptr<const ZQCPageElement> tree,

@@ -75,6 +75,7 @@ public:
     void ApplyBaseAndCookies(const ZQCPageElement& root, ZQCFrame* frame);
 
 private:
+    struct ListFill;
     /// The children of one element, as far as they have been built.
     struct Level {
         const ZQCPageElement* parent;
@@ -86,6 +87,8 @@ private:
         /// They are this inline page's stored tree, which they keep.
         const ZQCInlinePage* inlinePage;
         std::shared_ptr<const ZQCPageElement> tree;
+        /// They are the options of this list.
+        std::shared_ptr<ListFill> list;
     };
 
     /// The children are built after what the element itself builds, and before its next sibling.
@@ -113,6 +116,7 @@ private:
     void BuildPicture(const ZQCPageElement& element, const BuildScope& scope);
     void BuildField(const ZQCPageElement& element, const BuildScope& scope);
     void BuildListBox(const ZQCPageElement& element, const BuildScope& scope);
+    static void AddOption(ListFill& fill, const ZQCPageElement& entry);
     void BuildRadio(const ZQCPageElement& element, const BuildScope& scope);
     static void BuildCheckBox(const ZQCPageElement& element, const BuildScope& scope);
     static void BuildDatePicker(const ZQCPageElement& element, const BuildScope& scope);

@@ -434,6 +434,12 @@ std::string Describe(const ZQCBlock& block)
         const ZQCObject& child = *block.GetChild(i);
         text += typeid(child).name();
         if (const auto* run = dynamic_cast<const ZQCCtrlTextEx*>(&child)) text += WideToUtf8(run->GetText());
+        if (const auto* list = dynamic_cast<const ZQCComboBox*>(&child)) {
+            for (const ZQCListItem& item : list->GetList().GetItems())
+                text += Format("%s=%s,", WideToUtf8(item.m_strCaption).c_str(),
+                               WideToUtf8(item.m_strValue).c_str());
+            if (const ZQCListItem* item = list->GetSelectedItem()) text += WideToUtf8(item->m_strCaption);
+        }
         if (const auto* inner = dynamic_cast<const ZQCBlock*>(&child))
             text += Format("(%d%d%d %s)", inner->IsChecked(), inner->m_fInteractive,
                            inner->m_pSection.Get() != nullptr, Describe(*inner).c_str());
@@ -457,6 +463,9 @@ TEST_F(CompiledPageBuilderTest, APageBuiltAFewElementsAtATimeIsThePageBuiltAtOnc
              {Node(E::Field, {{A::Name, u"q"}}), Node(E::Submit, {{A::Label, u"去"}})}),
         Node(E::A, {}, {Text(u"一"), Node(E::Block, {{A::Select, 3}}, {Text(u"二")}), Text(u"三")}),
         Text(u"末尾"),
+        Node(E::ListBox, {{A::Name, u"l"}},
+             {Leaf(E::ListBoxItem, u"甲", {{A::Value, u"1"}}), Leaf(E::ListBoxItem, u"乙", {{A::Checked, 1}}),
+              Text(u"不是选项"), Leaf(E::ListBoxItem, u"丙", {{A::Value, u"3"}})}),
     };
     for (unsigned seed = 0; seed < 20; ++seed) {
         Elements elements = known;
