@@ -178,6 +178,8 @@ void ViewLoader::BuildPackageLater(Load& load)
         const std::shared_ptr<Load> current = m_load;
         if (!current || current->generation != generation) return;
         current->isPackageSliceDue = false;
+        // The first page chooses its frame once it has been read, and the user may have left since it came.
+        CheckReplacement(*current);
         current->package->BuildSlice();
         if (m_load != current) return;
         if (current->package->IsBuilding())
