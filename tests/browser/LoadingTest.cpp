@@ -230,6 +230,21 @@ TEST_F(LoadingTest, ThePagesOfALargePackageJoinOneFrameInTheirOrder)
     EXPECT_EQ(textAt(3 * kTexts + 2), u"丙结尾");
 }
 
+/// A connection that breaks after a page of the package has come: the page is built, and the failure told.
+TEST_F(LoadingTest, APackagePageThatCameBeforeTheConnectionBrokeIsBuiltAndTheFailureTold)
+{
+    const std::string package = PackageOf({ManyTexts(5'000), TextPage(u"第二页")});
+    const std::string first = package.substr(0, package.size() - 10);
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(Format("HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n", int(package.size())) + first);
+    });
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    ASSERT_TRUE(display.RunUntil(
+        [&] { return view.GetPageCount() == 2 && view.GetCurFrame()->GetChildCount() == 5'001; }));
+    EXPECT_TRUE(display.Shows(u"开头"));
+}
+
 /// The options of a list count as elements do: a long list is filled in many turns.
 TEST_F(LoadingTest, ALongListIsFilledASliceATurn)
 {

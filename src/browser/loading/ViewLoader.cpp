@@ -152,6 +152,7 @@ Courier ViewLoader::NewCourier()
 
 Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
 {
+    DropFailedPackage();
     StopBgrdThread();
     EndLoad(purpose.codeImage);
     m_view.m_navigation.m_strPendingUrl.clear();
@@ -207,8 +208,15 @@ void ViewLoader::Fail(std::u16string_view text)
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
+void ViewLoader::DropFailedPackage()
+{
+    m_failedPackage.reset();
+    ++m_failedPackageCount;
+}
+
 void ViewLoader::Stop()
 {
+    DropFailedPackage();
     StopBgrdThread();
     m_quietRuns.clear();
     Finish();

@@ -76,7 +76,7 @@ private:
         RequestPurpose purpose;
         LiveRef codeImage;
         LiveRef startFrame; ///< The one frame that the answer may replace.
-        std::optional<PackagePresenter> package;
+        std::unique_ptr<PackagePresenter> package;
         BuiltPage markupPage;
         bool isParsing = false; ///< Markup has been handed over piece by piece.
         /// Markup that has come and is yet to be parsed, oldest first.
@@ -120,6 +120,10 @@ private:
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
     void BuildPackageLater(Load& load);
+    /// What has come of a package whose request failed is still built, while the failure is told.
+    void KeepBuildingPackage(Load& load);
+    void BuildFailedPackageLater();
+    void DropFailedPackage();
     static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(const RequestFailure& failure);
@@ -143,6 +147,10 @@ private:
     /// The request that the transfer hears of, when the view did not send it itself.
     std::unique_ptr<EarlyAnswer> m_early;
     Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
+
+    /// The package of the last request, which failed, as long as there is more of it to build.
+    std::unique_ptr<PackagePresenter> m_failedPackage;
+    uint64_t m_failedPackageCount = 0; ///< Tells the slices of one such package from those of the next.
 
     std::unique_ptr<PictureRun> m_pictureRun;
     /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is

@@ -76,7 +76,10 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
         break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
-    case WM_REQUEST_FAILED: OnRequestFailed(Courier::Open<RequestFailure>(content)); break;
+    case WM_REQUEST_FAILED:
+        KeepBuildingPackage(load);
+        OnRequestFailed(Courier::Open<RequestFailure>(content));
+        break;
     default: break;
     }
 }
@@ -111,7 +114,8 @@ PackagePresenter& ViewLoader::GetPresenter(Load& load)
     CheckReplacement(load);
     PackageSource source;
     if (load.id == RequestId::Home) source.homeTab = load.purpose.homeTab;
-    return load.package.emplace(m_view, source);
+    load.package = std::make_unique<PackagePresenter>(m_view, source);
+    return *load.package;
 }
 
 void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow)
@@ -186,6 +190,27 @@ void ViewLoader::BuildPackageLater(Load& load)
             BuildPackageLater(*current);
         else if (current->lateEnd && current->markupBacklog.empty())
             OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
+    });
+}
+
+void ViewLoader::KeepBuildingPackage(Load& load)
+{
+    if (!IsBuildingPackage(load)) return;
+    m_failedPackage = std::move(load.package);
+    ++m_failedPackageCount;
+    BuildFailedPackageLater();
+}
+
+void ViewLoader::BuildFailedPackageLater()
+{
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, count = m_failedPackageCount] {
+        if (!m_failedPackage || count != m_failedPackageCount) return;
+        // Held here, as the page may start another load, which drops it.
+        std::unique_ptr<PackagePresenter> package = std::move(m_failedPackage);
+        package->BuildSlice();
+        if (count != m_failedPackageCount || !package->IsBuilding()) return;
+        m_failedPackage = std::move(package);
+        BuildFailedPackageLater();
     });
 }
 
