@@ -25,9 +25,10 @@ LONG_PAGES = {"letters": "a WML page of 8 MiB of only the letter a", "word": "on
               "gzip": "the word gzip-encoded", "gb2312": "a word of 8 MiB in GB2312",
               "wmlc": "a compiled one (WMLC) with a word of 4 MiB",
               "endless": "an endless one, until it ends at the size limit",
-              "elements": "a compiled page of 1,000,000 elements", "texts": "one of 10,000 texts of 6 KB",
+              "elements": "a compiled page of 1,000,000 elements", "beyond": "one of 1,000,001, past the limit",
+              "texts": "one of 10,000 texts of 6 KB",
               "list": "one with a list of 20,000 options of 500 characters"}
-LARGE_PAGES = ("elements", "texts", "list")  # Compiled, behind the link 大页.
+LARGE_PAGES = ("elements", "beyond", "texts", "list")  # Compiled, behind the link 大页.
 TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
 CLOCK_TICKS_A_SECOND = 2
 

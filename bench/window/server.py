@@ -66,11 +66,11 @@ def compiled_deck(words):
 
 
 def large_package(kind):
-    """One compiled page of a million short texts, of 10,000 texts of 6 KB each, or with a list of 20,000 options of
+    """One compiled page of a million short texts (or one more than a page may hold), of 10,000 texts of 6 KB each, or with a list of 20,000 options of
     500 characters, as the portal would send it if it did not cut long pages into parts. Each packs to a few KiB.
     None for the kinds of long_body."""
-    if kind == "elements":
-        content = element("txt", "大") * 1_000_000
+    if kind in ("elements", "beyond"):
+        content = element("txt", "大") * (1_000_000 if kind == "elements" else 1_000_001)
     elif kind == "texts":
         content = element("txt", "大" * 3_072) * 10_000
     elif kind == "list":

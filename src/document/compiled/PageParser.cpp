@@ -158,15 +158,14 @@ bool PageParser::ReadElement()
     const ByteView attrs = m_reader.Take(header->attrLength);
     const size_t end = m_reader.Position() + header->contentLength;
     const ByteView content = IsContainer(header->id) ? ByteView() : m_reader.Take(header->contentLength);
-    std::vector<ZQCPageElement>& siblings = m_open.back().element->m_children;
-    ZQCPageElement& element = siblings.emplace_back(header->id, content);
-    if (!ReadAttrs(attrs, element)) return false;
-    if (!CountNodesOf(element)) {
-        // What came before it stays a tree that may be shown.
-        siblings.pop_back();
+    if (!ReadAttrs(attrs)) return false;
+    // What came before it stays a tree that may be shown.
+    if (!CountNodes(1 + m_attrs.size())) {
         m_isTooLarge = true;
         return false;
     }
+    ZQCPageElement& element = m_open.back().element->m_children.emplace_back(header->id, content);
+    element.m_attrs.assign(std::move_iterator(m_attrs.begin()), std::move_iterator(m_attrs.end()));
     if (IsContainer(header->id)) {
         m_open.push_back({&element, end});
         element.m_children.reserve(CountRecords(m_page, m_reader.Position(), end));
@@ -190,23 +189,20 @@ std::optional<PageParser::Header> PageParser::ReadHeader()
     return Header{id, attrLength, contentLength};
 }
 
-bool PageParser::ReadAttrs(ByteView block, ZQCPageElement& element)
+bool PageParser::ReadAttrs(ByteView block)
 {
     ByteReader reader(block);
     m_attrs.clear();
     while (!reader.AtEnd())
         m_attrs.push_back(ReadAttr(reader));
-    if (reader.Failed()) {
-        Dump("解析属性失败\n");
-        return false;
-    }
-    element.m_attrs.assign(std::move_iterator(m_attrs.begin()), std::move_iterator(m_attrs.end()));
-    return true;
+    if (!reader.Failed()) return true;
+    Dump("解析属性失败\n");
+    return false;
 }
 
-bool PageParser::CountNodesOf(const ZQCPageElement& element)
+bool PageParser::CountNodes(size_t count)
 {
-    m_nodeCount += 1 + element.m_attrs.size();
+    m_nodeCount += count;
     if (m_nodeCount <= ZQCPageElement::kMaxNodes) return true;
     Dump("添加子元素时内存不足\n");
     return false;

@@ -52,9 +52,10 @@ private:
     bool ReadElement();
     Progress End(Progress progress);
     std::optional<Header> ReadHeader();
-    bool ReadAttrs(ByteView block, ZQCPageElement& element);
-    /// False when they make the page too large.
-    bool CountNodesOf(const ZQCPageElement& element);
+    /// Into m_attrs.
+    bool ReadAttrs(ByteView block);
+    /// Of the next element and its attributes. False when they would make the page too large.
+    bool CountNodes(size_t count);
 
     bool HasRoom(size_t count, std::string_view complaint) const;
     bool HasRoomFor(size_t length, size_t behind, std::string_view complaint) const;
