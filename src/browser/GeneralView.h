@@ -127,6 +127,9 @@ public:
 
     /// Adds an empty frame with a page's margins and behaviour, and makes it current.
     ZQCFrame& AddNewFrame(bool isStartPage = false);
+    /// For a view that shows nothing yet, such as at a first start without the portal: a start page with no
+    /// tabs, whose search box still opens an address. The portal's start page fills it when it comes.
+    void ShowBareStartPage();
     /// Empties the current frame, forms included, to be built again.
     void ClearCurrentFrame();
     /// SetPageTitle, and the caption of the window's tab.
@@ -247,7 +250,7 @@ private:
 
     // GeneralViewBuilding.cpp
     void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
-    void OpenMarkupPage();
+    void OpenMarkupPage(ByteView start);
     void StoreAnswerCookies(std::u16string_view host);
     void FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame);
     void ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast);

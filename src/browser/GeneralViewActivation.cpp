@@ -31,7 +31,9 @@ void FollowLink(CGeneralView& view, const ItemLink& link)
     view.m_navigation.m_strLinkHost = link.host;
     if (!view.GetCurFrame()) return;
 
-    if (link.isLargePicture)
+    if (const std::optional<std::u16string> number = ReadTelephoneLink(link.address))
+        DialNumber(*number);
+    else if (link.isLargePicture)
         view.RequestLargePicture(link.address);
     else if (link.server.action != 0)
         view.RequestAction(link.server);

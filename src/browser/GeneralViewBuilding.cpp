@@ -1,6 +1,8 @@
 // CGeneralView: its side of the page builders, which themselves know nothing of it.
 
 #include "browser/GeneralView.h"
+#include "browser/loading/Answer.h"
+#include "document/Form.h"
 #include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/MarkupPageBuilder.h"
 #include "document/compiled/PageElement.h"
@@ -41,11 +43,7 @@ void CGeneralView::ApplyBuildOutcome(BuildOutcome outcome, ZQCFrame* frame)
 void CGeneralView::FetchWapAttachment(const std::u16string& address, ZQCFrame* frame)
 {
     ShowTitle({}, nullptr);
-    if (m_navigation.m_nRetryCount >= Navigation::kMaxRetries) {
-        m_navigation.m_nRetryCount = 0;
-        return;
-    }
-    ++m_navigation.m_nRetryCount;
+    if (!m_navigation.m_retries.TakeOne()) return;
     m_navigation.m_bReplacePage = true;
     m_navigation.m_server = {};
     if (frame) frame->m_fMarkupPage = true;
@@ -84,7 +82,7 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
 {
     const bool isFirst = piece != MarkupPiece::Next;
     const bool isLast = piece == MarkupPiece::Whole || data.empty();
-    if (isFirst) OpenMarkupPage();
+    if (isFirst) OpenMarkupPage(data);
 
     // Held here, as showing the page may start the next one.
     const std::shared_ptr<MarkupLoad> load = isLast ? std::exchange(m_markup, nullptr) : m_markup;
@@ -99,7 +97,8 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
     return frame != nullptr;
 }
 
-void CGeneralView::OpenMarkupPage()
+/// `start` is the first piece of the page.
+void CGeneralView::OpenMarkupPage(ByteView start)
 {
     m_card = {};
     m_build = {};
@@ -110,6 +109,9 @@ void CGeneralView::OpenMarkupPage()
     ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
     frame.SetURL(m_navigation.m_strResponseUrl);
     m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);
+    // Its links and forms are answered in the charset that it was written in.
+    const Answer answer{.contentType = m_navigation.m_strResponseType};
+    if (answer.NamesGb2312(AsText(start))) frame.m_pForm->SetCharset(u"gbk");
     StoreAnswerCookies(frame.GetURLParts()->host);
 }
 

@@ -11,6 +11,7 @@
 #include "screens/stores/History.h"
 #include "screens/stores/UserInfo.h"
 #include "shell/LableCtrl.h"
+#include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 
 #include <optional>
@@ -51,6 +52,14 @@ ZQCFrame& CGeneralView::AddNewFrame(bool isStartPage)
     frame.Move(rect.left, rect.top, rect.Width(), rect.Height());
     AddPage(std::move(owned));
     return frame;
+}
+
+void CGeneralView::ShowBareStartPage()
+{
+    if (GetCurFrame()) return;
+    AddNewFrame(true);
+    ActivateCurFrame();
+    ZQCWindowMgr::Redraw();
 }
 
 void CGeneralView::ClearCurrentFrame()

@@ -5,26 +5,49 @@
 
 #include "document/builders/BuildState.h"
 
+/// The answers in the wrong form that have come in a row for one page, each of which was asked for again.
+class WrongFormRetries {
+public:
+    static constexpr int kMax = 5;
+
+    /// Counts one more retry. Once kMax have been made it counts none, starts again from nothing and says
+    /// that the view must give up.
+    bool TakeOne()
+    {
+        if (m_count >= kMax) {
+            m_count = 0;
+            return false;
+        }
+        ++m_count;
+        return true;
+    }
+    void Clear() { m_count = 0; }
+
+private:
+    int m_count = 0;
+};
+
 /// Where the view is going, and what is to be done with the answer.
 struct Navigation {
     /// How often an address is asked for again when its answer comes in the wrong form.
-    static constexpr int kMaxRetries = 5;
+    static constexpr int kMaxRetries = WrongFormRetries::kMax;
 
     /// The user goes somewhere new, by address or by an element that the server knows.
     void Restart(ServerAction element = {})
     {
         m_bReplacePage = false;
         m_server = element;
-        m_nRetryCount = 0;
+        m_retries.Clear();
     }
 
     bool m_bReplacePage = false; ///< The answer is built into the current frame, not into a new one.
     ServerAction m_server;       ///< Stands in for an address.
-    int m_nRetryCount = 0;
+    WrongFormRetries m_retries;
 
     std::u16string m_strRequestUrl;
     std::u16string m_strResponseUrl;       ///< Where the answer came from, after redirects.
     std::vector<std::string> m_setCookies; ///< Its Set-Cookie values, until a markup page is built from it.
+    std::string m_strResponseType;         ///< Its Content-Type.
     std::u16string m_strTypedUrl; ///< Until the page that names its entry among the typed sites is built.
 
     // The element that was activated last. The cookies of both go with a page request.

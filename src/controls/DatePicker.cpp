@@ -13,6 +13,7 @@
 #include "ui/BuiltinImages.h"
 #include "ui/FontMgr.h"
 #include "ui/LayoutLock.h"
+#include "ui/PageLoans.h"
 #include "ui/image/Image.h"
 
 #include <utility>
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr int kIconMarginUnits = 5;
-
-/// Those that have a window. On the UI thread.
-std::vector<ZQCDatePicker*> g_pickersWithWindow;
 
 std::optional<Date> ParseDate(std::u16string_view text)
 {
@@ -62,13 +60,6 @@ void ZQCDatePicker::OnRemoved()
 {
     ClosePicker();
     ZQCObject::OnRemoved();
-}
-
-void ZQCDatePicker::ClosePickersWithin(const ZQCObject& page)
-{
-    for (ZQCDatePicker* picker : std::vector(g_pickersWithWindow)) {
-        if (picker->IsWithin(page)) picker->ClosePicker();
-    }
 }
 
 // Layout and painting
@@ -200,7 +191,7 @@ void ZQCDatePicker::CreatePicker()
                                    .text = title,
                                    .style = WS_EX_TOPMOST,
                                    .parent = mainWindow});
-    if (m_hwndPicker) g_pickersWithWindow.push_back(this);
+    if (m_hwndPicker) PageLoans::Lend(*this, PageLoans::Kind::PickerWindow, [this] { ClosePicker(); });
     RegisterHotKey(m_hwndPicker, VK_TBACK);
     SubclassWindow(m_hwndPicker, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT result = GetWindowObject(window)->WndProc(message, wParam, lParam);
@@ -212,7 +203,7 @@ void ZQCDatePicker::CreatePicker()
 void ZQCDatePicker::ClosePicker()
 {
     if (!m_hwndPicker) return;
-    std::erase(g_pickersWithWindow, this);
+    PageLoans::Forget(*this, PageLoans::Kind::PickerWindow);
     DestroyWindow(std::exchange(m_hwndPicker, nullptr));
 }
 

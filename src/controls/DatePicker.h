@@ -17,8 +17,6 @@ public:
     void Commit();
 
     void OnRemoved() override;
-    /// For a page that is not told of its removal: the pickers within it close their windows.
-    static void ClosePickersWithin(const ZQCObject& page);
     void Paint(HDC hdc) override;
     void ReCalc(HDC hdc, bool force) override;
     void Activate(bool byPen) override;

@@ -16,6 +16,12 @@ struct ZQCDocAttrMap {
 
 ZQCDocAttrMap BuildAttrMap(XmlAttributes attributes);
 
+/// A part of what stands inside an element: a text, or an element directly inside it.
+struct ZQCDocPart {
+    std::u16string text;
+    int child = -1; ///< The element's index on the level below, or -1 for a text.
+};
+
 /// One element that a ZQCDocHandler has collected.
 struct ZQCDocElement {
     std::u16string m_strName;
@@ -23,6 +29,8 @@ struct ZQCDocElement {
     /// built of, in document order.
     std::u16string m_strText;
     ZQCDocAttrMap m_attrs;
+    /// Its texts and the elements inside it, in the order of the source. Kept by a markup handler only.
+    std::vector<ZQCDocPart> m_parts;
 
     /// Tag names ignore case.
     bool IsNamed(std::u16string_view name) const;

@@ -65,7 +65,7 @@ void ZQCDocHandler::EndElement()
 bool ZQCDocHandler::CharacterData(std::u16string_view text)
 {
     if (text.empty() || m_nLevel < 0) return false;
-    GetTextRecord().m_strText += UrlDecodeW(text);
+    AddText(UrlDecodeW(text));
     return true;
 }
 
@@ -114,9 +114,9 @@ void ZQCDocHandler::AddRecord(ZQCDocElement record)
     m_vecRecords.push_back(std::move(record));
 }
 
-ZQCDocElement& ZQCDocHandler::GetTextRecord()
+void ZQCDocHandler::AddText(std::u16string text)
 {
-    return m_vecRecords[m_nLevel];
+    m_vecRecords[m_nLevel].m_strText += text;
 }
 
 const ZQCDocElement* ZQCDocHandler::GetRecordAt(int position) const

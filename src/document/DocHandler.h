@@ -70,8 +70,8 @@ protected:
 private:
     virtual void AddRecord(ZQCDocElement record);
 
-    /// The record that takes the text of the open level.
-    virtual ZQCDocElement& GetTextRecord();
+    /// Gives a decoded text to the records of the open level.
+    virtual void AddText(std::u16string text);
 
     /// The record that the cursor means at a position; null past the last one.
     virtual const ZQCDocElement* GetRecordAt(int position) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Url.h"
 #include "ui/FormList.h"
 
 class ZQCObject;
@@ -35,7 +36,11 @@ public:
 
     void SetAction(std::u16string_view address) { m_strAction = address; }
     const std::u16string& GetAction() const { return m_strAction; }
+    /// A list, as WML's accept-charset, or the one charset that a page is written in.
     void SetCharset(std::u16string_view charset) { m_strCharset = charset; }
+    /// The first charset of the form's own that is known, else its parent's: a markup page's own form holds
+    /// the charset of the page. UTF-8 when none is known.
+    UrlCharset GetSubmitCharset() const;
 
     /// Empties the text fields.
     void ResetFields();
@@ -53,8 +58,8 @@ public:
     /// The fields, urlencoded, for the action as seen from `page`. Nothing without a page, and for a method
     /// other than GET and POST.
     std::optional<FormQuery> MakeQueryString(const ZQCUrlParts* page) const;
-    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name". True when the last
-    /// variable was known.
+    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name", and one "$" in place of
+    /// "$$". True when the last variable was known.
     bool ReplaceVariables(std::u16string& text) const;
     /// The value of the last control of that name, whatever its case.
     std::optional<std::u16string> LookupVariable(std::u16string_view name) const;

@@ -32,12 +32,20 @@ Variable ReadVariable(std::u16string_view text)
 }
 
 /// Also escapes the characters that have a meaning within a query.
-std::string EncodeComponent(std::u16string_view text, bool isAnsi)
+std::string EncodeComponent(std::u16string_view text, UrlCharset charset)
 {
-    std::string encoded = UrlEncodeA(isAnsi ? WideToAnsi(text) : WideToUtf8(text));
+    std::string encoded = UrlEncodeA(charset == UrlCharset::Ansi ? WideToAnsi(text) : WideToUtf8(text));
     for (const char reserved : {'&', '=', '+', '#'})
         ReplaceAllA(encoded, {&reserved, 1}, PercentEscapeByte(reserved));
     return encoded;
+}
+
+std::optional<UrlCharset> ReadCharsetName(std::u16string_view name)
+{
+    if (IsSameText(name, u"utf-8") || IsSameText(name, u"utf8")) return UrlCharset::Utf8;
+    // The code page holds all of GB2312 and GBK.
+    if (IsSameText(name, u"gb2312") || IsSameText(name, u"gbk")) return UrlCharset::Ansi;
+    return std::nullopt;
 }
 
 /// Nothing for a control that leaves a variable as the controls before it set it.
@@ -70,7 +78,7 @@ std::optional<FormQuery> ZQCForm::MakeQueryString(const ZQCUrlParts* page) const
 
 std::string ZQCForm::EncodeFields() const
 {
-    const bool isAnsi = IsSameText(m_strCharset, u"gb2312");
+    const UrlCharset charset = GetSubmitCharset();
     std::string pairs;
     for (ZQCObject* control : m_vControls) {
         const std::u16string& name = GetFormInput(*control).name;
@@ -78,9 +86,19 @@ std::string ZQCForm::EncodeFields() const
 
         std::u16string value = GetControlValue(*control);
         if (m_pParentForm && pairs.size() < kMaxExpandedLength) m_pParentForm->ReplaceVariables(value);
-        pairs += EncodeComponent(name, isAnsi) + '=' + EncodeComponent(value, isAnsi) + '&';
+        pairs += EncodeComponent(name, charset) + '=' + EncodeComponent(value, charset) + '&';
     }
     return pairs;
+}
+
+UrlCharset ZQCForm::GetSubmitCharset() const
+{
+    for (std::u16string_view names = m_strCharset; !names.empty();) {
+        const size_t end = std::min(names.find_first_of(u", \t;"), names.size());
+        if (const std::optional<UrlCharset> charset = ReadCharsetName(names.substr(0, end))) return *charset;
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return m_pParentForm ? m_pParentForm->GetSubmitCharset() : UrlCharset::Utf8;
 }
 
 bool ZQCForm::ReplaceVariables(std::u16string& text) const
@@ -90,6 +108,12 @@ bool ZQCForm::ReplaceVariables(std::u16string& text) const
     bool wasKnown = false;
     for (size_t at = 0; at < pattern.size();) {
         const std::u16string_view rest = std::u16string_view(pattern).substr(at);
+        // A deck writes a "$" of its own as "$$".
+        if (rest.starts_with(u"$$")) {
+            text += u'$';
+            at += 2;
+            continue;
+        }
         const bool isVariable = rest.front() == u'$' && (!rest.starts_with(u"$(") || at < closable);
         if (!isVariable || text.size() >= kMaxExpandedLength) {
             text += pattern[at++];

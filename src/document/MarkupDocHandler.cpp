@@ -7,12 +7,12 @@ constexpr std::u16string_view kBuiltTags[] = {u"a",      u"b",       u"br",     
                                               u"select", u"option",  u"anchor",   u"go",  u"prev",
                                               u"timer",  u"onevent", u"postfield"};
 
-bool IsBuilt(const ZQCDocElement& record)
+} // namespace
+
+bool ZQCMarkupDocHandler::IsBuilt(const ZQCDocElement& record)
 {
     return std::ranges::any_of(kBuiltTags, [&](std::u16string_view tag) { return record.IsNamed(tag); });
 }
-
-} // namespace
 
 void ZQCMarkupDocHandler::Reset()
 {
@@ -46,19 +46,30 @@ const ZQCDocElement* ZQCMarkupDocHandler::NextChild(int& counter) const
     return &children[counter++];
 }
 
-void ZQCMarkupDocHandler::AddRecord(ZQCDocElement record)
+const ZQCDocElement& ZQCMarkupDocHandler::GetChild(int level, const ZQCDocPart& part) const
 {
-    if (GetLevel() == Count(m_levels)) m_levels.emplace_back();
-    m_levels[GetLevel()].push_back(std::move(record));
+    return m_levels[level + 1][part.child];
 }
 
-/// The text of an element that nothing is built of, such as italics, is that of the element around it.
-ZQCDocElement& ZQCMarkupDocHandler::GetTextRecord()
+void ZQCMarkupDocHandler::AddRecord(ZQCDocElement record)
+{
+    const int level = GetLevel();
+    if (level == Count(m_levels)) m_levels.emplace_back();
+    if (level > 0) m_levels[level - 1].back().m_parts.push_back({.child = Count(m_levels[level])});
+    m_levels[level].push_back(std::move(record));
+}
+
+/// The text of an element that nothing is built of, such as italics, is also that of the element around it.
+void ZQCMarkupDocHandler::AddText(std::u16string text)
 {
     int level = GetLevel();
+    std::vector<ZQCDocPart>& parts = m_levels[level].back().m_parts;
+    if (parts.empty() || parts.back().child >= 0) parts.emplace_back();
+    parts.back().text += text;
+
     while (level > 0 && !IsBuilt(m_levels[level].back()))
         --level;
-    return m_levels[level].back();
+    m_levels[level].back().m_strText += text;
 }
 
 const ZQCDocElement* ZQCMarkupDocHandler::GetRecordAt(int position) const

@@ -11,6 +11,12 @@ class ZQCMarkupDocHandler : public ZQCDocHandler {
 public:
     /// An element of interest is being collected, and takes the text that comes.
     bool IsCollecting() const { return GetLevel() >= 0; }
+    /// Whether the element that ends is the collected one. One of the same tag inside it is not: the
+    /// collection holds all that stands inside, however deep.
+    bool IsCollectionEnd(std::u16string_view name) const { return GetLevel() == 0 && IsInElement(name); }
+
+    /// Whether the builders make something of an element, or read it, inside a collected one.
+    static bool IsBuilt(const ZQCDocElement& record);
 
     void Reset() override;
 
@@ -23,6 +29,9 @@ public:
     /// Record number `counter` of the level below the open one. Finding it advances the counter.
     const ZQCDocElement* NextChild(int& counter) const;
 
+    /// The record that a part of a record on `level` names.
+    const ZQCDocElement& GetChild(int level, const ZQCDocPart& part) const;
+
     // Where the builders put what they make. Reset keeps these.
     ZQCFrame* m_pContainer = nullptr;
     ZQCForm* m_pCurForm = nullptr;
@@ -31,7 +40,7 @@ public:
 
 private:
     void AddRecord(ZQCDocElement record) override;
-    ZQCDocElement& GetTextRecord() override;
+    void AddText(std::u16string text) override;
     const ZQCDocElement* GetRecordAt(int position) const override;
 
     /// Empty for a level that does not exist.

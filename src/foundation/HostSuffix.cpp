@@ -97,6 +97,14 @@ std::u16string_view WithoutScheme(std::u16string_view text)
     return text;
 }
 
+/// A host of any name, with a port or without one. A blank or a backslash makes it none.
+bool IsWebHost(std::u16string_view authority)
+{
+    const std::u16string_view host = authority.substr(0, authority.rfind(u':'));
+    return !host.empty() &&
+           std::ranges::none_of(authority, [](char16_t c) { return c <= u' ' || c == u'\\'; });
+}
+
 } // namespace
 
 int MatchHostSuffix(std::u16string_view host)
@@ -133,7 +141,10 @@ bool IsBareSuffix(std::u16string_view domain)
 
 bool IsUrlLike(std::u16string_view text)
 {
+    // A web address names its scheme, and then any host is one.
+    const bool isWeb = IsStartsWithNoCase(text, u"http://") || IsStartsWithNoCase(text, u"https://");
     const std::u16string_view rest = WithoutScheme(text);
+    if (isWeb) return IsWebHost(rest.substr(0, rest.find_first_of(u"/?#")));
     const std::u16string_view host = rest.substr(0, rest.find(u'/'));
     return MatchHostSuffix(host) > 0 || MatchGenericSuffix(host) > 0 || IsNumericAddress(host);
 }

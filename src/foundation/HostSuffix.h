@@ -19,7 +19,8 @@ bool IsBelowDomain(std::u16string_view name, std::u16string_view domain);
 /// Whether a domain, without its leading dot, is one that many owners share: "cn" or "com.cn".
 bool IsBareSuffix(std::u16string_view domain);
 
-/// Whether the text's host has a known suffix or is a numeric address. The scheme may be missing.
+/// Whether the text is an address: it begins with "http://" or "https://" and a host, or its host has a known
+/// suffix or is a numeric address, after an "ftp://" or no scheme.
 bool IsUrlLike(std::u16string_view text);
 
 /// For ANSI text.

@@ -3,6 +3,7 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 
+#include <bit>
 #include <climits>
 
 namespace {
@@ -275,4 +276,103 @@ std::u16string FormatByteSize(uint64_t bytes)
 bool IsNextPageLinkText(std::u16string_view text)
 {
     return std::ranges::find(g_strNextPageTexts, text) != g_strNextPageTexts.end();
+}
+
+namespace {
+
+/// How many bytes from the first beyond ASCII tell which encoding a text is in. Fewer do once one side leads
+/// by the margin: two Chinese characters in UTF-8 or in the code page. A page that stalls shows its text as
+/// soon as that has come.
+constexpr size_t kEncodingSample = 1024;
+constexpr size_t kEncodingMargin = 4;
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+bool IsAsciiByte(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+bool IsContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The one that `DecodeUtf8` gives for a byte that is no part of a valid sequence.
+bool IsBroken(const DecodedCharacter& character)
+{
+    return character.length == 1 && character.codePoint == kReplacementCharacter;
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DecodedCharacter character = DecodeUtf8(bytes);
+        if (IsBroken(character)) return false;
+        bytes.remove_prefix(character.length);
+    }
+    return true;
+}
+
+std::string RepairUtf8(std::string_view bytes)
+{
+    std::string repaired;
+    repaired.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const DecodedCharacter character = DecodeUtf8(bytes);
+        if (IsBroken(character))
+            repaired += kReplacementUtf8;
+        else
+            repaired += bytes.substr(0, character.length);
+        bytes.remove_prefix(character.length);
+    }
+    return repaired;
+}
+
+size_t GetWholeUtf8Length(std::string_view bytes)
+{
+    // A character takes four bytes at the most, and its first tells how many.
+    for (size_t back = 1; back <= std::min<size_t>(bytes.size(), 3); ++back) {
+        const char byte = bytes[bytes.size() - back];
+        if (IsContinuationByte(byte)) continue;
+        const auto length = static_cast<size_t>(std::countl_one(static_cast<unsigned char>(byte)));
+        return length > back && length <= 4 ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+size_t GetWholeAnsiLength(std::string_view bytes)
+{
+    for (size_t end = bytes.size(); end > 0; --end) {
+        const char byte = bytes[end - 1];
+        if (IsAsciiByte(byte) || byte == '\xFF') return end;
+    }
+    return 0;
+}
+
+std::optional<bool> IsMeantAsUtf8(std::string_view bytes, bool isWhole)
+{
+    const auto first = std::ranges::find_if_not(bytes, IsAsciiByte);
+    if (first == bytes.end()) return isWhole ? std::optional(true) : std::nullopt;
+    const size_t start = first - bytes.begin();
+    std::string_view sample = bytes.substr(start, kEncodingSample);
+    const bool isFull = sample.size() == kEncodingSample || isWhole;
+    // A character that the end of the sample cuts is not counted: it may be whole beyond.
+    if (!isWhole || start + sample.size() < bytes.size())
+        sample = sample.substr(0, GetWholeUtf8Length(sample));
+
+    size_t valid = 0; // Bytes that follow the first of a valid sequence.
+    size_t broken = 0;
+    while (!sample.empty()) {
+        const DecodedCharacter character = DecodeUtf8(sample);
+        if (IsBroken(character))
+            ++broken;
+        else
+            valid += character.length - 1;
+        sample.remove_prefix(character.length);
+    }
+    const size_t margin = std::max(valid, broken) - std::min(valid, broken);
+    if (!isFull && margin < kEncodingMargin) return std::nullopt;
+    return valid >= broken;
 }

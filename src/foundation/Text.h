@@ -6,6 +6,7 @@
 #include "platform/kernel/CodePage.h"
 
 #include <cstdint>
+#include <optional>
 
 /// Each removes, in place, one run of spaces, then one of U+A1A1, then one of ideographic spaces.
 std::u16string& TrimLeftW(std::u16string& text);
@@ -71,3 +72,29 @@ std::u16string FormatByteSize(uint64_t bytes);
 
 /// Whether a link with exactly this text leads to the following page.
 bool IsNextPageLinkText(std::u16string_view text);
+
+// Bytes of text from outside, which may be cut anywhere.
+
+/// Whether the bytes are UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
+/// The bytes as UTF-8 that is valid, read as `Utf8ToWide` reads them: each byte that is no part of a valid
+/// sequence becomes U+FFFD. Unlike it, a NUL stays.
+std::string RepairUtf8(std::string_view bytes);
+
+/// The length of the bytes less the start of a UTF-8 character that their end cuts.
+size_t GetWholeUtf8Length(std::string_view bytes);
+
+/// The length of the longest start of the bytes that surely ends between two characters of the code page; 0
+/// when none of them shows where a character ends. A byte below 0x80 ends one, whether it stands alone or
+/// follows a lead byte, and so does 0xFF, which is part of none. Any other byte may stand alone (0x80 does),
+/// lead or follow, so a run of them is read only from the character before it.
+size_t GetWholeAnsiLength(std::string_view bytes);
+
+/// Whether text that names no encoding is meant as UTF-8 rather than in the code page, by the bytes beyond
+/// ASCII that open it. Each byte that follows the first of a valid sequence speaks for UTF-8, and each byte
+/// that is no part of one against it; UTF-8 wins a tie, so that a character cut in half does not turn the
+/// text into the code page. (Text in the code page holds many pairs that read as UTF-8 of two bytes, which
+/// count for little, and hardly any of three.) Nothing while too little has come to tell, unless `isWhole`;
+/// text in ASCII alone is both.
+std::optional<bool> IsMeantAsUtf8(std::string_view bytes, bool isWhole);

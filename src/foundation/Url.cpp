@@ -5,7 +5,10 @@
 #include "foundation/GlobalStrings.h"
 #include "foundation/Text.h"
 #include "foundation/UrlParts.h"
+#include "platform/kernel/Ascii.h"
+#include "platform/kernel/CodePage.h"
 #include "platform/kernel/DeviceConfig.h"
+#include "platform/kernel/Utf16.h"
 
 namespace {
 
@@ -27,6 +30,14 @@ std::optional<std::u16string> DecodeAsChineseUtf8(std::string_view run)
     std::u16string text = Utf8ToWide(run);
     if (text.size() != (run.size() + 2 * asciiBytes) / 3) return std::nullopt;
     return text;
+}
+
+std::string EncodeCharacter(std::u16string_view character, UrlCharset charset)
+{
+    if (charset == UrlCharset::Ansi) {
+        if (std::string ansi = WideToAnsi(character); AnsiToWide(ansi) == character) return ansi;
+    }
+    return WideToUtf8(character);
 }
 
 bool IsUnsafeInFileName(char16_t c)
@@ -53,8 +64,27 @@ std::string UrlEncodeA(std::string_view text, std::string_view alsoEscaped)
     return encoded;
 }
 
-std::u16string UrlDecodeW(std::u16string_view text)
+std::string PercentDecode(std::string_view text)
 {
+    std::string decoded;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool isEscape = text[at] == '%' && text.size() - at >= kEscapeLength &&
+                              IsHexDigit(text[at + 1]) && IsHexDigit(text[at + 2]);
+        if (!isEscape) {
+            decoded += text[at];
+            continue;
+        }
+        decoded += static_cast<char>(HexDigitValue(text[at + 1]) << 4 | HexDigitValue(text[at + 2]));
+        at += kEscapeLength - 1;
+    }
+    return decoded;
+}
+
+std::u16string UrlDecodeW(std::u16string_view text, std::optional<UrlCharset> charset)
+{
+    if (charset == UrlCharset::Utf8) return Utf8ToWide(PercentDecode(WideToUtf8(text)));
+    if (charset == UrlCharset::Ansi) return AnsiToWide(PercentDecode(WideToAnsi(text)));
+
     std::u16string decoded;
     // The second byte of an ANSI character may stand unescaped, so ASCII waits here with the escaped bytes.
     std::string ansi;
@@ -76,6 +106,26 @@ std::u16string UrlDecodeW(std::u16string_view text)
         text.remove_prefix(std::max<size_t>(1, run.size() * kEscapeLength));
     }
     return decoded + AnsiToWide(ansi);
+}
+
+std::u16string EscapeAddressCharacters(std::u16string_view address, UrlCharset charset)
+{
+    std::u16string escaped;
+    escaped.reserve(address.size());
+    while (!address.empty()) {
+        const size_t length = DecodeUtf16(address).length;
+        const std::u16string_view character = address.substr(0, length);
+        address.remove_prefix(length);
+        if (const char16_t unit = character.front(); unit > u' ' && unit < 0x7F) {
+            escaped += unit;
+            continue;
+        }
+        for (const char byte : EncodeCharacter(character, charset)) {
+            for (const char digit : PercentEscapeByte(byte))
+                escaped += static_cast<char16_t>(digit);
+        }
+    }
+    return escaped;
 }
 
 bool IsWapHostUrl(std::u16string_view url)

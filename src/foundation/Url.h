@@ -4,6 +4,8 @@
 
 #include "platform/kernel/InternetUrl.h"
 
+#include <optional>
+
 struct ZQCUrlParts;
 
 /// Escapes the text's bytes in the ANSI code page. "#", "&", "/", "=" and "?" stay unless `alsoEscaped`
@@ -11,8 +13,22 @@ struct ZQCUrlParts;
 std::u16string UrlEncodeW(std::u16string_view text, std::string_view alsoEscaped = {});
 std::string UrlEncodeA(std::string_view text, std::string_view alsoEscaped = {});
 
-/// A run of escapes is read as UTF-8 when it looks like Chinese text in UTF-8, else as ANSI text.
-std::u16string UrlDecodeW(std::u16string_view text);
+/// The bytes that stand for the characters of an address.
+enum class UrlCharset {
+    Utf8,
+    Ansi, ///< The code page. A character that it lacks is written in UTF-8.
+};
+
+/// The escapes replaced by their bytes; everything else stays as it is.
+std::string PercentDecode(std::string_view text);
+
+/// The escapes read in the charset. Without one, each run of escapes is read as UTF-8 when it looks like
+/// Chinese text in UTF-8, else as ANSI text.
+std::u16string UrlDecodeW(std::u16string_view text, std::optional<UrlCharset> charset = std::nullopt);
+
+/// As it stands in a request: each character beyond ASCII, blank or control character escaped in the charset,
+/// and everything else, escapes too, as it was written.
+std::u16string EscapeAddressCharacters(std::u16string_view address, UrlCharset charset);
 
 /// Whether the host is a WAP site's, which is fetched directly.
 bool IsWapHostUrl(std::u16string_view url);

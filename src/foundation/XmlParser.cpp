@@ -27,9 +27,20 @@ XmlParser& Self(void* userData)
 
 /// A token this short is read again at once: that costs less than holding what may end it.
 constexpr uint64_t kShortToken = 256;
-/// No page has a longer one that arrives in pieces. It is read again whenever what came after it is as long
-/// as it, and that must stay a short stretch of work.
+/// Each time as much again has come of an unfinished token, the parser reads all of it once more, in one
+/// turn of whoever gives the pieces. Past this length that one reading is long enough to be felt, and no
+/// tag, comment or attribute of a page is so long unless the server is broken or hostile, so the parse
+/// ends there instead.
 constexpr uint64_t kLongestToken = uint64_t{2} << 20;
+/// Reading a token again on the chance that a piece ends it may take the reading up to this many times
+/// what has been given; the holding alone stays near twice.
+constexpr uint64_t kGuessedReading = 2;
+
+/// Tags, comments, declarations and sections, the tokens that grow long, all end with this byte.
+bool MayEndToken(ByteView piece)
+{
+    return AsText(piece).find('>') != std::string_view::npos;
+}
 
 } // namespace
 
@@ -75,14 +86,12 @@ XmlParser::~XmlParser()
 
 bool XmlParser::Parse(ByteView piece, bool isLast)
 {
-    const uint64_t unfinished = m_given - std::min(m_reported, m_given);
-    if (m_isTokenTooLong || unfinished > kLongestToken) {
+    if (m_isTokenTooLong || GetUnfinished() > kLongestToken) {
         m_isTokenTooLong = true;
         m_held.clear();
         return false;
     }
-    const uint64_t come = m_held.size() + piece.size();
-    if (!isLast && unfinished > kShortToken && come < unfinished && unfinished + come <= kLongestToken) {
+    if (!isLast && IsHeldBack(piece)) {
         m_held.append(AsText(piece));
         return true;
     }
@@ -93,9 +102,32 @@ bool XmlParser::Parse(ByteView piece, bool isLast)
     return Give(AsBytes(held), isLast);
 }
 
+uint64_t XmlParser::GetUnfinished() const
+{
+    return m_given - std::min(m_reported, m_given);
+}
+
+/// While the unfinished token is long, what comes waits until it is as long as that token, so that the
+/// token is read again only when the work has doubled, and never past the longest token. A piece that may
+/// end the token is given at once all the same, for a page that stalls must show what came after it; but
+/// only while such guesses keep the reading within kGuessedReading times what came, since a hostile
+/// attribute may hold a '>' in every piece.
+bool XmlParser::IsHeldBack(ByteView piece) const
+{
+    const uint64_t unfinished = GetUnfinished();
+    const uint64_t come = m_held.size() + piece.size();
+    const bool isLongToken = unfinished > kShortToken;
+    const bool isDoubled = come >= unfinished;
+    const bool outgrowsLongest = unfinished + come > kLongestToken;
+    if (!isLongToken || isDoubled || outgrowsLongest) return false;
+
+    const bool isGuessAffordable = m_readSize + unfinished + come <= kGuessedReading * (m_given + come);
+    return !(MayEndToken(piece) && isGuessAffordable);
+}
+
 bool XmlParser::Give(ByteView piece, bool isLast)
 {
-    m_readSize += m_given - std::min(m_reported, m_given) + piece.size();
+    m_readSize += GetUnfinished() + piece.size();
     m_given += piece.size();
     return XML_Parse(m_parser, AsText(piece).data(), Count(piece), isLast) == XML_STATUS_OK;
 }

@@ -38,11 +38,13 @@ public:
     ///
     /// The parser reads a token that a piece has cut from its start again with every piece that follows. So
     /// while such a token is long, the pieces are held until they are at least as long as it, and are given
-    /// together: the work stays in proportion to the document however it is cut. Text is reported as it
+    /// together: the work stays in proportion to the document however it is cut. A piece that may complete
+    /// the token is given at once, as long as that keeps the work in proportion too. Text is reported as it
     /// comes. A token that goes on for more than 2 MiB over several pieces is an error.
     bool Parse(ByteView piece, bool isLast);
 
-    /// The bytes that the parser has read, those of a token that it read again counted each time.
+    /// The bytes that the parser has read, those of a token that it read again counted each time. However
+    /// the document is cut, this stays within about three times what has been given.
     uint64_t GetReadSize() const { return m_readSize; }
 
     /// The error is that something stands before the XML declaration.
@@ -54,6 +56,8 @@ public:
     std::string DescribeError() const;
 
 private:
+    uint64_t GetUnfinished() const;
+    bool IsHeldBack(ByteView piece) const;
     bool Give(ByteView piece, bool isLast);
     void NoteReported();
 

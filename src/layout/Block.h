@@ -266,6 +266,7 @@ private:
     void OnEnterInside();
     bool OpenIfArmed();
     void ToggleSection();
+    void ScrollHeaderTo(int target, const ZQCContainer& container) const;
     void PressChild(POINT point);
     void Release(int x, int y);
 

@@ -165,21 +165,42 @@ bool ZQCBlock::OpenIfArmed()
     return true;
 }
 
+/// An opened section that reaches below the view brings its header to the top of the view; closing it
+/// again puts the header back where it stood before. Any other toggle leaves the header where it was, even
+/// when the view followed the end of the page as it grew or shrank.
 void ZQCBlock::ToggleSection()
 {
     ZQCBlock* section = m_pSection.Get();
     if (!section) return;
+    const int before = GetAbsRect().top;
     SetCheckState(!IsChecked());
     section->SetShown(IsChecked());
+    const ZQCContainer* container = GetContainer();
+    if (!container) return;
+    // What the view has scrolled by while the section changed the page.
+    const int moved = GetAbsRect().top - before;
 
+    int target = before;
     if (!IsChecked()) {
-        if (m_fScrolledToSection) PostScrollPage(false, m_nHeaderTop);
-        m_fScrolledToSection = false;
-    } else if (section->GetAbsRect().bottom > section->GetViewRect().value_or(RECT{}).bottom) {
-        m_nHeaderTop = GetAbsRect().top;
+        if (std::exchange(m_fScrolledToSection, false)) target = m_nHeaderTop;
+    } else if (section->GetAbsRect().bottom - moved > section->GetViewRect().value_or(RECT{}).bottom) {
+        m_nHeaderTop = before;
         m_fScrolledToSection = true;
-        PostScrollPage(true, m_nHeaderTop);
+        target = container->GetAbsRect().top;
     }
+    ScrollHeaderTo(target, *container);
+}
+
+/// The view scrolls its page by the distance from the top of its container to the y that it is given:
+/// up to bring that y to the top, or down to bring the top to that y.
+void ZQCBlock::ScrollHeaderTo(int target, const ZQCContainer& container) const
+{
+    const int top = container.GetAbsRect().top;
+    const int distance = target - GetAbsRect().top;
+    if (distance < 0)
+        PostScrollPage(true, top - distance);
+    else if (distance > 0)
+        PostScrollPage(false, top + distance);
 }
 
 // Pen
@@ -200,7 +221,6 @@ ZQCObject* ZQCBlock::GetCurObj()
 void ZQCBlock::OnLButtonDown(int x, int y)
 {
     m_nPenDownHeight = m_rcItem.Height();
-    m_nHeaderTop = GetAbsRect().top;
     m_fPenOnCollapsed = IsCollapsed();
     m_itPen = kNoChild;
     if (!IsCollapsed() && m_nBlockType != BlockType::Link) PressChild({x - m_rcItem.left, y - m_rcItem.top});

@@ -131,12 +131,9 @@ bool ZQCBlock::LayoutLines(HDC hdc, int limit)
     };
     // A page that is still arriving may have had its last paragraph lengthened, and the last pass may have
     // stopped in it. It goes on from its last line.
-    std::optional<OpenLine> open;
-    if (!m_paragraphs.IsEmpty() && continuesParagraph(m_paragraphs.GetChildCount())) {
-        open = m_paragraphs.TakeOpenLine();
-        if (open && open->paragraph.children.end != m_paragraphs.GetChildCount()) open.reset();
-        m_paragraphs.RemoveLast();
-    }
+    std::optional<OpenParagraph> open;
+    if (!m_paragraphs.IsEmpty() && continuesParagraph(m_paragraphs.GetChildCount()))
+        open = m_paragraphs.ReopenLast();
 
     LineFlow flow(*this, hdc);
     while (m_paragraphs.GetChildCount() < GetChildCount()) {

@@ -7,14 +7,12 @@
 #include "layout/MeasuringDC.h"
 #include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
+#include "ui/PageLoans.h"
 
 #include <cstdlib>
 #include <utility>
 
 namespace {
-
-/// The containers whose layout thread has been started and not yet joined. Under the LayoutLock.
-std::vector<ZQCContainer*> g_calcThreads;
 
 constexpr int kPassesPerRedraw = 4;
 
@@ -193,7 +191,7 @@ void ZQCContainer::FinishCalc()
     MeasuringDC dc(m_nFontCode);
     ReCalc(&dc, false);
     if (m_fCalcRunning || m_fCalcPaused) {
-        m_calcThread.Stop();
+        JoinCalcThread();
         Calc(std::numeric_limits<int>::max());
     }
     for (ZQCContainer* nested : GetNestedContainers())
@@ -208,7 +206,7 @@ void ZQCContainer::StartCalc()
     StopCalcThread();
     m_fCalcRunning = true;
     m_calcThread.Start([this] { CalcThreadProc(); });
-    g_calcThreads.push_back(this);
+    PageLoans::Lend(*this, PageLoans::Kind::LayoutThread, [this] { StopCalcThread(); });
 }
 
 /// Redraws only for passes that change what the view shows. Below the view, most passes move the thumb by
@@ -267,18 +265,21 @@ void ZQCContainer::StopCalcThread()
 {
     // With the lock held the thread is between two passes, where it leaves as soon as it is asked to.
     const LayoutLock lock;
-    m_calcThread.Stop();
-    std::erase(g_calcThreads, this);
+    JoinCalcThread();
     if (std::exchange(m_fCalcRunning, false)) OnCalcDone();
+}
+
+/// Also a thread that has ended by itself is lent until it is joined here.
+void ZQCContainer::JoinCalcThread()
+{
+    m_calcThread.Stop();
+    PageLoans::Forget(*this, PageLoans::Kind::LayoutThread);
 }
 
 void ZQCContainer::LeaveToSystem()
 {
     const LayoutLock lock;
-    for (ZQCContainer* container : std::vector(g_calcThreads)) {
-        if (container->IsWithin(*this)) container->StopCalcThread();
-    }
-    StopScrollTimer();
+    PageLoans::GiveBackWithin(*this);
     ZQCWindowMgr::UnregisterObject(this);
 }
 

@@ -67,9 +67,9 @@ public:
     void StopCalc() override;
     /// Goes on with a layout that StopCalc put off, from where it stopped.
     void ResumeCalc();
-    /// In place of OnRemoved, for a page whose memory is left to the system at the exit: stops the layout
-    /// threads within it, found from the threads' side, and takes the page itself out of the live registry.
-    /// Its objects are not told one by one.
+    /// In place of OnRemoved, for a page whose memory is left to the system at the exit: gives back all that
+    /// is lent within it (its layout threads, timers, the edit window, pickers' windows) and takes the page
+    /// itself out of the live registry. Its objects are not told one by one.
     void LeaveToSystem();
     /// A change of the height alone keeps the layout. Any other lays out afresh, from the top.
     void Move(int x, int y, int width, int height) override;
@@ -180,6 +180,7 @@ private:
     bool Calc(int limit);
     void StartCalc();
     void StopCalcThread();
+    void JoinCalcThread();
     void CalcThreadProc();
     LayoutProgress GetLayoutProgress() const;
     bool ShowsMoreThan(const LayoutProgress& shown) const;

@@ -5,6 +5,7 @@
 #include "platform/window/Message.h"
 #include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
+#include "ui/PageLoans.h"
 
 #include <cstdlib>
 #include <utility>
@@ -108,6 +109,7 @@ void ZQCContainer::StartScrollTimer()
     if (m_nTimerId != 0) return;
     m_nTimerId = ToParam(this);
     ZQCWindowMgr::SetTimer(this, m_nTimerId, kStepPeriod);
+    PageLoans::Lend(*this, PageLoans::Kind::ScrollTimer, [this] { StopScrollTimer(); });
 }
 
 void ZQCContainer::StopScrollTimer()
@@ -115,7 +117,9 @@ void ZQCContainer::StopScrollTimer()
     m_fPenDrag = false;
     m_fRefocusPending = false;
     m_nPendingScroll = 0;
-    if (m_nTimerId != 0) ZQCWindowMgr::KillTimer(this, std::exchange(m_nTimerId, 0));
+    if (m_nTimerId == 0) return;
+    ZQCWindowMgr::KillTimer(this, std::exchange(m_nTimerId, 0));
+    PageLoans::Forget(*this, PageLoans::Kind::ScrollTimer);
 }
 
 void ZQCContainer::OnScrollTimer()

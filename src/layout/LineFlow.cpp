@@ -45,16 +45,17 @@ Paragraph LineFlow::SetParagraph(ChildRange children, int y, int limit)
     return FlowChildren(children.end, limit);
 }
 
-Paragraph LineFlow::ContinueParagraph(OpenLine line, int end, int limit)
+Paragraph LineFlow::ContinueParagraph(OpenParagraph open, int end, int limit)
 {
-    m_paragraph = line.paragraph;
+    m_paragraph = open.paragraph;
+    OpenLine& line = open.line;
     m_items = std::move(line.items);
-    m_y = line.y;
+    m_y = m_paragraph.startY + line.y;
     m_lineWidth = line.lineWidth;
     m_lineHeight = line.lineHeight;
     m_lineAlign = line.lineAlign;
     m_lineBegin = m_placedEnd = line.lineBegin;
-    m_placed = line.placed;
+    m_placed = line.placed.Offset(m_paragraph.startY);
     return FlowChildren(end, limit);
 }
 
@@ -75,7 +76,9 @@ Paragraph LineFlow::FlowChildren(int end, int limit)
     // Only the open line can still move, so a paragraph that goes on need not look at what is above it again.
     for (; m_placedEnd < m_lineBegin; ++m_placedEnd)
         m_placed.Add(m_block.GetChild(m_placedEnd)->GetItemRect());
-    m_openLine = {m_paragraph, m_items, m_y, m_lineWidth, m_lineHeight, m_lineAlign, m_lineBegin, m_placed};
+    const int startY = m_paragraph.startY;
+    m_openLine = {
+        m_items, m_y - startY, m_lineWidth, m_lineHeight, m_lineAlign, m_lineBegin, m_placed.Offset(-startY)};
 
     ZQCObject& last = *m_block.GetChild(children.end - 1);
     EndLine(m_lineAlign & (Align::Centre | Align::Right) ? CentredMarks::None : CentredMarks::Bullets,

@@ -20,7 +20,7 @@ public:
     /// below `limit` it stops, and leaves the rest of the paragraph to ContinueParagraph.
     Paragraph SetParagraph(ChildRange children, int y, int limit = kNoLimit);
     /// Sets the children after an open line, up to `end`, just as SetParagraph would have set them.
-    Paragraph ContinueParagraph(OpenLine line, int end, int limit = kNoLimit);
+    Paragraph ContinueParagraph(OpenParagraph open, int end, int limit = kNoLimit);
     /// The last line of the paragraph just set, as it stood before the paragraph was ended.
     OpenLine TakeOpenLine() { return std::move(m_openLine); }
 

@@ -28,16 +28,23 @@ ChildRange ParagraphList::GetChildrenBetween(int top, int bottom) const
 
 void ParagraphList::Append(const Paragraph& paragraph, std::optional<OpenLine> openLine)
 {
-    m_openLine = std::move(openLine);
-    m_entries.push_back({paragraph});
+    if (!IsEmpty()) m_entries.back().openLine.reset();
+    m_entries.push_back({paragraph, 0, std::move(openLine)});
     UpdateReach(Count(m_entries) - 1);
+}
+
+std::optional<OpenParagraph> ParagraphList::ReopenLast()
+{
+    Entry last = std::move(m_entries.back());
+    m_entries.pop_back();
+    if (!last.openLine) return std::nullopt;
+    return OpenParagraph{last.paragraph, std::move(*last.openLine)};
 }
 
 int ParagraphList::Replace(int index, const Paragraph& paragraph)
 {
-    m_openLine.reset();
     const int distance = paragraph.endY - m_entries[index].paragraph.endY;
-    m_entries[index].paragraph = paragraph;
+    m_entries[index] = {paragraph};
     UpdateReach(index);
     ShiftFrom(index + 1, distance);
     return distance;
@@ -46,13 +53,11 @@ int ParagraphList::Replace(int index, const Paragraph& paragraph)
 void ParagraphList::Clear()
 {
     m_entries.clear();
-    m_openLine.reset();
     m_overlap = 0;
 }
 
 void ParagraphList::ShiftFrom(int first, int distance)
 {
-    if (distance != 0) m_openLine.reset();
     for (int index = first; index < Count(m_entries); ++index) {
         Paragraph& paragraph = m_entries[index].paragraph;
         paragraph.startY += distance;

@@ -39,12 +39,19 @@ struct VerticalExtent {
         top = std::min(top, rect.top);
         bottom = std::max(bottom, rect.bottom);
     }
+
+    /// Moved down by `distance`. One that holds nothing stays so.
+    VerticalExtent Offset(int distance) const
+    {
+        return top > bottom ? *this : VerticalExtent{top + distance, bottom + distance};
+    }
 };
 
 class ZQCObject;
 
 /// The last line of a paragraph as the line flow held it before ending it: a paragraph that grows, as one
 /// that arrives does, or one that the flow stopped in, goes on from there rather than from its start.
+/// Heights count from the paragraph's `startY`, so that the line moves with its paragraph.
 struct OpenLine {
     struct Item {
         ZQCObject* object = nullptr;
@@ -52,9 +59,8 @@ struct OpenLine {
         int blank = 0; ///< Left free before it.
     };
 
-    Paragraph paragraph; ///< Its `children.end` is where the flow goes on.
     std::vector<Item> items;
-    int y = 0;
+    int y = 0; ///< The line's top.
     int lineWidth = 0;
     int lineHeight = 0;
     int lineAlign = 0;
@@ -62,6 +68,12 @@ struct OpenLine {
     /// reach as far as `placed`.
     int lineBegin = 0;
     VerticalExtent placed;
+};
+
+/// A paragraph that the flow goes on with, from the end of its children.
+struct OpenParagraph {
+    Paragraph paragraph;
+    OpenLine line;
 };
 
 /// The paragraphs of a block that are laid out so far, in order and without gaps.
@@ -81,15 +93,12 @@ public:
     /// A range that holds every child that touches the band from `top` to `bottom`, and few others.
     ChildRange GetChildrenBetween(int top, int bottom) const;
 
+    /// Only the last paragraph can go on, so only it keeps its open line.
     void Append(const Paragraph& paragraph, std::optional<OpenLine> openLine = std::nullopt);
-    /// The last paragraph's, unless something has changed since it was set.
-    std::optional<OpenLine> TakeOpenLine() { return std::exchange(m_openLine, std::nullopt); }
-    void RemoveLast()
-    {
-        m_entries.pop_back();
-        m_openLine.reset();
-    }
-    /// Takes a paragraph that was set again, moves the later ones, and returns by how much.
+    /// Removes the last paragraph, which is to be set further: from its open line, when it has kept one.
+    std::optional<OpenParagraph> ReopenLast();
+    /// Takes a paragraph that was set again, moves the later ones, and returns by how much. The open line of
+    /// the paragraph that it replaces goes with it.
     int Replace(int index, const Paragraph& paragraph);
     /// Moves every paragraph down.
     void Shift(int distance) { ShiftFrom(0, distance); }
@@ -100,6 +109,8 @@ private:
     struct Entry {
         Paragraph paragraph;
         int reachBefore = 0; ///< The lowest bottom of all the paragraphs before.
+        /// As the flow left it; the entry of a paragraph that has been changed since has none.
+        std::optional<OpenLine> openLine;
 
         int Reach() const { return std::max(reachBefore, paragraph.bottom); }
     };
@@ -108,6 +119,5 @@ private:
     void UpdateReach(int index);
 
     std::vector<Entry> m_entries;
-    std::optional<OpenLine> m_openLine;
     int m_overlap = 0; ///< No paragraph begins further than this above its `reachBefore`.
 };

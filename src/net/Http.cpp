@@ -87,6 +87,7 @@ std::shared_ptr<ZQCHttp::Job> ZQCHttp::Start(std::u16string_view url, const ZQCH
     m_fStopped = false;
     m_response = {};
     m_responseUrl.clear();
+    m_failure = NetFailure::None;
     m_job = job;
     return job;
 }
@@ -103,7 +104,12 @@ NetResult ZQCHttp::HttpAsynProc(Job& job)
     const ZQCHttpExchange::Listener listener{
         .onResponse = [this](const ZQCHttpResponse& response,
                              std::string_view url) { SetResponse(response, url); },
-        .onNotice = [this, &job](ZQCSOCKETNOTIFY& notice) { Notify(job, notice); }};
+        .onNotice = [this, &job](ZQCSOCKETNOTIFY& notice) { Notify(job, notice); },
+        .onFailure =
+            [this, &job](NetFailure failure) {
+                const std::lock_guard lock(m_state);
+                if (!job.silenced) m_failure = failure;
+            }};
     const NetResult result =
         ZQCHttpExchange(job.url, std::move(job.request), job.options, m_Body, listener).Run();
 
@@ -193,6 +199,12 @@ int ZQCHttp::GetStatusCode() const
 {
     const std::lock_guard lock(m_state);
     return m_response.GetStatusCode();
+}
+
+NetFailure ZQCHttp::GetFailure() const
+{
+    const std::lock_guard lock(m_state);
+    return m_failure;
 }
 
 std::string ZQCHttp::GetResponseUrl() const

@@ -68,6 +68,8 @@ public:
 
     /// Of the last response, also of one that failed the request. 0 when none came.
     int GetStatusCode() const;
+    /// Why the last request failed. None while it runs, and when it did not fail.
+    NetFailure GetFailure() const;
     /// Where the last response came from, after redirects, in the ANSI code page. Empty when none came.
     std::string GetResponseUrl() const;
     /// The value of the last response's first line of that name, in any case.
@@ -108,5 +110,6 @@ private:
     std::shared_ptr<Job> m_job; ///< The last request.
     ZQCHttpResponse m_response;
     std::string m_responseUrl;
+    NetFailure m_failure = NetFailure::None;
     std::u16string m_strTag;
 };

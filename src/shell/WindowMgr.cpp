@@ -1,6 +1,5 @@
 #include "shell/WindowMgr.h"
 
-#include "controls/DatePicker.h"
 #include "controls/fields/EditField.h"
 #include "controls/fields/InputEdit.h"
 #include "foundation/Options.h"
@@ -42,18 +41,6 @@ TimerOwners g_timers;
 std::vector<std::unique_ptr<ZQCObject>> g_discarded;
 std::unique_ptr<ZQCWindowMgr> g_windowMgr;
 bool g_fLeavingPages = false; ///< The windows close at the exit, and their pages are left to the system.
-
-/// Telling a long page's objects one by one of their removal takes a good part of the exit, so what their
-/// OnRemoved lets go in holders that outlive the windows is found from the holders' side; each call below
-/// stands for such overrides and must change with them. (An open list is held by its view, which goes too.)
-/// The other objects are never freed and stay in the live registry, where nothing looks after the windows
-/// are closed; the login pages' hooks live on with them.
-void LeavePage(ZQCContainer& page)
-{
-    page.LeaveToSystem();
-    ZQCEditField::LetGoWithin(page);
-    ZQCDatePicker::ClosePickersWithin(page);
-}
 
 /// Freeing a long page's objects one by one, long after they were made, takes longer than all the rest of
 /// the exit. Once removed, a page runs nothing and nothing points into it.
@@ -173,8 +160,12 @@ bool ZQCWindowMgr::IsObjectAlive(const ZQCObject* object)
 void ZQCWindowMgr::Discard(std::unique_ptr<ZQCObject> object)
 {
     if (!object) return;
+    // Telling a long page's objects one by one of their removal takes a good part of the exit. What they
+    // hold beyond the page they have recorded as loans, which the page gives back; the other objects are
+    // never freed and stay in the live registry, where nothing looks after the windows are closed. (An open
+    // list is held by its view, which goes too; the login pages' hooks live on with them.)
     if (ZQCContainer* page = AsContainer(object.get()); page && g_fLeavingPages)
-        LeavePage(*page);
+        page->LeaveToSystem();
     else
         object->OnRemoved();
     g_discarded.push_back(std::move(object));

@@ -18,6 +18,7 @@
 #include "ui/ItemData.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
+#include "ui/PageLoans.h"
 #include "ui/ViewCommand.h"
 
 #include <thread>
@@ -166,9 +167,11 @@ TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemHasStoppedItsLayoutsAndLeftThe
         article.Paint(&screen);
         ASSERT_TRUE(ZQCWindowMgr::IsObjectAlive(&article));
 
+        ASSERT_EQ(PageLoans::CountWithin(article), 2) << "a layout thread each";
         ZQCWindowMgr::DestroyInstance(PageMemory::LeaveToSystem);
         EXPECT_TRUE(article.HasLayoutEnded());
         EXPECT_TRUE(section.HasLayoutEnded()) << "the section's own layout";
+        EXPECT_EQ(PageLoans::CountWithin(article), 0);
     }
     EXPECT_FALSE(ZQCWindowMgr::IsObjectAlive(&article));
     EXPECT_EQ(article.GetChildCount(), 2001) << "left whole";
@@ -191,11 +194,13 @@ TEST_F(GeneralPageTest, AtExitAPageLeftToTheSystemLetsGoOfTheEditWindowAndTheCal
     ASSERT_TRUE(picker.Open());
     ASSERT_EQ(GetInputEditOwner(), &field);
     ASSERT_NE(FindWindow(kMonthCalendarClass), nullptr);
+    ASSERT_EQ(PageLoans::CountWithin(form), 3) << "the edit window, the paste and the calendar";
 
     ZQCWindowMgr::DestroyInstance(PageMemory::LeaveToSystem);
     EXPECT_EQ(GetInputEdit(), nullptr);
     EXPECT_EQ(g_pPasteField, nullptr);
     EXPECT_EQ(FindWindow(kMonthCalendarClass), nullptr);
+    EXPECT_EQ(PageLoans::CountWithin(form), 0);
     delete &form;
 }
 

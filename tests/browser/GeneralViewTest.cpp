@@ -1,5 +1,6 @@
 #include "browser/GeneralView.h"
 
+#include "browser/commands/PhoneCommands.h"
 #include "browser/loading/AttachmentPage.h"
 #include "controls/CtrlAnchor.h"
 #include "controls/CtrlButton.h"
@@ -222,6 +223,18 @@ TEST_F(GeneralViewTest, AClickCommandFollowsAChainOfElementsButNotACircle)
     addButton(u"middle", {.command = ViewCommand::ClickElement, .parameter = u"last"});
     addButton(u"first", {.command = ViewCommand::ClickElement, .parameter = u"middle"})->ReportActivation();
     EXPECT_TRUE(display.WaitFor(u"当天").Run());
+}
+
+TEST(PhoneCommandsTest, ATelAddressGivesItsNumberWithoutItsParameters)
+{
+    const std::pair<std::u16string_view, std::optional<std::u16string>> cases[] = {
+        {u"tel:+7-495-123-45-67", u"+7-495-123-45-67"},
+        {u"TEL:%2B86%2010;ext=5", u"+86 10"},
+        {u"telnet://h", std::nullopt},
+        {u"wtai://wp/mc;10086", std::nullopt},
+    };
+    for (const auto& [address, number] : cases)
+        EXPECT_EQ(ReadTelephoneLink(address), number) << WideToUtf8(address);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "browser/Packages.h"
 #include "browser/home/HomeFrame.h"
 #include "browser/home/HomeTabList.h"
+#include "browser/loading/Answer.h"
 #include "browser/loading/AttachmentPage.h"
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
+#include "browser/loading/Transfer.h"
 #include "controls/ComboBox.h"
 #include "controls/text/CtrlTextEx.h"
 #include "document/WritePackage.h"
@@ -485,9 +487,64 @@ TEST_F(LoadingTest, AnEndlessMarkupAnswerEndsAtTheSizeLimitWithThePagesPrompt)
             isHeard = peer.Send(piece);
     });
 
-    display.Then([&] { view.StartFormThread(nullptr, server.Url("/endless"), nullptr); });
-    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    // What waits to be built is dropped: nothing is built behind the prompt.
+    bool isBuiltBehindThePrompt = false;
+    display.Then([&] {
+        view.StartFormThread(nullptr, server.Url("/endless"), nullptr);
+        LookEachTurn([&] { return IsLoading() && display.Shows(FailureText::kTooLarge); },
+                     isBuiltBehindThePrompt);
+    });
+    ASSERT_TRUE(display.WaitFor(FailureText::kTooLarge).Click(u"确定").Run());
     EXPECT_FALSE(IsLoading());
+    EXPECT_FALSE(isBuiltBehindThePrompt);
+}
+
+/// The failure comes while most of the page still waits to be built: all of it is built, and the prompt says
+/// that the answer broke off.
+TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
+{
+    const std::string deck =
+        "<wml><card><p>开头</p>" + std::string(size_t{600} << 10, ' ') + "<p>最后的字 END</p></card></wml>";
+    const std::string answer = HttpAnswer(deck, kWmlType);
+    const ScriptedServer server([&](const Peer& peer) { peer.Send(answer.substr(0, answer.size() - 10)); });
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/cut"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    // The layout thread may still be setting the last line.
+    EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
+}
+
+/// A link whose address is too long to be read again at once, then text, then the server falls silent, then
+/// the connection breaks: the text shows while the server is silent, and its last word once the page ends.
+TEST_F(LoadingTest, TextAfterALongTagShowsWhileTheServerStallsAndStaysWhenTheConnectionBreaks)
+{
+    const std::string start = "<wml><card><p>开头</p><p><a href='/" + std::string(400, 'b');
+    const std::string rest = "'>链接</a>停下的字 END";
+    const std::string header =
+        Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n", start.size() + rest.size() + 20);
+    Event startIsShown;
+    Event mayBreak;
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(header + std::string(kWmlType) + "\r\n" + start);
+        startIsShown.Wait();
+        peer.Send(rest);
+        mayBreak.Wait();
+    });
+    // Whatever fails, the server's thread must end before the server does.
+    const std::shared_ptr<void> release(nullptr, [&](void*) {
+        startIsShown.Set();
+        mayBreak.Set();
+    });
+
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/stall"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"开头").Then([&] { startIsShown.Set(); }).WaitFor(u"停下的字").Run());
+    EXPECT_TRUE(IsLoading());
+    EXPECT_TRUE(display.Shows(u"链接"));
+
+    mayBreak.Set();
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_TRUE(display.WaitFor(u"停下的字 END").Run());
+    EXPECT_TRUE(display.Shows(u"链接"));
 }
 
 TEST_F(LoadingTest, ALongMarkupAnswerThatCameAtOnceIsPaintedNowAndThenWhileItIsBuilt)
@@ -548,6 +605,76 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(isSeenHalfBuilt);
         EXPECT_TRUE(display.Shows(mark));
+    }
+}
+
+/// A deck sent in two pieces, the second only once the first has been shown. Each byte that does not
+/// decode shows as U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
+/// them is read whole.
+TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
+{
+    const std::string utf8Type = "Content-Type: text/vnd.wap.wml; charset=utf-8\r\n";
+    const std::string gbType = "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n";
+    const struct {
+        std::string_view name;
+        std::string type;
+        std::string first;
+        std::string second;
+        std::u16string_view shown;
+    } cases[] = {
+        {"cut in one piece", utf8Type, "\xE4\xB8后文", "", u"\uFFFD\uFFFD后文"},
+        {"cut between pieces", utf8Type, "\xE4\xB8", "后文", u"\uFFFD\uFFFD后文"},
+        {"whole across pieces", utf8Type, "\xE4\xB8", "\xAD后文", u"中后文"},
+        {"cut, no charset", std::string(kWmlType), "前文\xE4\xB8", "后文", u"前文\uFFFD\uFFFD后文"},
+        {"code page across pieces", gbType, "\x80\xD6", "\xD0\xCE\xC4", u"€中文"},
+    };
+
+    for (const auto& [name, type, first, second, shown] : cases) {
+        SCOPED_TRACE(name);
+        const auto encode = [&](std::u16string_view text) {
+            return type == gbType ? WideToAnsi(text) : WideToUtf8(text);
+        };
+        const std::string head = encode(u"<wml><card title='标题'><p>前面</p><p>");
+        const std::string tail = encode(u"</p><p>末尾</p></card></wml>");
+        Event goOn;
+        const ScriptedServer server([&](const Peer& peer) {
+            const std::string body = head + first + second + tail;
+            const std::string answer = HttpAnswer(body, type);
+            const size_t cut = answer.size() - second.size() - tail.size();
+            peer.Send(answer.substr(0, cut));
+            goOn.Wait();
+            peer.Send(answer.substr(cut));
+        });
+        // Lets the server end, also when the first piece is never shown.
+        const struct Release {
+            Event& event;
+            ~Release() { event.Set(); }
+        } release{goOn};
+
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); })
+            .WaitFor(u"前面")
+            .Then([&] { goOn.Set(); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.Shows(shown));
+        EXPECT_TRUE(display.Shows(u"末尾"));
+        EXPECT_EQ(view.GetTitle(), u"标题");
+    }
+}
+
+/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8.
+TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
+{
+    for (const std::string_view declaration :
+         {"", "<?xml version='1.0'?>\r\n", "<?xml version='1.0' encoding='gb2312'?>"}) {
+        SCOPED_TRACE(declaration);
+        const ScriptedServer server(
+            {HttpAnswer(std::string(declaration) +
+                            WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>"),
+                        kWmlType)});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.Shows(u"正文在此"));
+        EXPECT_EQ(view.GetTitle(), u"中文标题");
     }
 }
 
@@ -658,6 +785,111 @@ TEST_F(LoadingTest, EveryFailureEndsTheLoadingWithAPrompt)
         EXPECT_TRUE(display.WaitFor(text).Click(u"确定").Run());
         EXPECT_TRUE(start.GetStatusBar()->IsHidden());
     }
+}
+
+/// Each failure is told for what it is, and nothing that fails leaves a page without a word.
+TEST_F(LoadingTest, AFailureSaysWhatHappened)
+{
+    const std::string wml(kWmlType);
+    const std::string deck = "<wml><card><p>到了</p></card></wml>";
+    const auto wmlc = [](int depth) {
+        std::string body = "\x01\x04\x6A\0"s;
+        for (int level = 0; level < depth; ++level)
+            body += "\x60"s; // <p> with content
+        return body + "\x03a\0"s + std::string(depth, '\x01');
+    };
+    const std::string wmlcType = "Content-Type: application/vnd.wap.wmlc\r\n";
+    const std::string bomb(AsText(Deflate(AsBytes(std::string((size_t{64} << 20) + 1, ' ')))));
+    const std::string cookies = [] {
+        std::string lines;
+        for (int cookie = 0; cookie < 2000; ++cookie)
+            lines += Format("Set-Cookie: c%d=1\r\n", cookie);
+        return lines;
+    }();
+    const std::string bigCookie = "Set-Cookie: big=" + std::string(100'000, 'x') + "\r\n";
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        std::u16string_view prompt;
+    };
+    const Case cases[] = {
+        {"many cookies", HttpAnswer(deck, wml + cookies), FailureText::kTooLarge},
+        {"one large cookie", HttpAnswer(deck, wml + bigCookie), FailureText::kTooLarge},
+        {"gzip past the limit", HttpAnswer(bomb, wml + "Content-Encoding: gzip\r\n"), FailureText::kTooLarge},
+        {"WMLC too deep", HttpAnswer(wmlc(129), wmlcType), FailureText::kUnreadable},
+        {"WMLC of too many elements",
+         HttpAnswer("\x01\x04\x6A\0\x60"s + std::string(5001, '\x20') + "\x01", wmlcType),
+         FailureText::kUnreadable},
+        // A string that the table does not have.
+        {"WMLC that lies", HttpAnswer("\x01\x04\x6A\x02\x61\0\x60\x83\x10\x01"s, wmlcType),
+         FailureText::kUnreadable},
+        {"broken prolog", HttpAnswer("<?xml version='1.0'?<wml><card><p>到了</p></card></wml>", wml),
+         FailureText::kUnreadable},
+        {"status too long", HttpAnswer(deck, wml, "99999999999999999999 OK"), FailureText::kUnreadable},
+        {"no status line", "<wml><card><p>到了</p></card></wml>", FailureText::kUnreadable},
+        {"bare LF",
+         Format("HTTP/1.1 200 OK\n%sContent-Length: %d\n\n%s", "Content-Type: text/vnd.wap.wml\n",
+                deck.size(), deck),
+         u"到了"},
+        {"bare LF, chunked",
+         Format(
+             "HTTP/1.1 200 OK\nContent-Type: text/vnd.wap.wml\nTransfer-Encoding: chunked\n\n%x\n%s\n0\n\n",
+             deck.size(), deck),
+         u"到了"},
+    };
+    for (const auto& [name, answer, prompt] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        if (prompt == u"到了") {
+            EXPECT_TRUE(display.WaitFor(prompt).Run());
+            ASSERT_TRUE(RunToRest());
+        } else {
+            EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+        }
+        EXPECT_FALSE(IsLoading());
+    }
+
+    // An empty card that moves on by itself is no failure.
+    const ScriptedServer forward([&](const Peer& peer) {
+        const bool isNext = peer.request.starts_with("GET /next ");
+        peer.Send(HttpAnswer(isNext ? deck : "<wml><card onenterforward='/next'></card></wml>", wml));
+    });
+    display.Then([&] { view.StartFormThread(nullptr, forward.Url("/deck"), nullptr); });
+    EXPECT_TRUE(display.WaitFor(u"到了").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_FALSE(display.Shows(FailureText::kUnreadable));
+
+    // The browser itself refuses these before anything is sent: links to other schemes, and a page that
+    // would post its records to an https address.
+    const ScriptedServer unasked({HttpAnswer(deck, wml)});
+    const std::pair<std::u16string, std::u16string_view> refused[] = {
+        {u"file:///sdcard/a.wml", FailureText::kOtherScheme},
+        {u"ftp://127.0.0.1/a.wml", FailureText::kOtherScheme},
+        {Format(u"https://%s/a.gbza", unasked.Address()), FailureText::kUnsafe},
+    };
+    for (const auto& [address, prompt] : refused) {
+        SCOPED_TRACE(WideToUtf8(address));
+        display.Then([&] {
+            if (address.starts_with(u"https"))
+                view.RequestPage(address);
+            else
+                view.StartFormThread(nullptr, address, nullptr);
+        });
+        EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+        EXPECT_FALSE(IsLoading());
+    }
+    EXPECT_TRUE(unasked.Requests().empty());
+}
+
+/// The number stays on one line, beside its name, whatever the status.
+TEST_F(LoadingTest, AStatusIsToldOnALineOfItsOwn)
+{
+    const ScriptedServer server({HttpAnswer("", "", "404 Not Found")});
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"http code:404").Run());
+    EXPECT_EQ(display.FindText(u"http code:404")->text, u"http code:404");
+    EXPECT_TRUE(display.Shows(u"连接服务器失败！"));
+    EXPECT_TRUE(display.Click(u"确定").Run());
 }
 
 TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
@@ -818,10 +1050,27 @@ TEST_F(LoadingTest, SigningOutForgetsTheSitesCookiesAndLoadsThePageAgainAsTheCom
     }
 }
 
-TEST(RequestTest, NormalisingEscapesTextAsUtf8AndLeavesEscapedDelimitersAlone)
+/// The code page is converted in pieces, each of which must end between two characters: 0x80 stands alone,
+/// so a piece that took every byte from it on for a lead byte would end in half a character.
+TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
 {
-    EXPECT_EQ(NormaliseAddress(u"http://a/塔?q=%CB%FE %E5%A1%94&r=%41%26%3d%2B%23%25"),
-              u"http://a/%E5%A1%94?q=%E5%A1%94%20%E5%A1%94&r=A%26%3d%2B%23%25");
+    std::u16string text = u"<wml><card><p>€";
+    while (text.size() < (size_t{3} << 19))
+        text += u"文中";
+    text += u"</p></card></wml>";
+    const std::string gbk = WideToAnsi(text);
+    ASSERT_GT(gbk.size(), size_t{1} << 20);
+
+    for (const Answer& answer : {Answer{.contentType = "text/vnd.wap.wml; charset=\"GB2312\""},
+                                 Answer{.contentType = "text/vnd.wap.wml"}}) {
+        SCOPED_TRACE(answer.contentType);
+        Answer whole = answer;
+        const auto body = std::make_shared<const Bytes>(ToBytes(AsBytes(gbk)));
+        whole.body = {*body, body};
+        const std::optional<Bytes> markup = whole.DecodeMarkup();
+        ASSERT_TRUE(markup);
+        EXPECT_TRUE(AsText(*markup) == WideToUtf8(text));
+    }
 }
 
 TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
@@ -842,6 +1091,7 @@ TEST(AttachmentOfferTest, IsNamedByTheServerOrElseByItsAddress)
         {u"http://a/x.zip", "attachment; filename=" + gb2312 + ".txt", u"中文.txt"},
         {u"http://a/x.zip", "attachment; filename*=UTF-8''%E4%B8%AD%20%E6%96%87.txt", u"中 文.txt"},
         {u"http://a/x.zip", "attachment; filename*=gb2312'zh'%D6%D0%CE%C4.txt", u"中文.txt"},
+        {u"http://a/x.zip", "attachment; filename*=GB18030''%D6%D0%95%32%82%36.txt", u"中𠀀.txt"},
         {u"http://a/x.zip", "attachment; filename*=iso-8859-1'en'%E9t%E9.txt", u"été.txt"},
         {u"http://a/x.zip", "attachment; filename*=\"UTF-8''%E4%B8%AD.txt\"", u"中.txt"},
         // The extended form wins wherever it stands.

@@ -17,7 +17,7 @@ protected:
             },
             [&](std::u16string_view name) {
                 --handler.m_nDocDepth;
-                if (handler.IsInElement(name)) {
+                if (handler.IsCollectionEnd(name)) {
                     ++builds;
                     build();
                     handler.Reset();
@@ -72,10 +72,21 @@ TEST_F(DocHandlerTest, WalksByLevels)
     });
 }
 
-TEST_F(DocHandlerTest, AnInnerElementOfTheSameTagEndsTheCollection)
+TEST_F(DocHandlerTest, AnInnerElementOfTheSameTagStaysInTheCollectionWithItsTextInPlace)
 {
-    Parse("<p><b>one<b>two</b>three</b></p>", 1, [&] { EXPECT_FALSE(handler.FindFirst(u"b")); });
-    EXPECT_EQ(looseText, u"three");
+    Parse("<p><b>one<b>two<i>2</i></b>three</b></p>", 1, [&] {
+        const ZQCDocAttrMap* attributes = handler.FindFirst(u"b");
+        ASSERT_TRUE(attributes);
+        handler.m_nBuildDepth = handler.m_nDocDepth;
+        const ZQCDocElement& outer = *handler.FindAtDepth(nullptr);
+        ASSERT_EQ(outer.m_parts.size(), 3u);
+        EXPECT_EQ(outer.m_parts[0].text + outer.m_parts[2].text, u"onethree");
+        const ZQCDocElement& inner = handler.GetChild(0, outer.m_parts[1]);
+        EXPECT_EQ(inner.m_strText, u"two2");
+        ASSERT_EQ(inner.m_parts.size(), 2u);
+        EXPECT_EQ(handler.GetChild(1, inner.m_parts[1]).m_parts.at(0).text, u"2");
+    });
+    EXPECT_EQ(looseText, u"");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "document/FormTest.h"
 
 #include "document/Hex.h"
+#include "platform/kernel/CodePage.h"
 #include "ui/Messages.h"
 
 namespace {
@@ -167,6 +168,7 @@ TEST_F(FormTest, ReplacesEachVariableOnce)
         {u"$s:$(s)!", u"autumnautumn!", true},
         {u"$(s)$(unknown)$(s)$(other)", u"autumnautumn", false},
         {u"$(open $s", u"$(open autumn", true},
+        {u"Tom $$100 $$(a) $$$(s)$$", u"Tom $100 $(a) $autumn$", true},
         {u"", u"", false},
     };
     for (auto [text, expected, isKnown] : cases) {
@@ -184,6 +186,23 @@ TEST_F(FormTest, VariablesCannotMultiplyAPageIntoGigabytes)
         text += u"$(a)";
     form.ReplaceVariables(text);
     EXPECT_LT(text.size(), 2'000'000u);
+}
+
+TEST_F(FormTest, AFormNamesItsCharsetOrTakesItsPagesOne)
+{
+    ZQCForm& go = *CreateForm(form);
+    const std::tuple<std::u16string_view, std::u16string_view, UrlCharset> cases[] = {
+        {u"", u"", UrlCharset::Utf8},
+        {u"gbk", u"", UrlCharset::Ansi},
+        {u"gbk", u"UTF-8", UrlCharset::Utf8},
+        {u"", u"iso-8859-1, GB2312", UrlCharset::Ansi},
+        {u"gb2312", u"big5 x", UrlCharset::Ansi},
+    };
+    for (const auto& [page, named, charset] : cases) {
+        form.SetCharset(page);
+        go.SetCharset(named);
+        EXPECT_EQ(go.GetSubmitCharset(), charset) << WideToUtf8(named);
+    }
 }
 
 TEST_F(FormTest, EncodesAQuery)

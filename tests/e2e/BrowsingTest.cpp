@@ -74,6 +74,36 @@ TEST_P(TouchBrowsingTest, ALongSwipeTurnsThePageWithoutARequestAndAShortOneDoesN
     EXPECT_EQ(CountRequests("/sample/"), 2);
 }
 
+TEST_P(BrowsingTest, ASectionOpensWithItsHeaderAtTheTopAndClosesWithItWhereItStood)
+{
+    const bool byPen = GetParam() != DeviceKind::Phone;
+    // With 12 rows after it the page ends within the section's height of the view's end; with 18 a little
+    // further, and the view used to follow that end.
+    for (const int after : {12, 18}) {
+        ASSERT_TRUE(drive->Command(ViewCommand::Search));
+        ASSERT_TRUE(drive->Type(portal.Origin() + "/sample/section.gbza?after=" + std::to_string(after)));
+        ASSERT_TRUE(drive->Key("enter"));
+        ASSERT_TRUE(drive->Wait("后行1"));
+        const RECT header = drive->Find("中间一节").value().rect;
+        const int top = drive->Find("前行1").value().rect.top;
+        const auto headerTop = [this] {
+            const std::optional<Drive::Text> found = drive->Find("中间一节");
+            return found ? std::optional(found->rect.top) : std::nullopt;
+        };
+        const auto toggle = [&] { return byPen ? drive->Click("中间一节") : drive->Key("enter"); };
+        if (!byPen) {
+            ASSERT_TRUE(drive->Key("down"));
+        }
+
+        ASSERT_TRUE(toggle());
+        EXPECT_TRUE(Eventually([&] { return headerTop() && *headerTop() <= top; })) << after;
+        EXPECT_TRUE(drive->Shows("节内1")) << after;
+        ASSERT_TRUE(toggle());
+        EXPECT_TRUE(Eventually([&] { return headerTop() == header.top; })) << after;
+        EXPECT_FALSE(drive->Shows("节内1")) << after;
+    }
+}
+
 TEST_P(BrowsingTest, AWindowIsClosedFromItsOwnMenuAndTheLastOneAsksToExit)
 {
     constexpr std::string_view kCloseFromMenu = "soft1 3 5";
@@ -125,6 +155,18 @@ TEST_P(BrowsingTest, ANumberIsDialledOnlyAfterAYes)
     }
     EXPECT_TRUE(ProgramsGet("[10086]"));
     EXPECT_TRUE(Shows({"拨打电话"}));
+}
+
+TEST_P(BrowsingTest, ATelLinkIsDialledAsAWtaiOneIs)
+{
+    ASSERT_TRUE(drive->Click("WAP站点"));
+    ASSERT_TRUE(drive->Wait("拨打国际电话"));
+    ASSERT_TRUE(Eventually([this] { return !drive->Shows("山景"); }));
+    ASSERT_TRUE(drive->Click("拨打国际电话"));
+    ASSERT_TRUE(drive->Wait("是否拨打该号码：+7-495-123-45-67"));
+    ASSERT_TRUE(drive->Key("soft1"));
+    EXPECT_TRUE(ProgramsGet("[+7-495-123-45-67]"));
+    EXPECT_FALSE(drive->Shows("对方网站无应答。"));
 }
 
 TEST_P(TouchBrowsingTest, ALinkToAPlaceInThePageOpensNoWindow)

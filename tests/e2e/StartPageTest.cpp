@@ -79,4 +79,19 @@ TEST_P(StartPageTest, WithoutAPortalTheMenusWorkAndKeyZeroTriesAgain)
     EXPECT_TRUE(drive->Wait("今日要闻"));
 }
 
+TEST_P(StartPageTest, WithoutAPortalAtAFirstStartTheSearchBoxStillOpensAnAddress)
+{
+    portal.Stop();
+    Launch();
+    ASSERT_TRUE(drive->Wait("对方网站无应答。"));
+    ASSERT_TRUE(drive->Key("soft2"));
+    ASSERT_TRUE(drive->Wait("塔诺一下"));
+
+    portal.Launch();
+    ASSERT_TRUE(GetParam() == DeviceKind::Phone ? drive->Key("down down enter") : drive->Click("塔诺一下"));
+    ASSERT_TRUE(drive->Type(portal.Origin() + "/sample/text.gbza"));
+    ASSERT_TRUE(drive->Key("enter"));
+    EXPECT_TRUE(drive->Wait("靠右"));
+}
+
 } // namespace

@@ -223,6 +223,37 @@ TEST_P(WapTest, FormsAndLinksSendTheVariablesThatTheScreenShows)
                             AllOf(StartsWith("POST /sent "), EndsWith(pairs)), StartsWith("GET /sent?s=3 ")));
 }
 
+TEST_P(WapTest, AGb2312SiteIsAnsweredInGb2312AndItsOwnEscapesGoAsTheyAre)
+{
+    const auto anchor = [](std::string_view label, std::string_view charset) {
+        return Format("<anchor>%s<go href='login' method='post' %s><postfield name='n' value='$(name)'/>"
+                      "</go></anchor><br/>",
+                      label, charset);
+    };
+    const std::string deck = "<p><input name='name' value='Li'/><br/>" + anchor("登录", "") +
+                             anchor("用万国码", "accept-charset='utf-8'") +
+                             "<a href='find?key=%CA%D6%BB%FA&amp;at=a%3Ab'>转义</a><br/>"
+                             "<a href='find?key=手机&amp;who=$(name)'>原文</a></p>";
+    site.Serve("/deck",
+               HttpAnswer(InGb2312(Deck(deck)), "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n"));
+    for (const char* path : {"/login", "/find"})
+        site.Serve(path, WmlAnswer("<p>收到</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/deck")));
+    ASSERT_TRUE(drive->Click("Li"));
+    ASSERT_TRUE(drive->Type("李"));
+    for (const char* way : {"登录", "用万国码", "转义", "原文"}) {
+        ASSERT_TRUE(drive->Click(way));
+        ASSERT_TRUE(drive->Wait("收到"));
+        ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    }
+
+    EXPECT_THAT(site.Requests("/login"),
+                ElementsAre(EndsWith("\r\n\r\nn=Li%C0%EE"), EndsWith("\r\n\r\nn=Li%E6%9D%8E")));
+    EXPECT_THAT(site.Requests("/find"), ElementsAre(StartsWith("GET /find?key=%CA%D6%BB%FA&at=a%3Ab "),
+                                                    StartsWith("GET /find?key=%CA%D6%BB%FA&who=Li%C0%EE ")));
+}
+
 TEST_P(WapTest, PickingAnOptionLoadsItsPageWithThatOptionChosen)
 {
     const std::string list =

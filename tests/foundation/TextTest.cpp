@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace std::literals;
+
 TEST(Format, FollowsPrintfWithAnyTextAndNumber)
 {
     enum class Kind : uint8_t { Third = 3 };
@@ -119,4 +121,73 @@ TEST(Md5, AgreesWithRfc1321)
                       "1234567890123456789012345678901234567890"),
               "57edf4a22be3c955ac49da2e2107b67a");
     EXPECT_EQ(WideToAnsi(Md5HexW(u"中")), Md5HexA("\xD6\xD0"));
+}
+
+TEST(Text, Utf8IsCheckedRepairedAndCutOnlyBetweenCharacters)
+{
+#define BROKEN "\xEF\xBF\xBD"
+    const struct {
+        std::string_view bytes;
+        bool isUtf8;
+        std::string_view repaired;
+        size_t whole;
+    } cases[] = {
+        {"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", true, "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", 10},
+        {"a\0b"sv, true, "a\0b"sv, 3},
+        {"", true, "", 0},
+        // Half a character at the end may be completed by what follows; inside, it is broken.
+        {"a\xE4\xB8", false, "a" BROKEN BROKEN, 1},
+        {"\xF0\x9F\x98", false, BROKEN BROKEN BROKEN, 0},
+        {"\xE4\xB8z", false, BROKEN BROKEN "z", 3},
+        // A lone continuation, an overlong form, a surrogate, a byte that leads nothing: never whole.
+        {"a\xAD", false, "a" BROKEN, 2},
+        {"\xC0\xAF", false, BROKEN BROKEN, 2},
+        {"\xED\xA0\x80", false, BROKEN BROKEN BROKEN, 3},
+        {"\xFF", false, BROKEN, 1},
+    };
+#undef BROKEN
+    for (const auto& [bytes, isUtf8, repaired, whole] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+        EXPECT_EQ(IsUtf8(bytes), isUtf8);
+        EXPECT_EQ(RepairUtf8(bytes), repaired);
+        EXPECT_EQ(GetWholeUtf8Length(bytes), whole);
+    }
+}
+
+TEST(Text, TheCodePageIsCutOnlyAfterAByteThatEndsACharacter)
+{
+    const struct {
+        std::string_view bytes;
+        size_t whole;
+    } cases[] = {
+        {"a\xD6\xD0", 1},        // the pair may go on as it is
+        {"\xD6\xD0\x41", 3},     // a byte below 0x80 ends a character, also as a pair's second
+        {"\x80\xD6\xD0\xCE", 0}, // 0x80 stands alone, and may also follow a lead byte
+        {"\xD6\xFF\xCE", 2},     // 0xFF is part of none
+        {"", 0},
+    };
+    for (const auto& [bytes, whole] : cases)
+        EXPECT_EQ(GetWholeAnsiLength(bytes), whole) << testing::PrintToString(std::string(bytes));
+}
+
+TEST(Text, TextThatNamesNoEncodingIsUtf8UnlessMostOfItsBytesBeyondAsciiDoNotDecode)
+{
+    const std::string gbk = WideToAnsi(u"<p>中文的网页</p>");
+    const std::string utf8 = "<p>" + WideToUtf8(u"网页里的昵称被截") + "\xE4\xB8</p>";
+    const std::string longAscii(2000, 'a');
+    EXPECT_EQ(IsMeantAsUtf8(gbk, true), false);
+    EXPECT_EQ(IsMeantAsUtf8(utf8, true), true);
+    EXPECT_EQ(IsMeantAsUtf8(longAscii, true), true);
+    // Until enough has come to tell.
+    EXPECT_EQ(IsMeantAsUtf8(longAscii, false), std::nullopt);
+    EXPECT_EQ(IsMeantAsUtf8("<p>" + WideToUtf8(u"网") + "</p>", false), std::nullopt);
+    EXPECT_EQ(IsMeantAsUtf8(WideToAnsi(u"<p>网页"), false), std::nullopt);
+    EXPECT_EQ(IsMeantAsUtf8("<p>" + WideToUtf8(u"网页") + "</p>", false), true);
+    EXPECT_EQ(IsMeantAsUtf8(utf8, false), true);
+    EXPECT_EQ(IsMeantAsUtf8(longAscii + gbk + longAscii, false), false);
+    // A character that the sample cuts counts as whole.
+    std::string sample = longAscii;
+    while (sample.size() < longAscii.size() + 1024)
+        sample += WideToUtf8(u"中");
+    EXPECT_EQ(IsMeantAsUtf8(sample.substr(0, longAscii.size() + 1024), false), true);
 }

@@ -24,17 +24,35 @@ TEST(Url, EncodesAnsiBytes)
     EXPECT_EQ(UrlEncodeW(u"a #&=中%[z{~"), u"a%20#&=%D6%D0%25%5Bz%7B%7E");
 }
 
-TEST(Url, DecodesBothEncodings)
+TEST(Url, DecodesInTheCharsetOrGuessesRunByRun)
 {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"%E4%B8%AD|%D6%D0|100%|%zz", u"中|中|100%|%zz"},
-        {u"%41%e4%b8%ad%42 a%2", u"A中B a%2"},
-        {u"%C3%A9", u"茅"},
-        {u"%81A", u"丄"},
-        {u"한😀%20%ED%95%9C", u"한😀 한"},
+    struct Case {
+        std::u16string_view encoded;
+        std::optional<UrlCharset> charset;
+        std::u16string_view text;
     };
-    for (const auto& [encoded, text] : cases)
-        EXPECT_EQ(UrlDecodeW(encoded), text);
+    const Case cases[] = {
+        {u"%E4%B8%AD|%D6%D0|100%|%zz", std::nullopt, u"中|中|100%|%zz"},
+        {u"%41%e4%b8%ad%42 a%2", std::nullopt, u"A中B a%2"},
+        {u"%C3%A9", std::nullopt, u"茅"},
+        {u"%81A", std::nullopt, u"丄"},
+        {u"한😀%20%ED%95%9C", std::nullopt, u"한😀 한"},
+        {u"%C3%A9 %E4%B8%AD 中%", UrlCharset::Utf8, u"é 中 中%"},
+        {u"%D6%D0%81A 中%4", UrlCharset::Ansi, u"中丄 中%4"},
+    };
+    for (const auto& [encoded, charset, text] : cases)
+        EXPECT_EQ(UrlDecodeW(encoded, charset), text) << WideToUtf8(encoded);
+    EXPECT_EQ(PercentDecode("%41%2%zz%d6%D0"), "A%2%zz\xD6\xD0");
+}
+
+TEST(Url, AnAddressKeepsItsEscapesAndEscapesItsCharactersInTheCharset)
+{
+    constexpr std::u16string_view kAddress = u"http://a/塔?q=%CA%D6%3A:%41 x&r=한\x7F";
+    EXPECT_EQ(EscapeAddressCharacters(kAddress, UrlCharset::Utf8),
+              u"http://a/%E5%A1%94?q=%CA%D6%3A:%41%20x&r=%ED%95%9C%7F");
+    // The code page has no Hangul.
+    EXPECT_EQ(EscapeAddressCharacters(kAddress, UrlCharset::Ansi),
+              u"http://a/%CB%FE?q=%CA%D6%3A:%41%20x&r=%ED%95%9C%7F");
 }
 
 TEST(Url, KindsOfAddress)
@@ -67,10 +85,12 @@ TEST(Url, AFileNameCannotLeaveItsFolder)
 TEST(Url, AddressesAreToldFromSearchWords)
 {
     for (const char16_t* text : {u"m.example.com/path", u"Http://News.Example.CN:8080/", u"www.company.com",
-                                 u"a.zw", u"192.168.1.1", u"10.0.0.1:8080", u"1.2.3.4:80/x", u"1.2.3."})
+                                 u"a.zw", u"192.168.1.1", u"10.0.0.1:8080", u"1.2.3.4:80/x", u"1.2.3.",
+                                 u"http://intranet/x", u"HTTPS://wap.localhost:10000", u"http://h?q=a b"})
         EXPECT_TRUE(IsUrlLike(text)) << WideToUtf8(text);
-    for (const char16_t* text : {u"", u"hello world", u".com", u"a.cnx", u"/a.com", u"x/a.com", u"1.2.3",
-                                 u"1234.1.1.1", u"1..2.3.4", u"1.2.3.4.5.6"})
+    for (const char16_t* text :
+         {u"", u"hello world", u".com", u"a.cnx", u"/a.com", u"x/a.com", u"1.2.3", u"1234.1.1.1", u"1..2.3.4",
+          u"1.2.3.4.5.6", u"http://", u"http:// a", u"http://a b", u"https://:80/x", u"ftp://intranet/x"})
         EXPECT_FALSE(IsUrlLike(text)) << WideToUtf8(text);
 
     EXPECT_EQ(MatchGenericSuffix(u"a.com.cn"), 14);

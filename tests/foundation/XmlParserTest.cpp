@@ -29,6 +29,15 @@ XmlParser::Handlers RecordInto(Record& record)
 constexpr size_t kLong = size_t{1} << 20;
 const std::string kToken(kLong, 'a');
 
+/// As long as kToken, with a '>' in every stretch of 500 bytes: each piece may seem to end the token.
+std::string TokenOfFalseEnds()
+{
+    std::string token = kToken;
+    for (size_t at = 499; at < token.size(); at += 500)
+        token[at] = '>';
+    return token;
+}
+
 struct Shape {
     const char* what;
     std::string document;
@@ -44,6 +53,8 @@ TEST(XmlParserTest, ALongTokenIsReadInProportionToItsLengthHoweverThePiecesCutIt
         {"an attribute", "<wml><a href='" + kToken + "'>x</a></wml>", true},
         {"a comment", "<wml><!--" + kToken + "--><p>x</p></wml>", true},
         {"an unended tag", "<wml><p title='" + kToken, false},
+        {"an attribute of false ends", "<wml><a href='" + TokenOfFalseEnds() + "'>x</a></wml>", true},
+        {"a comment of false ends", "<wml><!--" + TokenOfFalseEnds() + "--><p>x</p></wml>", true},
     };
     for (const Shape& shape : shapes) {
         Record whole;
@@ -63,6 +74,8 @@ TEST(XmlParserTest, ALongTokenIsReadInProportionToItsLengthHoweverThePiecesCutIt
             EXPECT_EQ(cut.events, whole.events);
             EXPECT_EQ(cut.textSize, whole.textSize);
             EXPECT_LE(parser.GetReadSize(), 3 * shape.document.size());
+            printf("READ %s %zu %llu %zu\n", shape.what, step, (unsigned long long)parser.GetReadSize(),
+                   shape.document.size());
         }
     }
 }
@@ -83,18 +96,25 @@ TEST(XmlParserTest, ATokenLongerThanAnyPagesEndsTheParseWhereItBegins)
 
 TEST(XmlParserTest, WhatAPieceCompletesIsReportedAtOnce)
 {
-    Record record;
-    XmlParser parser(RecordInto(record));
-    const std::pair<std::string, std::u16string> pieces[] = {
-        {"<?xml version='1.0'?><wml><p>" + kToken, u"<wml><p>"},
-        {"</p><!-- " + std::string(1000, 'c') + " --><a href='" + std::string(200, 'b'), u"<wml><p></p>"},
-        {"'>", u"<wml><p></p><a href=bbbbbbbb…200>"},
-    };
-    for (const auto& [piece, events] : pieces) {
-        ASSERT_TRUE(parser.Parse(AsBytes(piece), false));
-        EXPECT_EQ(record.events, events);
+    // Tokens shorter than the parser reads again at once, and longer; the last piece completes the token
+    // and brings text after it.
+    for (const size_t hrefLength : {size_t{200}, size_t{400}, size_t{5000}}) {
+        SCOPED_TRACE(hrefLength);
+        Record record;
+        XmlParser parser(RecordInto(record));
+        const std::u16string href = u"<a href=bbbbbbbb…" + Utf8ToWide(std::to_string(hrefLength)) + u">";
+        const std::pair<std::string, std::u16string> pieces[] = {
+            {"<?xml version='1.0'?><wml><p>" + kToken, u"<wml><p>"},
+            {"</p><!-- " + std::string(1000, 'c') + " --><a href='" + std::string(hrefLength, 'b'),
+             u"<wml><p></p>"},
+            {"'>x</a>after", u"<wml><p></p>" + href + u"</a>"},
+        };
+        for (const auto& [piece, events] : pieces) {
+            ASSERT_TRUE(parser.Parse(AsBytes(piece), false));
+            EXPECT_EQ(record.events, events);
+        }
+        EXPECT_EQ(record.textSize, kLong + std::string_view("xafter").size());
     }
-    EXPECT_EQ(record.textSize, kLong);
 }
 
 } // namespace

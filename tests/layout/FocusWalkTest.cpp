@@ -166,24 +166,51 @@ TEST_F(FocusWalkTest, ACollapsedBlockOpensWithTheFocusOrWithEnterAndClosesBehind
     }
 }
 
-TEST_F(FocusWalkTest, EnterOnAHeaderShowsItsSectionAndAsksForTheScrollAndBack)
+TEST_F(FocusWalkTest, AnOpenedSectionBringsItsHeaderToTheTopAndClosingItPutsItBackByKeysAndPen)
 {
     std::vector<std::pair<WPARAM, LPARAM>> scrolls;
+    // What the view does when it is asked.
     page->hook = [&](UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_SCROLL_PAGE) scrolls.emplace_back(wParam, lParam);
+        if (message != WM_SCROLL_PAGE) return 0;
+        scrolls.emplace_back(wParam, lParam);
+        const int distance = static_cast<int>(lParam) - frame.GetAbsRect().top;
+        frame.Scroll(wParam ? -distance : distance);
         return 0;
     };
-    AddBox(frame, 50, 100).m_fInteractive = false;
-    const Section section = AddSection(frame, false);
-    AddBox(section.body, 50, 400);
-    Show();
+    // After the section: nothing, so little that the page's end is within the section's height of the view,
+    // and more than a view.
+    for (const bool byPen : {false, true}) {
+        for (const int after : {0, 60, 200, 300, 550, 600}) {
+            frame.ClearContent();
+            scrolls.clear();
+            AddBox(frame, 50, 100).m_fInteractive = false;
+            const Section section = AddSection(frame, false);
+            AddBox(section.body, 50, 400);
+            if (after) AddBox(frame, 50, after).m_fInteractive = false;
+            Show();
+            const RECT header = section.header.GetAbsRect();
+            const auto toggle = [&] {
+                if (byPen) {
+                    const RECT now = section.header.GetAbsRect();
+                    ASSERT_TRUE(display.Tap({(now.left + now.right) / 2, (now.top + now.bottom) / 2}).Run());
+                } else {
+                    Press(VK_RETURN);
+                }
+            };
+            if (!byPen) Press(VK_DOWN);
 
-    Press(VK_DOWN);
-    Press(VK_RETURN);
-    EXPECT_TRUE(section.body.CanFocus());
-    Press(VK_RETURN);
-    EXPECT_FALSE(section.body.CanFocus());
-    EXPECT_THAT(scrolls, testing::ElementsAre(std::pair(1U, 115), std::pair(0U, 115)));
+            toggle();
+            EXPECT_TRUE(section.body.CanFocus());
+            EXPECT_EQ(section.header.GetAbsRect().top, frame.GetAbsRect().top)
+                << after << (byPen ? " pen" : " keys");
+            toggle();
+            EXPECT_FALSE(section.body.CanFocus());
+            EXPECT_EQ(section.header.GetAbsRect(), header) << after << (byPen ? " pen" : " keys");
+            if (after == 600 && !byPen) {
+                EXPECT_THAT(scrolls, testing::ElementsAre(std::pair(1U, 115), std::pair(0U, 115)));
+            }
+        }
+    }
 }
 
 TEST_F(FocusWalkTest, ShortEnterActivatesAndLongEnterOpensTheMenu)

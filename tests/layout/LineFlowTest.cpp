@@ -334,6 +334,37 @@ TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
     EXPECT_EQ(CollectRects(stepped), CollectRects(block));
 }
 
+TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAfterALateChangeAboveIt)
+{
+    SteppedBlock stepped;
+    for (ZQCBlock* each : {static_cast<ZQCBlock*>(&stepped), &block}) {
+        each->m_nMaxWidth = 200;
+        each->SetMargins(0, 0, 0, 0);
+        each->SetFont(kFontContent);
+    }
+    Box& above = AddBox(stepped, 30, 12);
+    AddBox(block, 30, 40);
+    const Box& opening = AddBox(stepped, 30, 12);
+    AddBox(block, 30, 12);
+    const auto addRuns = [&](int first, int end) {
+        for (int run = first; run < end; ++run) {
+            AddText(stepped, 3 + run * 7 % 40, Flow::Inline);
+            AddText(block, 3 + run * 7 % 40, Flow::Inline);
+        }
+    };
+    addRuns(0, 20);
+    MeasuringDC dc(kFontContent);
+    stepped.ReCalc(&dc, false);
+
+    // As a picture that arrives above does: the open paragraph moves down.
+    above.Resize(30, 40);
+    addRuns(20, 40);
+    stepped.LayoutLines(&dc);
+    LayOut(block);
+    EXPECT_EQ(opening.measured, 1) << "the paragraph was set again from its start";
+    EXPECT_EQ(CollectRects(stepped), CollectRects(block));
+}
+
 TEST_F(LineFlowTest, WhatArrivesInPiecesIsSetAsIfItHadArrivedWhole)
 {
     struct Child {

@@ -144,6 +144,8 @@ TEST_F(HttpTest, AnswersEndAsTheyShould)
         {chunked + "-1\r\nx\r\n0\r\n\r\n", "2 5 2FFFF"},
         {chunked + "10000000000000001\r\nx\r\n0\r\n\r\n", "2 5 2FFFF"},
         {chunked + "1\r\nxy\r\n0\r\n\r\n", "2 5 3 2FFFF"},
+        {"HTTP/1.1 200 OK\nContent-Length: 1\n\nx", "2 5 3 0"},
+        {"HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\n1\nx\n0\n\n", "2 5 3 0"},
         {HttpAnswer("x", "Content-Range: bytes 0-0/2\r\n", "206"), "2 2FFFF"},
     };
     for (const auto& [answer, codes] : cases) {
@@ -173,6 +175,63 @@ TEST_F(HttpTest, FailuresSayWhy)
 
     EXPECT_EQ(Fetch(u""), NetResult::Failed);
     EXPECT_EQ(target.Codes(), "");
+}
+
+TEST_F(HttpTest, AFailureKnowsItsReason)
+{
+    std::string cookies;
+    for (int cookie = 0; cookie < 2000; ++cookie)
+        cookies += Format("Set-Cookie: c%d=1\r\n", cookie);
+    const std::pair<std::string, NetFailure> answers[] = {
+        {HttpAnswer("x"), NetFailure::None},
+        {HttpAnswer("", "", "404 Not Found"), NetFailure::NoAnswer},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nx", NetFailure::NoAnswer},
+        {HttpAnswer("x", cookies), NetFailure::TooLarge},
+        {HttpAnswer("x", "Set-Cookie: big=" + std::string(100'000, 'x') + "\r\n"), NetFailure::TooLarge},
+        {HttpAnswer("x", "", "99999999999999999999 OK"), NetFailure::Unreadable},
+        {"HTTP/1.1 2000 OK\r\n\r\n", NetFailure::Unreadable},
+        {"<wml></wml>", NetFailure::Unreadable},
+    };
+    for (const auto& [answer, reason] : answers) {
+        ScriptedServer server(Answers{answer});
+        Fetch(server.Url());
+        EXPECT_EQ(http.GetFailure(), reason) << answer.substr(0, 60);
+        // A number that is not a status is none, however long it is.
+        if (reason == NetFailure::Unreadable) {
+            EXPECT_EQ(http.GetStatusCode(), 0);
+        }
+    }
+
+    ScriptedServer server(Answers{HttpAnswer("x")});
+    const std::u16string https = Format(u"https://%s/", server.Address());
+    http.m_Request.SetPostData(AsBytes("password"));
+    const std::pair<std::u16string, NetFailure> refused[] = {
+        {u"ftp://f/x", NetFailure::OtherScheme},
+        {u"file:///sdcard/a.wml", NetFailure::OtherScheme},
+        {https, NetFailure::Unsafe},
+    };
+    for (const auto& [url, reason] : refused) {
+        EXPECT_EQ(Fetch(url, {.post = true}), NetResult::Failed);
+        EXPECT_EQ(http.GetFailure(), reason);
+    }
+    EXPECT_THAT(server.Requests(), SizeIs(0));
+
+    ScriptedServer redirect(Answers{Redirect("ftp://f/x")});
+    EXPECT_EQ(Fetch(redirect.Url()), NetResult::Failed);
+    EXPECT_EQ(http.GetFailure(), NetFailure::OtherScheme);
+}
+
+/// As the oldest servers send it: the body alone, until the connection closes. Only from port 80, here
+/// through a proxy.
+TEST_F(HttpTest, ABodyWithoutAHeaderIsReadOnlyFromTheWebPort)
+{
+    ScriptedServer server(Answers{"<wml>old</wml>"});
+    Configure(Format("[connection Internet]\nproxy = %s\n", server.Address()));
+    EXPECT_EQ(Fetch(u"http://old.test/"), NetResult::Success);
+    EXPECT_EQ(Body(), "<wml>old</wml>");
+    EXPECT_EQ(http.GetStatusCode(), 200);
+    EXPECT_EQ(Fetch(u"http://old.test:8080/"), NetResult::Failed);
+    EXPECT_EQ(http.GetFailure(), NetFailure::Unreadable);
 }
 
 TEST_F(HttpTest, AStatusOrHeaderThatFailsIsAskedThreeTimesAPostTooButABrokenBodyOnce)
@@ -209,6 +268,7 @@ TEST_F(HttpTest, ABodyThatStallsOrHasNoEndFails)
     });
     EXPECT_EQ(Fetch(endless.Url()), NetResult::Failed);
     EXPECT_NEAR(http.m_Body.Snapshot().bytes.size(), 64 << 20, 5120);
+    EXPECT_EQ(http.GetFailure(), NetFailure::TooLarge);
 }
 
 TEST_F(HttpTest, TheTargetCanStopOrFinishEarly)

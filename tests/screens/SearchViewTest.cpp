@@ -69,9 +69,12 @@ TEST_P(SearchViewTest, WordsAreEscapedAndAddressesAreNot)
         Search(words);
         EXPECT_EQ(opened.back(), g_strSearchUrls[0] + std::u16string(escaped));
     }
-    Search(u"www.company.com");
-    Search(u"www.company.com/?a=%41&b#c");
-    EXPECT_THAT(std::span(opened).last(2), ElementsAre(u"www.company.com", u"www.company.com/?a=%41&b#c"));
+    // With its scheme any host is an address.
+    const std::u16string_view addresses[] = {u"www.company.com", u"www.company.com/?a=%41&b#c",
+                                             u"http://intranet/x", u"HTTPS://wap.localhost:10000/index.wml"};
+    for (const std::u16string_view address : addresses)
+        Search(address);
+    EXPECT_THAT(std::span(opened).last(4), testing::ElementsAreArray(addresses));
 }
 
 TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)

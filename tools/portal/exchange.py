@@ -21,6 +21,7 @@ class Request:
     records: Records = field(default_factory=Records)
     cookie_header: str = ""
     form: dict = field(default_factory=dict)  # Of a WML page.
+    body: bytes = b""  # Of a WML page's form, as it came.
     unit: int = 1  # The browser's pixels for one of a page's.
 
     @property

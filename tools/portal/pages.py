@@ -226,6 +226,16 @@ def block_sample(request):
         element("dialog", "不显示"), element("collapse", text("不显示")))
 
 
+@route("/sample/section.gbza")
+def section_sample(request):
+    """Six rows, a closed section of fifteen and as many rows after it as `after` asks."""
+    def rows(label, count):
+        return (text(f"{label}{number + 1}") for number in range(count))
+    after = min(int(request.query.get("after", 12)), 1000)
+    return page(request, "一节", *rows("前行", 6), section(request, "中间一节", *rows("节内", 15), opened=False),
+                *rows("后行", after))
+
+
 @route("/sample/form.gbza")
 def form_sample(request):
     def choice(kind, label, **attributes):

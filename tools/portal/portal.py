@@ -85,6 +85,7 @@ class Handler(BaseHTTPRequestHandler):
                           unit=screen_unit(self.headers.get("User-Agent", "") + self.path))
         if request.path in wap.ROUTES:
             request.form = dict(parse_qsl(body.decode(errors="replace")))
+            request.body = body
         else:
             request.records = Records(body)
         return request
@@ -112,7 +113,12 @@ class Server(ThreadingHTTPServer):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--port", type=int, default=10000, help="0 takes any free port")
-    with Server(("127.0.0.1", parser.parse_args().port), Handler) as server:
+    port = parser.parse_args().port
+    try:
+        server = Server(("127.0.0.1", port), Handler)
+    except OSError as error:
+        sys.exit(f"The stand-in portal cannot listen on port {port}: {error.strerror}.")
+    with server:
         print(f"http://127.0.0.1:{server.server_port}/", flush=True)
         try:
             server.serve_forever()

@@ -1,6 +1,7 @@
 """A small WAP site. The browser fetches it directly when it is called by the name wap.localhost."""
 
 from html import escape
+from urllib.parse import parse_qsl, urlsplit
 
 import pictures
 from exchange import Answer
@@ -13,7 +14,9 @@ INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><
 <a href="/form.wml">问卷</a><br/>
 <a href="/timer.wml">一秒后返回</a><br/>
 <a href="/notes.bin">下载文件</a><br/>
-<a href="wtai://wp/mc;10086">拨打电话</a></p></card>"""
+<a href="wtai://wp/mc;10086">拨打电话</a><br/>
+<a href="tel:+7-495-123-45-67">拨打国际电话</a><br/>
+<a href="/gb.wml">国标码站点</a></p></card>"""
 
 FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
 喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>
@@ -32,7 +35,46 @@ back</b> <b>soon</b>.</p>
 <p>  Привет <b>мир</b> and 中文<b>粗体</b>
 中文 <a href="/story.wml?n=1">the story</a> <a href="/timer.wml">one second</a></p></card>"""
 
+# Text in nested inline elements and beside Chinese, as real decks write it, and the lines that it must read as.
+NESTED_LINES = ("Ana[!] [19.02]", "链接文字", "前深后", "3 您自己(50级)", "下一页 上一页", "Tom $100 King")
+NESTED = """<card id="nested" title="Nested"><p><b><a href="/index.wml">Ana</a>[!]</b>&nbsp;[19.02]<br/>
+<a href="/story.wml?n=1">链<b>接</b>文字</a><br/>
+前<b><b><b>深</b></b></b>后<br/>
+3
+您自己(50级)<br/>
+<a href="/story.wml?n=2">下一页</a>
+<a href="/story.wml?n=1">上一页</a><br/>
+Tom $$100 King</p></card>"""
+
 TIMER = """<card id="timer" title="请稍候" ontimer="/index.wml"><timer value="10"/><p>马上返回……</p></card>"""
+
+
+# A site written in GB2312, as many Chinese WAP sites are: it reads what comes back to it in GB2312 too. Its
+# links are escaped by the site itself (%CA%D6%BB%FA is 手机, %3A is ":"), or not at all.
+GB_SEARCH = "/gbecho.wml?key=%CA%D6%BB%FA&amp;at=10%3A30"
+GB = f"""<card id="gb" title="国标码站点"><p>用户名<br/><input name="user" value="小塔"/><br/>
+密码<br/><input name="password" type="password" value="mima"/><br/>
+<anchor>登录<go href="/gbecho.wml" method="post"><postfield name="user" value="$(user)"/>
+<postfield name="password" value="$(password)"/></go></anchor><br/>
+<anchor>用 GET 登录<go href="/gbecho.wml" method="get"><postfield name="user" value="$(user)"/></go></anchor><br/>
+<anchor>用 UTF-8 登录<go href="/gbecho.wml" method="post" accept-charset="utf-8">
+<postfield name="user" value="$(user)"/></go></anchor><br/>
+<a href="{GB_SEARCH}">搜索手机</a><br/>
+<a href="/gbecho.wml?key=手机&amp;page=2">第2页</a><br/>
+<a href="tel:+861012345678">拨打客服</a></p></card>"""
+
+
+def gb_deck(card):
+    prologue = '<?xml version="1.0" encoding="gb2312"?>\n'
+    return Answer(WML + "; charset=gb2312", f"{prologue}<wml>{card}</wml>".encode("gbk", errors="replace"))
+
+
+def gb_echo(request):
+    """What a GB2312 site makes of the pairs: text that came in another charset reads as nonsense here."""
+    pairs = [pair for text in (urlsplit(request.url).query, request.body.decode("latin-1"))
+             for pair in parse_qsl(text, encoding="gbk", errors="replace")]
+    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
+    return gb_deck(f'<card id="gbecho" title="国标码收到"><p>{lines}<a href="/gb.wml">返回国标码站点</a></p></card>')
 
 
 def deck(card):
@@ -57,8 +99,11 @@ ROUTES = {
     "/form.wml": lambda _: deck(FORM),
     "/timer.wml": lambda _: deck(TIMER),
     "/words.wml": lambda _: deck(WORDS),
+    "/nested.wml": lambda _: deck(NESTED),
     "/story.wml": story,
     "/echo.wml": echo,
+    "/gb.wml": lambda _: gb_deck(GB),
+    "/gbecho.wml": gb_echo,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),
     "/notes.bin": lambda _: Answer("application/octet-stream", bytes(range(256)) * 1024,
                                    {"Content-Disposition": 'attachment; filename="notes.bin"'}),

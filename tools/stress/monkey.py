@@ -31,6 +31,7 @@ PLACES = {
 }
 
 BROKEN_PATH = "/edge/broken.gbza"
+BROKEN_OFF_WORDS = "最后的字"  # The last words that the portal sends of a page whose connection it breaks off.
 FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 EDGE_FORMS = [f"/edge/tall-field.gbza?rows={rows}&lines={lines}" for rows in (3, 20, 20, 40) for lines in (30, 120)]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
@@ -78,7 +79,8 @@ class Monkey:
         if set(layers) - SYSTEM_BARS == {BROWSER}:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
                        self.leave_long_page: 2, self.look_at_pictures: 1, self.look_at_tab_pictures: 1,
-                       self.open_broken_package: 1, self.read_words: 1}
+                       self.open_broken_package: 1, self.read_words: 1, self.read_broken_off: 1,
+                       self.read_nested: 1}
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -270,6 +272,35 @@ class Monkey:
             if abs(left.y - right.y) < left.height // 2 and gap < 2:
                 raise self.phone.seen(f"the runs {left.words!r} and {right.words!r} of a markup page run together")
 
+    def read_broken_off(self):
+        """A page whose connection breaks off shows all that came of it, its last words too, once its prompt is
+        answered."""
+        visits = self.portal.visits_so_far()
+        yield from open_address(self.portal.address("/words.wml?deliver=break_off"))
+        deadline = time.monotonic() + PAGE_WAIT
+        while PROMPT not in self.phone.layers():
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.1)
+        yield "key soft2"
+        if self.await_texts(lambda texts: any(BROKEN_OFF_WORDS in text.words for text in texts), PAGE_WAIT):
+            return
+        # Another prompt, a menu or a screen may stand over the page, or the page may have sent for another.
+        others = set(self.portal.visits_so_far() - visits) - {"/words.wml"}
+        if set(self.phone.layers()) - SYSTEM_BARS == {BROWSER} and not others:
+            raise self.phone.seen("a page whose connection broke off lost the words that had come")
+
+    def read_nested(self):
+        """Text inside nested inline elements reads in the order of the source, with none of it lost."""
+        yield from open_address(self.portal.address("/nested.wml?deliver=behave"))
+        texts = self.await_texts(lambda texts: any(text.words == "Tom $100 King" for text in texts), PAGE_WAIT)
+        if not texts or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        lines = read_lines(texts)
+        for line in wap.NESTED_LINES:
+            if line not in lines:
+                raise self.phone.seen(f"a markup page shows {line!r} as none of {lines!r}")
+
     def await_texts(self, holds, seconds):
         """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""
         deadline = time.monotonic() + seconds
@@ -287,6 +318,23 @@ class Monkey:
     def juggle_windows(self):
         names = ["NewWindow", "OpenInNewWindow", "OpenInBackground", "NextWindow", "CloseWindow"]
         return [command(self.dice.choice(names))]
+
+
+def read_lines(texts):
+    """The texts of each line of the screen, in their order, with a blank where a blank's room parts two."""
+    lines = {}
+    for text in sorted(texts, key=lambda text: text.x):
+        line = next((y for y in lines if abs(y - text.y) < text.height // 2), text.y)
+        lines.setdefault(line, []).append(text)
+    read = []
+    for runs in lines.values():
+        words = runs[0].words
+        for left, right in zip(runs, runs[1:]):
+            gap = (right.x - right.width // 2) - (left.x + left.width // 2)
+            # A link stands a pixel or two apart from what touches it; a blank is a quarter of a line high or more.
+            words += (" " if gap > left.height // 4 else "") + right.words
+        read.append(words.replace("\u00a0", " "))
+    return read
 
 
 def picture_gaps(texts, mark):

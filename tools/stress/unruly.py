@@ -32,7 +32,8 @@ pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
 LARGE_PAGE_ELEMENTS = 1_000_000  # As many as a compiled page may hold.
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|large_page)\b")  # By address.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page"
+                      r"|large_page)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -106,7 +107,7 @@ class Handler(portal.Handler):
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
                   self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
-                  self.large_page]
+                  self.break_off, self.cut_character, self.code_page, self.large_page]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
@@ -193,6 +194,53 @@ class Handler(portal.Handler):
         body = large_package(LARGE_PAGE_ELEMENTS + self.dice.randint(0, 1))
         self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\n\r\n"
                        % (compiled.CONTENT_TYPE.encode(), len(body)) + body)
+
+    def break_off(self, _answer):
+        """A WML page in place of the answer, with its length, whose connection breaks mid-page: a long deck with
+        its last words near the end, cut a few bytes short at once; or a link with a long address and text after
+        it, then a stall before the connection breaks."""
+        words = "最后的字 END".encode()
+        if self.dice.random() < 0.5:
+            blank = b" " * self.dice.randint(1 << 16, 1 << 20)
+            body = "<wml><card><p>开头 ".encode() + blank + words + b"</p></card></wml>"
+            sent = body[:-self.dice.randint(1, 16)]
+            pause = 0
+        else:
+            href = b"/" + b"b" * self.dice.randint(257, 4096)
+            sent = b"<wml><card><p><a href='" + href + "'>链接</a>".encode() + words
+            body = sent + b"</p></card></wml>"
+            pause = self.dice.uniform(0, LONGEST_STALL)
+        self.wfile.write(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nContent-Length: %d\r\n\r\n"
+                         % len(body) + sent)
+        self.wfile.flush()
+        select.select([self.connection], [], [], pause)
+        self.close_connection = True
+
+    def cut_character(self, _answer):
+        """A WML deck in UTF-8 whose server cut a nickname by bytes, in the middle of a character; it names its
+        charset or not, and now and then the cut falls between two pieces of the answer."""
+        name = "塔诺的用户".encode()
+        cut = name[:self.dice.choice([-1, -2, -4])]
+        body = ("<wml><card title='截断的昵称'><p>%s</p><p>昵称之后的文字</p></card></wml>"
+                % self.dice.choice(["昵称：", "", "<b>昵称</b>"])).encode()
+        body = body.replace(b"</p><p>", b"%s</p><p>" % cut, 1)
+        charset = self.dice.choice([b"", b"; charset=utf-8"])
+        answer = b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml%s\r\nContent-Length: %d\r\n\r\n%s" % (
+            charset, len(body), body)
+        at = answer.index(cut) + len(cut) - self.dice.choice([0, 1])
+        self.wfile.write(answer[:at])
+        self.wfile.flush()
+        time.sleep(self.dice.uniform(0, 0.2))
+        self.send_last(answer[at:])
+
+    def code_page(self, _answer):
+        """A WML deck in GBK that names no charset anywhere, as Chinese sites send them, now and then with a
+        declaration that names none either."""
+        text = "<wml><card title='没有字符集'><p>这一页用国标码写成，却没有说明。</p><p>%s</p></card></wml>" % (
+            "第二段" * self.dice.randint(1, 2000))
+        body = self.dice.choice([b"", b"<?xml version='1.0'?>\r\n"]) + text.encode("gbk")
+        self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml\r\nContent-Length: %d\r\n\r\n" % len(body)
+                       + body)
 
     def rewrite_package(self, answer, rewrite):
         """A package's parts changed by `rewrite`, under a length that fits them; any other answer garbled."""

@@ -1,6 +1,8 @@
 #include "browser/commands/PhoneCommands.h"
 
 #include "foundation/Format.h"
+#include "foundation/Text.h"
+#include "foundation/Url.h"
 #include "platform/kernel/Debug.h"
 #include "platform/phone/Programs.h"
 #include "shell/Prompt.h"
@@ -12,6 +14,14 @@ bool DialNumber(std::u16string_view number)
     const PromptAnswer answer =
         ShowPrompt(nullptr, Format(u"是否拨打该号码：%s", number), PromptStyle::YesNo, {.modal = true});
     return answer == PromptAnswer::Yes && PlaceCall(number);
+}
+
+std::optional<std::u16string> ReadTelephoneLink(std::u16string_view address)
+{
+    constexpr std::u16string_view kScheme = u"tel:";
+    if (!IsStartsWithNoCase(address, kScheme)) return std::nullopt;
+    address.remove_prefix(kScheme.size());
+    return UrlDecodeW(address.substr(0, address.find(u';')), UrlCharset::Utf8);
 }
 
 bool SendSms(std::u16string_view to, std::u16string_view subject, std::u16string_view body)

@@ -1,6 +1,7 @@
 #include "browser/loading/Answer.h"
 
 #include "document/compiled/Inflate.h"
+#include "foundation/HeaderParameter.h"
 #include "foundation/Text.h"
 #include "foundation/Wbxml.h"
 #include "net/Http.h"
@@ -15,61 +16,96 @@ namespace {
 
 /// Leaves room for blank lines before it.
 constexpr size_t kMaxDeclarationEnd = 1024;
-/// The most GB2312 converted before the thread looks whether it has been asked to stop.
+/// The most of the code page converted before the thread looks whether it has been asked to stop.
 constexpr size_t kConversionPiece = size_t{1} << 20;
-
-/// The value of `name=value` in a header or a tag, without its quotes.
-std::string_view FindParameter(std::string_view text, std::string_view name)
-{
-    const size_t equals = text.find('=', StrStrNoCaseA(text, name));
-    if (equals == text.npos) return {};
-
-    text.remove_prefix(std::min(text.find_first_not_of("= \t\"'", equals), text.size()));
-    return text.substr(0, text.find_first_of("; \t\"'"));
-}
 
 /// What the XML declaration says, if the first tag is one.
 std::string_view FindDeclaredEncoding(std::string_view markup)
 {
     const std::string_view head = markup.substr(0, std::min(markup.find('>'), kMaxDeclarationEnd));
-    return head.find("<?xml") == head.npos ? std::string_view() : FindParameter(head, "encoding");
+    const size_t declaration = head.find("<?xml");
+    if (declaration == head.npos) return {};
+    constexpr std::string_view kName = "encoding";
+    const size_t name = StrStrNoCaseA(head.substr(declaration), kName);
+    if (name == head.npos) return {};
+
+    std::string_view value = head.substr(declaration + name + kName.size());
+    value.remove_prefix(std::min(value.find_first_not_of(" \t\r\n=\"'"), value.size()));
+    return value.substr(0, value.find_first_of(" \t\r\n\"'?"));
 }
 
-/// The header counts before the markup.
-bool IsNamedGb2312(std::string_view contentType, std::string_view markup)
+std::string GetCharset(std::string_view contentType)
 {
-    std::string_view charset = FindParameter(contentType, "charset");
-    if (charset.empty()) charset = FindDeclaredEncoding(markup);
-    return EqualsNoCase(charset, "gb2312") || EqualsNoCase(charset, "gbk");
+    std::string charset = FindHeaderParameter(contentType, "charset").value_or("");
+    std::erase(charset, '\'');
+    return charset;
 }
 
-/// A gateway that has converted a page leaves its declaration as it was.
-bool IsConvertedAlready(std::string_view contentType, std::string_view markup)
+bool IsCodePageName(std::string_view name)
 {
-    return FindParameter(contentType, "charset").empty() && WideToUtf8(Utf8ToWide(markup)) == markup;
+    return EqualsNoCase(name, "gb2312") || EqualsNoCase(name, "gbk");
 }
 
-/// Nothing once the calling thread is asked to stop.
-std::optional<Bytes> Gb2312ToUtf8(std::string_view text)
+bool IsReadByParser(std::string_view name)
 {
-    text = text.substr(0, text.find('\0'));
+    return EqualsNoCase(name, "iso-8859-1") || EqualsNoCase(name, "us-ascii") ||
+           IsStartsWithNoCase(name, "utf-16");
+}
+
+size_t CountAscii(std::string_view bytes)
+{
+    const auto first =
+        std::ranges::find_if(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    return static_cast<size_t>(first - bytes.begin());
+}
+
+bool HasUtf16Mark(std::string_view markup)
+{
+    return markup.starts_with("\xFE\xFF") || markup.starts_with("\xFF\xFE");
+}
+
+/// The end of a piece that is about `kConversionPiece` long and cuts no character in half.
+size_t FindConversionCut(std::string_view text)
+{
+    if (text.size() <= kConversionPiece) return text.size();
+    if (const size_t whole = GetWholeAnsiLength(text.substr(0, kConversionPiece)); whole > 0) return whole;
+    // Not one byte of it shows where a character ends: the piece goes on, to twice its length or to the end.
+    const size_t end = GetWholeAnsiLength(text.substr(0, kConversionPiece * 2));
+    return end > 0 ? end : text.size();
+}
+
+/// A NUL stays, as it does in UTF-8. Nothing once the calling thread is asked to stop.
+std::optional<Bytes> CodePageToUtf8(std::string_view text)
+{
+    constexpr char16_t kBroken = kReplacementCharacter;
     Bytes utf8;
     utf8.reserve(text.size() + text.size() / 2);
+    const auto append = [&utf8](std::string_view piece) {
+        const std::string converted = WideToUtf8(AnsiToWide(piece, kBroken));
+        utf8.insert(utf8.end(), AsBytes(converted).begin(), AsBytes(converted).end());
+    };
     while (!text.empty()) {
         if (StopRequested()) return std::nullopt;
-        // A piece ends between characters: a byte below 0x80 stands alone, any other leads a pair.
-        size_t end = 0;
-        while (end < kConversionPiece && end < text.size())
-            end += static_cast<unsigned char>(text[end]) < 0x80 ? 1 : 2;
-        end = std::min(end, text.size());
-        const std::string piece = WideToUtf8(AnsiToWide(text.substr(0, end)));
-        utf8.insert(utf8.end(), AsBytes(piece).begin(), AsBytes(piece).end());
-        text.remove_prefix(end);
+        std::string_view piece = text.substr(0, FindConversionCut(text));
+        text.remove_prefix(piece.size());
+        for (size_t nul = piece.find('\0'); nul != piece.npos; nul = piece.find('\0')) {
+            append(piece.substr(0, nul));
+            utf8.push_back(std::byte{0});
+            piece.remove_prefix(nul + 1);
+        }
+        append(piece);
     }
     return utf8;
 }
 
 } // namespace
+
+MarkupEncoding GuessMarkupEncoding(std::string_view markup, bool isWhole)
+{
+    const std::optional<bool> isUtf8 = IsMeantAsUtf8(markup, isWhole);
+    if (!isUtf8) return MarkupEncoding::Unsure;
+    return *isUtf8 ? MarkupEncoding::Utf8 : MarkupEncoding::CodePage;
+}
 
 Answer Answer::ReadFrom(const ZQCHttp& http)
 {
@@ -78,12 +114,21 @@ Answer Answer::ReadFrom(const ZQCHttp& http)
             .body = http.m_Body.Snapshot()};
 }
 
-bool Answer::IsPlainWml() const
+/// The header counts before the declaration. A gateway that has converted a page leaves the declaration as it
+/// was, and a page that names nothing may be in either: the bytes tell.
+std::optional<MarkupEncoding> Answer::FindEncoding(std::string_view markup, bool isWhole) const
 {
-    if (GetClass() != MIME_WML || isGzip) return false;
-    const std::string_view head = AsText(body.bytes).substr(0, kMaxDeclarationEnd);
-    const bool isEncodingKnown = head.size() == kMaxDeclarationEnd || head.find('>') != head.npos;
-    return isEncodingKnown && !IsNamedGb2312(contentType, head);
+    const std::string_view head = markup.substr(0, kMaxDeclarationEnd);
+    const bool isHeadKnown = isWhole || head.size() == kMaxDeclarationEnd || head.find('>') != head.npos;
+    if (!isHeadKnown) return std::nullopt;
+    if (HasUtf16Mark(markup)) return MarkupEncoding::Declared;
+
+    const std::string charset = GetCharset(contentType);
+    const std::string_view declared = FindDeclaredEncoding(head);
+    if (IsCodePageName(charset)) return MarkupEncoding::CodePage;
+    if (IsReadByParser(declared)) return MarkupEncoding::Declared;
+    if (!charset.empty() || (!declared.empty() && !IsCodePageName(declared))) return MarkupEncoding::Utf8;
+    return GuessMarkupEncoding(markup, isWhole);
 }
 
 std::optional<Bytes> Answer::Unpack() const
@@ -104,6 +149,38 @@ std::optional<Bytes> Answer::DecodeMarkup() const
     }
 
     const std::string_view markup = AsText(*text);
-    if (!IsNamedGb2312(contentType, markup) || IsConvertedAlready(contentType, markup)) return text;
-    return Gb2312ToUtf8(markup);
+    DecodedMarkup decoded = DecodeMarkupPiece(markup, *FindEncoding(markup, true), true);
+    if (decoded.taken < markup.size()) return std::nullopt;
+    return decoded.text ? std::move(decoded.text) : std::move(text);
+}
+
+DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast, size_t passed)
+{
+    switch (encoding) {
+    case MarkupEncoding::Declared: return {.taken = bytes.size()};
+    case MarkupEncoding::Unsure:
+        // ASCII reads the same in each.
+        if (!isLast) return {.taken = CountAscii(bytes)};
+        [[fallthrough]];
+    case MarkupEncoding::Utf8: {
+        const std::string_view whole = isLast ? bytes : bytes.substr(0, GetWholeUtf8Length(bytes));
+        if (IsUtf8(whole)) return {.taken = whole.size()};
+        return {.taken = whole.size(), .text = ToBytes(AsBytes(RepairUtf8(whole)))};
+    }
+    case MarkupEncoding::CodePage: {
+        passed = std::min(passed, bytes.size());
+        const size_t end = GetWholeAnsiLength(bytes.substr(passed));
+        const std::string_view whole = isLast ? bytes : bytes.substr(0, end > 0 ? passed + end : 0);
+        std::optional<Bytes> text = CodePageToUtf8(whole);
+        if (!text) return {};
+        return {.taken = whole.size(), .text = std::move(text)};
+    }
+    }
+    return {};
+}
+
+bool Answer::NamesGb2312(std::string_view markup) const
+{
+    const std::string charset = GetCharset(contentType);
+    return charset.empty() ? IsCodePageName(FindDeclaredEncoding(markup)) : IsCodePageName(charset);
 }

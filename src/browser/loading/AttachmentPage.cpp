@@ -3,7 +3,9 @@
 #include "browser/GeneralView.h"
 #include "controls/text/CtrlTextEx.h"
 #include "foundation/Format.h"
+#include "foundation/HeaderParameter.h"
 #include "foundation/Text.h"
+#include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
@@ -18,49 +20,6 @@ namespace {
 
 constexpr std::u16string_view kUnknown = u"未知";
 
-/// Up to the semicolon before the next parameter.
-std::string_view TakeValue(std::string_view text)
-{
-    bool isQuoted = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '"') isQuoted = !isQuoted;
-        if (text[at] == ';' && !isQuoted) return text.substr(0, at);
-    }
-    return text;
-}
-
-/// The value of the parameter of that name, as it stands after its "=". Nothing when it is missing.
-std::optional<std::string_view> FindParameter(std::string_view disposition, std::string_view name)
-{
-    while (!disposition.empty()) {
-        const std::string_view parameter = TakeValue(disposition);
-        disposition.remove_prefix(std::min(parameter.size() + 1, disposition.size()));
-        const size_t equals = parameter.find('=');
-        if (equals != parameter.npos && EqualsNoCase(Trimmed(parameter.substr(0, equals)), name))
-            return parameter.substr(equals + 1);
-    }
-    return std::nullopt;
-}
-
-std::string PercentDecode(std::string_view text)
-{
-    std::string decoded;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size() && IsHexDigit(text[at + 1]) && IsHexDigit(text[at + 2])) {
-            decoded += static_cast<char>(HexDigitValue(text[at + 1]) * 16 + HexDigitValue(text[at + 2]));
-            at += 2;
-        } else {
-            decoded += text[at];
-        }
-    }
-    return decoded;
-}
-
-bool IsUtf8(std::string_view bytes)
-{
-    return WideToUtf8(Utf8ToWide(bytes)) == bytes;
-}
-
 /// Most servers send names in UTF-8 today, and a name in the code page is seldom valid UTF-8.
 std::u16string DecodeName(std::string_view bytes)
 {
@@ -68,16 +27,14 @@ std::u16string DecodeName(std::string_view bytes)
 }
 
 /// The extended form: charset'language'escaped bytes.
-std::u16string DecodeExtendedName(std::string_view value)
+std::u16string DecodeExtendedName(std::string_view text)
 {
-    std::string text = Trimmed(value);
-    std::erase(text, '"');
     const size_t language = text.find('\'');
     const size_t bytes = text.find('\'', language + 1);
     if (bytes == text.npos) return DecodeName(PercentDecode(text));
 
-    const std::string_view charset = std::string_view(text).substr(0, language);
-    const std::string name = PercentDecode(std::string_view(text).substr(bytes + 1));
+    const std::string_view charset = text.substr(0, language);
+    const std::string name = PercentDecode(text.substr(bytes + 1));
     if (EqualsNoCase(charset, "utf-8")) return Utf8ToWide(name);
     if (EqualsNoCase(charset, "iso-8859-1")) {
         std::u16string latin;
@@ -85,28 +42,20 @@ std::u16string DecodeExtendedName(std::string_view value)
             latin += static_cast<char16_t>(static_cast<unsigned char>(byte));
         return latin;
     }
+    if (EqualsNoCase(charset, "gb18030")) return Gb18030ToWide(name);
     if (IsStartsWithNoCase(charset, "gb")) return AnsiToWide(name);
     return DecodeName(name);
 }
 
 std::u16string GetSuggestedName(std::string_view disposition)
 {
-    if (const auto extended = FindParameter(disposition, "filename*")) {
+    if (const auto extended = FindHeaderParameter(disposition, "filename*")) {
         if (std::u16string name = DecodeExtendedName(*extended); !name.empty()) return name;
     }
-    const std::optional<std::string_view> plain = FindParameter(disposition, "filename");
-    if (!plain) return {};
-
-    std::string name(*plain);
-    std::erase_if(name, [](char letter) { return letter == '"' || letter == '\''; });
-    return DecodeName(Trimmed(name));
-}
-
-/// Its escapes are UTF-8 when they read as UTF-8, else bytes of the code page.
-std::u16string DecodeLastPart(std::u16string_view part)
-{
-    if (const std::string utf8 = PercentDecode(WideToUtf8(part)); IsUtf8(utf8)) return Utf8ToWide(utf8);
-    return AnsiToWide(PercentDecode(WideToAnsi(part)));
+    std::optional<std::string> name = FindHeaderParameter(disposition, "filename");
+    if (!name) return {};
+    std::erase(*name, '\'');
+    return DecodeName(Trimmed(*name));
 }
 
 std::u16string GetLastPart(std::u16string_view address)
@@ -114,7 +63,7 @@ std::u16string GetLastPart(std::u16string_view address)
     const size_t slash = address.rfind(u'/');
     const bool isUsable =
         slash != address.npos && address.find_first_of(u"\\:*?\"<>|", slash) == address.npos;
-    return isUsable ? DecodeLastPart(address.substr(slash + 1)) : u"noname.dat";
+    return isUsable ? UrlDecodeW(address.substr(slash + 1)) : u"noname.dat";
 }
 
 } // namespace

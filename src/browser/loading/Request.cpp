@@ -12,15 +12,11 @@
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 
-#include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
 
 constexpr std::u16string_view kFormType = u"application/x-www-form-urlencoded";
-constexpr std::array<std::u16string_view, 6> kEscapedDelimiters = {u"%23", u"%26", u"%2B",
-                                                                   u"%2F", u"%3D", u"%3F"};
 
 /// The position of the "{" of a command for the content server, or npos.
 size_t FindServerCommand(std::u16string_view address)
@@ -108,15 +104,10 @@ Request MakeSiteRequest(std::u16string_view address, std::u16string_view type)
     return request;
 }
 
-size_t FindEscapedDelimiter(std::u16string_view text)
+/// The charset of the page's links and of the forms that name none.
+UrlCharset GetPageCharset(const ZQCFrame* page)
 {
-    for (size_t at = text.find(u'%'); at != text.npos; at = text.find(u'%', at + 1)) {
-        const auto isHere = [&](std::u16string_view escape) {
-            return IsSameText(text.substr(at, kEscapeLength), escape);
-        };
-        if (std::ranges::any_of(kEscapedDelimiters, isHere)) return at;
-    }
-    return text.npos;
+    return page && page->m_pForm ? page->m_pForm->GetSubmitCharset() : UrlCharset::Utf8;
 }
 
 } // namespace
@@ -181,7 +172,8 @@ Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer)
 {
     const FormQuery query = form.MakeQueryString(referrer).value_or(FormQuery{});
     const bool isPost = form.m_nMethod == FormMethod::Post;
-    Request request = MakeSiteRequest(query.address, isPost ? kFormType : kBinaryType);
+    const std::u16string address = EscapeAddressCharacters(query.address, form.GetSubmitCharset());
+    Request request = MakeSiteRequest(address, isPost ? kFormType : kBinaryType);
     if (isPost) request.SetBody(query.body);
     return request;
 }
@@ -189,7 +181,7 @@ Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer)
 Request MakeDirectRequest(std::u16string address, const ZQCFrame* page)
 {
     if (page && page->m_pForm) page->m_pForm->ReplaceVariables(address);
-    return MakeSiteRequest(NormaliseAddress(address), kBinaryType);
+    return MakeSiteRequest(EscapeAddressCharacters(address, GetPageCharset(page)), kBinaryType);
 }
 
 Request MakeTranscodeRequest(std::u16string_view target)
@@ -233,17 +225,4 @@ std::u16string MakeAbsolute(std::u16string_view address, const ZQCUrlParts* refe
 {
     if (address.empty() || !referrer || referrer->host.empty()) return std::u16string(address);
     return InternetCombineUrl(referrer->ToString(true), address);
-}
-
-std::u16string NormaliseAddress(std::u16string_view address)
-{
-    std::u16string normal;
-    while (!address.empty()) {
-        const size_t end = std::min(FindEscapedDelimiter(address), address.size());
-        const std::u16string_view delimiter = address.substr(end, kEscapeLength);
-        normal += Utf8ToWide(UrlEncodeA(WideToUtf8(UrlDecodeW(address.substr(0, end)))));
-        normal += delimiter;
-        address.remove_prefix(end + delimiter.size());
-    }
-    return normal;
 }

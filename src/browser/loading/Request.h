@@ -48,9 +48,10 @@ inline constexpr std::u16string_view kBinaryType = u"application/octet-stream";
 /// refuses to be submitted.
 std::optional<Request> MakeDownRequest(const CGeneralView& view, const ZQCForm* form,
                                        const ZQCUrlParts* referrer);
-/// Submits a markup page's form.
+/// Submits a markup page's form, in the charset that the form names, else in the page's.
 Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer);
-/// Fetches an absolute address, with the variables of the page that it is on.
+/// Fetches an absolute address, with the variables of the page that it is on. What the address does not
+/// escape is escaped in the page's charset; its escapes go as they are.
 Request MakeDirectRequest(std::u16string address, const ZQCFrame* page);
 Request MakeTranscodeRequest(std::u16string_view target);
 Request MakeSecCodeRequest(std::u16string_view target);
@@ -61,5 +62,3 @@ Request MakeUpdateRequest(std::u16string_view address);
 
 /// As it is, unless the referrer has a host.
 std::u16string MakeAbsolute(std::u16string_view address, const ZQCUrlParts* referrer);
-/// With everything beyond ASCII escaped as UTF-8, however it was written. Escaped delimiters stay escaped.
-std::u16string NormaliseAddress(std::u16string_view address);

@@ -3,6 +3,7 @@
 #include "browser/home/HomeTabList.h"
 #include "browser/loading/AttachmentPage.h"
 #include "document/builders/PageOrigin.h"
+#include "document/compiled/Inflate.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
@@ -10,6 +11,7 @@
 #include "net/Http.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
+#include "platform/kernel/Thread.h"
 
 #include <memory>
 #include <optional>
@@ -53,10 +55,13 @@ void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
     const std::u16string reached = AnsiToWide(notice.pszUrl);
     m_url = m_tag.empty() ? reached : m_tag;
     m_answer = Answer::ReadFrom(m_http);
+    m_encoding.reset();
+    m_markupPassed = 0;
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
     // A server that the request was redirected to does not speak for the one that was asked.
     const std::u16string& source = IsSameServer(m_url, reached) ? m_url : reached;
-    m_courier.Post(WM_REQUEST_HEADER, AnswerHeader{source, m_http.GetResponseHeaders("Set-Cookie")});
+    m_courier.Post(WM_REQUEST_HEADER,
+                   AnswerHeader{source, m_http.GetResponseHeaders("Set-Cookie"), m_answer.contentType});
 
     if (m_id == RequestId::Direct && !m_answer.contentType.empty() && m_answer.GetClass() == MIME_OTHER) {
         notice.bContinue = false;
@@ -74,7 +79,7 @@ void Transfer::OnData(ZQCSOCKETNOTIFY& notice)
         FeedPackage(notice);
         Report(GetPackageProgress(received));
     } else if (m_id == RequestId::Direct) {
-        ForwardMarkup();
+        ForwardMarkup(false);
         Report({.text = std::u16string(LoadingText::kReadingText), .done = received, .total = m_length});
     } else if (m_id == RequestId::Installer) {
         Report({DescribeTransfer(LoadingText::kReadingText, m_length), LoadProgress::kConnected, received,
@@ -103,14 +108,32 @@ void Transfer::FeedPackage(ZQCSOCKETNOTIFY& notice)
     notice.bFinish = m_feeder.HasEnough() && !m_isHomePage;
 }
 
-/// Plain WML goes to the view as it comes; the rest of the markup is converted when it is complete.
-void Transfer::ForwardMarkup()
+/// Plain WML goes to the view as it comes, as UTF-8 that is valid; the rest of the markup is converted when
+/// it is complete. A character that a piece cuts goes with the next piece, and only the last one breaks it.
+void Transfer::ForwardMarkup(bool isLast)
 {
     if (!m_answer.IsPlainWml()) return;
-    const ByteView piece = m_answer.body.bytes.subspan(m_markupOffset);
-    if (piece.empty()) return;
-    m_markupOffset += piece.size();
-    m_courier.Post(WM_MARKUP_DATA, SharedBytes{piece, m_answer.body.owner});
+    const std::string_view body = AsText(m_answer.body.bytes);
+    const std::string_view rest = body.substr(std::min(m_markupOffset, body.size()));
+    if (!m_encoding)
+        m_encoding = m_answer.FindEncoding(body, isLast);
+    else if (*m_encoding == MarkupEncoding::Unsure)
+        m_encoding = GuessMarkupEncoding(rest, isLast); // All before it was ASCII.
+    if (!m_encoding || rest.empty()) return;
+
+    DecodedMarkup piece = DecodeMarkupPiece(rest, *m_encoding, isLast, m_markupPassed);
+    // The search for the last end of a character passes over what it leaves.
+    m_markupPassed = *m_encoding == MarkupEncoding::CodePage ? rest.size() - piece.taken : 0;
+    if (piece.taken == 0) return;
+    m_markupOffset += piece.taken;
+    if (!piece.text) {
+        m_courier.Post(WM_MARKUP_DATA,
+                       SharedBytes{AsBytes(rest.substr(0, piece.taken)), m_answer.body.owner});
+        return;
+    }
+    if (piece.text->empty()) return;
+    const auto owner = std::make_shared<const Bytes>(std::move(*piece.text));
+    m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
 }
 
 LoadProgress Transfer::GetPackageProgress(int64_t received) const
@@ -140,7 +163,8 @@ void Transfer::OnFinished()
     DebugPrint("ZQCSOCKETNOTIFY::SOCK_OK\n");
     if (!m_isHomePage) {
         m_http.m_Body.Clear();
-        if (IsMarkupToConvert()) ForwardConvertedMarkup();
+        if (m_id == RequestId::Direct) ForwardMarkup(true);
+        if (IsMarkupToConvert() && !ForwardConvertedMarkup()) return;
         m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
         return;
     }
@@ -158,32 +182,46 @@ void Transfer::OnFinished()
     m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
 }
 
-/// Markup that the view takes for its page, and that has not come as plain WML. Whatever a gateway puts in
+/// Markup that the view takes for its page, and that does not come as plain WML. Whatever a gateway puts in
 /// place of the page is left to the view, which asks for it again.
 bool Transfer::IsMarkupToConvert() const
 {
     const ZQCMimeClass type = m_answer.GetClass();
     switch (m_id) {
     case RequestId::Direct:
-        return m_markupOffset == 0 && type != MIME_HTML && type != MIME_IMAGE && type != MIME_GBZ;
+        return !m_answer.IsPlainWml() && type != MIME_HTML && type != MIME_IMAGE && type != MIME_GBZ;
     case RequestId::Page: return type == MIME_WMLZ;
     default: return false;
     }
 }
 
 /// Converts the answer here, however long that takes, so that the view only parses it as plain WML: a slice a
-/// turn, while the request's end waits. It gets nothing of an answer that does not convert.
-void Transfer::ForwardConvertedMarkup()
+/// turn, while the request's end waits. False when it has failed the request: an answer that does not convert
+/// shows nothing.
+bool Transfer::ForwardConvertedMarkup()
 {
     std::optional<Bytes> markup = m_answer.DecodeMarkup();
+    if (StopRequested()) return true;
+    if (!markup || markup->empty()) {
+        const bool isTooLarge = !markup && m_answer.isGzip && IsInflatedPast(m_answer.body.bytes);
+        Fail(isTooLarge ? NetFailure::TooLarge : NetFailure::Unreadable);
+        return false;
+    }
     // The view needs no more of the answer than its type.
     m_answer.body = {};
-    if (!markup || markup->empty()) return;
     const auto owner = std::make_shared<const Bytes>(std::move(*markup));
     m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
+    return true;
 }
 
+/// What has come of a page that breaks off is built, as a page that ends there would be.
 void Transfer::OnFailed()
 {
-    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode()});
+    if (m_id == RequestId::Direct && !m_http.IsStopped()) ForwardMarkup(true);
+    Fail(m_http.GetFailure());
+}
+
+void Transfer::Fail(NetFailure reason)
+{
+    m_courier.Post(WM_REQUEST_FAILED, RequestFailure{m_http.IsStopped(), m_http.GetStatusCode(), reason});
 }

@@ -152,12 +152,12 @@ Courier ViewLoader::NewCourier()
 
 Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
 {
-    DropFailedPackage();
     StopBgrdThread();
     EndLoad(purpose.codeImage);
     m_view.m_navigation.m_strPendingUrl.clear();
     m_view.m_navigation.m_strListPickUrl.clear();
     m_view.m_navigation.m_setCookies.clear();
+    m_view.m_navigation.m_strResponseType.clear();
 
     const Courier courier = NewCourier();
     m_load = std::make_shared<Load>();
@@ -201,22 +201,51 @@ void ViewLoader::Finish()
     DestroySplash();
 }
 
-void ViewLoader::Fail(std::u16string_view text)
+/// The prompt shows at once. What has come of a markup page or a package is built all the same, a slice a turn behind
+/// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
+void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
+    const bool isBuildingPackage = IsBuildingPackage(load);
+    if (!load.isParsing && load.markupBacklog.empty() && !isBuildingPackage) {
+        FailWhole(load, text);
+        return;
+    }
+    if (load.markupBacklog.empty() && !isBuildingPackage) {
+        EndBrokenOffPage(load);
+    } else {
+        WaitWorkerThread();
+        load.isBrokenOff = true;
+    }
+    TellFailure(text);
+    // The slices that follow would hold the paint back.
+    if (load.isBrokenOff) ZQCWindowMgr::UpdateNow();
+}
+
+/// Nothing of the answer is shown. A view that showed nothing before, as at a first start without the
+/// portal, is given a start page whose search box still opens an address.
+void ViewLoader::FailWhole(const Load& load, std::u16string_view text)
+{
+    const bool wasStartPage = load.id == RequestId::Home;
     Finish();
+    if (wasStartPage) m_view.ShowBareStartPage();
+    TellFailure(text);
+}
+
+void ViewLoader::TellFailure(std::u16string_view text)
+{
     FlushInputMessages();
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
-void ViewLoader::DropFailedPackage()
+void ViewLoader::EndBrokenOffPage(Load& load)
 {
-    m_failedPackage.reset();
-    ++m_failedPackageCount;
+    WaitWorkerThread();
+    ParseMarkup(load, {}, MarkupPiece::Next);
+    if (m_load.get() == &load) Finish();
 }
 
 void ViewLoader::Stop()
 {
-    DropFailedPackage();
     StopBgrdThread();
     m_quietRuns.clear();
     Finish();

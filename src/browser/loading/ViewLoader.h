@@ -76,7 +76,7 @@ private:
         RequestPurpose purpose;
         LiveRef codeImage;
         LiveRef startFrame; ///< The one frame that the answer may replace.
-        std::unique_ptr<PackagePresenter> package;
+        std::optional<PackagePresenter> package;
         BuiltPage markupPage;
         bool isParsing = false; ///< Markup has been handed over piece by piece.
         /// Markup that has come and is yet to be parsed, oldest first.
@@ -84,6 +84,8 @@ private:
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
         /// The end of the request, which waits for the backlog and for the package to be built.
         std::optional<Answer> lateEnd;
+        /// The request failed: once the backlog is gone, the page ends where the answer broke off.
+        bool isBrokenOff = false;
         bool isPackageSliceDue = false; ///< The package's next slice has been posted.
     };
 
@@ -95,7 +97,10 @@ private:
     void RequestHomePage(int tab);
     void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
-    void Fail(std::u16string_view text);
+    void Fail(Load& load, std::u16string_view text);
+    void FailWhole(const Load& load, std::u16string_view text);
+    void TellFailure(std::u16string_view text);
+    void EndBrokenOffPage(Load& load);
 
     // ViewLoaderPictures.cpp
     std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page);
@@ -120,18 +125,15 @@ private:
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
     void BuildPackageLater(Load& load);
-    /// What has come of a package whose request failed is still built, while the failure is told.
-    void KeepBuildingPackage(Load& load);
-    void BuildFailedPackageLater();
-    void DropFailedPackage();
     static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
-    void OnRequestFailed(const RequestFailure& failure);
+    void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
+    bool ShowsNothing(const Load& load, const Answer& answer) const;
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);
-    void TakeCompressedMarkup(Load& load, const SharedBytes& markup);
+    void TakeConvertedPageMarkup(Load& load, const SharedBytes& markup);
     void TakeSecurityCode(const Load& load, ByteView body);
     void CompletePage(const Load& load);
 
@@ -147,10 +149,6 @@ private:
     /// The request that the transfer hears of, when the view did not send it itself.
     std::unique_ptr<EarlyAnswer> m_early;
     Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
-
-    /// The package of the last request, which failed, as long as there is more of it to build.
-    std::unique_ptr<PackagePresenter> m_failedPackage;
-    uint64_t m_failedPackageCount = 0; ///< Tells the slices of one such package from those of the next.
 
     std::unique_ptr<PictureRun> m_pictureRun;
     /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is

@@ -50,6 +50,20 @@ void ShowInViewer(ByteView picture)
     ZQCWindowMgr::GetInstance().PushView(std::make_unique<ZQCImageView>(picture));
 }
 
+std::u16string DescribeFailure(const RequestFailure& failure)
+{
+    switch (failure.reason) {
+    case NetFailure::TooLarge: return std::u16string(FailureText::kTooLarge);
+    case NetFailure::Unreadable: return std::u16string(FailureText::kUnreadable);
+    case NetFailure::OtherScheme: return std::u16string(FailureText::kOtherScheme);
+    case NetFailure::Unsafe: return std::u16string(FailureText::kUnsafe);
+    case NetFailure::None:
+    case NetFailure::NoAnswer: break;
+    }
+    const bool isRefused = failure.status != kNoStatus && failure.status != kStatusOk;
+    return isRefused ? Format(FailureText::kStatus, failure.status) : std::u16string(FailureText::kNoAnswer);
+}
+
 } // namespace
 
 void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
@@ -70,16 +84,13 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
         break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
-            TakeCompressedMarkup(load, Courier::Open<SharedBytes>(content));
+            TakeConvertedPageMarkup(load, Courier::Open<SharedBytes>(content));
         else
             OnMarkupData(load, Courier::Open<SharedBytes>(content));
         break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
-    case WM_REQUEST_FAILED:
-        KeepBuildingPackage(load);
-        OnRequestFailed(Courier::Open<RequestFailure>(content));
-        break;
+    case WM_REQUEST_FAILED: OnRequestFailed(load, Courier::Open<RequestFailure>(content)); break;
     default: break;
     }
 }
@@ -90,6 +101,7 @@ void ViewLoader::OnHeader(const AnswerHeader& header)
 {
     m_view.m_navigation.m_strResponseUrl = header.url;
     m_view.m_navigation.m_setCookies = header.setCookies;
+    m_view.m_navigation.m_strResponseType = header.contentType;
 }
 
 /// The frame on which the request began. Null once the user has left it.
@@ -114,8 +126,7 @@ PackagePresenter& ViewLoader::GetPresenter(Load& load)
     CheckReplacement(load);
     PackageSource source;
     if (load.id == RequestId::Home) source.homeTab = load.purpose.homeTab;
-    load.package = std::make_unique<PackagePresenter>(m_view, source);
-    return *load.package;
+    return load.package.emplace(m_view, source);
 }
 
 void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow)
@@ -170,6 +181,8 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     } else if (load.lateEnd) {
         const Answer answer = *std::exchange(load.lateEnd, std::nullopt);
         OnRequestDone(load, answer);
+    } else if (load.isBrokenOff) {
+        EndBrokenOffPage(load);
     }
 }
 
@@ -177,7 +190,7 @@ void ViewLoader::ParseMarkupSlice(Load& load)
 /// built.
 void ViewLoader::BuildPackageLater(Load& load)
 {
-    if (!load.package || !load.package->IsBuilding() || std::exchange(load.isPackageSliceDue, true)) return;
+    if (!IsBuildingPackage(load) || std::exchange(load.isPackageSliceDue, true)) return;
     ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
         const std::shared_ptr<Load> current = m_load;
         if (!current || current->generation != generation) return;
@@ -186,31 +199,12 @@ void ViewLoader::BuildPackageLater(Load& load)
         CheckReplacement(*current);
         current->package->BuildSlice();
         if (m_load != current) return;
-        if (current->package->IsBuilding())
+        if (IsBuildingPackage(*current))
             BuildPackageLater(*current);
         else if (current->lateEnd && current->markupBacklog.empty())
             OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
-    });
-}
-
-void ViewLoader::KeepBuildingPackage(Load& load)
-{
-    if (!IsBuildingPackage(load)) return;
-    m_failedPackage = std::move(load.package);
-    ++m_failedPackageCount;
-    BuildFailedPackageLater();
-}
-
-void ViewLoader::BuildFailedPackageLater()
-{
-    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, count = m_failedPackageCount] {
-        if (!m_failedPackage || count != m_failedPackageCount) return;
-        // Held here, as the page may start another load, which drops it.
-        std::unique_ptr<PackagePresenter> package = std::move(m_failedPackage);
-        package->BuildSlice();
-        if (count != m_failedPackageCount || !package->IsBuilding()) return;
-        m_failedPackage = std::move(package);
-        BuildFailedPackageLater();
+        else if (current->isBrokenOff)
+            EndBrokenOffPage(*current);
     });
 }
 
@@ -224,14 +218,15 @@ void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 
 // At its end
 
-void ViewLoader::OnRequestFailed(const RequestFailure& failure)
+/// Markup that waits to be built is dropped only when the answer outgrew the client's limit: so much of it
+/// is not worth the wait.
+void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 {
+    if (failure.reason == NetFailure::TooLarge) load.markupBacklog.clear();
     if (failure.isCancelled)
         Finish();
-    else if (failure.status == kNoStatus || failure.status == kStatusOk)
-        Fail(u"对方网站无应答。");
     else
-        Fail(Format(u"连接服务器失败！http code:%d", failure.status));
+        Fail(load, DescribeFailure(failure));
 }
 
 void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
@@ -250,21 +245,37 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
     if (m_load.get() != &load) return;
     if (IsBuildingPackage(load))
         load.lateEnd = answer;
+    else if (ShowsNothing(load, answer))
+        FailWhole(load, FailureText::kUnreadable);
     else
         CompletePage(load);
 }
 
+/// Markup that built nothing, for one, whose prolog was broken, and an answer that was not taken. A card that
+/// moves on by itself may well be empty.
+bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
+{
+    if (load.isParsing) {
+        const ZQCFrameBase* content = load.markupPage.GetContent();
+        const bool movesOn =
+            !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
+        return content && content->GetChildCount() == 0 && !movesOn;
+    }
+    return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
+}
+
+/// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
+/// view has asked often enough.
 void ViewLoader::Retry(const Load& load)
 {
     Navigation& navigation = m_view.m_navigation;
     const bool hasNoAddress = load.id == RequestId::Page && navigation.m_strRequestUrl.empty();
-    if (hasNoAddress || navigation.m_nRetryCount >= Navigation::kMaxRetries) {
-        navigation.m_nRetryCount = 0;
+    if (hasNoAddress || !navigation.m_retries.TakeOne()) {
+        navigation.m_retries.Clear();
         Finish();
         return;
     }
 
-    ++navigation.m_nRetryCount;
     CheckReplacement(load);
     switch (load.id) {
     case RequestId::Page:
@@ -319,8 +330,9 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
     }
 }
 
-/// The transcoding service passes a site's markup on compressed. It is the site's page all the same.
-void ViewLoader::TakeCompressedMarkup(Load& load, const SharedBytes& markup)
+/// A page request brings markup only once it has been converted, as the transcoding service's compressed
+/// pages are. When the portal passed it on, it is the page of the site that was asked for.
+void ViewLoader::TakeConvertedPageMarkup(Load& load, const SharedBytes& markup)
 {
     std::u16string& source = m_view.m_navigation.m_strResponseUrl;
     if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())
@@ -350,7 +362,7 @@ void ViewLoader::CompletePage(const Load& load)
     EndLoad();
     Navigation& navigation = m_view.m_navigation;
     navigation.m_bReplacePage = false;
-    navigation.m_nRetryCount = 0;
+    navigation.m_retries.Clear();
     ZQCInlinePageMgr::GetInstance().OnPageChanged();
 
     const ZQCFrame* frame = load.GetPage().GetFrame();

@@ -8,6 +8,7 @@
 #include "shell/WindowMgr.h"
 #include "ui/FontMgr.h"
 #include "ui/Messages.h"
+#include "ui/PageLoans.h"
 #include "ui/skin/Skin.h"
 
 namespace {
@@ -39,16 +40,10 @@ void ZQCEditField::OnRemoved()
     ZQCObject::OnRemoved();
 }
 
-void ZQCEditField::LetGoWithin(const ZQCObject& page)
-{
-    if (ZQCEditField* owner = GetInputEditOwner(); owner && owner->IsWithin(page)) owner->OnRemoved();
-    if (g_pPasteField && g_pPasteField->IsWithin(page)) g_pPasteField = nullptr;
-}
-
 void ZQCEditField::LetGo()
 {
     if (OwnsEdit()) DestroyInputEdit();
-    if (g_pPasteField == this) g_pPasteField = nullptr;
+    if (g_pPasteField == this) SetPasteTarget(nullptr);
 }
 
 std::u16string ZQCEditField::GetText() const
@@ -162,9 +157,16 @@ void RememberPasteTarget()
 {
     const auto edit = GetInputEditControl();
     const TextRange selection = edit ? edit->GetSelection() : TextRange{};
-    g_pPasteField = GetInputEditOwner();
+    SetPasteTarget(GetInputEditOwner());
     g_nEditSelStart = selection.start;
     g_nEditSelEnd = selection.end;
+}
+
+void SetPasteTarget(ZQCEditField* field)
+{
+    if (g_pPasteField) PageLoans::Forget(*g_pPasteField, PageLoans::Kind::PasteTarget);
+    g_pPasteField = field;
+    if (field) PageLoans::Lend(*field, PageLoans::Kind::PasteTarget, [] { SetPasteTarget(nullptr); });
 }
 
 void SetFieldControlText(ZQCObject* control, std::u16string_view text)

@@ -32,9 +32,6 @@ public:
     std::optional<RECT> GetCaretLineRect() const;
 
     void OnRemoved() override;
-    /// For a page that is not told of its removal: a field within it lets go of the edit window and of
-    /// the paste.
-    static void LetGoWithin(const ZQCObject& page);
     /// Ends the editing, unless the rectangle stays the same.
     void Move(int x, int y, int width, int height) override;
 
@@ -78,6 +75,7 @@ extern int g_nEditSelEnd;
 
 /// Sets those three from the edit window; no field and no selection when there is none.
 void RememberPasteTarget();
+void SetPasteTarget(ZQCEditField* field);
 
 /// Puts `text` in place of the remembered selection. Nothing happens unless `control` is a field.
 void SetFieldControlText(ZQCObject* control, std::u16string_view text);

@@ -11,6 +11,7 @@
 #include "shell/WindowMgr.h"
 #include "ui/LayoutLock.h"
 #include "ui/Messages.h"
+#include "ui/PageLoans.h"
 #include "ui/skin/Skin.h"
 
 #include <utility>
@@ -33,7 +34,8 @@ bool g_fImeKey = false;
 void ForgetInputEdit()
 {
     g_hInputEdit = nullptr;
-    g_pInputEditOwner = nullptr;
+    if (ZQCEditField* owner = g_pInputEditOwner.exchange(nullptr))
+        PageLoans::Forget(*owner, PageLoans::Kind::EditWindow);
     g_fCharTyped = false;
     g_fImeKey = false;
 }
@@ -168,6 +170,8 @@ void CreateInputEdit(const RECT& rect, const std::optional<RECT>& clip, std::u16
     if (!edit) return;
 
     g_pInputEditOwner = &owner;
+    // Lets go of the window and tells the view that the editing has ended.
+    PageLoans::Lend(owner, PageLoans::Kind::EditWindow, [&owner] { owner.OnRemoved(); });
     edit->SetFont(font);
     if (const auto look = ZQCSkin::GetInstance().GetWidgetState(u"textbox", WidgetState::Hover))
         edit->SetTextColor(look->foreColor);

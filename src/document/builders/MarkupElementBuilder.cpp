@@ -51,9 +51,15 @@ T* MarkupElementBuilder::AddToLine(std::unique_ptr<T> control)
     control->m_fInline = std::exchange(m_handler.m_fContinueLine, true);
     // White space before anything but text does not show.
     m_lastShown = kObjectMark;
+    m_lastLink = 0;
     m_gap = SourceGap::None;
-    m_openRun = nullptr;
+    m_textGoesOn = false;
     return m_handler.m_pContainer->Append(std::move(control));
+}
+
+std::u16string MarkupElementBuilder::AsShown(std::u16string_view source) const
+{
+    return m_isWml ? UnescapeDollars(source) : std::u16string(source);
 }
 
 bool MarkupElementBuilder::IsFull() const
@@ -68,40 +74,38 @@ std::optional<std::u16string> MarkupElementBuilder::MakeAbsolute(std::u16string_
     return InternetCombineUrl(base->ToString(true), address);
 }
 
-std::vector<const ZQCDocElement*> MarkupElementBuilder::GetRecords(int level)
+const ZQCDocElement& MarkupElementBuilder::GetCollected()
 {
-    m_handler.m_nBuildDepth = m_handler.m_nDocDepth + level;
-    std::vector<const ZQCDocElement*> records;
-    for (const ZQCDocElement* record = nullptr; (record = m_handler.FindAtDepth(record));)
-        records.push_back(record);
-    return records;
+    m_handler.m_nBuildDepth = m_handler.m_nDocDepth;
+    return *m_handler.FindAtDepth(nullptr);
+}
+
+std::vector<const ZQCDocElement*> MarkupElementBuilder::GetChildren(const ZQCDocElement& record,
+                                                                    int level) const
+{
+    std::vector<const ZQCDocElement*> children;
+    for (const ZQCDocPart& part : record.m_parts)
+        if (part.child >= 0) children.push_back(&m_handler.GetChild(level, part));
+    return children;
 }
 
 void MarkupElementBuilder::BuildMarkupElement()
 {
     if (IsFull()) return;
-    const ZQCDocElement& element = *GetRecords(0).front();
-    BuildRecord(element, 0, {});
-
-    switch (m_handler.m_nKind) {
-    case DocElementKind::Select:
-    case DocElementKind::Option:
-    case DocElementKind::Anchor:
-    case DocElementKind::OnEvent: return;
-    default: break;
-    }
-    if (const auto inside = GetRecords(1); !inside.empty())
-        BuildRecord(*inside.front(), 1, GetAttr(element, u"href"));
+    const ZQCDocElement& element = GetCollected();
+    if (m_handler.m_nKind == DocElementKind::Link || m_handler.m_nKind == DocElementKind::Bold)
+        BuildInline(element);
+    else
+        BuildRecord(element, 0, {});
 }
 
 void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, std::u16string_view outerLink)
 {
     // clang-format off
-    if (record.IsNamed(u"a") || record.IsNamed(u"b")) BuildLink(record, outerLink);
-    else if (record.IsNamed(u"br"))      BuildBreak();
+    if (record.IsNamed(u"br"))           BuildBreak();
     else if (record.IsNamed(u"img"))     BuildPicture(record, outerLink);
     else if (record.IsNamed(u"input"))   BuildInput(record);
-    else if (record.IsNamed(u"select"))  BuildMarkupSelect(record);
+    else if (record.IsNamed(u"select"))  BuildMarkupSelect(record, level);
     else if (record.IsNamed(u"anchor"))  BuildMarkupAction(record, level);
     else if (record.IsNamed(u"timer"))   ReadTimer(record);
     else if (record.IsNamed(u"onevent")) ReadEvent(record, level);
@@ -110,9 +114,81 @@ void MarkupElementBuilder::BuildRecord(const ZQCDocElement& record, int level, s
 
 // Text and pictures
 
+/// The texts of links, bold elements and those that nothing is built of, at any depth, go in the order of
+/// the source, each in its own look; whatever else stands among them is built in its place.
+void MarkupElementBuilder::BuildInline(const ZQCDocElement& element)
+{
+    struct Open {
+        const ZQCDocElement* record;
+        int level;
+        Look look;
+        size_t next = 0; ///< Its next part.
+    };
+    // Walked without recursion, as a page may nest elements as deep as it likes.
+    std::vector<Open> open{{&element, 0, LookInside(element, {})}};
+    std::u16string text;
+    Look textLook;
+    const auto showText = [&] {
+        if (!text.empty()) AddStyledText(std::exchange(text, {}), textLook);
+    };
+
+    while (!open.empty() && !IsFull()) {
+        Open& top = open.back();
+        if (top.next == top.record->m_parts.size()) {
+            open.pop_back();
+            continue;
+        }
+        const ZQCDocPart& part = top.record->m_parts[top.next++];
+        if (part.child < 0) {
+            if (textLook != top.look) showText();
+            text += part.text;
+            textLook = top.look;
+            continue;
+        }
+        const ZQCDocElement& child = m_handler.GetChild(top.level, part);
+        if (child.IsNamed(u"a") || child.IsNamed(u"b") || !ZQCMarkupDocHandler::IsBuilt(child)) {
+            Open inner{&child, top.level + 1, LookInside(child, top.look)};
+            open.push_back(inner);
+            continue;
+        }
+        showText();
+        BuildRecord(child, top.level + 1, top.look.address);
+    }
+    showText();
+}
+
+/// Bold holds for all inside; the innermost address counts. An "a" without an address leads where the element
+/// around it leads.
+MarkupElementBuilder::Look MarkupElementBuilder::LookInside(const ZQCDocElement& record, const Look& outer)
+{
+    Look look = outer;
+    const bool isLink = record.IsNamed(u"a");
+    if (record.IsNamed(u"b")) look.bold = true;
+    const std::optional<std::u16string_view> address = record.m_attrs.GetAttr(u"href");
+    if (!address || !(isLink || record.IsNamed(u"b"))) return look;
+    look.address = *address;
+    look.dials = isLink && address->starts_with(kDialPrefix);
+    look.link = address->empty() ? 0 : ++m_links;
+    return look;
+}
+
+ZQCCtrlTextEx* MarkupElementBuilder::GetOpenRun() const
+{
+    const ZQCFrame& frame = *m_handler.m_pContainer;
+    ZQCObject* last = frame.GetChild(frame.GetChildCount() - 1);
+    if (!m_textGoesOn || !last || !last->Is(ObjectType::CtrlTextEx)) return nullptr;
+    return static_cast<ZQCCtrlTextEx*>(last);
+}
+
 ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, bool continues)
 {
-    ZQCCtrlTextEx* run = std::exchange(m_openRun, nullptr);
+    return AddText(text, 0, continues);
+}
+
+ZQCCtrlTextEx* MarkupElementBuilder::AddText(std::u16string_view text, int link, bool continues)
+{
+    ZQCCtrlTextEx* run = GetOpenRun();
+    m_textGoesOn = false;
     // A text that comes in short pieces would otherwise make one run of all of them.
     if (run && run->GetText().size() >= kMaxRunLength) run = nullptr;
     const MarkupWords spaced = CollapseWhiteSpace(text);
@@ -120,37 +196,36 @@ ZQCCtrlTextEx* MarkupElementBuilder::AddMarkupText(std::u16string_view text, boo
     // A run that goes on is on the page already: the page takes the rest of its text, full or not.
     if (!run && IsFull()) return nullptr;
     if (spaced.words.empty()) {
-        if (continues) m_openRun = run;
+        m_textGoesOn = continues && run;
         return nullptr;
     }
 
-    const char16_t before = m_handler.m_fContinueLine ? m_lastShown : 0;
-    const bool blank = ShowsBlank(m_gap, before, spaced.words.front());
+    const char32_t before = m_handler.m_fContinueLine ? m_lastShown : 0;
+    const bool partsLinks = link != 0 && m_lastLink != 0 && link != m_lastLink;
+    const bool blank = ShowsBlank(m_gap, before, FirstCharacter(spaced.words), partsLinks);
     if (run) {
         run->SetText(run->GetText() + (blank ? u" " : u"") + spaced.words);
     } else {
         run = AddToLine(MakeContent<ZQCCtrlTextEx>(spaced.words));
         run->m_fBlankBefore = blank;
     }
-    m_lastShown = spaced.words.back();
+    m_lastShown = LastCharacter(spaced.words);
+    m_lastLink = link;
     m_gap = spaced.after;
-    if (continues) m_openRun = run;
+    m_textGoesOn = continues;
     return run;
 }
 
-void MarkupElementBuilder::BuildLink(const ZQCDocElement& record, std::u16string_view outerLink)
+void MarkupElementBuilder::AddStyledText(std::u16string_view text, const Look& look)
 {
-    ZQCCtrlTextEx* run = AddMarkupText(record.m_strText);
+    ZQCCtrlTextEx* run = AddText(text, look.link);
     if (!run) return;
-    run->m_fBold = record.IsNamed(u"b");
-
-    const std::optional<std::u16string_view> ownLink = record.m_attrs.GetAttr(u"href");
-    const std::u16string_view address = ownLink.value_or(outerLink);
+    run->m_fBold = look.bold;
+    const std::u16string_view address = look.address;
     if (address.empty()) return;
-    const bool dials = (record.IsNamed(u"a") || !ownLink) && address.starts_with(kDialPrefix);
-    MakeLink(*run, dials ? MakeDialItem(address) : MakeLinkItem(address));
+    MakeLink(*run, look.dials ? MakeDialItem(address) : MakeLinkItem(address));
 
-    if (!dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
+    if (!look.dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
         run->GetItemData()->As<ItemLink>()->isReadAhead = true;
         // It may be gone by the time its page has been read.
         ZQCWindowMgr::RegisterObject(run);
@@ -181,7 +256,7 @@ ZQCCtrlImage* MarkupElementBuilder::AddPicture(const ZQCDocElement& record)
     request.childIndexes.push_back(frame.GetChildCount());
 
     ZQCCtrlImage* picture = AddToLine(MakeContent<ZQCCtrlImage>());
-    picture->m_strAlt = GetAttr(record, u"alt");
+    picture->m_strAlt = AsShown(GetAttr(record, u"alt"));
     picture->Enable(false);
     picture->SetPictureTable(frame.GetAttachment());
     picture->SetPictureIndex(request.tableIndex);
@@ -211,33 +286,35 @@ void MarkupElementBuilder::BuildInput(const ZQCDocElement& record)
     field->SetItemData(MakeItemData(std::move(input)));
     if (const int size = ParseInt(GetAttr(record, u"size")); size > 0)
         field->SetSize(std::min(size, kMaxFieldSize));
-    field->SetText(GetAttr(record, u"value"));
+    field->SetText(AsShown(GetAttr(record, u"value")));
     m_handler.m_pCurForm->AddControl(field);
 }
 
-void MarkupElementBuilder::BuildMarkupSelect(const ZQCDocElement& record)
+void MarkupElementBuilder::BuildMarkupSelect(const ZQCDocElement& record, int level)
 {
-    const std::u16string_view value = GetAttr(record, u"value");
+    const std::u16string value = AsShown(GetAttr(record, u"value"));
     ZQCComboBox* box = AddToLine(MakeContent<ZQCComboBox>());
     box->SetItemData(MakeItemData(MakeFormInput(GetAttr(record, u"name"), value)));
     box->SetUserData(&m_page);
-    FillOptions(*box, value);
+    FillOptions(*box, value, GetChildren(record, level));
     m_handler.m_pCurForm->AddControl(box);
 }
 
-void MarkupElementBuilder::FillOptions(ZQCComboBox& box, std::u16string_view value) const
+void MarkupElementBuilder::FillOptions(ZQCComboBox& box, std::u16string_view value,
+                                       const std::vector<const ZQCDocElement*>& options) const
 {
     std::optional<int> byValue;
     int byPick = 0;
-    for (int counter = 0; const ZQCDocElement* option = m_handler.NextChild(counter);) {
+    for (const ZQCDocElement* option : options) {
         std::u16string caption = CollapseWhiteSpace(option->m_strText).words;
-        if (caption.empty()) caption = GetAttr(*option, u"title");
+        if (caption.empty()) caption = AsShown(GetAttr(*option, u"title"));
         if (!option->IsNamed(u"option") || caption.empty()) continue;
 
         ZQCListItem& item = box.AddItem(caption);
-        item.m_strValue = GetAttr(*option, u"value");
+        const std::optional<std::u16string_view> ownValue = option->m_attrs.GetAttr(u"value");
+        item.m_strValue = AsShown(ownValue.value_or(u""));
         item.m_strExtra = GetAttr(*option, u"onpick");
-        if (option->m_attrs.GetAttr(u"value") == value) byValue = item.m_nIndex;
+        if (ownValue && item.m_strValue == value) byValue = item.m_nIndex;
         if (!m_listPickUrl.empty() && item.m_strExtra == m_listPickUrl) byPick = item.m_nIndex;
     }
     box.SelectIndex(byValue.value_or(byPick));
@@ -247,21 +324,24 @@ void MarkupElementBuilder::FillOptions(ZQCComboBox& box, std::u16string_view val
 
 void MarkupElementBuilder::BuildMarkupAction(const ZQCDocElement& record, int level)
 {
-    const auto parts = GetRecords(level + 1);
+    const auto parts = GetChildren(record, level);
     if (parts.empty()) return;
 
-    ZQCCtrlTextEx* run = AddMarkupText(record.m_strText);
+    // Its text is a link unless nothing inside says where it goes.
+    const bool acts = std::ranges::any_of(parts, [](const ZQCDocElement* part) {
+        return part->IsNamed(u"prev") || (part->IsNamed(u"go") && !GetAttr(*part, u"href").empty());
+    });
+    const int link = acts ? ++m_links : 0;
+    ZQCCtrlTextEx* run = AddText(record.m_strText, link);
     Action action;
-    for (const ZQCDocElement* part : parts) {
+    for (const ZQCDocElement* part : parts)
         TakeActionPart(*part, action);
-        // Further on, the level may hold the parts of the anchors beside this one.
-        if (level > 0 && action.command) break;
-    }
-    for (const ZQCDocElement* part : GetRecords(level + 2))
-        if (action.form && part->IsNamed(u"postfield")) AddPostField(*part, *action.form);
+    for (const ZQCDocElement* part : parts)
+        for (const ZQCDocElement* field : GetChildren(*part, level + 1))
+            if (action.form && field->IsNamed(u"postfield")) AddPostField(*field, *action.form);
     if (!action.command) return;
 
-    if (!run && !action.picture) run = AddMarkupText(u"提交");
+    if (!run && !action.picture) run = AddText(u"提交", link);
     if (run) MakeLink(*run, MakeItemData(*action.command));
     if (action.picture) {
         action.picture->Enable(true);
@@ -319,7 +399,7 @@ void MarkupElementBuilder::ReadEvent(const ZQCDocElement& record, int level)
     const std::u16string_view type = GetAttr(record, u"type");
     if (!IsSameText(type, u"onenterforward") && !IsSameText(type, u"ontimer")) return;
 
-    const auto tasks = GetRecords(level + 1);
+    const auto tasks = GetChildren(record, level);
     if (tasks.empty() || !tasks.front()->IsNamed(u"go")) return;
     if (const auto address = tasks.front()->m_attrs.GetAttr(u"href")) m_result.card.m_strTimerUrl = *address;
 }

@@ -4,7 +4,6 @@
 #include "document/builders/MarkupText.h"
 #include "foundation/Text.h"
 #include "layout/Frame.h"
-#include "platform/kernel/CodePage.h"
 #include "platform/kernel/Debug.h"
 #include "platform/kernel/Utf16.h"
 #include "ui/ImageTable.h"
@@ -19,8 +18,8 @@ namespace {
 std::string RepairText(std::string_view text)
 {
     text.remove_prefix(std::min(text.find('<'), text.size()));
-    const size_t whole = text.find_last_of("<>") + 1;
-    return WideToUtf8(Utf8ToWide(text.substr(0, whole))).append(text.substr(whole));
+    const size_t whole = GetWholeUtf8Length(text);
+    return RepairUtf8(text.substr(0, whole)).append(text.substr(whole));
 }
 
 /// Blank lines, a declaration and a document type take no more. A page that has brought more before its first
@@ -87,6 +86,7 @@ void MarkupPageBuilder::OnMarkupStartElement(std::u16string_view name, XmlAttrib
 {
     m_prologue.reset();
     FlushText();
+    if (m_handler.m_nDocDepth == 0) m_elements.SetWml(IsSameText(name, u"wml"));
     if (IsSameText(name, u"card")) ReadCard(attributes);
     if (IsSameText(name, u"p")) m_handler.m_fContinueLine = false;
     m_handler.StartElement(name, attributes);
@@ -97,7 +97,7 @@ void MarkupPageBuilder::OnMarkupEndElement(std::u16string_view name)
 {
     FlushText();
     --m_handler.m_nDocDepth;
-    if (m_handler.IsInElement(name)) {
+    if (m_handler.IsCollectionEnd(name)) {
         m_elements.BuildMarkupElement();
         m_handler.Reset();
     }
@@ -116,7 +116,7 @@ void MarkupPageBuilder::ShowArrivedText()
 {
     if (m_handler.IsCollecting()) return;
     const size_t cut = FindCutWord(m_text);
-    ShowText(std::u16string_view(m_text).substr(0, cut), true);
+    ShowText(m_elements.AsShown(std::u16string_view(m_text).substr(0, cut)), true);
     m_text.erase(0, cut);
 }
 
@@ -124,7 +124,7 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 {
     for (const auto& [name, value] : attributes) {
         if (IsSameText(name, u"title") && m_result.title.empty()) {
-            m_result.title = value;
+            m_result.title = m_elements.AsShown(value);
             CleanLineText(m_result.title);
         } else if ((IsSameText(name, u"ontimer") || IsSameText(name, u"onenterforward")) && !value.empty()) {
             m_result.card.m_strTimerUrl = value;
@@ -134,8 +134,8 @@ void MarkupPageBuilder::ReadCard(XmlAttributes attributes)
 
 void MarkupPageBuilder::FlushText()
 {
-    if (!m_handler.CharacterData(m_text)) ShowText(m_text);
-    m_text.clear();
+    const std::u16string text = m_elements.AsShown(std::exchange(m_text, {}));
+    if (!m_handler.CharacterData(text)) ShowText(text);
 }
 
 /// In runs of kMaxRunLength at most, none of which ends in half a character. Only the last one may go on

@@ -1,8 +1,8 @@
 #pragma once
 
-// How the white space of a markup source shows. Between words of a script that uses blanks, any stretch of it
-// is one blank. Sources break Chinese lines anywhere, so a line break beside a character of a script that is
-// written without blanks is nothing; a blank that the author put there on one line stays.
+// How the white space of a markup source shows. A stretch of it on one line is one blank. Sources break
+// lines of Chinese and Japanese anywhere, so a stretch that holds a line break is nothing where wide East
+// Asian characters stand on both sides of it, and one blank everywhere else. Two links never touch.
 
 #include <string>
 #include <string_view>
@@ -21,10 +21,17 @@ struct MarkupWords {
 MarkupWords CollapseWhiteSpace(std::u16string_view text);
 
 /// Whether a gap between two characters shows as a blank. `before` is 0 at the start of a line, where none
-/// does.
-bool ShowsBlank(SourceGap gap, char16_t before, char16_t after);
+/// does. `partsLinks` when the characters belong to two links.
+bool ShowsBlank(SourceGap gap, char32_t before, char32_t after, bool partsLinks = false);
+
+/// The first and the last character of a text that is not empty.
+char32_t FirstCharacter(std::u16string_view text);
+char32_t LastCharacter(std::u16string_view text);
 
 /// Where a word that the end of a piece may have cut begins: the letters and digits at the end of the text,
 /// of a script that uses blanks. Chinese can be cut anywhere, and a word longer than a line is shown in
-/// parts.
+/// parts. A "$" at the end waits too, as the next piece may make it half of a "$$".
 size_t FindCutWord(std::u16string_view text);
+
+/// A deck's own escape: "$$" stands for one "$". Variables in its text are not filled in.
+std::u16string UnescapeDollars(std::u16string_view text);

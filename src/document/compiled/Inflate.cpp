@@ -41,3 +41,26 @@ std::optional<Bytes> InflateBuffer(ByteView source, size_t limit)
     output.resize(stream.total_out);
     return output;
 }
+
+bool IsInflatedPast(ByteView source, size_t limit)
+{
+    if (source.size() > std::numeric_limits<uInt>::max()) return false;
+    z_stream stream{};
+    if (inflateInit2(&stream, kZlibOrGzipWindow) != Z_OK) return false;
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> cleanup(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<const Bytef*>(source.data());
+    stream.avail_in = static_cast<uInt>(source.size());
+
+    Bytes output(kFirstChunk);
+    int result = Z_OK;
+    for (size_t step = 0; result == Z_OK && stream.total_out <= limit; step += output.size()) {
+        if (step >= kStep) {
+            if (StopRequested()) return false;
+            step = 0;
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(output.data());
+        stream.avail_out = static_cast<uInt>(output.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    return stream.total_out > limit;
+}

@@ -58,8 +58,8 @@ NetResult ZQCHttpBodyReader::RecvLine(std::string& line)
     g_ullRecvBytes += line.size();
     DebugPrint("RecvLine: %d\n", line.size());
     if (result != NetResult::Success) return result;
-    if (!line.ends_with(kLineEnd)) return NetResult::Failed;
-
-    line.resize(line.size() - kLineEnd.size());
+    // Some servers end their lines in LF alone.
+    if (!line.ends_with('\n')) return NetResult::Failed;
+    line.resize(line.size() - (line.ends_with(kLineEnd) ? kLineEnd.size() : 1));
     return NetResult::Success;
 }

@@ -16,6 +16,34 @@ constexpr size_t kHeaderBufferSize = 10240;
 
 using Method = ZQCHttpRequest::Method;
 
+/// "ftp://host/a", "file:///a.wml": addresses that are not fetched over HTTP.
+bool HasOtherScheme(std::string_view address)
+{
+    const std::string_view scheme = address.substr(0, address.find("://"));
+    const auto isSchemeByte = [](char byte) {
+        return IsAsciiLetter(byte) || IsAsciiDigit(byte) || byte == '+' || byte == '-' || byte == '.';
+    };
+    return scheme.size() < address.size() && !scheme.empty() && IsAsciiLetter(scheme.front()) &&
+           std::ranges::all_of(scheme, isSchemeByte) && !EqualsNoCase(scheme, "http") &&
+           !EqualsNoCase(scheme, "https");
+}
+
+/// Whether the first bytes of a response cannot begin a status line. Blank lines before one are passed over.
+bool StartsAsBody(ByteView bytes)
+{
+    constexpr std::string_view kVersion = "HTTP/";
+    std::string_view text = AsText(bytes);
+    text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
+    const std::string_view head = text.substr(0, kVersion.size());
+    return !head.empty() && !EqualsNoCase(head, kVersion.substr(0, head.size()));
+}
+
+/// A line may end in LF alone, and so may the header.
+bool IsHeaderEnd(std::string_view text)
+{
+    return text.ends_with("\n\r\n") || text.ends_with("\n\n");
+}
+
 } // namespace
 
 ZQCHttpExchange::ZQCHttpExchange(std::string url, ZQCHttpRequest request, const ZQCHttpOptions& options,
@@ -35,6 +63,8 @@ NetResult ZQCHttpExchange::Run()
     NetResult result = g_ConnMgr.EnsureNetwork();
     if (result == NetResult::Success) result = FollowRedirects();
     m_file.Close();
+    if (result != NetResult::Success && result != NetResult::Cancelled && m_listener.onFailure)
+        m_listener.onFailure(m_failure == NetFailure::None ? NetFailure::NoAnswer : m_failure);
     ReportEnd(result);
     return result;
 }
@@ -53,11 +83,17 @@ NetResult ZQCHttpExchange::FollowRedirects()
 bool ZQCHttpExchange::ChooseProxy()
 {
     const auto url = ZQCUrl::Parse(m_url);
-    if (!url) return false;
+    if (!url) {
+        if (HasOtherScheme(m_url)) m_failure = NetFailure::OtherScheme;
+        return false;
+    }
 
     // Without TLS, what was meant to be private must not leave the device.
     const bool hasBody = m_method == Method::Post && !m_request.GetPostData().empty();
-    if (url->secure && (hasBody || m_request.m_Headers.Contains("Cookie"))) return false;
+    if (url->secure && (hasBody || m_request.m_Headers.Contains("Cookie"))) {
+        m_failure = NetFailure::Unsafe;
+        return false;
+    }
 
     const std::optional<std::string> proxy = g_ConnMgr.ChooseProxy();
     const auto target = proxy ? ZQCUrl::Parse(*proxy) : url;
@@ -74,7 +110,10 @@ bool ZQCHttpExchange::TakeRedirect()
     const std::string location = m_response.Find("Location").value_or("");
     const auto address = location.empty() ? std::nullopt : m_urlRequest.Resolve(location);
     const auto next = address ? ZQCUrl::Parse(*address) : std::nullopt;
-    if (!next) return false;
+    if (!next) {
+        if (HasOtherScheme(location)) m_failure = NetFailure::OtherScheme;
+        return false;
+    }
 
     if (EqualsNoCase(next->host, m_urlRequest.host)) {
         for (const std::string& cookie : m_response.FindAll("Set-Cookie"))
@@ -99,6 +138,7 @@ NetResult ZQCHttpExchange::DoRequest()
 
 NetResult ZQCHttpExchange::Attempt()
 {
+    m_failure = NetFailure::None;
     if (const NetResult result = Connect(); result != NetResult::Success) return result;
     if (!Notify({.dwCode = ZQCSOCKETNOTIFY::SOCK_CONNECTED}).bContinue || StopRequested())
         return NetResult::Cancelled;
@@ -155,6 +195,7 @@ NetResult ZQCHttpExchange::ReadResponse()
         if (result == NetResult::Success) result = ReadResponseHeader();
     }
     if (result != NetResult::Success) return result;
+    if (m_response.GetStatusCode() == ZQCHttpResponse::kNone) m_failure = NetFailure::Unreadable;
 
     switch (m_response.GetStatusCode()) {
     case ZQCHttpResponse::kOk:
@@ -169,11 +210,28 @@ NetResult ZQCHttpExchange::ReadResponse()
 NetResult ZQCHttpExchange::ReadResponseHeader()
 {
     std::string text;
-    NetResult result = NetResult::Success;
-    while (result == NetResult::Success && !text.ends_with("\n\r\n"))
+    // What has come is looked at before it is taken.
+    NetResult result = m_socket.Fill();
+    if (result != NetResult::Cancelled && result != NetResult::Success) result = NetResult::Failed;
+    const bool isSimpleResponse = result == NetResult::Success && StartsAsBody(m_socket.Buffered());
+    if (isSimpleResponse) {
+        // The oldest servers send the body alone. It is taken only from where a web server is expected,
+        // so that whatever else listens on a port is never shown as a page.
+        if (m_urlRequest.port == ZQCUrl::kDefaultPort) {
+            text = "HTTP/1.0 200 OK\r\n\r\n";
+        } else {
+            m_failure = NetFailure::Unreadable;
+            result = NetResult::Failed;
+        }
+    }
+    while (result == NetResult::Success && !IsHeaderEnd(text)) {
         result = m_socket.RecvLine(text, kHeaderBufferSize - 1);
+        // A line that would pass the limit is left where it was.
+        if (result == NetResult::Failed && !m_socket.Buffered().empty()) m_failure = NetFailure::TooLarge;
+    }
 
-    if (!text.empty() && TracesHeaders()) DebugPrint("Received Http Header:\n%s", MaskCookies(text));
+    if (!text.empty() && !isSimpleResponse && TracesHeaders())
+        DebugPrint("Received Http Header:\n%s", MaskCookies(text));
     m_response = ZQCHttpResponse(std::move(text));
     m_listener.onResponse(m_response, m_url);
     return result;

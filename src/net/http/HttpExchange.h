@@ -14,6 +14,8 @@ public:
         /// With the address that the response came from.
         std::function<void(const ZQCHttpResponse&, std::string_view)> onResponse;
         std::function<void(ZQCSOCKETNOTIFY&)> onNotice;
+        /// Why it failed, just before the end is reported.
+        std::function<void(NetFailure)> onFailure;
     };
 
     ZQCHttpExchange(std::string url, ZQCHttpRequest request, const ZQCHttpOptions& options,
@@ -77,6 +79,8 @@ private:
     Fallback m_fallback = Fallback::None;
     ZQCSocket m_socket;
     ZQCHttpResponse m_response;
+    /// Of the attempt that failed last, when it knows better than NoAnswer.
+    NetFailure m_failure = NetFailure::None;
 
     ZQCFileStream m_file;
     /// How much of the resource we have.

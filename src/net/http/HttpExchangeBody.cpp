@@ -154,7 +154,10 @@ std::optional<NetResult> ZQCHttpExchange::TakePiece(ByteView piece)
 bool ZQCHttpExchange::WriteBody(ByteView piece)
 {
     if (IsToFile()) return m_file.Write(piece);
-    if (m_position + std::ssize(piece) > kMaxBodyInMemory) return false;
+    if (m_position + std::ssize(piece) > kMaxBodyInMemory) {
+        m_failure = NetFailure::TooLarge;
+        return false;
+    }
     m_body.Append(piece);
     return true;
 }

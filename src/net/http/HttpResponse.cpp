@@ -1,6 +1,7 @@
 #include "net/http/HttpResponse.h"
 
 #include "foundation/Text.h"
+#include "platform/kernel/Ascii.h"
 
 #include <charconv>
 #include <limits>
@@ -23,11 +24,22 @@ bool IsLineNamed(std::string_view line, std::string_view name)
 
 } // namespace
 
+/// "HTTP/1.1 200 OK": three digits after the version, then a blank or the end of the line. Anything else,
+/// such as a number of twenty digits, is no status.
 int ZQCHttpResponse::GetStatusCode() const
 {
-    constexpr size_t kStatusOffset = std::string_view("HTTP/1.1 ").size();
-    if (m_text.size() <= kStatusOffset + 1) return kNone;
-    return std::max<int>(ParseInt(std::string_view(m_text).substr(kStatusOffset)), kNone);
+    constexpr size_t kDigits = 3;
+    std::string_view rest = m_text;
+    const std::string_view line = WithoutBlanks(TakeLine(rest));
+    if (!IsStartsWithNoCase(line, "HTTP/")) return kNone;
+    const size_t blank = line.find(' ');
+    if (blank == line.npos) return kNone;
+
+    const std::string_view status = WithoutBlanks(line.substr(blank + 1));
+    const std::string_view digits = status.substr(0, kDigits);
+    const bool isWhole = status.size() == kDigits || status[kDigits] == ' ' || status[kDigits] == '\t';
+    if (digits.size() != kDigits || !std::ranges::all_of(digits, IsAsciiDigit) || !isWhole) return kNone;
+    return static_cast<int>(ParseSize(digits).value_or(kNone));
 }
 
 std::optional<std::string> ZQCHttpResponse::Find(std::string_view name) const

@@ -13,6 +13,7 @@ namespace {
 constexpr char kDefaultCharacter = '?';
 
 constexpr const char* kAnsiEncoding = "CP936";
+constexpr const char* kGb18030Encoding = "GB18030";
 constexpr const char* kWideEncoding = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 template <typename Char>
@@ -33,6 +34,8 @@ size_t Utf8Length(char32_t codePoint)
     return codePoint < kFirstSupplementary ? 3 : 4;
 }
 
+} // namespace
+
 DecodedCharacter DecodeUtf8(std::string_view text)
 {
     constexpr DecodedCharacter kInvalid{kReplacementCharacter, 1};
@@ -50,6 +53,8 @@ DecodedCharacter DecodeUtf8(std::string_view text)
         return kInvalid;
     return {codePoint, length};
 }
+
+namespace {
 
 void AppendUtf16(std::u16string& out, char32_t codePoint)
 {
@@ -78,10 +83,11 @@ void AppendUtf8(std::string& out, char32_t codePoint)
 template <typename From, typename To>
 class Converter {
 public:
-    Converter(const char* from, const char* to) : m_descriptor(iconv_open(to, from))
+    Converter(const char* from, const char* to, To invalid = kDefaultCharacter)
+        : m_descriptor(iconv_open(to, from)), m_invalid(invalid)
     {
         if (reinterpret_cast<intptr_t>(m_descriptor) == -1)
-            throw std::runtime_error("the host lacks code page 936");
+            throw std::runtime_error(std::string("the host lacks the code page ") + from + " to " + to);
     }
 
     ~Converter() { iconv_close(m_descriptor); }
@@ -95,7 +101,7 @@ public:
         size_t used = 0;
         while (!text.empty()) {
             if (ConvertPiece(text, out, used)) continue;
-            out[used++] = kDefaultCharacter;
+            out[used++] = m_invalid;
             text.remove_prefix(CharacterLength(text));
         }
         out.resize(used);
@@ -125,15 +131,25 @@ private:
     }
 
     iconv_t m_descriptor;
+    const To m_invalid;
 };
 
 } // namespace
 
-std::u16string AnsiToWide(std::string_view text)
+std::u16string AnsiToWide(std::string_view text, char16_t invalid)
 {
     text = BeforeNul(text);
     if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
-    return Converter<char, char16_t>(kAnsiEncoding, kWideEncoding).Convert(text);
+    return Converter<char, char16_t>(kAnsiEncoding, kWideEncoding, invalid).Convert(text);
+}
+
+std::u16string Gb18030ToWide(std::string_view text)
+{
+    text = BeforeNul(text);
+    if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
+    return Converter<char, char16_t>(kGb18030Encoding, kWideEncoding,
+                                     static_cast<char16_t>(kReplacementCharacter))
+        .Convert(text);
 }
 
 std::string WideToAnsi(std::u16string_view text)

@@ -3,6 +3,7 @@
 #include "BuilderTest.h"
 #include "controls/ComboBox.h"
 #include "controls/CtrlImage.h"
+#include "controls/fields/CtrlField.h"
 #include "foundation/Options.h"
 #include "ui/ViewCommand.h"
 
@@ -55,7 +56,7 @@ TEST_F(MarkupPageBuilderTest, ThePageIsTheSameWhateverItsDeclarationAndWhereverI
                 builder->Parse(AsBytes(text.substr(at, step)), false);
             builder->Parse({}, true);
 
-            EXPECT_EQ(Outline(*frame), u"/甲 & 乙©//two words你好|50%/丙");
+            EXPECT_EQ(Outline(*frame), u"/甲 & 乙©//two words 你好|50%/丙");
             EXPECT_EQ(builder->GetResult().title, u"第一");
         }
     }
@@ -109,7 +110,7 @@ TEST_F(MarkupPageBuilderTest, OneBlankPartsRunsWhereTheSourceHasWhiteSpaceBetwee
         {"Привет\n<b>мир</b>", u"/Привет| мир"},
         {"中文<b>粗体</b>中文", u"/中文|粗体|中文"},
         {"中文\n<b>粗体</b>\n中文\n中文", u"/中文|粗体|中文中文"},
-        {"中文\nabc <b>粗体</b>", u"/中文abc| 粗体"},
+        {"中文\nabc <b>粗体</b>", u"/中文 abc| 粗体"},
         {"<img src='p.png'/> caption", u"| caption"},
     };
     ExpectParagraphs(cases);
@@ -129,7 +130,7 @@ TEST_F(MarkupPageBuilderTest, TheWordsOfEntitiesAndOfElementsInsideOthersShowInT
         {"<a href='/x'>one<u>two</u><span> <font color='red'><small>three</small></font></span></a>",
          u"/<onetwo three>"},
         {"<b>中文<strong>粗体</strong>\n中文</b>", u"/*中文粗体中文*"},
-        {"<b>bold <a href='/x'>link</a></b>", u"/*bold*| <link>"},
+        {"<b>bold <a href='/x'>link</a></b>", u"/*bold*| <*link*>"},
         {"<anchor><i>Send</i><go href='s'/></anchor>", u"/<Send>"},
     };
     ExpectParagraphs(cases, Marks::BoldAndLinks);
@@ -139,6 +140,89 @@ TEST_F(MarkupPageBuilderTest, TheWordsOfEntitiesAndOfElementsInsideOthersShowInT
 
     Build("<select><option value='1'>x <i>y</i></option></select>");
     EXPECT_EQ(Child<ZQCComboBox>(0).GetSelectedItem()->m_strCaption, u"x y");
+}
+
+TEST_F(MarkupPageBuilderTest, TextInsideInlineElementsKeepsItsOrderAtAnyDepthEachPieceInItsLook)
+{
+    std::string deep = "前";
+    for (int i = 0; i < 10'000; ++i)
+        deep += "<b>";
+    deep += "深";
+    for (int i = 0; i < 10'000; ++i)
+        deep += "</b>";
+    deep += "后";
+    const ParagraphCase cases[] = {
+        {"<b><a href='/u'>Ana</a>[!]</b>&nbsp;[19.02]", u"/<*Ana*>|*[!]*|\u00A0[19.02]"},
+        {"<a href='/x'>链<b>接</b>文字</a>", u"/<链>|<*接*>|<文字>"},
+        {"前<b><b><b>深</b></b></b>后", u"/前|*深*|后"},
+        {deep, u"/前|*深*|后"},
+        {"<b>one<b>two</b>three</b> four", u"/*onetwothree*| four"},
+        {"<b><i><a href='/y'>deep <u>er</u></a></i> tail</b>", u"/<*deep er*>| *tail*"},
+        {"<a href='/x'>one<br/>two <b>three</b></a>", u"/<one>/<two>| <*three*>"},
+        {"<b>甲<a href='/1'>乙</a><a href='/2'>丙</a>丁</b>", u"/*甲*|<*乙*>|<*丙*>|*丁*"},
+        {"<b>x<select name='s'><option>one</option><option>two</option></select>y</b>", u"/*x*|*y*"},
+    };
+    ExpectParagraphs(cases, Marks::BoldAndLinks);
+
+    Build("<p><b><a href='/u'>Ana</a>[!]</b>&nbsp;[19.02] <b>前<a href='wtai://wp/mc;10086'>拨</a></b></p>");
+    std::u16string copied;
+    for (int i = 0; i < frame->GetChildCount(); ++i)
+        Child<ZQCCtrlTextEx>(i).AppendText(copied, false);
+    EXPECT_EQ(copied, u"Ana[!]\u00A0[19.02] 前拨");
+    EXPECT_EQ(ItemOf<ItemLink>(Child(0)).address, u"/u");
+    EXPECT_FALSE(Child(1).GetItemData());
+    EXPECT_EQ(ItemOf<ItemPageCommand>(Child(4)).parameter, u"10086");
+
+    // A select inside others still lists its own options.
+    Build("<p><b>x<select name='s' value='2'><option value='1'>one</option><option value='2'>two</option>"
+          "</select></b></p>");
+    EXPECT_EQ(Child<ZQCComboBox>(1).GetSelectedItem()->m_strCaption, u"two");
+}
+
+TEST_F(MarkupPageBuilderTest, ALineBreakIsNothingOnlyBetweenWideEastAsianCharactersAndNeverBetweenTwoLinks)
+{
+    const ParagraphCase cases[] = {
+        {"3\n您自己(50级)", u"/3 您自己(50级)"},
+        {"返回\n12:05:33", u"/返回 12:05:33"},
+        {"中文\r\n  中文 中文", u"/中文中文 中文"},
+        {"かな\nカナ\n漢字\nＡＢＣ\nｶﾅ", u"/かなカナ漢字ＡＢＣｶﾅ"},
+        {"한국어\n문장\n中文", u"/한국어 문장 中文"},
+        {"\xF0\xA0\x80\x80\n中", u"/\U00020000中"},
+        {"<a href='n'>下一页</a>\n<a href='p'>上一页</a>", u"/下一页| 上一页"},
+        {"<a href='n'>下一页</a><a href='p'>上一页</a>", u"/下一页|上一页"},
+        {"<b><a href='n'>下一页</a>\n<a href='p'>上一页</a></b>", u"/下一页| 上一页"},
+        {"<a href='x'>链\n<b>接</b></a>", u"/链|接"},
+        {"<a href='1'>一</a>\n<anchor>二<go href='2'/></anchor>", u"/一| 二"},
+        {"中文\n<b>粗体</b>\n<img src='p.png'/>\n中文", u"/中文|粗体| 中文"},
+    };
+    ExpectParagraphs(cases);
+}
+
+TEST_F(MarkupPageBuilderTest, ADeckWritesItsOwnDollarTwice)
+{
+    const MarkupPage& result =
+        Build("<card title='$$5 $(x)'><p>Tom $$100 King $(x) $y $$$$<a href='a'>$$1</a>"
+              "<input name='i' value='$$2'/><select><option value='$$3'>$$4</option>"
+              "</select></p></card>");
+    EXPECT_EQ(result.title, u"$5 $(x)");
+    EXPECT_EQ(Outline(*frame), u"/Tom $100 King $(x) $y $$|$1");
+    EXPECT_EQ(Child<ZQCCtrlField>(2).GetText(), u"$2");
+    const ZQCListItem& option = *Child<ZQCComboBox>(3).GetSelectedItem();
+    EXPECT_EQ(option.m_strCaption + option.m_strValue, u"$4$3");
+
+    // Wherever the page is cut.
+    const std::string deck = "<wml><p>a$$b$$$c</p></wml>";
+    for (size_t cut = 1; cut < deck.size(); ++cut) {
+        Open();
+        builder->Parse(AsBytes(deck.substr(0, cut)), false);
+        builder->Parse(AsBytes(deck.substr(cut)), true);
+        EXPECT_EQ(Outline(*frame), u"/a$b$$c") << cut;
+    }
+
+    // A page that is not a deck means what it writes.
+    Open();
+    builder->Parse(AsBytes("<html><body><p>$$9</p></body></html>"), true);
+    EXPECT_EQ(Outline(*frame), u"/$$9");
 }
 
 TEST_F(MarkupPageBuilderTest, CopiedTextKeepsTheBlanksBetweenRuns)

@@ -38,8 +38,11 @@ void ReadAddress(std::u16string_view address)
 {
     InternetCrackUrl(address, UrlEscapes::Decode);
     UrlDecodeW(UrlEncodeW(address));
+    for (const UrlCharset charset : {UrlCharset::Utf8, UrlCharset::Ansi}) {
+        UrlDecodeW(address, charset);
+        EscapeAddressCharacters(address, charset);
+    }
     UrlDecodeW(address);
-    NormaliseAddress(address);
     IsWapHostUrl(address);
     IsGbzUrl(address);
     IsUrlLike(address);
