@@ -201,8 +201,9 @@ void ViewLoader::Finish()
     DestroySplash();
 }
 
-/// The prompt shows at once. What has come of a markup page or a package is built all the same, a slice a turn behind
-/// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
+/// The prompt shows at once. What has come of a markup page or a package is built all the same, a slice a
+/// turn behind the prompt when need be, and the page ends where the answer broke off, as if it had ended
+/// there.
 void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
     const bool isBuildingPackage = IsBuildingPackage(load);
