@@ -32,6 +32,7 @@ pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
 LARGE_PAGE_ELEMENTS = 1_000_000  # As many as a compiled page may hold.
+LARGE_PAGE_SHARE = 16  # Of the faulty answers, about one in this many is a large compiled page.
 DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page"
                       r"|large_page)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
@@ -107,8 +108,11 @@ class Handler(portal.Handler):
         self.dice = self.server.next_dice()
         faults = [self.stall, self.drip, self.drip, self.cut, self.garble_header, self.garble_body, self.garble_pages,
                   self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
-                  self.break_off, self.cut_character, self.code_page, self.large_page]
+                  self.break_off, self.cut_character, self.code_page]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
+        # Drawn apart, so that a seed's other answers stay as they were.
+        if self.server.large_pages.random() < self.server.fault_rate / LARGE_PAGE_SHARE:
+            deliver = self.large_page
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
         self.server.deliveries[deliver.__name__] += 1
@@ -286,6 +290,7 @@ class Portal(portal.Server):
 
     def misbehave(self, seed, fault_rate):
         self.seeds = random.Random(seed)
+        self.large_pages = random.Random(seed)
         self.fault_rate = fault_rate
 
     def next_dice(self):
