@@ -27,8 +27,8 @@
 
 namespace {
 
-// The most that one turn of the UI thread reads of a page, and builds of it. Each is a few milliseconds on a
-// phone; a page read whole may take half a second.
+// The most that one turn of the UI thread reads of a page, and builds of it: a few milliseconds of work each,
+// where a large page read and built whole took hundreds.
 constexpr size_t kRecordsPerSlice = 16'384;
 constexpr size_t kBytesPerSlice = size_t{256} << 10;
 constexpr int kElementsPerSlice = 1'000;
