@@ -24,8 +24,17 @@
 void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form,
                                      ZQCFrame* frame, const PageOrigin& origin, bool nested)
 {
-    CompiledPageBuilder builder({*this, m_build, m_resources, m_update, origin, nested});
-    BuildOutcome outcome = builder.Build(parent, {&container, form, frame});
+    ApplyBuildOutcome(MakeCompiledPageBuilder(origin, nested).Build(parent, {&container, form, frame}),
+                      frame);
+}
+
+CompiledPageBuilder CGeneralView::MakeCompiledPageBuilder(const PageOrigin& origin, bool nested)
+{
+    return CompiledPageBuilder({*this, m_build, m_resources, m_update, origin, nested});
+}
+
+void CGeneralView::ApplyBuildOutcome(BuildOutcome outcome, ZQCFrame* frame)
+{
     UseCookiesOf(m_build.m_baseHost);
     if (outcome.title) ShowTitle(*outcome.title, frame);
     if (!outcome.jumpUrl.empty()) m_navigation.m_strPendingUrl = std::move(outcome.jumpUrl);

@@ -7,6 +7,8 @@
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
 #include "browser/loading/Transfer.h"
+#include "controls/ComboBox.h"
+#include "controls/text/CtrlTextEx.h"
 #include "document/Form.h"
 #include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
@@ -59,6 +61,17 @@ struct LongPageServer {
         isRead.Set();
     }};
 };
+
+/// A compiled page of "开头" and then `count` short texts, the last of them "结尾".
+ZQCPageElement ManyTexts(int count, std::u16string_view mark = u"")
+{
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, std::u16string(mark) + u"开头");
+    for (int i = 1; i < count; ++i)
+        root.AddChild(ElementId::Txt, u"字");
+    root.AddChild(ElementId::Txt, std::u16string(mark) + u"结尾");
+    return root;
+}
 
 /// Two tabs, the second hidden at first. Each has the package's picture with a size and without one, and one
 /// by address at "/picture", between its texts: the label followed by 0 to 3.
@@ -178,6 +191,106 @@ TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
     ASSERT_TRUE(RunToRest());
     EXPECT_EQ(view.GetPageCount(), 2);
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
+}
+
+/// However large the page, it is read whole before anything changes: one that turns out to be damaged at
+/// its end leaves the page that is shown, also when it has taken many turns to read.
+TEST_F(LoadingTest, ALargePageThatIsDamagedAtItsEndLeavesThePageThatIsShown)
+{
+    std::string page(AsText(WritePage(ManyTexts(50'000))));
+    page += '\x01';
+    const ScriptedServer server({HttpAnswer(std::string(AsText(Pack({PagePart(page)}))))});
+
+    Open(server.Url("/a.gbza"));
+    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_EQ(view.GetPageCount(), 1);
+    EXPECT_TRUE(display.Shows(u"起点"));
+}
+
+/// A package's pages go into one frame in their order, each built in many turns while the next waits.
+TEST_F(LoadingTest, ThePagesOfALargePackageJoinOneFrameInTheirOrder)
+{
+    constexpr int kTexts = 5'000;
+    const ScriptedServer server({HttpAnswer(
+        PackageOf({ManyTexts(kTexts, u"甲"), ManyTexts(kTexts, u"乙"), ManyTexts(kTexts, u"丙")}))});
+
+    bool isSeenHalfBuilt = false;
+    display.Then([&] {
+        view.RequestPage(server.Url("/a.gbza"));
+        LookEachTurn([&] { return display.Shows(u"甲开头") && view.GetCurFrame()->GetChildCount() < kTexts; },
+                     isSeenHalfBuilt);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isSeenHalfBuilt);
+    EXPECT_EQ(view.GetPageCount(), 2);
+    const ZQCFrame& frame = *view.GetCurFrame();
+    ASSERT_EQ(frame.GetChildCount(), 3 * (kTexts + 1));
+    const auto textAt = [&](int index) {
+        return dynamic_cast<const ZQCCtrlTextEx&>(*frame.GetChild(index)).GetText();
+    };
+    EXPECT_EQ(textAt(0), u"甲开头");
+    EXPECT_EQ(textAt(kTexts), u"甲结尾");
+    EXPECT_EQ(textAt(kTexts + 1), u"乙开头");
+    EXPECT_EQ(textAt(3 * kTexts + 2), u"丙结尾");
+}
+
+/// A connection that breaks after a page of the package has come: the page is built, and the failure told.
+TEST_F(LoadingTest, APackagePageThatCameBeforeTheConnectionBrokeIsBuiltAndTheFailureTold)
+{
+    const std::string package = PackageOf({ManyTexts(5'000), TextPage(u"第二页")});
+    const std::string first = package.substr(0, package.size() - 10);
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(Format("HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n", int(package.size())) + first);
+    });
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    ASSERT_TRUE(display.RunUntil(
+        [&] { return view.GetPageCount() == 2 && view.GetCurFrame()->GetChildCount() == 5'001; }));
+    EXPECT_TRUE(display.Shows(u"开头"));
+}
+
+/// The options of a list count as elements do: a long list is filled in many turns.
+TEST_F(LoadingTest, ALongListIsFilledASliceATurn)
+{
+    constexpr int kOptions = 20'000;
+    ZQCPageElement root;
+    ZQCPageElement& list = root.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"l");
+    for (int i = 0; i < kOptions; ++i)
+        list.AddChild(ElementId::ListBoxItem, std::u16string(50, u'长'));
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    const auto options = [&] {
+        const auto* box = dynamic_cast<const ZQCComboBox*>(view.GetCurFrame()->GetChild(0));
+        return box ? Count(box->GetList().GetItems()) : -1;
+    };
+    bool isSeenHalfFilled = false;
+    display.Then([&] {
+        view.RequestPage(server.Url("/a.gbza"));
+        LookEachTurn([&] { return options() > 0 && options() < kOptions; }, isSeenHalfFilled);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isSeenHalfFilled);
+    EXPECT_EQ(options(), kOptions);
+}
+
+/// The node limit bounds the memory of a tree. A page beyond it is shown as far as it was read, as a page
+/// beyond the builder's own bound is.
+TEST_F(LoadingTest, APageBeyondTheNodeLimitShowsWhatCameBeforeIt)
+{
+    constexpr size_t kAttrs = 9'999;
+    ZQCPageElement root;
+    for (size_t nodes = 0; nodes < ZQCPageElement::kMaxNodes; nodes += 1 + kAttrs) {
+        ZQCPageElement& text = root.AddChild(ElementId::Txt, u"拥挤");
+        for (size_t i = 0; i < kAttrs; ++i)
+            text.NewAttr(AttrId::Bold, 1);
+    }
+    root.AddChild(ElementId::Txt, u"过界");
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"拥挤").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_FALSE(display.Shows(u"过界"));
 }
 
 TEST_F(LoadingTest, APackagePictureWithoutASizeTakesItsOwnAndMovesWhatFollowsWhenItArrives)
@@ -637,6 +750,39 @@ TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt
     EXPECT_TRUE(wentBack);
     EXPECT_TRUE(showsFirst);
     EXPECT_EQ(view.GetCurIndex(), 0);
+}
+
+TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALargePackageIsBuilt)
+{
+    constexpr int kTexts = 30'000;
+    const ScriptedServer server({HttpAnswer(PackageOf({ManyTexts(kTexts)}))});
+
+    // Once the page's start shows, a tick goes back, and the next one looks at the screen and at the page.
+    bool wentBack = false;
+    bool showsFirst = false;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+        if (wentBack) {
+            const ZQCFrameBase* large = view.GetPage(1);
+            showsFirst =
+                display.Shows(u"起点") && !display.Shows(u"开头") && large && large->GetChildCount() < kTexts;
+            Manager().KillTimer(page, 1);
+        } else if (display.Shows(u"开头")) {
+            wentBack = true;
+            view.OnCommand(ViewCommand::Back);
+        }
+        return LRESULT{1};
+    };
+    display.Then([&] {
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        view.RequestPage(server.Url("/a.gbza"));
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(wentBack);
+    EXPECT_TRUE(showsFirst);
+    EXPECT_EQ(view.GetCurIndex(), 0);
+    ASSERT_TRUE(view.GetPage(1));
+    EXPECT_EQ(view.GetPage(1)->GetChildCount(), kTexts + 1);
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)

@@ -202,15 +202,17 @@ void ViewLoader::Finish()
     DestroySplash();
 }
 
-/// The prompt shows at once. What has come of a markup page is built all the same, a slice a turn behind
-/// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
+/// The prompt shows at once. What has come of a markup page or a package is built all the same, a slice a
+/// turn behind the prompt when need be, and the page ends where the answer broke off, as if it had ended
+/// there.
 void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
-    if (!load.isParsing && load.markupBacklog.empty()) {
+    const bool isBuildingPackage = IsBuildingPackage(load);
+    if (!load.isParsing && load.markupBacklog.empty() && !isBuildingPackage) {
         FailWhole(load, text);
         return;
     }
-    if (load.markupBacklog.empty()) {
+    if (load.markupBacklog.empty() && !isBuildingPackage) {
         EndBrokenOffPage(load);
     } else {
         WaitWorkerThread();

@@ -84,10 +84,11 @@ private:
         /// Markup that has come and is yet to be parsed, oldest first.
         std::deque<SharedBytes> markupBacklog;
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
-        /// The end of the request, which waits for the backlog.
+        /// The end of the request, which waits for the backlog and for the package to be built.
         std::optional<Answer> lateEnd;
         /// The request failed: once the backlog is gone, the page ends where the answer broke off.
         bool isBrokenOff = false;
+        bool isPackageSliceDue = false; ///< The package's next slice has been posted.
     };
 
     // ViewLoader.cpp
@@ -127,6 +128,8 @@ private:
     void AnswerInCodePage(const Load& load);
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
+    void BuildPackageLater(Load& load);
+    static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);

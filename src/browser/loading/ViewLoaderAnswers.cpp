@@ -75,8 +75,14 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_REQUEST_PROGRESS: m_indicator.ShowProgress(Courier::Open<LoadProgress>(content)); break;
     case WM_REQUEST_HEADER: OnHeader(Courier::Open<AnswerHeader>(content)); break;
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
-    case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
-    case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
+    case WM_PACKAGE_PAGE:
+        GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content));
+        BuildPackageLater(load);
+        break;
+    case WM_PACKAGE_IMAGES:
+        GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content));
+        BuildPackageLater(load);
+        break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
             TakeConvertedPageMarkup(load, Courier::Open<MarkupData>(content));
@@ -193,6 +199,28 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     }
 }
 
+/// A package is read and built a slice a turn, as markup is parsed, and its request ends once all of it is
+/// built.
+void ViewLoader::BuildPackageLater(Load& load)
+{
+    if (!IsBuildingPackage(load) || std::exchange(load.isPackageSliceDue, true)) return;
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
+        const std::shared_ptr<Load> current = m_load;
+        if (!current || current->generation != generation) return;
+        current->isPackageSliceDue = false;
+        // The first page chooses its frame once it has been read, and the user may have left since it came.
+        CheckReplacement(*current);
+        current->package->BuildSlice();
+        if (m_load != current) return;
+        if (IsBuildingPackage(*current))
+            BuildPackageLater(*current);
+        else if (current->lateEnd && current->markupBacklog.empty())
+            OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
+        else if (current->isBrokenOff)
+            EndBrokenOffPage(*current);
+    });
+}
+
 void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 {
     ZQCHomeFrame* home = m_view.GetHomeFrame();
@@ -221,14 +249,16 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         return;
     }
 
-    if (!load.markupBacklog.empty()) {
+    if (!load.markupBacklog.empty() || IsBuildingPackage(load)) {
         load.lateEnd = answer;
         return;
     }
     TakeAnswer(load, answer);
     // A page may send for another as it is built, and the update for its next part.
     if (m_load.get() != &load) return;
-    if (ShowsNothing(load, answer))
+    if (IsBuildingPackage(load))
+        load.lateEnd = answer;
+    else if (ShowsNothing(load, answer))
         FailWhole(load, FailureText::kUnreadable);
     else
         CompletePage(load);
@@ -308,10 +338,12 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
     const std::optional<Bytes> body = answer.Unpack();
     if (!body || body->empty()) return;
 
-    if (isPicture)
+    if (isPicture) {
         ShowInViewer(*body);
-    else
-        GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+    } else {
+        GetPresenter(load).ShowLater(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+        BuildPackageLater(load);
+    }
 }
 
 /// A page request brings markup only once it has been converted, as the transcoding service's compressed
