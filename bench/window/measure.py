@@ -12,7 +12,7 @@ from pathlib import Path
 from statistics import median
 
 from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import ON_NEXT_PAGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
+from server import ON_NEXT_PAGE, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
@@ -24,7 +24,11 @@ LONG_PAGES = {"letters": "a WML page of 8 MiB of only the letter a", "word": "on
               "attribute": "one with an attribute of 8 MiB", "markup": "one of 8 MiB of ordinary markup",
               "gzip": "the word gzip-encoded", "gb2312": "a word of 8 MiB in GB2312",
               "wmlc": "a compiled one (WMLC) with a word of 4 MiB",
-              "endless": "an endless one, until it ends at the size limit"}
+              "endless": "an endless one, until it ends at the size limit",
+              "elements": "a compiled page of 1,000,000 elements", "beyond": "one of 1,000,001, past the limit",
+              "texts": "one of 10,000 texts of 6 KB",
+              "list": "one with a list of 20,000 options of 500 characters"}
+LARGE_PAGES = ("elements", "beyond", "texts", "list")  # Compiled, behind the link 大页.
 TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
 CLOCK_TICKS_A_SECOND = 2
 
@@ -217,7 +221,7 @@ class Bench:
         with log.open("w") as errors, self.at_start_page(errors=errors, TARNO_TURNS=str(TURNS_LONGER_THAN)) as browser:
             ended = self.server.hung_up if kind == "endless" else self.server.sent
             probe = self.poke()
-            tapped = self.tap(TO_LONG)
+            tapped = self.tap(TO_LARGE if kind in LARGE_PAGES else TO_LONG)
             while ended.empty():
                 next(probe)
                 time.sleep(0.004)

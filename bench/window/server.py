@@ -15,11 +15,12 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/portal"))
 
 import portal
+import compiled
 from compiled import element
 from desk import PATIENCE
-from exchange import FULL_WIDTH, LINK, Request, page, tab_page, text
+from exchange import FULL_WIDTH, LINK, Answer, Request, page, tab_page, text
 
-TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5
+TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG, TO_LARGE = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5, 0xC0FFE6
 LONG_SIZE = 8 << 20
 LONG_PIECE = 64 << 10  # Of an endless answer.
 COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
@@ -64,6 +65,22 @@ def compiled_deck(words):
     return b"\x01\x04\x6a\x00\x7f\x67\x60\x03" + words + b"\x00\x01\x01\x01"
 
 
+def large_package(kind):
+    """One compiled page of a million short texts (or one more than a page may hold), of 10,000 texts of 6 KB each, or with a list of 20,000 options of
+    500 characters, as the portal would send it if it did not cut long pages into parts. Each packs to a few KiB.
+    None for the kinds of long_body."""
+    if kind in ("elements", "beyond"):
+        content = element("txt", "大") * (1_000_000 if kind == "elements" else 1_000_001)
+    elif kind == "texts":
+        content = element("txt", "大" * 3_072) * 10_000
+    elif kind == "list":
+        options = b"".join(element("listboxitem", f"{number:05}" + "长" * 495) for number in range(20_000))
+        content = element("txt", "大") + element("listbox", options, name="list")
+    else:
+        return None
+    return Answer(compiled.CONTENT_TYPE, compiled.package([content], elements_per_page=1))
+
+
 # How the converted forms of a long page are sent, by the kinds of long_body.
 LONG_HEADERS = {"gzip": [("Content-Encoding", "gzip")],
                 "gb2312": [("Content-Type", "text/vnd.wap.wml; charset=gb2312")],
@@ -75,6 +92,7 @@ def start_page(origin, length):
     return tab_page(Request(origin + "/tab/home.gbza"), text("首页"), band(TO_NEXT_PAGE, origin + "/next.gbza"),
                     band(TO_STALL, origin + "/stall.gbza"),
                     band(TO_LONG, f"http://wap.localhost:{urlsplit(origin).port}/long.wml", "长页"),
+                    band(TO_LARGE, origin + "/large.gbza", "大页"),
                     *paragraphs(length, seed=1))
 
 
@@ -144,7 +162,9 @@ def serve(orders, stalled, hung_up, sent):
         while True:
             order = orders.recv()
             if order[0] == "long":
-                server.long_kind, server.long_page = order[1], long_body(order[1])
+                large = large_package(order[1])
+                server.long_kind, server.long_page = order[1], None if large else long_body(order[1])
+                portal.pages.ROUTES["/large.gbza"] = lambda _, large=large: (sent.put(time.perf_counter()), large)[1]
                 orders.send(True)
                 continue
             start_length, next_length = order
@@ -182,7 +202,8 @@ class Server:
         self._orders.recv()
 
     def publish_long(self, kind):
-        """Chooses the page that the link 长页 brings, by a name of long_body's."""
+        """Chooses the page that the link 长页 brings, by a name of long_body's, or that 大页 brings, by one of
+        large_package's."""
         self._orders.send(("long", kind))
         self._orders.recv()
 

@@ -9,6 +9,7 @@
 
 class AutoLogin;
 class CGeneralView;
+class CompiledPageBuilder;
 class PageOrigin;
 class ViewLoader;
 class ZQCBlock;
@@ -18,6 +19,7 @@ class ZQCHomeFrame;
 class ZQCLableCtrl;
 class ZQCPageElement;
 class ZQCPagePackage;
+struct BuildOutcome;
 struct MarkupPage;
 struct ZQCUrlParts;
 
@@ -192,6 +194,10 @@ public:
     /// Builds the children of `parent` into `container`. `nested` marks a page that comes from the device.
     void BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form, ZQCFrame* frame,
                            const PageOrigin& origin, bool nested);
+    /// For a compiled page that is built a part at a time. It works on this view's build state.
+    CompiledPageBuilder MakeCompiledPageBuilder(const PageOrigin& origin, bool nested);
+    /// Does what a part of a compiled page asks of the view once it is built.
+    void ApplyBuildOutcome(BuildOutcome outcome, ZQCFrame* frame);
     /// For a page that is not shown. Its address goes to `frame`, if any. False when it cannot be parsed.
     bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package, ZQCFrame* frame);
     /// Builds a page from UTF-8 markup, and marks the screen to be painted. False when there was no frame to

@@ -24,8 +24,17 @@
 void CGeneralView::BuildCompiledPage(ZQCBlock& container, const ZQCPageElement& parent, ZQCForm* form,
                                      ZQCFrame* frame, const PageOrigin& origin, bool nested)
 {
-    CompiledPageBuilder builder({*this, m_build, m_resources, m_update, origin, nested});
-    BuildOutcome outcome = builder.Build(parent, {&container, form, frame});
+    ApplyBuildOutcome(MakeCompiledPageBuilder(origin, nested).Build(parent, {&container, form, frame}),
+                      frame);
+}
+
+CompiledPageBuilder CGeneralView::MakeCompiledPageBuilder(const PageOrigin& origin, bool nested)
+{
+    return CompiledPageBuilder({*this, m_build, m_resources, m_update, origin, nested});
+}
+
+void CGeneralView::ApplyBuildOutcome(BuildOutcome outcome, ZQCFrame* frame)
+{
     UseCookiesOf(m_build.m_baseHost);
     if (outcome.title) ShowTitle(*outcome.title, frame);
     if (!outcome.jumpUrl.empty()) m_navigation.m_strPendingUrl = std::move(outcome.jumpUrl);
@@ -108,9 +117,11 @@ void CGeneralView::OpenMarkupPage(ByteView start)
     ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
     frame.SetURL(m_navigation.m_strResponseUrl);
     m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);
-    // Its links and forms are answered in the charset that it was written in.
+    // Its links and forms are answered in the charset that it was written in. Markup that comes converted
+    // already, as from the cache, says it only in its declaration.
     const Answer answer{.contentType = m_navigation.m_strResponseType};
-    if (answer.NamesGb2312(AsText(start))) frame.m_pForm->SetCharset(u"gbk");
+    if (m_navigation.m_bResponseInCodePage || answer.NamesGb2312(AsText(start)))
+        frame.m_pForm->SetCharset(u"gbk");
     StoreAnswerCookies(frame.GetURLParts()->host);
 }
 

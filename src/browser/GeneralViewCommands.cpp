@@ -93,13 +93,7 @@ bool CGeneralView::OnCommand(int command, const ZQCMenuBar* menu, const ItemPage
     case ViewCommand::CopyPageAddress: CopyAndTell(*this, GetPageAddress()); break;
 
     case ViewCommand::ClearCookies: ClearRecords(*this, ClearCookies); break;
-    case ViewCommand::ClearCache:
-        ClearRecords(*this, [] {
-            // The caches' deletions give no result yet, so this clearing cannot tell a failure.
-            ClearCaches();
-            return true;
-        });
-        break;
+    case ViewCommand::ClearCache: ClearRecords(*this, ClearCaches); break;
     case ViewCommand::ClearHistory: ClearRecords(*this, ClearHistory); break;
     case ViewCommand::ClearSearches: ClearRecords(*this, ClearSearches); break;
     case ViewCommand::ClearLogins: ClearRecords(*this, ClearLogins); break;

@@ -46,6 +46,8 @@ struct Navigation {
     std::u16string m_strResponseUrl;       ///< Where the answer came from, after redirects.
     std::vector<std::string> m_setCookies; ///< Its Set-Cookie values, until a markup page is built from it.
     std::string m_strResponseType;         ///< Its Content-Type.
+    /// Its markup was read in the code page, which may be known only from its bytes.
+    bool m_bResponseInCodePage = false;
     std::u16string m_strTypedUrl; ///< Until the page that names its entry among the typed sites is built.
 
     // The element that was activated last. The cookies of both go with a page request.

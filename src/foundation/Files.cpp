@@ -94,14 +94,23 @@ std::u16string MakeUniqueFileName(std::u16string_view path, std::u16string_view 
     return stem + extension;
 }
 
-void DeleteCacheFiles()
+bool DeleteFileIfThere(std::u16string_view path)
 {
+    return DeleteFile(path) || !FileExists(path);
+}
+
+bool DeleteCacheFiles()
+{
+    bool isGone = true;
+    const auto remove = [&](std::u16string_view path) { isGone = DeleteFileIfThere(path) && isGone; };
+
     const std::u16string folder = GetAppDirectory() + u"Cache\\";
     for (const FileInfo& file : FindFiles(folder + u"*.*"))
-        DeleteFile(folder + file.name);
-    DeleteFile(GetDataPath(u"tabinfo.gbza"));
+        remove(folder + file.name);
+    remove(GetDataPath(u"tabinfo.gbza"));
     // The start page saves it under the digest of its address, which the portal may have changed since
     // start-up.
-    DeleteFile(GetDataPath(Md5HexW(g_strTabInfoUrl.Get())));
-    if (!g_strTabInfoKey.empty()) DeleteFile(GetDataPath(g_strTabInfoKey));
+    remove(GetDataPath(Md5HexW(g_strTabInfoUrl.Get())));
+    if (!g_strTabInfoKey.empty()) remove(GetDataPath(g_strTabInfoKey));
+    return isGone;
 }

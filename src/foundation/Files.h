@@ -38,5 +38,8 @@ bool IsImageFileName(std::u16string_view name);
 /// `companionSuffix` in place of the extension.
 std::u16string MakeUniqueFileName(std::u16string_view path, std::u16string_view companionSuffix);
 
-/// Empties the Cache folder and deletes the saved tab information.
-void DeleteCacheFiles();
+/// Deletes the file. True when it is not there afterwards, also when it never was.
+bool DeleteFileIfThere(std::u16string_view path);
+
+/// Empties the Cache folder and deletes the saved tab information. False when any of them is still there.
+bool DeleteCacheFiles();

@@ -80,8 +80,12 @@ void OnDestroy()
 bool OnClose(HWND window, WPARAM reason)
 {
     static bool isClosing = false;
-    // A second close, while the first one's prompt is up, ends with the first once that prompt is answered.
-    if (isClosing) return false;
+    if (isClosing) {
+        // A second close by the user ends with the first once its prompt is answered. The system waits for
+        // no answer: quitting ends the prompt's loop, the first close goes on, and the last saves run.
+        if (reason == kCloseBySystem) PostQuitMessage();
+        return false;
+    }
     if (reason != kCloseBySystem && IsWindowVisible(window)) {
         isClosing = true;
         SaveStoresBeforeExit();

@@ -68,7 +68,7 @@ enum : UINT {
     WM_ATTACHMENT = 0x8012,       ///< AttachmentOffer
     WM_PACKAGE_PAGE = 0x5A6,      ///< PackagePage
     WM_PACKAGE_IMAGES = 0x5AB,    ///< A vector of PackagePicture.
-    WM_MARKUP_DATA = 0x5A9,       ///< SharedBytes with the next piece.
+    WM_MARKUP_DATA = 0x5A9,       ///< MarkupData with the next piece.
     WM_HOMEPAGE_READY = 0x65B,    ///< SavedHomePage
     WM_REQUEST_DONE = 0x8001,     ///< Answer
     WM_REQUEST_FAILED = 0x8002,   ///< RequestFailure

@@ -270,4 +270,21 @@ TEST_F(GeneralViewTest, ClearingWhatTheDiskWillNotLetGoOfSaysSoAndKeepsIt)
     EXPECT_EQ(GetCookieForUrl(u"a"), u"");
 }
 
+TEST_F(GeneralViewTest, ClearingACacheThatTheDiskKeepsSaysSo)
+{
+    for (const int command : {ViewCommand::ClearCache, ViewCommand::ClearAll}) {
+        device.WriteAppFile("Cache/cache.dat", "x");
+        {
+            const ReadOnlyFolder readOnly(device.AppPath("Cache"));
+            display.WaitFor(u"清除").Then([&] { EXPECT_TRUE(display.Shows(u"清除失败。")); }).Click(u"确定");
+            view.OnCommand(command);
+        }
+        EXPECT_EQ(device.ReadAppFile("Cache/cache.dat"), "x");
+
+        display.WaitFor(u"清除").Then([&] { EXPECT_TRUE(display.Shows(u"清除成功！")); }).Click(u"确定");
+        view.OnCommand(command);
+        EXPECT_FALSE(exists(device.AppPath("Cache/cache.dat")));
+    }
+}
+
 } // namespace

@@ -7,6 +7,9 @@
 #include "browser/loading/PageCache.h"
 #include "browser/loading/Request.h"
 #include "browser/loading/Transfer.h"
+#include "controls/ComboBox.h"
+#include "controls/text/CtrlTextEx.h"
+#include "document/Form.h"
 #include "document/WritePackage.h"
 #include "document/compiled/PageInfo.h"
 #include "document/login/InlinePageMgr.h"
@@ -14,6 +17,7 @@
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
+#include "foundation/Url.h"
 #include "layout/Frame.h"
 #include "net/cookies/CookieMgr.h"
 #include "platform/gdi/Picture.h"
@@ -57,6 +61,17 @@ struct LongPageServer {
         isRead.Set();
     }};
 };
+
+/// A compiled page of "开头" and then `count` short texts, the last of them "结尾".
+ZQCPageElement ManyTexts(int count, std::u16string_view mark = u"")
+{
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, std::u16string(mark) + u"开头");
+    for (int i = 1; i < count; ++i)
+        root.AddChild(ElementId::Txt, u"字");
+    root.AddChild(ElementId::Txt, std::u16string(mark) + u"结尾");
+    return root;
+}
 
 /// Two tabs, the second hidden at first. Each has the package's picture with a size and without one, and one
 /// by address at "/picture", between its texts: the label followed by 0 to 3.
@@ -176,6 +191,106 @@ TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
     ASSERT_TRUE(RunToRest());
     EXPECT_EQ(view.GetPageCount(), 2);
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
+}
+
+/// However large the page, it is read whole before anything changes: one that turns out to be damaged at
+/// its end leaves the page that is shown, also when it has taken many turns to read.
+TEST_F(LoadingTest, ALargePageThatIsDamagedAtItsEndLeavesThePageThatIsShown)
+{
+    std::string page(AsText(WritePage(ManyTexts(50'000))));
+    page += '\x01';
+    const ScriptedServer server({HttpAnswer(std::string(AsText(Pack({PagePart(page)}))))});
+
+    Open(server.Url("/a.gbza"));
+    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_EQ(view.GetPageCount(), 1);
+    EXPECT_TRUE(display.Shows(u"起点"));
+}
+
+/// A package's pages go into one frame in their order, each built in many turns while the next waits.
+TEST_F(LoadingTest, ThePagesOfALargePackageJoinOneFrameInTheirOrder)
+{
+    constexpr int kTexts = 5'000;
+    const ScriptedServer server({HttpAnswer(
+        PackageOf({ManyTexts(kTexts, u"甲"), ManyTexts(kTexts, u"乙"), ManyTexts(kTexts, u"丙")}))});
+
+    bool isSeenHalfBuilt = false;
+    display.Then([&] {
+        view.RequestPage(server.Url("/a.gbza"));
+        LookEachTurn([&] { return display.Shows(u"甲开头") && view.GetCurFrame()->GetChildCount() < kTexts; },
+                     isSeenHalfBuilt);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isSeenHalfBuilt);
+    EXPECT_EQ(view.GetPageCount(), 2);
+    const ZQCFrame& frame = *view.GetCurFrame();
+    ASSERT_EQ(frame.GetChildCount(), 3 * (kTexts + 1));
+    const auto textAt = [&](int index) {
+        return dynamic_cast<const ZQCCtrlTextEx&>(*frame.GetChild(index)).GetText();
+    };
+    EXPECT_EQ(textAt(0), u"甲开头");
+    EXPECT_EQ(textAt(kTexts), u"甲结尾");
+    EXPECT_EQ(textAt(kTexts + 1), u"乙开头");
+    EXPECT_EQ(textAt(3 * kTexts + 2), u"丙结尾");
+}
+
+/// A connection that breaks after a page of the package has come: the page is built, and the failure told.
+TEST_F(LoadingTest, APackagePageThatCameBeforeTheConnectionBrokeIsBuiltAndTheFailureTold)
+{
+    const std::string package = PackageOf({ManyTexts(5'000), TextPage(u"第二页")});
+    const std::string first = package.substr(0, package.size() - 10);
+    const ScriptedServer server([&](const Peer& peer) {
+        peer.Send(Format("HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n", int(package.size())) + first);
+    });
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    ASSERT_TRUE(display.RunUntil(
+        [&] { return view.GetPageCount() == 2 && view.GetCurFrame()->GetChildCount() == 5'001; }));
+    EXPECT_TRUE(display.Shows(u"开头"));
+}
+
+/// The options of a list count as elements do: a long list is filled in many turns.
+TEST_F(LoadingTest, ALongListIsFilledASliceATurn)
+{
+    constexpr int kOptions = 20'000;
+    ZQCPageElement root;
+    ZQCPageElement& list = root.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"l");
+    for (int i = 0; i < kOptions; ++i)
+        list.AddChild(ElementId::ListBoxItem, std::u16string(50, u'长'));
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    const auto options = [&] {
+        const auto* box = dynamic_cast<const ZQCComboBox*>(view.GetCurFrame()->GetChild(0));
+        return box ? Count(box->GetList().GetItems()) : -1;
+    };
+    bool isSeenHalfFilled = false;
+    display.Then([&] {
+        view.RequestPage(server.Url("/a.gbza"));
+        LookEachTurn([&] { return options() > 0 && options() < kOptions; }, isSeenHalfFilled);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isSeenHalfFilled);
+    EXPECT_EQ(options(), kOptions);
+}
+
+/// The node limit bounds the memory of a tree. A page beyond it is shown as far as it was read, as a page
+/// beyond the builder's own bound is.
+TEST_F(LoadingTest, APageBeyondTheNodeLimitShowsWhatCameBeforeIt)
+{
+    constexpr size_t kAttrs = 9'999;
+    ZQCPageElement root;
+    for (size_t nodes = 0; nodes < ZQCPageElement::kMaxNodes; nodes += 1 + kAttrs) {
+        ZQCPageElement& text = root.AddChild(ElementId::Txt, u"拥挤");
+        for (size_t i = 0; i < kAttrs; ++i)
+            text.NewAttr(AttrId::Bold, 1);
+    }
+    root.AddChild(ElementId::Txt, u"过界");
+    const ScriptedServer server({HttpAnswer(PackageOf({root}))});
+
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"拥挤").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_FALSE(display.Shows(u"过界"));
 }
 
 TEST_F(LoadingTest, APackagePictureWithoutASizeTakesItsOwnAndMovesWhatFollowsWhenItArrives)
@@ -399,6 +514,14 @@ TEST_F(LoadingTest, AMarkupAnswerThatBreaksOffIsBuiltAsFarAsItCame)
     ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
     // The layout thread may still be setting the last line.
     EXPECT_TRUE(display.WaitFor(u"最后的字 END").Run());
+
+    // One that broke off before anything of it could be shown gives way to the page before it.
+    const ScriptedServer early({"HTTP/1.1 200 OK\r\n" + std::string(kWmlType) +
+                                "Content-Length: 999\r\n\r\n<wml><card title='空'><p>"});
+    display.Then([&] { view.StartFormThread(nullptr, early.Url("/cut"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"对方网站无应答。").Click(u"确定").Run());
+    EXPECT_TRUE(display.Shows(u"最后的字 END"));
+    EXPECT_EQ(view.GetPageCount(), 2);
 }
 
 /// A link whose address is too long to be read again at once, then text, then the server falls silent, then
@@ -538,32 +661,61 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
             ~Release() { event.Set(); }
         } release{goOn};
 
-        // The last line is laid out by the frame's own thread, which may come after the end of the loading.
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); })
             .WaitFor(u"前面")
-            .Then([&] { goOn.Set(); })
-            .WaitFor(u"末尾");
+            .Then([&] { goOn.Set(); });
         ASSERT_TRUE(RunToRest());
+        // The layout thread may still be setting the last line.
+        EXPECT_TRUE(display.WaitFor(u"末尾").Run());
         EXPECT_TRUE(display.Shows(shown));
         EXPECT_EQ(view.GetTitle(), u"标题");
     }
 }
 
-/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8.
+UrlCharset GetAnswerCharset(const CGeneralView& view)
+{
+    return view.GetCurFrame()->m_pForm->GetSubmitCharset();
+}
+
+/// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8. Its links and
+/// forms are answered in it too.
 TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
 {
-    for (const std::string_view declaration :
-         {"", "<?xml version='1.0'?>\r\n", "<?xml version='1.0' encoding='gb2312'?>"}) {
-        SCOPED_TRACE(declaration);
-        const ScriptedServer server(
-            {HttpAnswer(std::string(declaration) +
-                            WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>"),
-                        kWmlType)});
+    const std::string deck = WideToAnsi(u"<wml><card title='中文标题'><p>正文在此</p></card></wml>");
+    const std::string compressed(AsText(Deflate(AsBytes(deck))));
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"bare", HttpAnswer(deck, kWmlType)},
+        {"declared", HttpAnswer("<?xml version='1.0'?>\r\n" + deck, kWmlType)},
+        {"declared GB2312", HttpAnswer("<?xml version='1.0' encoding='gb2312'?>" + deck, kWmlType)},
+        {"compressed", HttpAnswer(compressed, std::string(kWmlType) + "Content-Encoding: gzip\r\n")},
+    };
+    for (const auto& [name, answer] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(display.Shows(u"正文在此"));
         EXPECT_EQ(view.GetTitle(), u"中文标题");
+        EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
     }
+
+    // The page is open before its first text beyond ASCII tells the encoding.
+    Event goOn;
+    const ScriptedServer stalling([&](const Peer& peer) {
+        const std::string body = "<wml><card><p>ascii</p>" + WideToAnsi(u"<p>正文在此</p></card></wml>");
+        const std::string answer = HttpAnswer(body, kWmlType);
+        const size_t cut = answer.size() - body.size() + body.find("</p>") + 4;
+        peer.Send(answer.substr(0, cut));
+        goOn.Wait();
+        peer.Send(answer.substr(cut));
+    });
+    const std::shared_ptr<void> release(nullptr, [&](void*) { goOn.Set(); });
+    display.Then([&] { view.StartFormThread(nullptr, stalling.Url("/deck"), nullptr); })
+        .WaitFor(u"ascii")
+        .Then([&] { goOn.Set(); });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.Shows(u"正文在此"));
+    EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
 }
 
 class PhoneLoadingTest : public LoadingTest {
@@ -598,6 +750,39 @@ TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt
     EXPECT_TRUE(wentBack);
     EXPECT_TRUE(showsFirst);
     EXPECT_EQ(view.GetCurIndex(), 0);
+}
+
+TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALargePackageIsBuilt)
+{
+    constexpr int kTexts = 30'000;
+    const ScriptedServer server({HttpAnswer(PackageOf({ManyTexts(kTexts)}))});
+
+    // Once the page's start shows, a tick goes back, and the next one looks at the screen and at the page.
+    bool wentBack = false;
+    bool showsFirst = false;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+        if (wentBack) {
+            const ZQCFrameBase* large = view.GetPage(1);
+            showsFirst =
+                display.Shows(u"起点") && !display.Shows(u"开头") && large && large->GetChildCount() < kTexts;
+            Manager().KillTimer(page, 1);
+        } else if (display.Shows(u"开头")) {
+            wentBack = true;
+            view.OnCommand(ViewCommand::Back);
+        }
+        return LRESULT{1};
+    };
+    display.Then([&] {
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        view.RequestPage(server.Url("/a.gbza"));
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(wentBack);
+    EXPECT_TRUE(showsFirst);
+    EXPECT_EQ(view.GetCurIndex(), 0);
+    ASSERT_TRUE(view.GetPage(1));
+    EXPECT_EQ(view.GetPage(1)->GetChildCount(), kTexts + 1);
 }
 
 TEST_F(LoadingTest, WhatAStoppedRequestHasPostedIsDropped)
@@ -671,6 +856,9 @@ TEST_F(LoadingTest, AFailureSaysWhatHappened)
         {"many cookies", HttpAnswer(deck, wml + cookies), FailureText::kTooLarge},
         {"one large cookie", HttpAnswer(deck, wml + bigCookie), FailureText::kTooLarge},
         {"gzip past the limit", HttpAnswer(bomb, wml + "Content-Encoding: gzip\r\n"), FailureText::kTooLarge},
+        {"gzip package past the limit",
+         HttpAnswer(bomb, "Content-Type: application/zq-gbz\r\nContent-Encoding: gzip\r\n"),
+         FailureText::kTooLarge},
         {"WMLC too deep", HttpAnswer(wmlc(129), wmlcType), FailureText::kUnreadable},
         {"WMLC of too many elements",
          HttpAnswer("\x01\x04\x6A\0\x60"s + std::string(5001, '\x20') + "\x01", wmlcType),
@@ -701,6 +889,8 @@ TEST_F(LoadingTest, AFailureSaysWhatHappened)
             ASSERT_TRUE(RunToRest());
         } else {
             EXPECT_TRUE(display.WaitFor(prompt).Click(u"确定").Run());
+            // Behind the prompt, the page that was shown before stays in view.
+            EXPECT_TRUE(display.Shows(u"起点"));
         }
         EXPECT_FALSE(IsLoading());
     }
@@ -922,9 +1112,10 @@ TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
         Answer whole = answer;
         const auto body = std::make_shared<const Bytes>(ToBytes(AsBytes(gbk)));
         whole.body = {*body, body};
-        const std::optional<Bytes> markup = whole.DecodeMarkup();
+        const std::optional<WholeMarkup> markup = whole.DecodeMarkup();
         ASSERT_TRUE(markup);
-        EXPECT_TRUE(AsText(*markup) == WideToUtf8(text));
+        EXPECT_TRUE(AsText(markup->text) == WideToUtf8(text));
+        EXPECT_TRUE(markup->isCodePage);
     }
 }
 

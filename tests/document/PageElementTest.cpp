@@ -1,6 +1,7 @@
 #include "document/Hex.h"
 #include "document/WritePage.h"
 #include "document/compiled/PageInfo.h"
+#include "document/compiled/PageParser.h"
 #include "foundation/Files.h"
 #include "support/TestDevice.h"
 
@@ -84,8 +85,57 @@ TEST(PageElement, LimitsTheNumberOfNodes)
     for (size_t nodes = 0; nodes < ZQCPageElement::kMaxNodes; nodes += 1 + kAttrs)
         page.Append(record.View());
     EXPECT_TRUE(ZQCPageElement::Parse(page.View()));
+    const size_t records = page.Size() / record.Size();
     ZQCPageElement(ElementId::Line).Write(page);
     EXPECT_FALSE(ZQCPageElement::Parse(page.View()));
+
+    // Read a part at a time, such a page gives what came before the limit.
+    PageParser parser(page.View(), {});
+    PageParser::Progress progress = PageParser::Progress::Reading;
+    while (progress == PageParser::Progress::Reading)
+        progress = parser.Read(7, 100'000);
+    ASSERT_EQ(progress, PageParser::Progress::TooLarge);
+    const ZQCPageElement root = parser.TakeRoot();
+    EXPECT_EQ(root.GetChildren().size(), records);
+    EXPECT_EQ(root.GetChildren().back().GetAttrs().size(), kAttrs);
+}
+
+/// Reads the page `records` at a time, or `bytes` at a time.
+PageParser::Progress ReadInParts(ByteView page, size_t records, size_t bytes, std::optional<Bytes>& read)
+{
+    PageParser parser(page, {});
+    PageParser::Progress progress = PageParser::Progress::Reading;
+    while (progress == PageParser::Progress::Reading)
+        progress = parser.Read(records, bytes);
+    if (progress == PageParser::Progress::Done) read = WritePage(parser.TakeRoot());
+    return progress;
+}
+
+TEST(PageElement, APageReadInPartsIsThePageReadWhole)
+{
+    const char* const pages[] = {
+        "",
+        "02F0 0000 00000000",                                                          // An empty container.
+        "02F0 0000 10000000 0EF0 0000 08000000 0300 0000 00000000 0300 0000 00000000", // Two end together.
+        "0100 0600 02000000 0180 0200 2F61 2D4E 02F0 0000 08000000 0100 0000 00000000",
+        // Damaged: a stray byte at the end, a child past its parent's end, half an attribute.
+        "0100 0000 00000000 00",
+        "02F0 0000 08000000 0100 0000 02000000 4100",
+        "0100 0100 00000000 01",
+    };
+    const std::pair<size_t, size_t> parts[] = {{1, SIZE_MAX}, {2, SIZE_MAX}, {SIZE_MAX, 1}, {SIZE_MAX, 9}};
+    for (const char* text : pages) {
+        const Bytes page = Hex(text);
+        const bool isSound = ZQCPageElement::Parse(page).has_value();
+        for (const auto& [records, bytes] : parts) {
+            std::optional<Bytes> read;
+            const PageParser::Progress progress = ReadInParts(page, records, bytes, read);
+            EXPECT_EQ(progress, isSound ? PageParser::Progress::Done : PageParser::Progress::Failed) << text;
+            if (isSound) {
+                EXPECT_EQ(read, page) << text << " " << records << " " << bytes;
+            }
+        }
+    }
 }
 
 TEST(PageElement, GivesTypedValues)
@@ -154,6 +204,13 @@ TEST(PageElement, OffersDiagnostics)
         testing::HasSubstr("<block (0x8, 0x3)(0xB, 0x8)>\n\t<line (0x13, 0x0)(0x13, 0x0)></line>\n</block>\n"
                            "读元素ID时越界：相对文件首地址0x00000013\n!!!Parsing is failed.\n"));
     EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), page);
+
+    // Read in parts, as much as has been read.
+    const Bytes sound = Hex("02F0 0000 08000000 0300 0000 00000000 0300 0000 00000000");
+    EXPECT_EQ(PageParser(sound, {.writeTemp = true}).Read(1, SIZE_MAX), PageParser::Progress::Reading);
+    EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000"));
+    EXPECT_EQ(PageParser(sound, {.writeTemp = true}).Read(2, SIZE_MAX), PageParser::Progress::Reading);
+    EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000 0300 0000 00000000"));
     EXPECT_EQ(FindPageAttrName(AttrId::MaxSize), u"nidx");
     EXPECT_EQ(FindPageElementName(ElementId{0x77}), u"");
 }

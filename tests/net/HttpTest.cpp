@@ -190,6 +190,7 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
         {HttpAnswer("x", "Set-Cookie: big=" + std::string(100'000, 'x') + "\r\n"), NetFailure::TooLarge},
         {HttpAnswer("x", "", "99999999999999999999 OK"), NetFailure::Unreadable},
         {"HTTP/1.1 2000 OK\r\n\r\n", NetFailure::Unreadable},
+        {"HTTP/1.1 20\r\n\r\n", NetFailure::Unreadable},
         {"<wml></wml>", NetFailure::Unreadable},
     };
     for (const auto& [answer, reason] : answers) {

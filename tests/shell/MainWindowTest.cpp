@@ -109,3 +109,14 @@ TEST_F(MainWindow, ClosingTheWindowOnAFullDiskSaysThatTheStoresWereNotSaved)
         display.WaitFor(u"新闻");
     }
 }
+
+TEST_F(MainWindow, ASignalWhileTheClosePromptIsUpEndsTheProgramAtOnce)
+{
+    const FileSizeLimit fullDisk(0);
+    display.Then([] { ZQCClipboard::GetInstance().Add(u"留下"); });
+    display.Then(QueueClose).WaitFor(u"保存失败。").Then(QueueShutdown);
+    bool wasPromptLeftUp = false;
+    display.Then([&] { wasPromptLeftUp = display.Shows(u"保存失败。"); });
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_FALSE(wasPromptLeftUp);
+}

@@ -8,7 +8,9 @@ from exchange import Answer
 
 WML = "text/vnd.wap.wml"
 
-INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><br/>
+# The cookie card's link shares the first line, above the picture, so that it shows on every screen, upright or
+# turned, and stays where it is when the picture arrives.
+INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b> <a href="/cookies.wml?n=0">饼干</a><br/>
 <img src="/banner.png" alt="山景"/><br/>
 <a href="/story.wml?n=1">连载小说</a><br/>
 <a href="/form.wml">问卷</a><br/>
@@ -16,8 +18,7 @@ INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b><
 <a href="/notes.bin">下载文件</a><br/>
 <a href="wtai://wp/mc;10086">拨打电话</a><br/>
 <a href="tel:+7-495-123-45-67">拨打国际电话</a><br/>
-<a href="/gb.wml">国标码站点</a><br/>
-<a href="/cookies.wml?n=0">饼干</a></p></card>"""
+<a href="/gb.wml">国标码站点</a></p></card>"""
 
 FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
 喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>

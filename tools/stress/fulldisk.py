@@ -19,6 +19,8 @@ DATA = "Program Files/Tarno/Data"
 SAVE_FAILED = "保存失败。"
 CLEAR_FAILED = "清除失败。"
 HOME = command("Home")
+# What the start page shows near its top, so on a turned screen too.
+AT_HOME = "wait WAP站点"
 # A card of the WAP site that sets 50 cookies and shows those that its request brought.
 COOKIE_CARD = ["click WAP站点", "wait 拨打电话", "click 饼干", "wait 带回的饼干"]
 # Written anew by each run, or kept by a store that nothing on the screen saves.
@@ -90,7 +92,7 @@ def use(phone, steps, full):
 
 def keep_cookies(phone):
     """The card's cookies, which the full disk cannot take, come back when the view returns from another site."""
-    phone.do(HOME, "wait 今日要闻", *COOKIE_CARD, HOME, "wait 今日要闻", *COOKIE_CARD)
+    phone.do(HOME, AT_HOME, *COOKIE_CARD, HOME, AT_HOME, *COOKIE_CARD)
     if not any("c0_0=" in text.words for text in phone.texts()):
         raise Failure("cookies that could not be saved are gone once the view has left their site")
 
@@ -98,7 +100,7 @@ def keep_cookies(phone):
 def clear_read_only(phone, disk):
     """Nothing can be deleted, so no clearing may say that it is done."""
     with read_only(disk):
-        for records in ("ClearHistory", "ClearSearches"):
+        for records in ("ClearHistory", "ClearSearches", "ClearCache"):
             try:
                 phone.do(HOME, command(records), f"wait {CLEAR_FAILED}", "click 确定")
             except Failure as failure:
@@ -107,7 +109,7 @@ def clear_read_only(phone, disk):
 
 def close_window(phone):
     """A bookmark added from the page's menu is kept only at exit, which on a full disk must say so."""
-    phone.do(HOME, "wait 今日要闻", command("AddBookmark"), "key soft1", "close")
+    phone.do(HOME, AT_HOME, command("AddBookmark"), "key soft1", "close")
     try:
         phone.do(f"wait {SAVE_FAILED}", "click 确定")
     except Exited:

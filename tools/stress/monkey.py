@@ -276,7 +276,7 @@ class Monkey:
         """A page whose connection breaks off shows all that came of it, its last words too, once its prompt is
         answered."""
         visits = self.portal.visits_so_far()
-        yield from open_address(self.portal.address("/words.wml?deliver=break_off"))
+        yield from open_address(self.portal.wap_address("/words.wml?deliver=break_off"))
         deadline = time.monotonic() + PAGE_WAIT
         while PROMPT not in self.phone.layers():
             if time.monotonic() > deadline:

@@ -32,7 +32,10 @@ pages.ROUTES.update(edges.ROUTES)
 LONGEST_STALL = 3  # Seconds.
 LONGEST_TOKEN = 8 << 20
 HUGE_DECK = 58 << 20  # Bytes: a deck that costs a kept page several times as much.
-DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page|huge_deck)\b")  # Chosen by the address.
+LARGE_PAGE_ELEMENTS = 1_000_000  # As many as a compiled page may hold.
+LARGE_PAGE_SHARE = 16  # Of the faulty answers, about one in this many is a large compiled page.
+DELIVERY = re.compile(r"[?&]deliver=(behave|hold_pictures|break_pages|long_token|endless|break_off|cut_character|code_page"
+                      r"|huge_deck|large_page)\b")  # Chosen by the address.
 EXTREMES = (b"\x00", b"\xff", b"\xff\xff", b"\xff\x7f", b"\x00\x80", b"\xff\xff\xff\x7f")
 
 # A garbled host would send the browser out into the real network.
@@ -57,6 +60,13 @@ def with_garbled_pages(package, dice):
     return compiled.package(
         [garbled(zlib.decompress(part[4:]), dice) for kind, part in parts if kind == compiled.PAGE_PART],
         [part for kind, part in parts if kind == compiled.PICTURE_PART], elements_per_page=1)
+
+
+@functools.cache
+def large_package(elements):
+    """One compiled page of this many texts, which packs to a few KiB."""
+    words = compiled.element("txt", "大页开头"), compiled.element("txt", "字"), compiled.element("txt", "大页结尾")
+    return compiled.package([words[0] + words[1] * (elements - 2) + words[2]], elements_per_page=1)
 
 
 def parts_of(package):
@@ -101,6 +111,9 @@ class Handler(portal.Handler):
                   self.hold_pictures, self.hold_pictures, self.break_pages, self.long_token, self.endless,
                   self.break_off, self.cut_character, self.code_page, self.huge_deck]
         deliver = self.dice.choice(faults) if self.dice.random() < self.server.fault_rate else self.behave
+        # Drawn apart, so that a seed's other answers stay as they were.
+        if self.server.large_pages.random() < self.server.fault_rate / LARGE_PAGE_SHARE:
+            deliver = self.large_page
         if chosen := DELIVERY.search(self.path):
             deliver = getattr(self, chosen[1])
         self.server.deliveries[deliver.__name__] += 1
@@ -180,6 +193,12 @@ class Handler(portal.Handler):
             while True:
                 self.wfile.write(piece)
         self.close_connection = True
+
+    def large_page(self, _answer):
+        """A compiled page of a million elements in place of the answer, or of one more than a page may hold."""
+        body = large_package(LARGE_PAGE_ELEMENTS + self.dice.randint(0, 1))
+        self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: %s\r\nContent-Length: %d\r\n\r\n"
+                       % (compiled.CONTENT_TYPE.encode(), len(body)) + body)
 
     def break_off(self, _answer):
         """A WML page in place of the answer, with its length, whose connection breaks mid-page: a long deck with
@@ -281,6 +300,7 @@ class Portal(portal.Server):
 
     def misbehave(self, seed, fault_rate):
         self.seeds = random.Random(seed)
+        self.large_pages = random.Random(seed)
         self.fault_rate = fault_rate
 
     def next_dice(self):
@@ -301,6 +321,11 @@ class Portal(portal.Server):
 
     def address(self, path):
         return f"http://{self.host}{path}"
+
+    def wap_address(self, path):
+        """On the WAP site's name, which the browser fetches directly from any page, where an address of the
+        portal's own is fetched through its transcoding unless a markup page is shown."""
+        return f"http://wap.localhost:{self.server_port}{path}"
 
     def visits_so_far(self):
         """A copy of the visits, which the threads that serve may go on counting meanwhile."""

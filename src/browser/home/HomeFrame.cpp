@@ -167,6 +167,9 @@ void ZQCHomeFrame::SelectTab(int tab, bool silent)
 
 void ZQCHomeFrame::SelectDefaultTab()
 {
+    // Each web-search tab is chosen in turn, with notice, and the later choice replaces the earlier: the one
+    // left selected is the last that the tab list names. With notice SelectTab returns as soon as the strip
+    // has moved, and the view's tab switch shows the tab and fills it if it is empty.
     for (int tab = 0; tab < GetTabCount(); ++tab) {
         if (m_vecTabs[tab].m_nType == ZQCHomeTab::kWebSearch) SelectTab(tab, false);
     }

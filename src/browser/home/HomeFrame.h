@@ -44,11 +44,15 @@ public:
     ZQCHomeTabRecord* GetTabRecord(int tab) override;
     void SetTabTime(int tab, uint32_t tick) override;
     std::optional<uint32_t> GetTabTime(int tab) const override;
+    /// `generation` is the login state that the page of `tab` was made for.
     void MarkTabsChanged(int tab, int generation) override;
     void SetCurTabIndex(int tab) override { m_nCurTab = tab; }
     int GetCurTabIndex() const override { return m_nCurTab; }
     int GetCurTab() const override;
+    /// Silently, the frame hides the old tab's page and shows the new one. With notice only the strip moves,
+    /// and the view's tab switch that it tells does the rest.
     void SelectTab(int tab, bool silent) override;
+    /// The last web-search tab.
     void SelectDefaultTab() override;
     void ShowUpdating(int tab) override;
     /// The search box takes the caption and the kind of search of a tab.

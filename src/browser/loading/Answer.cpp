@@ -136,7 +136,7 @@ std::optional<Bytes> Answer::Unpack() const
     return isGzip ? InflateBuffer(body.bytes) : ToBytes(body.bytes);
 }
 
-std::optional<Bytes> Answer::DecodeMarkup() const
+std::optional<WholeMarkup> Answer::DecodeMarkup() const
 {
     std::optional<Bytes> text = Unpack();
     if (text && GetClass() == MIME_WMLZ) text = UncompressBuffer(*text);
@@ -145,13 +145,15 @@ std::optional<Bytes> Answer::DecodeMarkup() const
     if (GetClass() == MIME_WMLC) {
         // Some servers give this type to plain text.
         const std::optional<std::string> xml = WbxmlToXml(*text);
-        return xml ? ToBytes(AsBytes(*xml)) : text;
+        return WholeMarkup{xml ? ToBytes(AsBytes(*xml)) : std::move(*text)};
     }
 
     const std::string_view markup = AsText(*text);
-    DecodedMarkup decoded = DecodeMarkupPiece(markup, *FindEncoding(markup, true), true);
+    const MarkupEncoding encoding = *FindEncoding(markup, true);
+    DecodedMarkup decoded = DecodeMarkupPiece(markup, encoding, true);
     if (decoded.taken < markup.size()) return std::nullopt;
-    return decoded.text ? std::move(decoded.text) : std::move(text);
+    return WholeMarkup{decoded.text ? std::move(*decoded.text) : std::move(*text),
+                       encoding == MarkupEncoding::CodePage};
 }
 
 DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast, size_t passed)

@@ -16,6 +16,12 @@ enum class MarkupEncoding {
     Declared  ///< One that the parser reads by itself, such as ISO-8859-1.
 };
 
+/// A whole body as markup in UTF-8 that is valid.
+struct WholeMarkup {
+    Bytes text;
+    bool isCodePage = false; ///< It was read in GB2312 or GBK.
+};
+
 /// What a server sent.
 struct Answer {
     /// The client's last response, with as much of its body as has come.
@@ -37,7 +43,7 @@ struct Answer {
     std::optional<Bytes> Unpack() const;
     /// The body as markup in UTF-8 that is valid, however it was compressed, compiled or encoded. Nothing
     /// also when the calling thread is asked to stop meanwhile.
-    std::optional<Bytes> DecodeMarkup() const;
+    std::optional<WholeMarkup> DecodeMarkup() const;
 
     std::string contentType{};
     bool isGzip = false;

@@ -4,10 +4,12 @@
 #include "browser/home/HomeFrame.h"
 #include "controls/CtrlImage.h"
 #include "document/Form.h"
+#include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/PageOrigin.h"
 #include "document/builders/PromptReader.h"
 #include "document/compiled/PageElement.h"
 #include "document/compiled/PageInfo.h"
+#include "document/compiled/PageParser.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
 #include "platform/kernel/Debug.h"
@@ -24,6 +26,12 @@
 #include <vector>
 
 namespace {
+
+// The most that one turn of the UI thread reads of a page, and builds of it: a few milliseconds of work each,
+// where a large page read and built whole took hundreds.
+constexpr size_t kRecordsPerSlice = 16'384;
+constexpr size_t kBytesPerSlice = size_t{256} << 10;
+constexpr int kElementsPerSlice = 1'000;
 
 /// What the page's last "param" element for the login says.
 int ReadLoginValue(const ZQCPageElement& root)
@@ -65,89 +73,197 @@ void ReturnToSelectedTab(ZQCFrame& frame)
 
 } // namespace
 
+/// One page of the package, from its bytes to its last element.
+struct PackagePresenter::PageBuild {
+    explicit PageBuild(const PackagePage& part)
+        : page(part), parser(page.data.bytes, {.writeTemp = IsFirst()})
+    {
+    }
+
+    bool IsFirst() const { return page.index == 0; }
+
+    const PackagePage page;
+    PageParser parser;
+    std::optional<ZQCPageElement> root; ///< Once it has been read.
+    std::optional<CompiledPageBuilder> builder;
+    bool isShown = false; ///< What it has built so far is on its frame.
+};
+
+PackagePresenter::PackagePresenter(CGeneralView& view, PackageSource source) : m_view(view), m_source(source)
+{
+}
+
+PackagePresenter::~PackagePresenter() = default;
+
 void PackagePresenter::Show(const PackageParts& parts)
+{
+    ShowLater(parts);
+    while (IsBuilding())
+        BuildNextSlice(true);
+}
+
+void PackagePresenter::ShowLater(const PackageParts& parts)
 {
     for (const PackagePage& page : parts.pages)
         ShowPage(page);
-    ShowPictures(parts.pictures);
+    if (!parts.pictures.empty()) m_backlog.emplace_back(parts.pictures);
 }
 
 void PackagePresenter::ShowPage(const PackagePage& page)
 {
-    if (page.index == 0)
-        ShowPackagePage(page);
-    else
-        AddPackagePage(page);
-
-    DebugPrint("nID: %d ContentCount: %d\n", page.index, page.pageCount);
-    if (page.IsLast()) ResetPageType();
-    ZQCWindowMgr::Redraw();
+    m_backlog.emplace_back(page);
 }
 
 void PackagePresenter::ShowPictures(std::span<const PackagePicture> pictures)
 {
-    ZQCFrameBase* content = m_page.GetContent();
-    if (!content || pictures.empty()) return;
-    PlacePictures(*content, pictures);
+    if (pictures.empty()) return;
+    if (IsBuilding())
+        m_backlog.emplace_back(std::vector(pictures.begin(), pictures.end()));
+    else
+        PlacePictures(pictures);
+}
+
+void PackagePresenter::BuildSlice()
+{
+    BuildNextSlice(false);
+}
+
+void PackagePresenter::BuildNextSlice(bool whole)
+{
+    if (!m_building) {
+        BeginPart(whole);
+        return;
+    }
+    PageBuild& build = *m_building;
+    if (!build.builder) {
+        constexpr size_t kAll = std::numeric_limits<size_t>::max();
+        const PageParser::Progress progress =
+            whole ? build.parser.Read(kAll, kAll) : build.parser.Read(kRecordsPerSlice, kBytesPerSlice);
+        if (progress == PageParser::Progress::Reading) return;
+        // A page of more nodes than a tree may hold is shown as far as it was read, as a page beyond any
+        // other bound is: the builder shows far fewer elements than that anyway.
+        if (progress == PageParser::Progress::TooLarge)
+            DebugPrint("Page %d cut at its node limit\n", build.page.index);
+        if (progress == PageParser::Progress::Failed || !BeginPage(build)) {
+            EndPage();
+            return;
+        }
+    }
+    BuildPagePart(build, whole);
+}
+
+void PackagePresenter::BeginPart(bool whole)
+{
+    if (m_backlog.empty()) return;
+    Part part = std::move(m_backlog.front());
+    m_backlog.pop_front();
+    if (const auto* pictures = std::get_if<std::vector<PackagePicture>>(&part)) {
+        PlacePictures(*pictures);
+        return;
+    }
+    m_building = std::make_unique<PageBuild>(std::get<PackagePage>(part));
+    // A page that could not be unpacked leaves the one that the user is reading.
+    if (m_building->page.data.bytes.empty() || (!m_building->IsFirst() && !m_page.GetFrame()))
+        EndPage();
+    else if (whole)
+        BuildNextSlice(whole);
+}
+
+bool PackagePresenter::BeginPage(PageBuild& build)
+{
+    const ZQCPageElement& root = build.root.emplace(build.parser.TakeRoot());
+    ZQCFrame* frame = m_page.GetFrame();
+    if (build.IsFirst()) {
+        if (const ZQCPageElement* prompt = root.FindChild(ElementId::Prompt)) {
+            PostPagePrompt(m_view, *prompt);
+            return false;
+        }
+        frame = PrepareFrame(root);
+        if (!frame) return false;
+        m_view.m_build = {};
+
+        const auto pictures = std::make_shared<ZQCImageTable>();
+        pictures->Reserve(build.page.resourceCount);
+        frame->SetAttachment(pictures);
+        frame->SetURL(m_view.m_navigation.m_strResponseUrl);
+        frame->m_fMarkupPage = false;
+        m_form = frame->m_pForm = frame->AddForm(std::make_unique<ZQCForm>());
+        m_page = BuiltPage(*frame);
+    }
+    if (!frame) return false;
+
+    // A saved page may claim no more than it could when it arrived.
+    const PageOrigin origin =
+        m_source.isInstalled ? PageOrigin::Device() : PageOrigin(m_view.m_navigation.m_strResponseUrl);
+    build.builder.emplace(m_view.MakeCompiledPageBuilder(origin, build.IsFirst() && m_source.isLocal));
+    build.builder->Begin(root, {frame, m_form, frame});
+    return true;
+}
+
+/// The first part of a page is painted at once, the others with the next input or tick, or when the view
+/// is at rest.
+void PackagePresenter::BuildPagePart(PageBuild& build, bool whole)
+{
+    ZQCFrame* frame = m_page.GetFrame();
+    if (!frame) {
+        EndPage();
+        return;
+    }
+    frame->SetCurTabIndex(m_page.GetTab());
+    const bool isBuilt =
+        build.builder->BuildSome(whole ? CompiledPageBuilder::kMaxElements : kElementsPerSlice);
+    m_view.ApplyBuildOutcome(build.builder->TakeOutcome(), frame);
+    if (isBuilt) m_view.FillSavedLogin(*frame);
+    ReturnToSelectedTab(*frame);
+
+    const bool isFirstPart = !std::exchange(build.isShown, true);
+    const bool reveals = isFirstPart && build.IsFirst();
+    if (reveals)
+        Reveal(*frame);
+    else if (ZQCFrameBase* content = m_page.GetContent())
+        content->SetFrameCalcThreaded();
+    if (!isBuilt) {
+        if (isFirstPart && !whole)
+            ZQCWindowMgr::UpdateNow();
+        else
+            ZQCWindowMgr::Redraw();
+        return;
+    }
+    if (build.IsFirst()) m_view.RecordVisit(*frame);
+    if (!reveals && frame == m_view.GetCurFrame()) m_view.ActivateCurFrame();
+    EndPage();
+}
+
+void PackagePresenter::EndPage()
+{
+    const std::unique_ptr<PageBuild> build = std::move(m_building);
+    DebugPrint("nID: %d ContentCount: %d\n", build->page.index, build->page.pageCount);
+    if (build->page.IsLast()) ResetPageType();
     ZQCWindowMgr::Redraw();
 }
 
-void PackagePresenter::PlacePictures(ZQCFrameBase& content, std::span<const PackagePicture> pictures) const
+void PackagePresenter::PlacePictures(std::span<const PackagePicture> pictures)
 {
-    // A control that the layout thread measured after its picture was in the table, but before it was fitted,
-    // would have taken a size of its own.
-    const LayoutLock lock;
-    ZQCImageTable& table = *m_page.GetPictures();
-    for (const PackagePicture& picture : pictures)
-        table.SetAt(picture.slot, picture.image);
+    ZQCFrameBase* content = m_page.GetContent();
+    if (!content) return;
 
-    std::vector<ZQCCtrlImage*> waiting;
-    FindPicturesAwaitingSize(content, table, waiting);
-    for (ZQCCtrlImage* control : waiting) {
-        if (const std::shared_ptr<ZQCImage> picture = table.GetAt(control->GetPictureIndex());
-            picture && picture->IsValid())
-            control->FitPicture(*picture);
+    {
+        // A control that the layout thread measured after its picture was in the table, but before it was
+        // fitted, would have taken a size of its own.
+        const LayoutLock lock;
+        ZQCImageTable& table = *m_page.GetPictures();
+        for (const PackagePicture& picture : pictures)
+            table.SetAt(picture.slot, picture.image);
+
+        std::vector<ZQCCtrlImage*> waiting;
+        FindPicturesAwaitingSize(*content, table, waiting);
+        for (ZQCCtrlImage* control : waiting) {
+            if (const std::shared_ptr<ZQCImage> picture = table.GetAt(control->GetPictureIndex());
+                picture && picture->IsValid())
+                control->FitPicture(*picture);
+        }
     }
-}
-
-void PackagePresenter::ShowPackagePage(const PackagePage& page)
-{
-    // A page that could not be unpacked leaves the one that the user is reading.
-    if (page.data.bytes.empty()) return;
-    const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes, {.writeTemp = true});
-    if (!root) return;
-    if (const ZQCPageElement* prompt = root->FindChild(ElementId::Prompt)) {
-        PostPagePrompt(m_view, *prompt);
-        return;
-    }
-
-    ZQCFrame* frame = PrepareFrame(*root);
-    if (!frame) return;
-    m_view.m_build = {};
-
-    const auto pictures = std::make_shared<ZQCImageTable>();
-    pictures->Reserve(page.resourceCount);
-    frame->SetAttachment(pictures);
-    frame->SetURL(m_view.m_navigation.m_strResponseUrl);
-    frame->m_fMarkupPage = false;
-    m_form = frame->m_pForm = frame->AddForm(std::make_unique<ZQCForm>());
-    m_page = BuiltPage(*frame);
-
-    Build(*frame, *root, m_source.isLocal);
-    Reveal(*frame);
-    m_view.RecordVisit(*frame);
-}
-
-void PackagePresenter::AddPackagePage(const PackagePage& page)
-{
-    ZQCFrame* frame = m_page.GetFrame();
-    if (!frame || page.data.bytes.empty()) return;
-    const std::optional<ZQCPageElement> root = ZQCPageElement::Parse(page.data.bytes);
-    if (!root) return;
-
-    Build(*frame, *root, false);
-    if (ZQCFrameBase* content = m_page.GetContent()) content->SetFrameCalcThreaded();
-    if (frame == m_view.GetCurFrame()) m_view.ActivateCurFrame();
+    ZQCWindowMgr::Redraw();
 }
 
 void PackagePresenter::ResetPageType() const
@@ -195,11 +311,18 @@ ZQCFrame* PackagePresenter::PrepareFrame(const ZQCPageElement& root)
     if (const std::optional<TabUpdate> update = MatchHomeTab(root)) {
         DebugPrint("g_fUpdateHomeTab %d\n", update->tab);
         ZQCFrame* home = PrepareTab(update->tab);
-        home->MarkTabsChanged(update->tab, update->login);
+        if (!home) return nullptr;
+        // A tab's generation is the login state that its page was made for: the other tabs' pages are out of
+        // date when they were made for another state than this page.
+        home->MarkTabsChanged(update->tab, update->loginGeneration);
         // The user who followed a link expects to see where it led. A tab that loads by itself waits.
         if (!m_source.homeTab) {
             DebugPrint("SetActive(%d)\n", m_view.FindHomeFrame());
             m_view.GoTo(m_view.FindHomeFrame());
+            // Silently, so that the home frame itself hides the old tab and shows this one. Chosen with
+            // notice, SelectTab would return at once and leave that to the view's tab switch, which also
+            // refreshes the tab left and fills the tab entered, emptied just now for this page, with a
+            // request of its own in place of this one.
             home->SelectTab(update->tab, true);
         }
         return home;
@@ -235,18 +358,7 @@ ZQCFrame& PackagePresenter::AddFrame(bool isStartPage)
     return m_view.AddNewFrame(isStartPage);
 }
 
-// Building
-
-void PackagePresenter::Build(ZQCFrame& frame, const ZQCPageElement& root, bool nested)
-{
-    frame.SetCurTabIndex(m_page.GetTab());
-    // A saved page may claim no more than it could when it arrived.
-    const PageOrigin origin =
-        m_source.isInstalled ? PageOrigin::Device() : PageOrigin(m_view.m_navigation.m_strResponseUrl);
-    m_view.BuildCompiledPage(frame, root, m_form, &frame, origin, nested);
-    m_view.FillSavedLogin(frame);
-    ReturnToSelectedTab(frame);
-}
+// Showing
 
 void PackagePresenter::Reveal(ZQCFrame& frame)
 {

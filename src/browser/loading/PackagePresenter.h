@@ -3,8 +3,11 @@
 #include "browser/loading/BuiltPage.h"
 #include "browser/loading/PackageFeeder.h"
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 
 class CGeneralView;
 class ZQCForm;
@@ -21,13 +24,30 @@ struct PackageSource {
 
 /// Shows one package as one page of a view. Its first compiled page chooses the frame: a new one, the current
 /// one, or a tab of the start page. All later parts go there, or nowhere.
+///
+/// A page is read and built a slice at a time, each part after the ones before it, so that however large a
+/// page is, the view answers between slices. Nothing changes on the screen until the first page has been
+/// read whole: a page that cannot be read leaves the one that the user is reading.
 class PackagePresenter {
 public:
-    PackagePresenter(CGeneralView& view, PackageSource source) : m_view(view), m_source(source) {}
+    PackagePresenter(CGeneralView& view, PackageSource source);
+    ~PackagePresenter();
+    PackagePresenter(const PackagePresenter&) = delete;
+    PackagePresenter& operator=(const PackagePresenter&) = delete;
 
+    /// Builds them all at once.
     void Show(const PackageParts& parts);
+
+    // Parts that wait for BuildSlice, behind those that came before them.
+
+    void ShowLater(const PackageParts& parts);
     void ShowPage(const PackagePage& page);
+    /// At once when nothing waits.
     void ShowPictures(std::span<const PackagePicture> pictures);
+
+    bool IsBuilding() const { return m_building || !m_backlog.empty(); }
+    /// Reads or builds the next slice of what waits.
+    void BuildSlice();
 
     const BuiltPage& GetPage() const { return m_page; }
 
@@ -35,20 +55,27 @@ private:
     /// An answer that turns out to be the fresh page of a tab.
     struct TabUpdate {
         int tab = 0;
-        int login = 0; ///< 1 when it is the page of a user who is logged in.
+        /// The login state that the page was made for. The tabs' pages carry it as their generation: those
+        /// made for the other state are out of date.
+        int loginGeneration = 0;
     };
+    struct PageBuild;
+    using Part = std::variant<PackagePage, std::vector<PackagePicture>>;
 
-    void ShowPackagePage(const PackagePage& page);
-    void AddPackagePage(const PackagePage& page);
+    void BuildNextSlice(bool whole);
+    void BeginPart(bool whole);
+    /// False when nothing is to be built of it.
+    bool BeginPage(PageBuild& build);
+    void BuildPagePart(PageBuild& build, bool whole);
+    void EndPage();
     void ResetPageType() const;
-    void PlacePictures(ZQCFrameBase& content, std::span<const PackagePicture> pictures) const;
+    void PlacePictures(std::span<const PackagePicture> pictures);
 
     std::optional<TabUpdate> MatchHomeTab(const ZQCPageElement& root) const;
     ZQCFrame* PrepareFrame(const ZQCPageElement& root);
     ZQCFrame* PrepareStartPage();
     ZQCFrame* PrepareTab(int tab);
     ZQCFrame& AddFrame(bool isStartPage);
-    void Build(ZQCFrame& frame, const ZQCPageElement& root, bool nested);
     void Reveal(ZQCFrame& frame);
 
     CGeneralView& m_view;
@@ -57,4 +84,6 @@ private:
     ZQCForm* m_form = nullptr; ///< The page's, for as long as there is a page.
     bool m_isNewFrame = false;
     bool m_replacesFrame = false;
+    std::deque<Part> m_backlog;
+    std::unique_ptr<PageBuild> m_building;
 };

@@ -136,14 +136,18 @@ bool ZQCPageCache::SaveIndex(CacheKind kind)
     return false;
 }
 
-void ZQCPageCache::DeleteFiles(CacheKind kind)
+bool ZQCPageCache::DeleteFiles(CacheKind kind)
 {
     const std::scoped_lock lock(m_lock);
     Ring& ring = m_rings[IndexOf(kind)];
-    ring.m_mapEntries.clear();
-    ring.m_fDirty = false;
-    DeleteFile(ring.m_strDataPath);
-    DeleteFile(ring.m_strIndexPath);
+    // Without its data an index points at nothing, so the entries go with the data file.
+    const bool isDataGone = DeleteFileIfThere(ring.m_strDataPath);
+    const bool isIndexGone = DeleteFileIfThere(ring.m_strIndexPath);
+    if (isDataGone) {
+        ring.m_mapEntries.clear();
+        ring.m_fDirty = false;
+    }
+    return isDataGone && isIndexGone;
 }
 
 void ZQCPageCache::Ring::LoadIndex()

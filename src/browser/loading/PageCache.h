@@ -41,7 +41,9 @@ public:
     /// Whether anything was stored since the index was written.
     bool IsDirty(CacheKind kind) const;
     bool SaveIndex(CacheKind kind);
-    void DeleteFiles(CacheKind kind);
+    /// Forgets the entries once their files are gone. False, and the entries kept, when a file is still
+    /// there.
+    bool DeleteFiles(CacheKind kind);
 
 private:
     struct Ring {

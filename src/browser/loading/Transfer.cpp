@@ -54,7 +54,9 @@ void Transfer::OnHeader(ZQCSOCKETNOTIFY& notice)
     if (hasLength) DebugPrint("ContentLength=%d\n", m_length);
     const std::u16string reached = AnsiToWide(notice.pszUrl);
     m_url = m_tag.empty() ? reached : m_tag;
+    // The body that follows starts afresh, as the client empties its buffer for it.
     m_answer = Answer::ReadFrom(m_http);
+    m_markupOffset = 0;
     m_encoding.reset();
     m_markupPassed = 0;
     m_isHomePage = m_id == RequestId::Home || g_HomeTabList.IsTabUrl(Md5HexW(m_url));
@@ -126,14 +128,15 @@ void Transfer::ForwardMarkup(bool isLast)
     m_markupPassed = *m_encoding == MarkupEncoding::CodePage ? rest.size() - piece.taken : 0;
     if (piece.taken == 0) return;
     m_markupOffset += piece.taken;
+    const bool isCodePage = *m_encoding == MarkupEncoding::CodePage;
     if (!piece.text) {
-        m_courier.Post(WM_MARKUP_DATA,
-                       SharedBytes{AsBytes(rest.substr(0, piece.taken)), m_answer.body.owner});
+        const SharedBytes text{AsBytes(rest.substr(0, piece.taken)), m_answer.body.owner};
+        m_courier.Post(WM_MARKUP_DATA, MarkupData{text, isCodePage});
         return;
     }
     if (piece.text->empty()) return;
     const auto owner = std::make_shared<const Bytes>(std::move(*piece.text));
-    m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
+    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, isCodePage});
 }
 
 LoadProgress Transfer::GetPackageProgress(int64_t received) const
@@ -165,6 +168,7 @@ void Transfer::OnFinished()
         m_http.m_Body.Clear();
         if (m_id == RequestId::Direct) ForwardMarkup(true);
         if (IsMarkupToConvert() && !ForwardConvertedMarkup()) return;
+        if (IsPackedPackageOrPicture() && !UnpackAnswer()) return;
         m_courier.Post(WM_REQUEST_DONE, std::move(m_answer));
         return;
     }
@@ -200,18 +204,46 @@ bool Transfer::IsMarkupToConvert() const
 /// shows nothing.
 bool Transfer::ForwardConvertedMarkup()
 {
-    std::optional<Bytes> markup = m_answer.DecodeMarkup();
+    std::optional<WholeMarkup> markup = m_answer.DecodeMarkup();
     if (StopRequested()) return true;
-    if (!markup || markup->empty()) {
-        const bool isTooLarge = !markup && m_answer.isGzip && IsInflatedPast(m_answer.body.bytes);
-        Fail(isTooLarge ? NetFailure::TooLarge : NetFailure::Unreadable);
+    if (!markup || markup->text.empty()) {
+        Fail(markup ? NetFailure::Unreadable : GetUnpackFailure());
         return false;
     }
     // The view needs no more of the answer than its type.
     m_answer.body = {};
-    const auto owner = std::make_shared<const Bytes>(std::move(*markup));
-    m_courier.Post(WM_MARKUP_DATA, SharedBytes{*owner, owner});
+    const auto owner = std::make_shared<const Bytes>(std::move(markup->text));
+    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, markup->isCodePage});
     return true;
+}
+
+bool Transfer::IsPackedPackageOrPicture() const
+{
+    const ZQCMimeClass type = m_answer.GetClass();
+    return m_id == RequestId::Direct && m_answer.isGzip && (type == MIME_GBZ || type == MIME_IMAGE);
+}
+
+/// A compressed package or picture is unpacked here as well, so that the view is not held up while a body
+/// unpacks to far too much, and the user is told which it was. False when it has failed the request.
+bool Transfer::UnpackAnswer()
+{
+    std::optional<Bytes> body = m_answer.Unpack();
+    if (StopRequested()) return true;
+    if (!body) {
+        Fail(GetUnpackFailure());
+        return false;
+    }
+    const auto owner = std::make_shared<const Bytes>(std::move(*body));
+    m_answer.body = SharedBytes{*owner, owner};
+    m_answer.isGzip = false;
+    return true;
+}
+
+/// Why the answer did not unpack: it would have grown too large, or it is damaged.
+NetFailure Transfer::GetUnpackFailure() const
+{
+    const bool isTooLarge = m_answer.isGzip && IsInflatedPast(m_answer.body.bytes);
+    return isTooLarge ? NetFailure::TooLarge : NetFailure::Unreadable;
 }
 
 /// What has come of a page that breaks off is built, as a page that ends there would be.

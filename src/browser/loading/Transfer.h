@@ -19,6 +19,14 @@ struct AnswerHeader {
     std::string contentType;
 };
 
+/// A piece of a page's markup, as UTF-8 that is valid.
+struct MarkupData {
+    SharedBytes text;
+    /// It was read in GB2312 or GBK, as the header or the declaration said or as its bytes showed, so the
+    /// page's links and forms are answered in that code page.
+    bool isCodePage = false;
+};
+
 struct RequestFailure {
     bool isCancelled = false;
     int status = 0; ///< Of the last response; 0 when none came.
@@ -51,6 +59,9 @@ private:
     void ForwardMarkup(bool isLast);
     bool IsMarkupToConvert() const;
     bool ForwardConvertedMarkup();
+    bool IsPackedPackageOrPicture() const;
+    bool UnpackAnswer();
+    NetFailure GetUnpackFailure() const;
     void OnFinished();
     void OnFailed();
     void Fail(NetFailure reason);

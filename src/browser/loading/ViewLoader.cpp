@@ -158,6 +158,7 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
     m_view.m_navigation.m_strListPickUrl.clear();
     m_view.m_navigation.m_setCookies.clear();
     m_view.m_navigation.m_strResponseType.clear();
+    m_view.m_navigation.m_bResponseInCodePage = false;
 
     const Courier courier = NewCourier();
     m_load = std::make_shared<Load>();
@@ -201,15 +202,17 @@ void ViewLoader::Finish()
     DestroySplash();
 }
 
-/// The prompt shows at once. What has come of a markup page is built all the same, a slice a turn behind
-/// the prompt when need be, and the page ends where the answer broke off, as if it had ended there.
+/// The prompt shows at once. What has come of a markup page or a package is built all the same, a slice a
+/// turn behind the prompt when need be, and the page ends where the answer broke off, as if it had ended
+/// there.
 void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
-    if (!load.isParsing && load.markupBacklog.empty()) {
+    const bool isBuildingPackage = IsBuildingPackage(load);
+    if (!load.isParsing && load.markupBacklog.empty() && !isBuildingPackage) {
         FailWhole(load, text);
         return;
     }
-    if (load.markupBacklog.empty()) {
+    if (load.markupBacklog.empty() && !isBuildingPackage) {
         EndBrokenOffPage(load);
     } else {
         WaitWorkerThread();
@@ -226,8 +229,19 @@ void ViewLoader::FailWhole(const Load& load, std::u16string_view text)
 {
     const bool wasStartPage = load.id == RequestId::Home;
     Finish();
+    DropEmptyPage(load);
     if (wasStartPage) m_view.ShowBareStartPage();
     TellFailure(text);
+}
+
+/// A markup page that built nothing gives way to the page that was shown before it, as a package that cannot
+/// be read leaves it. One that took the place of another, or the view's only page, stays.
+void ViewLoader::DropEmptyPage(const Load& load)
+{
+    const ZQCFrame* frame = load.markupPage.GetFrame();
+    if (!load.isNewFrame || !frame || frame != m_view.GetCurFrame() || m_view.GetPageCount() < 2) return;
+    m_view.RemoveCurPage();
+    ZQCWindowMgr::Redraw(true);
 }
 
 void ViewLoader::TellFailure(std::u16string_view text)
@@ -236,11 +250,14 @@ void ViewLoader::TellFailure(std::u16string_view text)
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
+/// Ends the page where the answer broke off. The failure has a prompt of its own.
 void ViewLoader::EndBrokenOffPage(Load& load)
 {
     WaitWorkerThread();
     ParseMarkup(load, {}, MarkupPiece::Next);
-    if (m_load.get() == &load) Finish();
+    if (m_load.get() != &load) return;
+    Finish();
+    if (BuiltNothing(load)) DropEmptyPage(load);
 }
 
 void ViewLoader::Stop()
@@ -309,7 +326,7 @@ bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
     // Parsed as an answer of plain WML that has come at once.
     const std::shared_ptr<Load> load = m_load;
     const auto owner = std::make_shared<const Bytes>(std::move(*markup));
-    OnMarkupData(*load, SharedBytes{*owner, owner});
+    OnMarkupData(*load, MarkupData{SharedBytes{*owner, owner}});
     OnRequestDone(*load, Answer{.contentType = "text/vnd.wap.wml"});
     return true;
 }

@@ -20,6 +20,7 @@ class PictureRun;
 class Transfer;
 class ZQCCtrlImage;
 struct AnswerHeader;
+struct MarkupData;
 struct RequestFailure;
 struct SavedHomePage;
 struct ZQCInlineHook;
@@ -78,14 +79,16 @@ private:
         LiveRef startFrame; ///< The one frame that the answer may replace.
         std::optional<PackagePresenter> package;
         BuiltPage markupPage;
-        bool isParsing = false; ///< Markup has been handed over piece by piece.
+        bool isNewFrame = false; ///< The markup page was added after the one that was shown.
+        bool isParsing = false;  ///< Markup has been handed over piece by piece.
         /// Markup that has come and is yet to be parsed, oldest first.
         std::deque<SharedBytes> markupBacklog;
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
-        /// The end of the request, which waits for the backlog.
+        /// The end of the request, which waits for the backlog and for the package to be built.
         std::optional<Answer> lateEnd;
         /// The request failed: once the backlog is gone, the page ends where the answer broke off.
         bool isBrokenOff = false;
+        bool isPackageSliceDue = false; ///< The package's next slice has been posted.
     };
 
     // ViewLoader.cpp
@@ -99,6 +102,7 @@ private:
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
+    void DropEmptyPage(const Load& load);
     void EndBrokenOffPage(Load& load);
 
     // ViewLoaderPictures.cpp
@@ -120,17 +124,21 @@ private:
     PackagePresenter& GetPresenter(Load& load);
     /// `paintsNow` paints the page before the next message; otherwise it waits for an empty queue.
     void ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow = true);
-    void OnMarkupData(Load& load, const SharedBytes& piece);
+    void OnMarkupData(Load& load, const MarkupData& piece);
+    void AnswerInCodePage(const Load& load);
     void ParseMarkupLater(const Load& load);
     void ParseMarkupSlice(Load& load);
+    void BuildPackageLater(Load& load);
+    static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
     bool ShowsNothing(const Load& load, const Answer& answer) const;
+    bool BuiltNothing(const Load& load) const;
     void Retry(const Load& load);
     void TakeAnswer(Load& load, const Answer& answer);
     void TakeDirectAnswer(Load& load, const Answer& answer);
-    void TakeConvertedPageMarkup(Load& load, const SharedBytes& markup);
+    void TakeConvertedPageMarkup(Load& load, const MarkupData& markup);
     void TakeSecurityCode(const Load& load, ByteView body);
     void CompletePage(const Load& load);
 

@@ -8,6 +8,7 @@
 #include "browser/loading/Transfer.h"
 #include "browser/loading/ViewLoader.h"
 #include "controls/CtrlImage.h"
+#include "document/Form.h"
 #include "document/builders/PageOrigin.h"
 #include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
@@ -74,13 +75,19 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_REQUEST_PROGRESS: m_indicator.ShowProgress(Courier::Open<LoadProgress>(content)); break;
     case WM_REQUEST_HEADER: OnHeader(Courier::Open<AnswerHeader>(content)); break;
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
-    case WM_PACKAGE_PAGE: GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content)); break;
-    case WM_PACKAGE_IMAGES: GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content)); break;
+    case WM_PACKAGE_PAGE:
+        GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content));
+        BuildPackageLater(load);
+        break;
+    case WM_PACKAGE_IMAGES:
+        GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content));
+        BuildPackageLater(load);
+        break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
-            TakeConvertedPageMarkup(load, Courier::Open<SharedBytes>(content));
+            TakeConvertedPageMarkup(load, Courier::Open<MarkupData>(content));
         else
-            OnMarkupData(load, Courier::Open<SharedBytes>(content));
+            OnMarkupData(load, Courier::Open<MarkupData>(content));
         break;
     case WM_HOMEPAGE_READY: OnHomePageSaved(Courier::Open<SavedHomePage>(content)); break;
     case WM_REQUEST_DONE: OnRequestDone(load, Courier::Open<Answer>(content)); break;
@@ -130,7 +137,11 @@ void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool 
         m_view.ParseMarkup(text, piece);
     } else {
         CheckReplacement(load);
-        if (m_view.ParseMarkup(text, piece)) load.markupPage = BuiltPage(*m_view.GetCurFrame());
+        const ZQCFrame* shown = m_view.GetCurFrame();
+        if (m_view.ParseMarkup(text, piece)) {
+            load.markupPage = BuiltPage(*m_view.GetCurFrame());
+            load.isNewFrame = m_view.GetCurFrame() != shown;
+        }
     }
     if (paintsNow) ZQCWindowMgr::UpdateNow();
 }
@@ -138,10 +149,18 @@ void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool 
 /// Markup is parsed a slice a turn, in background turns of its own: however much arrives at once, input,
 /// timers and their paints come in between, and the end of the request, or its failure, is heard of as soon
 /// as it comes.
-void ViewLoader::OnMarkupData(Load& load, const SharedBytes& piece)
+void ViewLoader::OnMarkupData(Load& load, const MarkupData& piece)
 {
+    if (piece.isCodePage && !m_view.m_navigation.m_bResponseInCodePage) AnswerInCodePage(load);
     if (load.markupBacklog.empty()) ParseMarkupLater(load);
-    load.markupBacklog.push_back(piece);
+    load.markupBacklog.push_back(piece.text);
+}
+
+/// The bytes may show the code page only once text beyond ASCII has come, when the page is already open.
+void ViewLoader::AnswerInCodePage(const Load& load)
+{
+    m_view.m_navigation.m_bResponseInCodePage = true;
+    if (ZQCFrame* frame = load.markupPage.GetFrame()) frame->m_pForm->SetCharset(u"gbk");
 }
 
 void ViewLoader::ParseMarkupLater(const Load& load)
@@ -180,6 +199,28 @@ void ViewLoader::ParseMarkupSlice(Load& load)
     }
 }
 
+/// A package is read and built a slice a turn, as markup is parsed, and its request ends once all of it is
+/// built.
+void ViewLoader::BuildPackageLater(Load& load)
+{
+    if (!IsBuildingPackage(load) || std::exchange(load.isPackageSliceDue, true)) return;
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
+        const std::shared_ptr<Load> current = m_load;
+        if (!current || current->generation != generation) return;
+        current->isPackageSliceDue = false;
+        // The first page chooses its frame once it has been read, and the user may have left since it came.
+        CheckReplacement(*current);
+        current->package->BuildSlice();
+        if (m_load != current) return;
+        if (IsBuildingPackage(*current))
+            BuildPackageLater(*current);
+        else if (current->lateEnd && current->markupBacklog.empty())
+            OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
+        else if (current->isBrokenOff)
+            EndBrokenOffPage(*current);
+    });
+}
+
 void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 {
     ZQCHomeFrame* home = m_view.GetHomeFrame();
@@ -208,30 +249,35 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         return;
     }
 
-    if (!load.markupBacklog.empty()) {
+    if (!load.markupBacklog.empty() || IsBuildingPackage(load)) {
         load.lateEnd = answer;
         return;
     }
     TakeAnswer(load, answer);
     // A page may send for another as it is built, and the update for its next part.
     if (m_load.get() != &load) return;
-    if (ShowsNothing(load, answer))
+    if (IsBuildingPackage(load))
+        load.lateEnd = answer;
+    else if (ShowsNothing(load, answer))
         FailWhole(load, FailureText::kUnreadable);
     else
         CompletePage(load);
 }
 
-/// Markup that built nothing, for one, whose prolog was broken, and an answer that was not taken. A card that
-/// moves on by itself may well be empty.
+/// Markup that built nothing, and an answer that was not taken.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
-    if (load.isParsing) {
-        const ZQCFrameBase* content = load.markupPage.GetContent();
-        const bool movesOn =
-            !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
-        return content && content->GetChildCount() == 0 && !movesOn;
-    }
+    if (load.isParsing) return BuiltNothing(load);
     return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
+}
+
+/// A markup page without one element, for one whose prolog was broken. A card that moves on by itself may
+/// well be empty.
+bool ViewLoader::BuiltNothing(const Load& load) const
+{
+    const ZQCFrameBase* content = load.markupPage.GetContent();
+    const bool movesOn = !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
+    return content && content->GetChildCount() == 0 && !movesOn;
 }
 
 /// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
@@ -292,15 +338,17 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
     const std::optional<Bytes> body = answer.Unpack();
     if (!body || body->empty()) return;
 
-    if (isPicture)
+    if (isPicture) {
         ShowInViewer(*body);
-    else
-        GetPresenter(load).Show(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+    } else {
+        GetPresenter(load).ShowLater(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
+        BuildPackageLater(load);
+    }
 }
 
 /// A page request brings markup only once it has been converted, as the transcoding service's compressed
 /// pages are. When the portal passed it on, it is the page of the site that was asked for.
-void ViewLoader::TakeConvertedPageMarkup(Load& load, const SharedBytes& markup)
+void ViewLoader::TakeConvertedPageMarkup(Load& load, const MarkupData& markup)
 {
     std::u16string& source = m_view.m_navigation.m_strResponseUrl;
     if (PageOrigin(source).IsPortal() && !load.purpose.target.empty())

@@ -146,22 +146,6 @@ std::unique_ptr<ZQCEditField> MakeSingleLineField(const ZQCPageElement& element,
     return field;
 }
 
-void FillListBox(ZQCComboBox& box, const ZQCPageElement& element)
-{
-    ServerAction server;
-    for (const ZQCPageElement& entry : element.GetChildren()) {
-        if (entry.GetId() != ElementId::ListBoxItem) continue;
-        server = ReadServerAction(entry, server);
-        const std::u16string caption = entry.GetContentText();
-        if (caption.empty()) continue;
-
-        ZQCListItem& item = box.AddItem(caption);
-        item.m_strValue = entry.GetText(AttrId::Value);
-        item.m_server = server;
-        if (entry.GetFlag(AttrId::Checked)) box.SelectIndex(item.m_nIndex);
-    }
-}
-
 // Buttons
 
 std::unique_ptr<ZQCCtrlButton> MakeButton(const ZQCPageElement& element, ControlKind kind,
@@ -249,14 +233,35 @@ void CompiledPageBuilder::BuildField(const ZQCPageElement& element, const BuildS
     AddInput(std::move(field), scope);
 }
 
+/// A list that is being filled: its options come a slice at a time, as elements do.
+struct CompiledPageBuilder::ListFill {
+    ZQCComboBox& box;
+    ServerAction server; ///< That of the option before, which the next takes unless it has its own.
+};
+
 void CompiledPageBuilder::BuildListBox(const ZQCPageElement& element, const BuildScope& scope)
 {
     auto box = MakeControl<ZQCComboBox>(element);
     box->m_fInline = false;
     box->SetItemData(MakeItemData(ReadFormInput(element)));
     box->SetUserData(&m_context.page);
-    FillListBox(*box, element);
+    ZQCComboBox& list = *box;
     AddInput(std::move(box), scope);
+    BuildChildren(element, scope);
+    m_levels.back().list = std::make_shared<ListFill>(list);
+}
+
+void CompiledPageBuilder::AddOption(ListFill& fill, const ZQCPageElement& entry)
+{
+    if (entry.GetId() != ElementId::ListBoxItem) return;
+    fill.server = ReadServerAction(entry, fill.server);
+    const std::u16string caption = entry.GetContentText();
+    if (caption.empty()) return;
+
+    ZQCListItem& item = fill.box.AddItem(caption);
+    item.m_strValue = entry.GetText(AttrId::Value);
+    item.m_server = fill.server;
+    if (entry.GetFlag(AttrId::Checked)) fill.box.SelectIndex(item.m_nIndex);
 }
 
 void CompiledPageBuilder::BuildRadio(const ZQCPageElement& element, const BuildScope& scope)

@@ -14,6 +14,7 @@
 #include "ui/LayoutLock.h"
 #include "ui/Page.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -131,21 +132,81 @@ ZQCBlock& AddFullWidthBlock(ZQCBlock& container)
 
 BuildOutcome CompiledPageBuilder::Build(const ZQCPageElement& parent, const BuildScope& scope)
 {
-    const LayoutLock lock;
+    Begin(parent, scope);
+    while (!BuildSome(kMaxElements)) {
+    }
+    return TakeOutcome();
+}
+
+void CompiledPageBuilder::Begin(const ZQCPageElement& parent, const BuildScope& scope)
+{
     m_formOwner = scope.frame ? scope.frame : scope.container;
     m_pictures = scope.frame ? scope.frame->GetAttachment() : nullptr;
+    m_levels.clear();
     BuildChildren(parent, scope);
-    return std::exchange(m_outcome, {});
+}
+
+bool CompiledPageBuilder::BuildSome(int count)
+{
+    const LayoutLock lock;
+    if (!AreContainersAlive()) m_levels.clear();
+    for (int built = 0; built < count && !m_levels.empty();) {
+        Level& level = m_levels.back();
+        const std::vector<ZQCPageElement>& children = level.parent->GetChildren();
+        if (level.next == children.size()) {
+            m_levels.pop_back();
+            continue;
+        }
+        if (level.list) {
+            AddOption(*level.list, children[level.next++]);
+            ++built;
+            continue;
+        }
+        if (m_context.state.m_elementCount >= kMaxElements) {
+            m_levels.clear();
+            break;
+        }
+        ++m_context.state.m_elementCount;
+        ++built;
+
+        // The element may add levels, which moves this one.
+        const size_t index = m_levels.size() - 1;
+        const ZQCPageElement& element = children[level.next++];
+        const BuildScope scope = level.scope;
+        ZQCBlock* header = level.header;
+        m_context.nested = level.nested;
+        BuildElement(element, scope, header);
+        m_levels[index].header = header;
+        // A page that only stands for a WML page has nothing more to show.
+        if (m_outcome.wapUrl) m_levels.clear();
+    }
+    return m_levels.empty();
 }
 
 void CompiledPageBuilder::BuildChildren(const ZQCPageElement& parent, const BuildScope& scope)
 {
-    ZQCBlock* header = nullptr;
-    for (const ZQCPageElement& element : parent.GetChildren()) {
-        if (m_outcome.wapUrl || m_context.state.m_elementCount >= kMaxElements) return;
-        ++m_context.state.m_elementCount;
-        BuildElement(element, scope, header);
-    }
+    const LiveRef container = LiveRegistry::Get().Find(scope.container);
+    m_levels.push_back({&parent, 0, scope, container, m_context.nested, nullptr, nullptr, nullptr, nullptr});
+}
+
+void CompiledPageBuilder::BuildStoredTree(std::shared_ptr<const ZQCPageElement> tree,
+                                          const ZQCInlinePage& inlinePage, const BuildScope& scope)
+{
+    BuildChildren(*tree, scope);
+    m_levels.back().inlinePage = &inlinePage;
+    m_levels.back().tree = std::move(tree);
+}
+
+bool CompiledPageBuilder::IsBuilding(const ZQCInlinePage& inlinePage) const
+{
+    return std::ranges::count(m_levels, &inlinePage, &Level::inlinePage) > 0;
+}
+
+bool CompiledPageBuilder::AreContainersAlive() const
+{
+    const LiveRegistry& registry = LiveRegistry::Get();
+    return std::ranges::all_of(m_levels,
+                               [&](const Level& level) { return registry.IsAlive(level.container); });
 }
 
 void CompiledPageBuilder::BuildElement(const ZQCPageElement& element, const BuildScope& scope,
@@ -238,16 +299,15 @@ void CompiledPageBuilder::FillBlock(const ZQCPageElement& element, const BuildSc
     }
 
     // A stored tree may load its own page again, directly or through others.
+    const auto openTrees =
+        std::ranges::count_if(m_levels, [](const Level& level) { return level.tree != nullptr; });
     const bool showsStoredTree = inlinePage && m_context.nested &&
-                                 m_openInlinePages.size() < kMaxInlineNesting &&
-                                 std::ranges::count(m_openInlinePages, inlinePage) == 0;
-    if (!showsStoredTree) {
+                                 static_cast<size_t>(openTrees) < kMaxInlineNesting &&
+                                 !IsBuilding(*inlinePage);
+    if (!showsStoredTree)
         BuildChildren(element, inside);
-    } else if (const InlineTree tree = inlinePage->GetInlinePage(!manager.IsLoggedIn())) {
-        m_openInlinePages.push_back(inlinePage);
-        BuildChildren(*tree, inside);
-        m_openInlinePages.pop_back();
-    }
+    else if (InlineTree tree = inlinePage->GetInlinePage(!manager.IsLoggedIn()))
+        BuildStoredTree(std::move(tree), *inlinePage, inside);
 }
 
 void CompiledPageBuilder::BuildTabPages(const ZQCPageElement& element, const BuildScope& scope)
@@ -255,8 +315,7 @@ void CompiledPageBuilder::BuildTabPages(const ZQCPageElement& element, const Bui
     if (scope.depth >= kMaxBlockDepth) return;
 
     ZQCLableCtrl* strip = scope.container->Append(MakeContent<ZQCLableCtrl>(TabStyle::Plain));
-    // Tab pages are the server's own, also on a saved page: their inline pages and login params count.
-    const bool nested = std::exchange(m_context.nested, false);
+    std::vector<std::pair<const ZQCPageElement*, ZQCBlock*>> pages;
     int selected = 0;
     for (const ZQCPageElement& subPage : element.GetChildren()) {
         const std::u16string& label = subPage.GetText(AttrId::Label);
@@ -269,12 +328,17 @@ void CompiledPageBuilder::BuildTabPages(const ZQCPageElement& element, const Bui
         const int tab = strip->AddTab(label);
         strip->SetTabData(tab, tabPage);
         if (subPage.HasAttr(AttrId::Checked)) selected = tab;
-        BuildChildren(subPage, {tabPage, scope.form, nullptr, scope.depth + 1});
+        pages.emplace_back(&subPage, tabPage);
     }
-    m_context.nested = nested;
-
     strip->SetCurSel(selected, TabChange::Silent);
     if (ZQCBlock* shown = AsPlainBlock(strip->GetTabData(selected))) shown->SetCheckState(true);
+
+    // Tab pages are the server's own, also on a saved page: their inline pages and login params count. The
+    // first page's children are built first.
+    const bool nested = std::exchange(m_context.nested, false);
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page)
+        BuildChildren(*page->first, {page->second, scope.form, nullptr, scope.depth + 1});
+    m_context.nested = nested;
 }
 
 void CompiledPageBuilder::BuildFunction(const ZQCPageElement& element, const BuildScope& scope)

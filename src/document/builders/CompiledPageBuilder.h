@@ -2,8 +2,11 @@
 
 #include "document/builders/BuildState.h"
 #include "document/builders/PageOrigin.h"
+#include "shell/LiveRegistry.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 class ZQCBlock;
 class ZQCFrame;
@@ -55,13 +58,45 @@ public:
 
     explicit CompiledPageBuilder(BuildContext context) : m_context(std::move(context)) {}
 
+    /// Builds the children of `parent` into the scope, all at once.
     BuildOutcome Build(const ZQCPageElement& parent, const BuildScope& scope);
+
+    // A page built a part at a time: Begin, then BuildSome until it says that the walk has ended. The tree
+    // stays the caller's until then.
+
+    void Begin(const ZQCPageElement& parent, const BuildScope& scope);
+    /// Builds up to `count` more elements. True once the walk has ended: all is built, a bound was reached,
+    /// or a container that it was building into has gone.
+    bool BuildSome(int count);
+    /// What the page has asked of its view since this was last taken.
+    BuildOutcome TakeOutcome() { return std::exchange(m_outcome, {}); }
 
     /// Takes only the address and the cookies, of a page that is not shown.
     void ApplyBaseAndCookies(const ZQCPageElement& root, ZQCFrame* frame);
 
 private:
+    struct ListFill;
+    /// The children of one element, as far as they have been built.
+    struct Level {
+        const ZQCPageElement* parent;
+        size_t next;
+        BuildScope scope;
+        LiveRef container;
+        bool nested;
+        ZQCBlock* header; ///< The block among them that still waits for its section.
+        /// They are this inline page's stored tree, which they keep.
+        const ZQCInlinePage* inlinePage;
+        std::shared_ptr<const ZQCPageElement> tree;
+        /// They are the options of this list.
+        std::shared_ptr<ListFill> list;
+    };
+
+    /// The children are built after what the element itself builds, and before its next sibling.
     void BuildChildren(const ZQCPageElement& parent, const BuildScope& scope);
+    void BuildStoredTree(std::shared_ptr<const ZQCPageElement> tree, const ZQCInlinePage& inlinePage,
+                         const BuildScope& scope);
+    bool IsBuilding(const ZQCInlinePage& inlinePage) const;
+    bool AreContainersAlive() const;
     /// `header` is the block among the element's siblings that still waits for its section.
     void BuildElement(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header);
 
@@ -81,6 +116,7 @@ private:
     void BuildPicture(const ZQCPageElement& element, const BuildScope& scope);
     void BuildField(const ZQCPageElement& element, const BuildScope& scope);
     void BuildListBox(const ZQCPageElement& element, const BuildScope& scope);
+    static void AddOption(ListFill& fill, const ZQCPageElement& entry);
     void BuildRadio(const ZQCPageElement& element, const BuildScope& scope);
     static void BuildCheckBox(const ZQCPageElement& element, const BuildScope& scope);
     static void BuildDatePicker(const ZQCPageElement& element, const BuildScope& scope);
@@ -113,5 +149,5 @@ private:
     ZQCObject* m_formOwner = nullptr;
     /// The frame's, which its tab pages show as well, though they are built without it.
     std::shared_ptr<ZQCImageTable> m_pictures;
-    std::vector<const ZQCInlinePage*> m_openInlinePages; ///< Whose trees are being built, outermost first.
+    std::vector<Level> m_levels; ///< The outermost first.
 };

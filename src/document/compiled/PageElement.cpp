@@ -3,7 +3,6 @@
 #include "document/compiled/PageParser.h"
 #include "foundation/ByteReader.h"
 #include "foundation/ByteWriter.h"
-#include "foundation/Files.h"
 
 #include <cstring>
 #include <limits>
@@ -19,16 +18,6 @@ Bytes WriteAttrBlock(std::span<const ZQCPageAttr> attrs)
         if (block.Size() + record.Size() <= std::numeric_limits<uint16_t>::max()) block.Append(record.View());
     }
     return block.Release();
-}
-
-/// Not saved as a store is: nothing reads it back, so no page should wait for the disk on its account.
-void WriteTempFile(ByteView page)
-{
-    constexpr std::u16string_view kPath = u"\\Temp\\temp.gbf";
-    CreateDirectories(kPath);
-    File file;
-    if (file.Open(kPath, FileDisposition::OpenAlways, FileAccess::Write, FileShare::None) && file.Write(page))
-        file.SetEndOfFile();
 }
 
 /// Of whole units, looked at four at a time: the text of every paragraph goes through here.
@@ -59,8 +48,7 @@ ZQCPageElement::ZQCPageElement(ElementId id, ByteView content) : m_wId(id)
 
 std::optional<ZQCPageElement> ZQCPageElement::Parse(ByteView page, PageParseOptions options)
 {
-    if (options.writeTemp) WriteTempFile(page);
-    return PageParser(page, options.dump).Parse();
+    return PageParser(page, options).Parse();
 }
 
 void ZQCPageElement::Write(ByteWriter& out) const

@@ -37,8 +37,7 @@ void ZQCStoreFile::SetLoadedContent(ByteView content)
 
 bool ZQCStoreFile::Delete()
 {
-    DeleteFile(m_strPath);
-    if (FileExists(m_strPath)) return false;
+    if (!DeleteFileIfThere(m_strPath)) return false;
     m_known.reset();
     m_fUnreadable = false;
     return true;

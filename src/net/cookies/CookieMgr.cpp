@@ -98,21 +98,24 @@ void ZQCCookieMgr::SaveRecord(std::u16string_view key, std::u16string_view cooki
         m_unsaved.clear();
         return;
     }
-    const auto keep = [&](std::u16string_view host, std::optional<std::u16string> text) {
-        const auto change = std::ranges::find(m_unsaved, host, [](const auto& entry) { return entry.first; });
-        // A host that the file lacks anyway need not be remembered as gone.
-        const bool isNeeded =
-            text || std::ranges::find(file.GetRecords(), host, &Record::host) != file.GetRecords().end();
-        if (change != m_unsaved.end() && isNeeded)
-            change->second = std::move(text);
-        else if (change != m_unsaved.end())
-            m_unsaved.erase(change);
-        else if (isNeeded)
-            m_unsaved.emplace_back(std::u16string(host), std::move(text));
-    };
-    keep(key, std::u16string(cookies));
+    KeepUnsaved(file, key, std::u16string(cookies));
     for (const std::u16string& host : dropped)
-        keep(host, std::nullopt);
+        KeepUnsaved(file, host, std::nullopt);
+}
+
+void ZQCCookieMgr::KeepUnsaved(const ZQCCookieFile& file, std::u16string_view host,
+                               std::optional<std::u16string> cookies)
+{
+    const auto change = std::ranges::find(m_unsaved, host, [](const auto& entry) { return entry.first; });
+    // A host that the file lacks anyway need not be remembered as gone.
+    const bool isNeeded =
+        cookies || std::ranges::find(file.GetRecords(), host, &Record::host) != file.GetRecords().end();
+    if (change != m_unsaved.end() && isNeeded)
+        change->second = std::move(cookies);
+    else if (change != m_unsaved.end())
+        m_unsaved.erase(change);
+    else if (isNeeded)
+        m_unsaved.emplace_back(std::u16string(host), std::move(cookies));
 }
 
 std::vector<std::u16string> ZQCCookieMgr::DropLeastUsed(std::vector<Record>& records,

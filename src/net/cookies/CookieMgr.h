@@ -51,6 +51,9 @@ private:
     std::vector<Record> GetStoredRecords(const ZQCCookieFile& file) const;
     /// Writes the key's record, or keeps it for the next save when the file cannot take it.
     void SaveRecord(std::u16string_view key, std::u16string_view cookies);
+    /// Remembers a host's cookies, or nothing for a host let go of, as a change that `file` did not take.
+    void KeepUnsaved(const ZQCCookieFile& file, std::u16string_view host,
+                     std::optional<std::u16string> cookies);
     /// Lets go of the records of the hosts used longest ago until the rest keep to the store's bounds.
     /// Those of `saving` and of jars in use stay. Gives the hosts let go of.
     std::vector<std::u16string> DropLeastUsed(std::vector<Record>& records, std::u16string_view saving) const;

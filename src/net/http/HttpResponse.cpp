@@ -36,9 +36,10 @@ int ZQCHttpResponse::GetStatusCode() const
     if (blank == line.npos) return kNone;
 
     const std::string_view status = WithoutBlanks(line.substr(blank + 1));
+    if (status.size() < kDigits) return kNone;
     const std::string_view digits = status.substr(0, kDigits);
     const bool isWhole = status.size() == kDigits || status[kDigits] == ' ' || status[kDigits] == '\t';
-    if (digits.size() != kDigits || !std::ranges::all_of(digits, IsAsciiDigit) || !isWhole) return kNone;
+    if (!std::ranges::all_of(digits, IsAsciiDigit) || !isWhole) return kNone;
     return static_cast<int>(ParseSize(digits).value_or(kNone));
 }
 

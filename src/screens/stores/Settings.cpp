@@ -119,19 +119,18 @@ bool ClearCookies()
     return true;
 }
 
-void ClearCaches()
+bool ClearCaches()
 {
     ZQCPageCache& cache = ZQCPageCache::GetInstance();
-    cache.DeleteFiles(CacheKind::Pages);
-    cache.DeleteFiles(CacheKind::HomePages);
-    DeleteCacheFiles();
+    const bool cleared[] = {cache.DeleteFiles(CacheKind::Pages), cache.DeleteFiles(CacheKind::HomePages),
+                            DeleteCacheFiles()};
+    return std::ranges::all_of(cleared, std::identity{});
 }
 
 bool ClearAllData()
 {
     // Each is tried, whatever became of the others.
     const bool cleared[] = {ClearCookies(), ZQCHistory::GetInstance().Clear(),
-                            ZQCUserInfo::GetInstance().Clear(), ZQCSiteList::DeleteFile()};
-    ClearCaches();
+                            ZQCUserInfo::GetInstance().Clear(), ZQCSiteList::DeleteFile(), ClearCaches()};
     return std::ranges::all_of(cleared, std::identity{});
 }

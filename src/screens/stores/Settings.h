@@ -16,9 +16,9 @@ bool SaveSettings();
 /// Drops every cookie and logs out of the portal.
 bool ClearCookies();
 
-/// Deletes both page caches, the rest of the Cache folder and the saved tab information.
-void ClearCaches();
+/// Deletes both page caches, the rest of the Cache folder and the saved tab information, each tried.
+bool ClearCaches();
 
-/// Cookies, history, logins, typed sites and caches, each tried; the result is that of the records.
+/// Cookies, history, logins, typed sites and caches, each tried; true only when all of them are gone.
 /// Settings, bookmarks, clipboard and downloads stay.
 bool ClearAllData();

@@ -14,6 +14,7 @@
 #include "foundation/Format.h"
 #include "foundation/GlobalStrings.h"
 #include "net/cookies/CookieMgr.h"
+#include "platform/kernel/CodePage.h"
 #include "screens/stores/History.h"
 #include "screens/stores/UserInfo.h"
 #include "shell/LableCtrl.h"
@@ -423,6 +424,83 @@ TEST_F(CompiledPageBuilderTest, WildNumbersGiveAPageOfBoundedHeight)
         LayOutAndPaint();
         EXPECT_THAT(frame->GetMaxScroll(), testing::AllOf(testing::Ge(0), testing::Lt(100'000))) << seed;
     }
+}
+
+/// The classes of the objects in document order, with the state of each block and its texts.
+std::string Describe(const ZQCBlock& block)
+{
+    std::string text;
+    for (int i = 0; i < block.GetChildCount(); ++i) {
+        const ZQCObject& child = *block.GetChild(i);
+        text += typeid(child).name();
+        if (const auto* run = dynamic_cast<const ZQCCtrlTextEx*>(&child)) text += WideToUtf8(run->GetText());
+        if (const auto* list = dynamic_cast<const ZQCComboBox*>(&child)) {
+            for (const ZQCListItem& item : list->GetList().GetItems())
+                text += Format("%s=%s,", WideToUtf8(item.m_strCaption).c_str(),
+                               WideToUtf8(item.m_strValue).c_str());
+            if (const ZQCListItem* item = list->GetSelectedItem()) text += WideToUtf8(item->m_strCaption);
+        }
+        if (const auto* inner = dynamic_cast<const ZQCBlock*>(&child))
+            text += Format("(%d%d%d %s)", inner->IsChecked(), inner->m_fInteractive,
+                           inner->m_pSection.Get() != nullptr, Describe(*inner).c_str());
+        text += ' ';
+    }
+    return text;
+}
+
+TEST_F(CompiledPageBuilderTest, APageBuiltAFewElementsAtATimeIsThePageBuiltAtOnce)
+{
+    const auto tabPage = [](const char16_t* label, const char16_t* text, bool checked) {
+        ZQCPageElement subPage = Node(E::SubPage, {{A::Label, label}}, {Text(text)});
+        if (checked) subPage.NewAttr(A::Checked, 1);
+        return subPage;
+    };
+    const Elements known = {
+        Node(E::Block, {{A::Select, 3}, {A::Collapse, 1}}, {Text(u"标题")}),
+        Node(E::Block, {}, {Text(u"正文"), Node(E::Block, {}, {Text(u"里面")}), Text(u"后面")}),
+        Node(E::Tab, {}, {tabPage(u"甲", u"甲页", false), tabPage(u"乙", u"乙页", true)}),
+        Node(E::Form, {{A::Link, u"/go"}},
+             {Node(E::Field, {{A::Name, u"q"}}), Node(E::Submit, {{A::Label, u"去"}})}),
+        Node(E::A, {}, {Text(u"一"), Node(E::Block, {{A::Select, 3}}, {Text(u"二")}), Text(u"三")}),
+        Text(u"末尾"),
+        Node(E::ListBox, {{A::Name, u"l"}},
+             {Leaf(E::ListBoxItem, u"甲", {{A::Value, u"1"}}), Leaf(E::ListBoxItem, u"乙", {{A::Checked, 1}}),
+              Text(u"不是选项"), Leaf(E::ListBoxItem, u"丙", {{A::Value, u"3"}})}),
+    };
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        Elements elements = known;
+        std::mt19937 random(seed);
+        if (seed > 0)
+            std::generate_n(std::back_inserter(elements), 20, [&] { return RandomElement(random, 0); });
+        const ZQCPageElement root = Node(E::Root, {}, elements);
+        const auto build = [&](int count) {
+            frame->ClearContent();
+            frame->SetAttachment(std::make_shared<ZQCImageTable>());
+            state = {};
+            CompiledPageBuilder builder({*page, state, resources, update, PageOrigin(kPortal)});
+            builder.Begin(root, {frame, nullptr, frame});
+            while (!builder.BuildSome(count)) {
+            }
+            return std::pair(Describe(*frame), state.m_elementCount);
+        };
+        const auto whole = build(CompiledPageBuilder::kMaxElements);
+        EXPECT_EQ(build(1), whole) << seed;
+        EXPECT_EQ(build(3), whole) << seed;
+    }
+    EXPECT_TRUE(Outline(*frame).starts_with(u"[/标题][/正文[/里面]/后面][/甲页][/乙页]/一[/二]/三/末尾"))
+        << WideToUtf8(Outline(*frame));
+}
+
+TEST_F(CompiledPageBuilderTest, AWalkEndsWhenTheBlockThatItBuildsIntoIsGone)
+{
+    const ZQCPageElement root =
+        Node(E::Root, {}, {Node(E::Block, {}, {Text(u"一"), Text(u"二")}), Text(u"三")});
+    CompiledPageBuilder builder({*page, state, resources, update, PageOrigin(kPortal)});
+    builder.Begin(root, {frame, nullptr, frame});
+    EXPECT_FALSE(builder.BuildSome(2));
+    frame->ClearContent();
+    EXPECT_TRUE(builder.BuildSome(1));
+    EXPECT_EQ(frame->GetChildCount(), 0);
 }
 
 TEST(LinkCommandTest, TokensMatchWholeOrAsAPrefix)
