@@ -8,6 +8,7 @@
 /// The answers in the wrong form that have come in a row for one page, each of which was asked for again.
 class WrongFormRetries {
 public:
+    /// How often an address is asked for again when its answer comes in the wrong form.
     static constexpr int kMax = 5;
 
     /// Counts one more retry. Once kMax have been made it counts none, starts again from nothing and says
@@ -29,9 +30,6 @@ private:
 
 /// Where the view is going, and what is to be done with the answer.
 struct Navigation {
-    /// How often an address is asked for again when its answer comes in the wrong form.
-    static constexpr int kMaxRetries = WrongFormRetries::kMax;
-
     /// The user goes somewhere new, by address or by an element that the server knows.
     void Restart(ServerAction element = {})
     {

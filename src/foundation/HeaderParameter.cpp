@@ -17,7 +17,7 @@ std::string_view TakeParameter(std::string_view text)
     return text;
 }
 
-std::string_view TrimTabs(std::string_view text)
+std::string_view TrimBlanksAndTabs(std::string_view text)
 {
     constexpr std::string_view kBlanks = " \t";
     text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
@@ -34,11 +34,12 @@ std::optional<std::string> FindHeaderParameter(std::string_view header, std::str
         const size_t equals = parameter.find('=');
         if (equals == parameter.npos) continue;
 
-        std::string_view key = TrimTabs(parameter.substr(0, equals));
+        std::string_view key = TrimBlanksAndTabs(parameter.substr(0, equals));
+        // The last word names the parameter, for a server that left out the semicolon before it.
         key.remove_prefix(std::min(key.find_last_of(" \t") + 1, key.size()));
         if (!EqualsNoCase(key, name)) continue;
 
-        std::string value(TrimTabs(parameter.substr(equals + 1)));
+        std::string value(TrimBlanksAndTabs(parameter.substr(equals + 1)));
         std::erase(value, '"');
         return Trimmed(value);
     }

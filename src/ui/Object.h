@@ -109,9 +109,9 @@ public:
     /// Called once by ZQCWindowMgr::Discard, which frees the object later. Whatever others could notice
     /// ends here: threads, requests, hooks, the edit window; stores are saved. An override tells its
     /// children and calls its base, which takes the object out of the live registry.
-    /// At the exit, the objects within a discarded container are not told: LeavePage (shell/WindowMgr.cpp)
-    /// lets go of what they hold outside it and must keep up with the overrides, and only the views, which
-    /// are always told, save stores.
+    /// At the exit, the objects within a discarded container are not told. What an override lets go of
+    /// beyond the page must therefore be lent through PageLoans where it is taken, which the page gives back
+    /// as it is left; only the views, which are always told, save stores.
     virtual void OnRemoved();
 
     ZQCObject* GetParent() const { return m_pParent; }

@@ -19,7 +19,7 @@ NetResult RequestPastGateway(ZQCHttp& http)
 {
     const Request request{.url = Format(u"http://%s/bbs-common/mobile.mo?src=%s&uid=%s&cnf=%s",
                                         g_strConfigHost, g_strViewSrc, g_strViewId, g_strUserAgent)};
-    for (int retries = 0; retries <= Navigation::kMaxRetries; ++retries) {
+    for (int retries = 0; retries <= WrongFormRetries::kMax; ++retries) {
         if (const NetResult result = request.RunOn(http); result != NetResult::Success) return result;
         const Answer answer = Answer::ReadFrom(http);
         if (answer.body.bytes.empty()) return NetResult::Failed;
