@@ -41,7 +41,8 @@ std::optional<std::string> FindHeaderParameter(std::string_view header, std::str
 
         std::string value(TrimBlanksAndTabs(parameter.substr(equals + 1)));
         std::erase(value, '"');
-        return Trimmed(value);
+        // Only ASCII blanks: a name in the code page may end in a byte that is half of a character.
+        return std::string(TrimBlanksAndTabs(value));
     }
     return std::nullopt;
 }

@@ -18,6 +18,8 @@ TEST(HeaderParameter, IsFoundByNameWhateverItsCaseQuotesAndSemicolons)
         {"attachment; filename*=UTF-8''%E4%B8%AD.txt; filename=z.txt", "filename", "z.txt"},
         {"attachment; myfilename=y.txt", "filename", std::nullopt},
         {"attachment; filename=", "filename", ""},
+        // 啊 in the code page ends in 0xA1, which is also the first half of its full-width blank.
+        {"attachment; filename=\" \xB0\xA1 \"", "filename", "\xB0\xA1"},
         {"text/vnd.wap.wml", "charset", std::nullopt},
         {"", "charset", std::nullopt},
     };

@@ -55,7 +55,7 @@ std::u16string GetSuggestedName(std::string_view disposition)
     std::optional<std::string> name = FindHeaderParameter(disposition, "filename");
     if (!name) return {};
     std::erase(*name, '\'');
-    return DecodeName(Trimmed(*name));
+    return DecodeName(*name);
 }
 
 std::u16string GetLastPart(std::u16string_view address)
