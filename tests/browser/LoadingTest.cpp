@@ -714,7 +714,8 @@ TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
         .WaitFor(u"ascii")
         .Then([&] { goOn.Set(); });
     ASSERT_TRUE(RunToRest());
-    EXPECT_TRUE(display.Shows(u"正文在此"));
+    // A line after the first screen's may be laid out by the frame's own thread after the loading ends.
+    EXPECT_TRUE(display.WaitFor(u"正文在此").Run());
     EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
 }
 
