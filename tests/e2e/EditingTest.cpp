@@ -140,6 +140,10 @@ TEST_P(TallFieldTest, IsEditedWithTheCaretsLineInViewWhereverItStands)
         ASSERT_TRUE(drive->Wait(where.linesBefore > 0 ? "上文0" : "第1行"));
         for (int step = 0; step < 10 && !drive->Shows("第12行"); ++step)
             ASSERT_TRUE(drive->Drag({100, 200}, {100, 60}, 300));
+        // On a busy machine the pen's moves may come close enough together to make a flick that carries the
+        // page past the line; it is brought back slowly.
+        for (int step = 0; step < 10 && !drive->Shows("第12行"); ++step)
+            ASSERT_TRUE(drive->Drag({100, 100}, {100, 160}, 600));
 
         ASSERT_TRUE(drive->Tap(drive->Find("第12行").value().rect.Centre()));
         ASSERT_TRUE(drive->Type("尾"));
