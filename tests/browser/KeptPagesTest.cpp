@@ -213,6 +213,29 @@ TEST_F(KeptPagesTest, TheCurrentPageOfAWindowBehindLetsGoAndComesBackWithItsWind
     EXPECT_FALSE(view.IsPageReleased(view.GetCurIndex()));
 }
 
+TEST_F(KeptPagesTest, ACompiledPageBuiltInAWindowBehindLetsGoOnceItIsBuilt)
+{
+    ASSERT_TRUE(Visit('A'));
+    const size_t boundBytes = view.GetPageBytes(view.GetCurIndex()) / 2;
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, u"编译页开头");
+    for (int line = 0; line < 3000; ++line)
+        root.AddChild(ElementId::Txt, u"编译页的一行字");
+    const ScriptedServer compiled({HttpAnswer(PackageOf({root}))});
+
+    auto owned = std::make_unique<CGeneralView>(ViewStart{.url = pages.server.Url("/B"), .formStart = true});
+    ASSERT_EQ(Manager().OpenWindow(u"乙", std::move(owned)), 1);
+    ASSERT_TRUE(display.WaitFor(u"B 的第").Run()) << display.TakeFailure();
+    // Past the bound once it is built, not when it begins.
+    KeptPages::Get().SetBound(boundBytes);
+
+    display.Then([&] { view.RequestPage(compiled.Url("/p.gbza")); });
+    ASSERT_TRUE(display.RunUntil([&] { return view.GetPageCount() == 3 && !IsLoading(); }))
+        << view.GetPageCount() << " pages, loading " << IsLoading();
+    ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(view.GetCurIndex()); }))
+        << view.GetPageBytes(view.GetCurIndex()) << " bytes kept of a page behind";
+}
+
 TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)
 {
     ASSERT_TRUE(Visit('A'));

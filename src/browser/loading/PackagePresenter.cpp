@@ -1,6 +1,7 @@
 #include "browser/loading/PackagePresenter.h"
 
 #include "browser/GeneralView.h"
+#include "browser/KeptPages.h"
 #include "browser/home/HomeFrame.h"
 #include "controls/CtrlImage.h"
 #include "document/Form.h"
@@ -238,7 +239,11 @@ void PackagePresenter::EndPage()
 {
     const std::unique_ptr<PageBuild> build = std::move(m_building);
     DebugPrint("nID: %d ContentCount: %d\n", build->page.index, build->page.pageCount);
-    if (build->page.IsLast()) ResetPageType();
+    if (build->page.IsLast()) {
+        ResetPageType();
+        // A page that has been built behind another, or in a window behind, is one of those kept.
+        KeptPages::Get().Enforce();
+    }
     ZQCWindowMgr::Redraw();
 }
 
