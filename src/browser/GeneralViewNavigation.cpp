@@ -118,7 +118,8 @@ bool CGeneralView::ShowCachedPage(std::u16string_view address)
 bool CGeneralView::CanReleasePage(int index) const
 {
     const ZQCFrame* frame = GetPage(index);
-    return frame && !IsLocalPackage() && !IsBuildingMarkup(*frame) && ZQCGeneralPage::CanReleasePage(index);
+    const bool isBuilt = frame && !IsBuildingMarkup(*frame) && !m_loader->IsBuildingPackageInto(*frame);
+    return isBuilt && !IsLocalPackage() && ZQCGeneralPage::CanReleasePage(index);
 }
 
 /// As a reload would, but the pages ahead stay, and the answer comes from the page cache if it holds it.

@@ -229,9 +229,20 @@ TEST_F(KeptPagesTest, ACompiledPageBuiltInAWindowBehindLetsGoOnceItIsBuilt)
     // Past the bound once it is built, not when it begins.
     KeptPages::Get().SetBound(boundBytes);
 
-    display.Then([&] { view.RequestPage(compiled.Url("/p.gbza")); });
+    // The other window's page changes may ask for the bound at any turn, but what is being built stays.
+    bool isReleasedWhileBuilt = false;
+    std::function<void()> lookEachTurn = [&] {
+        KeptPages::Get().Enforce();
+        if (IsLoading() && view.GetPageCount() == 3 && view.IsPageReleased(2)) isReleasedWhileBuilt = true;
+        if (IsLoading()) ZQCWindowMgr::PostBackgroundTask(&view, lookEachTurn);
+    };
+    display.Then([&] {
+        view.RequestPage(compiled.Url("/p.gbza"));
+        lookEachTurn();
+    });
     ASSERT_TRUE(display.RunUntil([&] { return view.GetPageCount() == 3 && !IsLoading(); }))
         << view.GetPageCount() << " pages, loading " << IsLoading();
+    EXPECT_FALSE(isReleasedWhileBuilt);
     ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(view.GetCurIndex()); }))
         << view.GetPageBytes(view.GetCurIndex()) << " bytes kept of a page behind";
 }

@@ -260,6 +260,12 @@ void ViewLoader::EndBrokenOffPage(Load& load)
     if (BuiltNothing(load)) DropEmptyPage(load);
 }
 
+bool ViewLoader::IsBuildingPackageInto(const ZQCFrame& frame) const
+{
+    const PackagePresenter* package = m_load && m_load->package ? &*m_load->package : nullptr;
+    return package && package->IsBuilding() && package->GetPage().GetFrame() == &frame;
+}
+
 void ViewLoader::Stop()
 {
     StopBgrdThread();

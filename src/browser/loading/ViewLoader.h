@@ -50,6 +50,8 @@ public:
 
     bool ReadHomePage(int tab);
     void ShowLocalPackage(const LocalPackage& package);
+    /// Whether a compiled page of the current load is still being read or built into `frame`.
+    bool IsBuildingPackageInto(const ZQCFrame& frame) const;
     /// False when the address has not been read ahead. `inPlace` builds it into the current frame.
     bool ShowCachedPage(const std::u16string& address, bool inPlace = false);
     /// Builds the hook's block again from the hook's tree. The hook must have a frame and a tree.
