@@ -722,34 +722,45 @@ TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
 class PhoneLoadingTest : public LoadingTest {
 protected:
     PhoneLoadingTest() : LoadingTest(DeviceKind::Phone) {}
+
+    struct BackWhileLoading {
+        bool wentBack = false;
+        bool showsFirst = false; ///< At the tick after Back, with the load still going.
+    };
+
+    /// Once the page's start, "开头", shows, a tick of timer 1 goes back, and the next one looks whether the
+    /// page before, "起点", stands in its place, and whether `holds` then. Start the timer with the load.
+    void GoBackOnceTheStartShows(
+        BackWhileLoading& seen, std::function<bool()> holds = [] { return true; })
+    {
+        page->hook = [this, &seen, holds = std::move(holds)](UINT message, WPARAM, LPARAM) {
+            if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+            if (seen.wentBack) {
+                seen.showsFirst = display.Shows(u"起点") && !display.Shows(u"开头") && holds();
+                Manager().KillTimer(page, 1);
+            } else if (display.Shows(u"开头")) {
+                seen.wentBack = true;
+                view.OnCommand(ViewCommand::Back);
+            }
+            return LRESULT{1};
+        };
+    }
 };
 
 TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALongMarkupAnswerIsBuilt)
 {
     LongPageServer longPage(size_t{4} << 20);
 
-    // Once the long page shows, a tick goes back, and the next one looks at the screen.
-    bool wentBack = false;
-    bool showsFirst = false;
-    page->hook = [&](UINT message, WPARAM, LPARAM) {
-        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
-        if (wentBack) {
-            showsFirst = display.Shows(u"起点") && !display.Shows(u"开头");
-            Manager().KillTimer(page, 1);
-        } else if (display.Shows(u"开头")) {
-            wentBack = true;
-            view.OnCommand(ViewCommand::Back);
-        }
-        return LRESULT{1};
-    };
+    BackWhileLoading seen;
+    GoBackOnceTheStartShows(seen);
     display.Then([&] {
         Manager().SetTimer(page, 1, Milliseconds{1});
         view.StartFormThread(nullptr, longPage.server.Url("/long"), nullptr);
         longPage.isRead.Wait();
     });
     ASSERT_TRUE(RunToRest());
-    EXPECT_TRUE(wentBack);
-    EXPECT_TRUE(showsFirst);
+    EXPECT_TRUE(seen.wentBack);
+    EXPECT_TRUE(seen.showsFirst);
     EXPECT_EQ(view.GetCurIndex(), 0);
 }
 
@@ -758,29 +769,19 @@ TEST_F(PhoneLoadingTest, TimersTickAndBackIsPaintedWhileALargePackageIsBuilt)
     constexpr int kTexts = 30'000;
     const ScriptedServer server({HttpAnswer(PackageOf({ManyTexts(kTexts)}))});
 
-    // Once the page's start shows, a tick goes back, and the next one looks at the screen and at the page.
-    bool wentBack = false;
-    bool showsFirst = false;
-    page->hook = [&](UINT message, WPARAM, LPARAM) {
-        if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
-        if (wentBack) {
-            const ZQCFrameBase* large = view.GetPage(1);
-            showsFirst =
-                display.Shows(u"起点") && !display.Shows(u"开头") && large && large->GetChildCount() < kTexts;
-            Manager().KillTimer(page, 1);
-        } else if (display.Shows(u"开头")) {
-            wentBack = true;
-            view.OnCommand(ViewCommand::Back);
-        }
-        return LRESULT{1};
-    };
+    // The page is still half built when the page before stands in its place.
+    BackWhileLoading seen;
+    GoBackOnceTheStartShows(seen, [&] {
+        const ZQCFrameBase* large = view.GetPage(1);
+        return large && large->GetChildCount() < kTexts;
+    });
     display.Then([&] {
         Manager().SetTimer(page, 1, Milliseconds{1});
         view.RequestPage(server.Url("/a.gbza"));
     });
     ASSERT_TRUE(RunToRest());
-    EXPECT_TRUE(wentBack);
-    EXPECT_TRUE(showsFirst);
+    EXPECT_TRUE(seen.wentBack);
+    EXPECT_TRUE(seen.showsFirst);
     EXPECT_EQ(view.GetCurIndex(), 0);
     ASSERT_TRUE(view.GetPage(1));
     EXPECT_EQ(view.GetPage(1)->GetChildCount(), kTexts + 1);

@@ -21,6 +21,15 @@ protected:
         return std::string(AsText(http.m_Body.Snapshot().bytes));
     }
 
+    /// Starts the program while the portal is down, and answers the prompt that says so.
+    testing::AssertionResult LaunchWithoutThePortal()
+    {
+        portal.Stop();
+        Launch();
+        if (testing::AssertionResult told = drive->Wait("对方网站无应答。"); !told) return told;
+        return drive->Key("soft2");
+    }
+
     std::string ReadSavedPage(std::string_view path) const
     {
         return Read(kAppFolder / "Data" / WideToUtf8(Md5HexW(portal.Url(path))));
@@ -67,10 +76,8 @@ TEST_P(StartPageTest, EachTabHasItsOwnPageAndKindOfSearch)
 
 TEST_P(StartPageTest, WithoutAPortalTheMenusWorkAndKeyZeroTriesAgain)
 {
-    portal.Stop();
-    Launch();
-    ASSERT_TRUE(drive->Wait("对方网站无应答。"));
-    ASSERT_TRUE(drive->Key("soft2 soft1 6"));
+    ASSERT_TRUE(LaunchWithoutThePortal());
+    ASSERT_TRUE(drive->Key("soft1 6"));
     ASSERT_TRUE(drive->Wait("内部版本号"));
     ASSERT_TRUE(drive->Key("soft2"));
 
@@ -81,10 +88,7 @@ TEST_P(StartPageTest, WithoutAPortalTheMenusWorkAndKeyZeroTriesAgain)
 
 TEST_P(StartPageTest, WithoutAPortalAtAFirstStartTheSearchBoxStillOpensAnAddress)
 {
-    portal.Stop();
-    Launch();
-    ASSERT_TRUE(drive->Wait("对方网站无应答。"));
-    ASSERT_TRUE(drive->Key("soft2"));
+    ASSERT_TRUE(LaunchWithoutThePortal());
     ASSERT_TRUE(drive->Wait("塔诺一下"));
 
     portal.Launch();

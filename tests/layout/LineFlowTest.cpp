@@ -13,11 +13,14 @@ namespace {
 /// A block without margins whose lines are 200 wide and 10 apart.
 class LineFlowTest : public LayoutTest {
 protected:
-    LineFlowTest()
+    LineFlowTest() { SetUpBlock(block); }
+
+    /// 200 wide, without margins, in the content's font.
+    static void SetUpBlock(ZQCBlock& each)
     {
-        block.m_nMaxWidth = 200;
-        block.SetMargins(0, 0, 0, 0);
-        block.SetFont(kFontContent);
+        each.m_nMaxWidth = 200;
+        each.SetMargins(0, 0, 0, 0);
+        each.SetFont(kFontContent);
     }
 
     static int CharWidth()
@@ -309,11 +312,7 @@ TEST_P(WordSpaceTest, LatinBetweenInlineElementsIsLaidOutWholeAtEveryWidth)
 TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
 {
     SteppedBlock stepped;
-    for (ZQCBlock* each : {static_cast<ZQCBlock*>(&stepped), &block}) {
-        each->m_nMaxWidth = 200;
-        each->SetMargins(0, 0, 0, 0);
-        each->SetFont(kFontContent);
-    }
+    SetUpBlock(stepped);
     const Box& opening = AddBox(stepped, 30, 12);
     AddBox(block, 30, 12);
     for (int run = 0; run < 40; ++run)
@@ -337,11 +336,7 @@ TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAsIfSetWhole)
 TEST_F(LineFlowTest, AParagraphThatArrivesGoesOnFromItsLastLineAfterALateChangeAboveIt)
 {
     SteppedBlock stepped;
-    for (ZQCBlock* each : {static_cast<ZQCBlock*>(&stepped), &block}) {
-        each->m_nMaxWidth = 200;
-        each->SetMargins(0, 0, 0, 0);
-        each->SetFont(kFontContent);
-    }
+    SetUpBlock(stepped);
     Box& above = AddBox(stepped, 30, 12);
     AddBox(block, 30, 40);
     const Box& opening = AddBox(stepped, 30, 12);
@@ -388,9 +383,7 @@ TEST_F(LineFlowTest, WhatArrivesInPiecesIsSetAsIfItHadArrivedWhole)
     for (const auto& [name, pieces] : cases) {
         SteppedBlock stepped, whole;
         for (SteppedBlock* each : {&stepped, &whole}) {
-            each->m_nMaxWidth = 200;
-            each->SetMargins(0, 0, 0, 0);
-            each->SetFont(kFontContent);
+            SetUpBlock(*each);
             AddBox(*each, 30, 12);
         }
         const auto add = [](SteppedBlock& to, const Child& child) {
