@@ -400,6 +400,65 @@ TEST_F(LoadingTest, PicturesInTabPagesOfASavedStartPageShowOnTheNextStart)
     EXPECT_TRUE(display.RunUntil([&] { return ShowsTabPictures(display, u"乙"); }));
 }
 
+/// A saved tab page and a local package are read and built a slice a turn, as one from the network is: a
+/// timer ticks while the first of their texts shows and the rest is still to come.
+TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
+{
+    constexpr int kTexts = 30'000;
+    const std::string package = PackageOf({ManyTexts(kTexts)});
+    const ScriptedServer server([&](const Peer& peer) {
+        ZQCPageElement info;
+        info.AddChild(ElementId::TabData)
+            .AddChild(ElementId::PageData)
+            .NewAttr(AttrId::Label, u"首页")
+            .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
+        peer.Send(HttpAnswer(PackageOf({info})));
+    });
+    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))), package);
+    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+
+    for (const bool isLocal : {false, true}) {
+        SCOPED_TRACE(isLocal ? "a local package" : "a saved tab");
+        g_HomeTabList.ClearListBuilt();
+        CGeneralView* opened = nullptr;
+        const auto builtTexts = [&] {
+            const ZQCHomeFrame* home = opened ? opened->GetHomeFrame() : nullptr;
+            const ZQCFrameBase* content = home     ? home->GetTabFrame(0)
+                                          : opened ? opened->GetCurFrame()
+                                                   : nullptr;
+            return content ? content->GetChildCount() : 0;
+        };
+        bool tickedHalfBuilt = false;
+        page->hook = [&](UINT message, WPARAM, LPARAM) {
+            if (message != WM_TIMER) return LRESULT{0};
+            if (display.Shows(u"开头") && builtTexts() < kTexts) tickedHalfBuilt = true;
+            return LRESULT{1};
+        };
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        opened = isLocal ? &Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}))
+                         : &Push(std::make_unique<CGeneralView>());
+        ASSERT_TRUE(display.RunUntil([&] { return builtTexts() > kTexts; }));
+        Manager().KillTimer(page, 1);
+        EXPECT_TRUE(tickedHalfBuilt);
+        Manager().RemoveView(opened);
+        ASSERT_TRUE(RunToRest());
+    }
+
+    // A view closed while it is built takes what waits with it.
+    CGeneralView& closed = Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}));
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER) return LRESULT{0};
+        if (display.Shows(u"开头")) {
+            Manager().KillTimer(page, 1);
+            Manager().RemoveView(&closed);
+        }
+        return LRESULT{1};
+    };
+    Manager().SetTimer(page, 1, Milliseconds{1});
+    ASSERT_TRUE(RunToRest());
+    EXPECT_FALSE(display.Shows(u"开头"));
+}
+
 /// On a turned screen, where a tab page is taller than the view.
 class TurnedLoadingTest : public LoadingTest, public testing::WithParamInterface<DeviceKind> {
 protected:

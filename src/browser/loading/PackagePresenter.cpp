@@ -96,13 +96,6 @@ PackagePresenter::PackagePresenter(CGeneralView& view, PackageSource source) : m
 
 PackagePresenter::~PackagePresenter() = default;
 
-void PackagePresenter::Show(const PackageParts& parts)
-{
-    ShowLater(parts);
-    while (IsBuilding())
-        BuildNextSlice(true);
-}
-
 void PackagePresenter::ShowLater(const PackageParts& parts)
 {
     for (const PackagePage& page : parts.pages)
@@ -126,20 +119,10 @@ void PackagePresenter::ShowPictures(std::span<const PackagePicture> pictures)
 
 void PackagePresenter::BuildSlice()
 {
-    BuildNextSlice(false);
-}
-
-void PackagePresenter::BuildNextSlice(bool whole)
-{
-    if (!m_building) {
-        BeginPart(whole);
-        return;
-    }
+    if (!m_building && !BeginPart()) return;
     PageBuild& build = *m_building;
     if (!build.builder) {
-        constexpr size_t kAll = std::numeric_limits<size_t>::max();
-        const PageParser::Progress progress =
-            whole ? build.parser.Read(kAll, kAll) : build.parser.Read(kRecordsPerSlice, kBytesPerSlice);
+        const PageParser::Progress progress = build.parser.Read(kRecordsPerSlice, kBytesPerSlice);
         if (progress == PageParser::Progress::Reading) return;
         // A page of more nodes than a tree may hold is shown as far as it was read, as a page beyond any
         // other bound is: the builder shows far fewer elements than that anyway.
@@ -150,24 +133,26 @@ void PackagePresenter::BuildNextSlice(bool whole)
             return;
         }
     }
-    BuildPagePart(build, whole);
+    BuildPagePart(build);
 }
 
-void PackagePresenter::BeginPart(bool whole)
+/// False unless a page is to be read: the part was pictures, or a page that cannot be shown.
+bool PackagePresenter::BeginPart()
 {
-    if (m_backlog.empty()) return;
+    if (m_backlog.empty()) return false;
     Part part = std::move(m_backlog.front());
     m_backlog.pop_front();
     if (const auto* pictures = std::get_if<std::vector<PackagePicture>>(&part)) {
         PlacePictures(*pictures);
-        return;
+        return false;
     }
     m_building = std::make_unique<PageBuild>(std::get<PackagePage>(part));
     // A page that could not be unpacked leaves the one that the user is reading.
-    if (m_building->page.data.bytes.empty() || (!m_building->IsFirst() && !m_page.GetFrame()))
+    if (m_building->page.data.bytes.empty() || (!m_building->IsFirst() && !m_page.GetFrame())) {
         EndPage();
-    else if (whole)
-        BuildNextSlice(whole);
+        return false;
+    }
+    return true;
 }
 
 bool PackagePresenter::BeginPage(PageBuild& build)
@@ -203,7 +188,7 @@ bool PackagePresenter::BeginPage(PageBuild& build)
 
 /// The first part of a page is painted at once, the others with the next input or tick, or when the view
 /// is at rest.
-void PackagePresenter::BuildPagePart(PageBuild& build, bool whole)
+void PackagePresenter::BuildPagePart(PageBuild& build)
 {
     ZQCFrame* frame = m_page.GetFrame();
     if (!frame) {
@@ -211,8 +196,7 @@ void PackagePresenter::BuildPagePart(PageBuild& build, bool whole)
         return;
     }
     frame->SetCurTabIndex(m_page.GetTab());
-    const bool isBuilt =
-        build.builder->BuildSome(whole ? CompiledPageBuilder::kMaxElements : kElementsPerSlice);
+    const bool isBuilt = build.builder->BuildSome(kElementsPerSlice);
     m_view.ApplyBuildOutcome(build.builder->TakeOutcome(), frame);
     if (isBuilt) m_view.FillSavedLogin(*frame);
     ReturnToSelectedTab(*frame);
@@ -224,7 +208,7 @@ void PackagePresenter::BuildPagePart(PageBuild& build, bool whole)
     else if (ZQCFrameBase* content = m_page.GetContent())
         content->SetFrameCalcThreaded();
     if (!isBuilt) {
-        if (isFirstPart && !whole)
+        if (isFirstPart)
             ZQCWindowMgr::UpdateNow();
         else
             ZQCWindowMgr::Redraw();

@@ -35,9 +35,6 @@ public:
     PackagePresenter(const PackagePresenter&) = delete;
     PackagePresenter& operator=(const PackagePresenter&) = delete;
 
-    /// Builds them all at once.
-    void Show(const PackageParts& parts);
-
     // Parts that wait for BuildSlice, behind those that came before them.
 
     void ShowLater(const PackageParts& parts);
@@ -62,11 +59,10 @@ private:
     struct PageBuild;
     using Part = std::variant<PackagePage, std::vector<PackagePicture>>;
 
-    void BuildNextSlice(bool whole);
-    void BeginPart(bool whole);
+    bool BeginPart();
     /// False when nothing is to be built of it.
     bool BeginPage(PageBuild& build);
-    void BuildPagePart(PageBuild& build, bool whole);
+    void BuildPagePart(PageBuild& build);
     void EndPage();
     void ResetPageType() const;
     void PlacePictures(std::span<const PackagePicture> pictures);

@@ -23,6 +23,8 @@
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -56,35 +58,46 @@ void HomeThread(const Courier& courier)
     courier.Post(WM_SERVERS_ASKED);
 }
 
-/// Gives a page from the device a view's state to itself, and a request under way its own back afterwards.
+/// The view's state of a load, which a page built apart from the request under way keeps to itself.
+struct ViewState {
+    Navigation navigation;
+    BuildState build;
+    PageResources resources;
+};
+
+/// Lends the view a state of its own while it lives: the view works in `lent`, which afterwards holds what
+/// the view made of it, and the state of the request under way comes back.
 class StateSetAside {
 public:
-    explicit StateSetAside(CGeneralView& view)
-        : m_view(view),
-          m_navigation(std::exchange(view.m_navigation, {})),
-          m_build(std::exchange(view.m_build, {})),
-          m_resources(std::exchange(view.m_resources, {}))
-    {
-    }
-
-    ~StateSetAside()
-    {
-        m_view.m_navigation = std::move(m_navigation);
-        m_view.m_build = std::move(m_build);
-        m_view.m_resources = std::move(m_resources);
-    }
+    StateSetAside(CGeneralView& view, ViewState& lent) : m_view(view), m_lent(lent) { Swap(); }
+    ~StateSetAside() { Swap(); }
 
     StateSetAside(const StateSetAside&) = delete;
     StateSetAside& operator=(const StateSetAside&) = delete;
 
 private:
+    void Swap()
+    {
+        std::swap(m_view.m_navigation, m_lent.navigation);
+        std::swap(m_view.m_build, m_lent.build);
+        std::swap(m_view.m_resources, m_lent.resources);
+    }
+
     CGeneralView& m_view;
-    Navigation m_navigation;
-    BuildState m_build;
-    PageResources m_resources;
+    ViewState& m_lent;
 };
 
 } // namespace
+
+/// A package from the device, built a slice a turn in a state of its own.
+struct ViewLoader::LocalBuild {
+    LocalBuild(CGeneralView& view, PackageSource source) : presenter(view, source) {}
+
+    PackagePresenter presenter;
+    ViewState state;
+    /// Once all of it is built, still in its own state.
+    std::function<void(const BuiltPage&)> onBuilt;
+};
 
 ViewLoader::ViewLoader(CGeneralView& view) : m_view(view), m_indicator(view) {}
 
@@ -262,14 +275,19 @@ void ViewLoader::EndBrokenOffPage(Load& load)
 
 bool ViewLoader::IsBuildingPackageInto(const ZQCFrame& frame) const
 {
-    const PackagePresenter* package = m_load && m_load->package ? &*m_load->package : nullptr;
-    return package && package->IsBuilding() && package->GetPage().GetFrame() == &frame;
+    const auto isBuildingInto = [&frame](const PackagePresenter& package) {
+        return package.IsBuilding() && package.GetPage().GetFrame() == &frame;
+    };
+    return (m_load && m_load->package && isBuildingInto(*m_load->package)) ||
+           std::ranges::any_of(m_localBuilds,
+                               [&](const auto& build) { return isBuildingInto(build->presenter); });
 }
 
 void ViewLoader::Stop()
 {
     StopBgrdThread();
     m_quietRuns.clear();
+    m_localBuilds.clear();
     Finish();
 }
 
@@ -300,15 +318,17 @@ bool ViewLoader::ReadHomePage(int tab)
     if (!parts) parts = UnpackPackage(*file, withPictures);
     if (parts->pages.empty() || parts->pages.front().data.bytes.empty()) return false;
 
-    const StateSetAside others(m_view);
-    m_view.m_navigation.m_strResponseUrl = *address;
-    PackagePresenter presenter(m_view, {.homeTab = tab, .isLocal = true});
-    presenter.Show(*parts);
-
-    ZQCFrameBase* content = presenter.GetPage().GetContent();
-    if (content && IsGbzaUrl(*address)) content->SetURL(*address);
-    StartQuietRun(presenter.GetPage());
-    if (tab == CGeneralView::kStartPage) ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
+    auto build = std::make_shared<LocalBuild>(m_view, PackageSource{.homeTab = tab, .isLocal = true});
+    build->state.navigation.m_strResponseUrl = *address;
+    build->presenter.ShowLater(*parts);
+    // Pictures first, then the start page selects its tab.
+    build->onBuilt = [this, tab, address = *address](const BuiltPage& page) {
+        ZQCFrameBase* content = page.GetContent();
+        if (content && IsGbzaUrl(address)) content->SetURL(address);
+        StartQuietRun(page);
+        if (tab == CGeneralView::kStartPage) ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
+    };
+    BuildLocally(std::move(build));
     return true;
 }
 
@@ -316,8 +336,35 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
 {
     PackageSource source{.isLocal = true, .isInstalled = true};
     if (package.hasTabs) source.homeTab = CGeneralView::kStartPage;
-    PackagePresenter(m_view, source)
-        .Show(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
+    auto build = std::make_shared<LocalBuild>(m_view, source);
+    build->presenter.ShowLater(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
+    BuildLocally(std::move(build));
+}
+
+/// Packages from the device are built one after another, in the order that they were read. The first slice
+/// of one that waits for no other is built at once, so that a page of the usual size shows in the turn that
+/// read it, and the rest a slice a turn, however large the page.
+void ViewLoader::BuildLocally(std::shared_ptr<LocalBuild> build)
+{
+    m_localBuilds.push_back(std::move(build));
+    if (m_localBuilds.size() == 1) BuildLocalSlice();
+}
+
+void ViewLoader::BuildLocalSlice()
+{
+    const std::shared_ptr<LocalBuild> build = m_localBuilds.front();
+    {
+        const StateSetAside aside(m_view, build->state);
+        build->presenter.BuildSlice();
+        if (!build->presenter.IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
+    }
+    // What the slice built may have stopped the view's loading.
+    if (m_localBuilds.empty() || m_localBuilds.front() != build) return;
+    if (!build->presenter.IsBuilding()) m_localBuilds.pop_front();
+    if (m_localBuilds.empty()) return;
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, next = std::weak_ptr(m_localBuilds.front())] {
+        if (!m_localBuilds.empty() && m_localBuilds.front() == next.lock()) BuildLocalSlice();
+    });
 }
 
 bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
@@ -341,7 +388,8 @@ void ViewLoader::ShowInlinePage(const ZQCInlineHook& hook)
 {
     const InlineTree tree = hook.m_pTree;
     ZQCFrame& frame = *hook.m_pFrame;
-    const StateSetAside others(m_view);
+    ViewState own;
+    const StateSetAside aside(m_view, own);
     m_view.m_build.m_elementCount = kElementsOfOtherBlocks;
 
     // On the start page, the block's pictures are those of the tab that it is in.

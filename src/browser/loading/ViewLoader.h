@@ -48,9 +48,13 @@ public:
     /// No thread of the view is left running, and nothing that one has posted will be acted on.
     void Stop();
 
+    /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
+    /// turn.
     bool ReadHomePage(int tab);
+    /// Built as a saved page is.
     void ShowLocalPackage(const LocalPackage& package);
-    /// Whether a compiled page of the current load is still being read or built into `frame`.
+    /// Whether a compiled page of the current load, or one from the device, is still being read or built
+    /// into `frame`.
     bool IsBuildingPackageInto(const ZQCFrame& frame) const;
     /// False when the address has not been read ahead. `inPlace` builds it into the current frame.
     bool ShowCachedPage(const std::u16string& address, bool inPlace = false);
@@ -92,6 +96,7 @@ private:
         bool isBrokenOff = false;
         bool isPackageSliceDue = false; ///< The package's next slice has been posted.
     };
+    struct LocalBuild;
 
     // ViewLoader.cpp
     Courier NewCourier();
@@ -101,6 +106,8 @@ private:
     void RequestHomePage(int tab);
     void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
+    void BuildLocally(std::shared_ptr<LocalBuild> build);
+    void BuildLocalSlice();
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
@@ -156,6 +163,10 @@ private:
     /// The request that the transfer hears of, when the view did not send it itself.
     std::unique_ptr<EarlyAnswer> m_early;
     Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
+
+    /// Packages from the device that are still being built, in the order that they were read. Each goes on
+    /// whatever request runs, and only the view's Stop ends them.
+    std::deque<std::shared_ptr<LocalBuild>> m_localBuilds;
 
     std::unique_ptr<PictureRun> m_pictureRun;
     /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is
