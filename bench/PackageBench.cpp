@@ -1,6 +1,6 @@
 // A saved start page as the stand-in portal serves it: two bands and 2,000 paragraphs of 70 Chinese
 // characters, cut into parts of 60 elements, each deflated as the portal does. Unpacking is also measured for
-// a package that holds the whole page in one part.
+// a package that holds the whole page in one part, and for one that holds as many short texts as a page may.
 
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
@@ -49,7 +49,8 @@ std::u16string MakeText(size_t length)
     return text;
 }
 
-std::vector<ZQCPageElement> MakeStartPageElements()
+/// The base, 首页 and two bands, as the start page begins.
+std::vector<ZQCPageElement> MakeStartPageTop()
 {
     std::vector<ZQCPageElement> elements;
     ZQCPageElement base(ElementId::Base);
@@ -64,6 +65,12 @@ std::vector<ZQCPageElement> MakeStartPageElements()
         band.NewAttr(AttrId::Link, u"http://127.0.0.1:10000/next.gbza");
         elements.push_back(std::move(band));
     }
+    return elements;
+}
+
+std::vector<ZQCPageElement> MakeStartPageElements()
+{
+    std::vector<ZQCPageElement> elements = MakeStartPageTop();
     const std::u16string words = MakeText(size_t{kParagraphs} * kParagraphLength);
     for (size_t start = 0; start < words.size(); start += kParagraphLength)
         elements.push_back(ZQCPageElement().AddChild(
@@ -93,6 +100,31 @@ Bytes MakeStartPackage(size_t elementsPerPart = kElementsPerPart)
     return PackAsThePortal(pages);
 }
 
+/// Of elements and attributes together, as a page's limit counts them.
+size_t CountNodes(const ZQCPageElement& element)
+{
+    size_t count = 1 + element.GetAttrs().size();
+    for (const ZQCPageElement& child : element.GetChildren())
+        count += CountNodes(child);
+    return count;
+}
+
+/// The start page's top, then one-character texts up to the most that a page may hold, all in one part, as a
+/// portal would send it if it did not cut long pages into parts.
+Bytes MakeLargeStartPackage()
+{
+    ByteWriter page;
+    size_t nodes = 0;
+    for (const ZQCPageElement& element : MakeStartPageTop()) {
+        element.Write(page);
+        nodes += CountNodes(element);
+    }
+    const ZQCPageElement text = ZQCPageElement().AddChild(ElementId::Txt, u"大");
+    for (; nodes < ZQCPageElement::kMaxNodes; ++nodes)
+        text.Write(page);
+    return PackAsThePortal({page.Release()});
+}
+
 /// The start page with one tab, into which the saved page goes.
 Bytes MakeTabList()
 {
@@ -116,6 +148,20 @@ void UnpackStartPage(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(package.size()));
 }
 BENCHMARK(UnpackStartPage)->Arg(kElementsPerPart)->Arg(kAllInOnePart)->Unit(benchmark::kMillisecond);
+
+/// What a start does on the UI thread with a saved page of the most elements when the read-ahead has not
+/// unpacked it: parsing and building it follow.
+void UnpackLargeStartPage(benchmark::State& state)
+{
+    const Bytes package = MakeLargeStartPackage();
+    const PackageParts parts = UnpackPackage(package, false);
+    if (parts.pages.size() != 1 || !ZQCPageElement::Parse(parts.pages.front().data.bytes))
+        state.SkipWithError("The page is not whole.");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnpackPackage(package, false));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(package.size()));
+}
+BENCHMARK(UnpackLargeStartPage)->Unit(benchmark::kMillisecond);
 
 /// Parses each part and builds it into the start page's tab, as a start shows the saved page. Making the
 /// start page, which slides to it, and clearing the tab are not timed.

@@ -12,7 +12,7 @@ from pathlib import Path
 from statistics import median
 
 from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import ON_NEXT_PAGE, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
+from server import LARGE_START, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
@@ -231,6 +231,23 @@ class Bench:
         return [max((float(length) for what, start, length in records
                      if what in ("turn", "input") and float(start) >= 1000 * tapped), default=TURNS_LONGER_THAN)]
 
+    def saved_start(self, root, start_length):
+        """The longest that an input waited, or the UI thread was busy at once, from the start of the program until
+        its saved start page has been built and laid out, which is when it has nothing more to do. A key is pressed
+        every few milliseconds meanwhile; those before the window shows go nowhere. The log begins with the first
+        message that the program takes, so the making of its window, which every start has, is not in it."""
+        log = Path(self.folder) / "turns-saved.txt"
+        with log.open("w") as errors, self.launch(root, start_length, errors=errors,
+                                                  TARNO_TURNS=str(TURNS_LONGER_THAN)) as browser:
+            probe = self.poke()
+            while not self.desk.find(TO_NEXT_PAGE):
+                next(probe)
+                time.sleep(0.004)
+            browser.settle(lambda: next(probe))
+        records = (line.split() for line in log.read_text().splitlines())
+        return max((float(length) for what, _, length in records if what in ("turn", "input")),
+                   default=TURNS_LONGER_THAN)
+
     def poke(self):
         """Presses a key that a page without fields ignores, at each step."""
         while True:
@@ -354,6 +371,20 @@ def report_long_pages(bench):
         row(f"{what} while an endless answer arrives", f"{taken:.1f} ms", "50 ms", taken <= 50)
 
 
+def report_saved_start(bench):
+    short, large = bench.used_phone(SHORT), bench.used_phone(LARGE_START)
+    # In turns, as the starts are.
+    samples = [(*bench.start(short, SHORT), *bench.start(large, LARGE_START), bench.saved_start(short, SHORT),
+                bench.saved_start(large, LARGE_START)) for _ in range(bench.runs)]
+    short_time, _, large_time, memory, short_longest, large_longest = medians(samples)
+    what = f"a saved start page of {PAGE_ELEMENTS:,} elements"
+    row(f"start to the top of {what} on screen",
+        f"{large_time:.0f} ms ({short_time:.0f} ms for one of {SHORT} paragraphs), {memory:.1f} MiB")
+    row(f"longest time without input while {what} is built at start",
+        f"{large_longest:.0f} ms ({short_longest:.0f} ms for one of {SHORT} paragraphs)", "100 ms",
+        large_longest <= 100)
+
+
 def report_idle(bench, seconds=10):
     wake_ups = bench.idle(seconds)
     ticks = CLOCK_TICKS_A_SECOND * seconds
@@ -361,7 +392,7 @@ def report_idle(bench, seconds=10):
 
 
 REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
-               long=report_long_pages, idle=report_idle)
+               long=report_long_pages, saved=report_saved_start, idle=report_idle)
 
 
 def main():

@@ -24,6 +24,8 @@ TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG, TO_LARGE = 0xC0FFE2, 0xC0FFE3, 0x
 LONG_SIZE = 8 << 20
 LONG_PIECE = 64 << 10  # Of an endless answer.
 COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
+LARGE_START = "elements"  # For a start page of PAGE_ELEMENTS, in place of a number of paragraphs.
+PAGE_ELEMENTS = 1_000_000  # The most that a page may hold, attributes counted.
 
 # The 3,755 everyday characters of GB2312. As in real text, a few make up most of a page and most are rare.
 CHARACTERS = bytes(byte for number in range(3755) for byte in (0xB0 + number // 94, 0xA1 + number % 94)).decode("gb2312")
@@ -94,6 +96,15 @@ def start_page(origin, length):
                     band(TO_LONG, f"http://wap.localhost:{urlsplit(origin).port}/long.wml", "长页"),
                     band(TO_LARGE, origin + "/large.gbza", "大页"),
                     *paragraphs(length, seed=1))
+
+
+@functools.cache
+def large_start_page(origin):
+    """A start page of PAGE_ELEMENTS in all: the band to the next page at its top, then short texts, in one part,
+    as a portal would send it if it did not cut long pages into parts."""
+    top = 13  # The base with its five attributes, 首页, and the band with its four and its text.
+    return tab_page(Request(origin + "/tab/home.gbza"), text("首页"), band(TO_NEXT_PAGE, origin + "/next.gbza"),
+                    element("txt", "大") * (PAGE_ELEMENTS - top))
 
 
 @functools.cache
@@ -168,7 +179,8 @@ def serve(orders, stalled, hung_up, sent):
                 orders.send(True)
                 continue
             start_length, next_length = order
-            start, following = start_page(origin, start_length), next_page(origin, next_length)
+            start = large_start_page(origin) if start_length == LARGE_START else start_page(origin, start_length)
+            following = next_page(origin, next_length)
             portal.pages.ROUTES.update({"/tab/home.gbza": lambda _: start, "/next.gbza": lambda _: following})
             orders.send(True)
 
@@ -197,7 +209,8 @@ class Server:
         self._process.kill()
 
     def publish(self, start_length, next_length):
-        """Sets the pages' numbers of paragraphs. They are compiled now, so that no measurement includes it."""
+        """Sets the pages' numbers of paragraphs, or LARGE_START for that of the start page. They are compiled now, so
+        that no measurement includes it."""
         self._orders.send((start_length, next_length))
         self._orders.recv()
 
