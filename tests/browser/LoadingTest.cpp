@@ -459,6 +459,41 @@ TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
     EXPECT_FALSE(display.Shows(u"开头"));
 }
 
+/// A tab's fresh page that arrives while its saved page is still read waits for it, and stays.
+TEST_F(LoadingTest, ATabShowsItsPagesInTheOrderInWhichTheyWereAskedFor)
+{
+    std::atomic<bool> isFresh = false;
+    const ScriptedServer server([&](const Peer& peer) {
+        ZQCPageElement info;
+        info.AddChild(ElementId::TabData)
+            .AddChild(ElementId::PageData)
+            .NewAttr(AttrId::Label, u"首页")
+            .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
+        if (peer.request.starts_with("GET /tabinfo"))
+            peer.Send(HttpAnswer(PackageOf({info})));
+        else if (isFresh)
+            peer.Send(HttpAnswer(PackageOf({TextPage(u"新页")})));
+        else
+            peer.Hang();
+    });
+    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))),
+                        PackageOf({ManyTexts(40'000, u"旧")}));
+    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+    g_HomeTabList.ClearListBuilt();
+
+    CGeneralView& start = Push(std::make_unique<CGeneralView>());
+    ASSERT_TRUE(display.WaitFor(u"旧开头").Run());
+    ASSERT_TRUE(RunToRest());
+    display.Then([&] {
+        isFresh = true;
+        ASSERT_TRUE(start.ReadHomePage(0));
+        start.StartHomeThread(0);
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.WaitFor(u"新页").Run());
+    EXPECT_FALSE(display.Shows(u"旧开头"));
+}
+
 /// On a turned screen, where a tab page is taller than the view.
 class TurnedLoadingTest : public LoadingTest, public testing::WithParamInterface<DeviceKind> {
 protected:

@@ -2,6 +2,7 @@
 
 #include "browser/home/HomeTabList.h"
 #include "document/compiled/PageElement.h"
+#include "document/compiled/PageParser.h"
 #include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
 #include "foundation/Md5.h"
@@ -15,6 +16,10 @@ namespace {
 
 /// So few at a time that a stop is never kept waiting.
 constexpr size_t kGlyphsAtATime = 16;
+/// What is read of the tab's page for the texts of its first screen, which lie at its start: a page of a
+/// million elements would take longer to read whole than the start itself.
+constexpr size_t kRecordsOfFirstScreen = 1'000;
+constexpr size_t kBytesOfFirstScreen = size_t{64} << 10;
 
 std::unique_ptr<StartPageReadAhead> g_readAhead;
 
@@ -23,10 +28,10 @@ std::u16string GetSavedPath(std::u16string_view address)
     return GetDataPath(Md5HexW(address));
 }
 
-std::optional<ZQCPageElement> ParseFirstPage(const PackageParts& parts)
+/// Empty unless the parts begin with a first page.
+SharedBytes FirstPageOf(const PackageParts& parts)
 {
-    if (parts.pages.empty() || parts.pages.front().index != 0) return std::nullopt;
-    return ZQCPageElement::Parse(parts.pages.front().data.bytes);
+    return parts.pages.empty() || parts.pages.front().index != 0 ? SharedBytes{} : parts.pages.front().data;
 }
 
 std::optional<ZQCPageElement> ReadSavedTabList()
@@ -80,12 +85,16 @@ void AppendText(const ZQCPageElement& element, std::u16string& text, size_t leng
         AppendText(child, text, length);
 }
 
-/// The start page's own texts, then those of its tab.
-std::u16string GetOpeningText(const ZQCPageElement& tabList, const ZQCPageElement* tab, size_t length)
+/// The start page's own texts, then those at the start of its tab's page.
+std::u16string GetOpeningText(const ZQCPageElement& tabList, ByteView tabPage, size_t length)
 {
     std::u16string text;
     AppendText(tabList, text, length);
-    if (tab) AppendText(*tab, text, length);
+    if (!tabPage.empty()) {
+        PageParser parser(tabPage, {});
+        if (parser.Read(kRecordsOfFirstScreen, kBytesOfFirstScreen) != PageParser::Progress::Failed)
+            AppendText(parser.GetRoot(), text, length);
+    }
     return text.substr(0, length);
 }
 
@@ -145,8 +154,7 @@ std::u16string StartPageReadAhead::ReadSavedText(size_t length)
     const std::optional<SavedOpening> opening = ReadSavedOpening();
     if (!opening) return {};
     const PackageParts parts = opening->tabFile ? UnpackPackage(*opening->tabFile, false) : PackageParts{};
-    const std::optional<ZQCPageElement> page = ParseFirstPage(parts);
-    return GetOpeningText(opening->tabList, page ? &*page : nullptr, length);
+    return GetOpeningText(opening->tabList, FirstPageOf(parts).bytes, length);
 }
 
 StartPageReadAhead::StartPageReadAhead(HFONT font, bool withPictures)
@@ -164,10 +172,10 @@ void StartPageReadAhead::Run(HFONT font, bool withPictures)
                       .withPictures = withPictures,
                       .parts = UnpackPackage(*opening->tabFile, withPictures)};
     unpacked.file = std::move(*opening->tabFile);
-    const std::optional<ZQCPageElement> page = ParseFirstPage(unpacked.parts);
+    const SharedBytes tabPage = FirstPageOf(unpacked.parts);
     Publish(std::move(unpacked));
 
-    RenderGlyphs(font, GetOpeningText(opening->tabList, page ? &*page : nullptr, CountFirstScreen(font)));
+    RenderGlyphs(font, GetOpeningText(opening->tabList, tabPage.bytes, CountFirstScreen(font)));
 }
 
 void StartPageReadAhead::Publish(std::optional<Unpacked> unpacked)

@@ -96,6 +96,13 @@ PackagePresenter::PackagePresenter(CGeneralView& view, PackageSource source) : m
 
 PackagePresenter::~PackagePresenter() = default;
 
+void PackagePresenter::Show(const PackageParts& parts)
+{
+    ShowLater(parts);
+    while (IsBuilding())
+        BuildSlice();
+}
+
 void PackagePresenter::ShowLater(const PackageParts& parts)
 {
     for (const PackagePage& page : parts.pages)

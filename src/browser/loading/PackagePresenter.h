@@ -35,6 +35,9 @@ public:
     PackagePresenter(const PackagePresenter&) = delete;
     PackagePresenter& operator=(const PackagePresenter&) = delete;
 
+    /// Builds them all before it returns, one slice after another.
+    void Show(const PackageParts& parts);
+
     // Parts that wait for BuildSlice, behind those that came before them.
 
     void ShowLater(const PackageParts& parts);

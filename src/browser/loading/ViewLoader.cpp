@@ -361,7 +361,10 @@ void ViewLoader::BuildLocalSlice()
     // What the slice built may have stopped the view's loading.
     if (m_localBuilds.empty() || m_localBuilds.front() != build) return;
     if (!build->presenter.IsBuilding()) m_localBuilds.pop_front();
-    if (m_localBuilds.empty()) return;
+    if (m_localBuilds.empty()) {
+        if (m_load) BuildPackageLater(*m_load);
+        return;
+    }
     ZQCWindowMgr::PostBackgroundTask(&m_view, [this, next = std::weak_ptr(m_localBuilds.front())] {
         if (!m_localBuilds.empty() && m_localBuilds.front() == next.lock()) BuildLocalSlice();
     });

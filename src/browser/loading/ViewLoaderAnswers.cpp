@@ -200,7 +200,8 @@ void ViewLoader::ParseMarkupSlice(Load& load)
 }
 
 /// A package is read and built a slice a turn, as markup is parsed, and its request ends once all of it is
-/// built.
+/// built. It waits for the packages from the device that were read before it, which may be building the
+/// tab that it is the fresh page of.
 void ViewLoader::BuildPackageLater(Load& load)
 {
     if (!IsBuildingPackage(load) || std::exchange(load.isPackageSliceDue, true)) return;
@@ -208,6 +209,7 @@ void ViewLoader::BuildPackageLater(Load& load)
         const std::shared_ptr<Load> current = m_load;
         if (!current || current->generation != generation) return;
         current->isPackageSliceDue = false;
+        if (!m_localBuilds.empty()) return;
         // The first page chooses its frame once it has been read, and the user may have left since it came.
         CheckReplacement(*current);
         current->package->BuildSlice();

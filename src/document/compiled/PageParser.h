@@ -30,6 +30,8 @@ public:
     Progress Read(size_t records, size_t bytes);
     /// After Done or TooLarge: the root, with the page's elements as its children.
     ZQCPageElement TakeRoot() { return std::move(*m_root); }
+    /// While the parse goes on: the root, with the elements that have been read so far.
+    const ZQCPageElement& GetRoot() const { return *m_root; }
 
 private:
     struct Header {

@@ -131,15 +131,6 @@ void FuzzPackage(FuzzDevice&, ByteView input)
     Require(pages == whole.pages.size(), "a package has the same pages however it arrives");
 }
 
-/// All of it, one slice after another, before the next input.
-void ShowWhole(CGeneralView& view, PackageSource source, const PackageParts& parts)
-{
-    PackagePresenter presenter(view, source);
-    presenter.ShowLater(parts);
-    while (presenter.IsBuilding())
-        presenter.BuildSlice();
-}
-
 void FuzzPage(FuzzDevice& phone, ByteView input)
 {
     enum { kPlain, kSaved, kInTwoParts, kStartPage, kNotFromPortal, kWays };
@@ -151,11 +142,11 @@ void FuzzPage(FuzzDevice& phone, ByteView input)
         if (way != kNotFromPortal) view.m_navigation.m_strResponseUrl = g_strParseUrl.Get();
         // The same page gives the start page its tabs, and then fills the first of them.
         if (way == kStartPage) {
-            ShowWhole(view, {.homeTab = CGeneralView::kStartPage}, parts);
+            PackagePresenter(view, {.homeTab = CGeneralView::kStartPage}).Show(parts);
             if (ZQCFrame* home = view.GetCurFrame()) home->SelectTab(0, true);
         }
         const std::optional<int> tab = way == kStartPage ? std::optional(0) : std::nullopt;
-        ShowWhole(view, {.homeTab = tab, .isLocal = way == kSaved}, parts);
+        PackagePresenter(view, {.homeTab = tab, .isLocal = way == kSaved}).Show(parts);
     });
 }
 
