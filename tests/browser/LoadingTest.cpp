@@ -111,6 +111,17 @@ testing::AssertionResult ShowsTabPictures(const MemoryDisplay& display, std::u16
     return testing::AssertionSuccess();
 }
 
+/// The portal's list of tabs, of one tab, 首页, at `tab`.
+std::string TabListAnswer(const std::u16string& tab)
+{
+    ZQCPageElement list;
+    list.AddChild(ElementId::TabData)
+        .AddChild(ElementId::PageData)
+        .NewAttr(AttrId::Label, u"首页")
+        .NewAttr(AttrId::Link, tab);
+    return HttpAnswer(PackageOf({list}));
+}
+
 /// Chooses the tab on the strip of the page's first tab element.
 void SelectTab(ZQCFrameBase& page, int tab)
 {
@@ -130,6 +141,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(RunToRest()); }
 
     bool IsLoading() const { return !view.GetStatusBar()->IsHidden(); }
+    /// As the portal's answer for the tab or the tab list at `address` is kept.
+    void SaveHomePage(const std::u16string& address, const std::string& package)
+    {
+        device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(address)), package);
+    }
     MemoryDisplay& Open(const std::u16string& address)
     {
         return display.Then([this, address] { view.RequestPage(address); });
@@ -378,17 +394,12 @@ TEST_F(LoadingTest, PicturesInTabPagesOfASavedStartPageShowOnTheNextStart)
         if (peer.request.starts_with("GET /picture ")) {
             peer.Send(HttpAnswer(png));
         } else if (peer.request.starts_with("GET /tabinfo")) {
-            ZQCPageElement info;
-            info.AddChild(ElementId::TabData)
-                .AddChild(ElementId::PageData)
-                .NewAttr(AttrId::Label, u"首页")
-                .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
-            peer.Send(HttpAnswer(PackageOf({info})));
+            peer.Send(TabListAnswer(server.Url("/tab.gbza")));
         } else {
             peer.Hang();
         }
     });
-    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))), TabbedPicturesPackage(png));
+    SaveHomePage(server.Url("/tab.gbza"), TabbedPicturesPackage(png));
     g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
     g_HomeTabList.ClearListBuilt();
 
@@ -406,15 +417,8 @@ TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
 {
     constexpr int kTexts = 30'000;
     const std::string package = PackageOf({ManyTexts(kTexts)});
-    const ScriptedServer server([&](const Peer& peer) {
-        ZQCPageElement info;
-        info.AddChild(ElementId::TabData)
-            .AddChild(ElementId::PageData)
-            .NewAttr(AttrId::Label, u"首页")
-            .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
-        peer.Send(HttpAnswer(PackageOf({info})));
-    });
-    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))), package);
+    const ScriptedServer server([&](const Peer& peer) { peer.Send(TabListAnswer(server.Url("/tab.gbza"))); });
+    SaveHomePage(server.Url("/tab.gbza"), package);
     g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
 
     for (const bool isLocal : {false, true}) {
@@ -464,20 +468,14 @@ TEST_F(LoadingTest, ATabShowsItsPagesInTheOrderInWhichTheyWereAskedFor)
 {
     std::atomic<bool> isFresh = false;
     const ScriptedServer server([&](const Peer& peer) {
-        ZQCPageElement info;
-        info.AddChild(ElementId::TabData)
-            .AddChild(ElementId::PageData)
-            .NewAttr(AttrId::Label, u"首页")
-            .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
         if (peer.request.starts_with("GET /tabinfo"))
-            peer.Send(HttpAnswer(PackageOf({info})));
+            peer.Send(TabListAnswer(server.Url("/tab.gbza")));
         else if (isFresh)
             peer.Send(HttpAnswer(PackageOf({TextPage(u"新页")})));
         else
             peer.Hang();
     });
-    device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))),
-                        PackageOf({ManyTexts(40'000, u"旧")}));
+    SaveHomePage(server.Url("/tab.gbza"), PackageOf({ManyTexts(40'000, u"旧")}));
     g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
     g_HomeTabList.ClearListBuilt();
 
