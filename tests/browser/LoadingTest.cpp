@@ -190,6 +190,38 @@ TEST_F(LoadingTest, APackageIsShownAsItArrivesAndItsRestStaysOutOfAnOlderPage)
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"下半").Run());
 }
 
+/// Back before the page that a link leads to has opened stops it, as it would otherwise come in place of the
+/// pages ahead of the one gone back to. Once open, the page goes on being built behind the user.
+TEST_F(LoadingTest, BackBeforeTheNextPageOpensStopsIt)
+{
+    const ScriptedServer second({HttpAnswer(PackageOf({TextPage(u"第二")}))});
+    ASSERT_TRUE(Open(second.Url("/second.gbza")).WaitFor(u"第二").Run());
+    for (const bool isMarkup : {false, true}) {
+        SCOPED_TRACE(isMarkup ? "markup" : "a package");
+        Event goOn;
+        const std::string answer = isMarkup ? HttpAnswer("<wml><card><p>迟到</p></card></wml>", kWmlType)
+                                            : HttpAnswer(PackageOf({TextPage(u"迟到")}));
+        const ScriptedServer late([&](const Peer& peer) {
+            goOn.Wait();
+            peer.Send(answer);
+        });
+
+        const std::shared_ptr<void> release(nullptr, [&](void*) { goOn.Set(); });
+        display.Then([&] {
+            if (isMarkup)
+                view.StartFormThread(nullptr, late.Url("/late.wml"), nullptr);
+            else
+                view.RequestPage(late.Url("/late.gbza"));
+        });
+        Command(ViewCommand::Back).WaitFor(u"起点").Then([&] { goOn.Set(); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(view.GetCurIndex(), 0);
+        EXPECT_EQ(view.GetPageCount(), 2);
+        EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
+    }
+}
+
 TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
 {
     const std::string page(AsText(WritePage(TextPage(u"坏页"))));
@@ -550,9 +582,12 @@ TEST_F(LoadingTest, AReloadReplacesItsOwnPageAndNoOther)
     ASSERT_TRUE(Command(ViewCommand::Reload).WaitFor(u"第1次").Run());
     EXPECT_EQ(view.GetPageCount(), 2);
 
+    // Left before its answer came, the reload ends, and the page that it was to replace stays ahead.
     Command(ViewCommand::Reload);
-    Command(ViewCommand::Back).Then([&] { goOn.Set(); }).WaitFor(u"第2次");
-    EXPECT_TRUE(Command(ViewCommand::Back).WaitFor(u"起点").Run());
+    Command(ViewCommand::Back).WaitFor(u"起点").Then([&] { goOn.Set(); });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第1次").Run());
 }
 
 TEST_F(LoadingTest, AReloadOfAViewWhoseFirstPageFailedShowsTheAnswer)

@@ -291,6 +291,12 @@ void ViewLoader::Stop()
     Finish();
 }
 
+void ViewLoader::LeaveUnopenedPage()
+{
+    const bool opensPage = m_load && (m_load->id == RequestId::Page || m_load->id == RequestId::Direct);
+    if (opensPage && !m_load->GetPage().GetFrame()) Finish();
+}
+
 void ViewLoader::OnNotice(ZQCSOCKETNOTIFY& notice)
 {
     m_transfer->OnNotice(notice);

@@ -47,6 +47,9 @@ public:
     void StartHome(int tab);
     /// No thread of the view is left running, and nothing that one has posted will be acted on.
     void Stop();
+    /// The user goes to another page of the view. A page that is still to open would come in place of those
+    /// ahead of it, so its load ends; one that has opened goes on being built where it is.
+    void LeaveUnopenedPage();
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
     /// turn.
