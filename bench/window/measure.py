@@ -471,8 +471,7 @@ def report_idle(bench, seconds=10):
 
 
 REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
-               long=report_long_pages,
-               large=report_large_interruptions, saved=report_saved_start, idle=report_idle)
+               long=report_long_pages, large=report_large_interruptions, saved=report_saved_start, idle=report_idle)
 
 
 def main():
