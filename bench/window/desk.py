@@ -53,8 +53,12 @@ class Desk:
         return self._dump[start:start + (bottom - top) * WIDTH * PIXEL_SIZE]
 
     def find(self, colour):
-        """The first pixel of that colour as (x, y), or None."""
-        offset = self.rows().find(struct.pack("<I", colour)[:3])
+        """The first pixel of that colour as (x, y), or None. Bytes that span two pixels, such as the end of a red
+        one and the start of a blue one, are passed over."""
+        pixels, pattern = self.rows(), struct.pack("<I", colour)[:3]
+        offset = pixels.find(pattern)
+        while offset > 0 and offset % PIXEL_SIZE:
+            offset = pixels.find(pattern, offset + 1)
         return divmod(offset // PIXEL_SIZE, WIDTH)[::-1] if offset >= 0 else None
 
     def wait_for(self, colour):

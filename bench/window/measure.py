@@ -12,7 +12,8 @@ from pathlib import Path
 from statistics import median
 
 from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import LARGE_START, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL, Server
+from server import (LARGE_START, NEXT_TO_LARGE, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL,
+                    Server)
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
@@ -30,6 +31,8 @@ LONG_PAGES = {"letters": "a WML page of 8 MiB of only the letter a", "word": "on
               "list": "one with a list of 20,000 options of 500 characters"}
 LARGE_PAGES = ("elements", "beyond", "texts", "list")  # Compiled, behind the link 大页.
 TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
+READ_TURN = 1  # Millisecond, for TARNO_TURNS: each slice of a large page that is read takes longer.
+READ_TURNS = 10  # Of the sixty or so slices in which a page of PAGE_ELEMENTS is read.
 CLOCK_TICKS_A_SECOND = 2
 
 
@@ -297,6 +300,73 @@ class Bench:
         self.server.hung_up.get(timeout=PATIENCE)
         return back
 
+    def large_interruptions(self, moment):
+        """Stop, closing a window, exit and Back, each while a compiled page of PAGE_ELEMENTS is read ("read") or
+        built ("built"), until the result shows: the page before it for Stop and Back, the first window's page when
+        the second is closed, and the end of the program.
+
+        While it is read, nothing of it shows yet: an input is pressed once the program has written READ_TURNS
+        turns of it (TARNO_TURNS) since it came whole, and the page before it still shows. It is built once its top
+        shows, and an input is pressed then, while it still shows the loading status in place of its buttons."""
+        self.server.publish_long("elements")
+        # The buttons that Stop leaves, once unmeasured: while it is read, those of the start page; while it is
+        # built, those of the page, which it has when built whole.
+        with self.at_start_page() as browser:
+            resting = self.soft_keys()
+            self.tap(TO_LARGE)
+            self.server.sent.get(timeout=PATIENCE)
+            browser.settle()
+            built = self.soft_keys()
+
+        @contextlib.contextmanager
+        def building(second_window=False, from_next_page=False):
+            log = Path(self.folder) / "turns-large.txt"
+            with log.open("w") as errors, log.open() as turns, self.at_start_page(
+                    NEXT_TO_LARGE if from_next_page else SHORT, errors=errors, TARNO_TURNS=str(READ_TURN)) as browser:
+                before = TO_NEXT_PAGE
+                if second_window:
+                    self.open_second_window(browser)
+                if from_next_page:
+                    self.tap(TO_NEXT_PAGE)
+                    self.desk.wait_for(ON_NEXT_PAGE)
+                    browser.settle()
+                    before = ON_NEXT_PAGE
+                self.tap(TO_LARGE)
+                sent = self.server.sent.get(timeout=PATIENCE)
+                if moment == "read":
+                    written = [""]
+
+                    def read_long():
+                        written[0] += turns.read()
+                        records = (line.split() for line in written[0].rpartition("\n")[0].splitlines())
+                        return sum(what == "turn" and float(start) >= 1000 * sent
+                                   for what, start, _ in records) >= READ_TURNS
+
+                    wait_until(read_long)
+                    if not self.desk.find(before):
+                        raise RuntimeError("the large page showed before it had been read for long")
+                else:
+                    wait_until(lambda: not self.desk.find(before))
+                    if self.soft_keys() == built:
+                        raise RuntimeError("the large page was built whole as soon as its top showed")
+                yield browser
+
+        with building():
+            stop = milliseconds(self.desk.key("F2"),
+                                wait_until(lambda: self.soft_keys() == (resting if moment == "read" else built)))
+        with building(second_window=True):
+            close = milliseconds(self.desk.key("Escape"), self.desk.wait_for(ON_NEXT_PAGE))
+        with building() as browser:
+            end = milliseconds(time.perf_counter(), browser.close())
+        # While it is read, Back leaves the page whose link brought it, so that page follows another. The start page
+        # comes back with the link to the page that was left in focus, in other colours. Whether it stays, or the
+        # large page takes its place once it has been read, is the last figure: 1 when it stays.
+        with building(from_next_page=moment == "read") as browser:
+            back = milliseconds(self.desk.key("7"), self.desk.wait_for(TO_STALL))
+            browser.settle()
+            stays = 1 if self.desk.find(TO_STALL) else 0
+        return stop, close, end, back, stays
+
     def idle(self, seconds):
         with self.at_start_page() as browser:
             time.sleep(1)
@@ -371,6 +441,15 @@ def report_long_pages(bench):
         row(f"{what} while an endless answer arrives", f"{taken:.1f} ms", "50 ms", taken <= 50)
 
 
+def report_large_interruptions(bench):
+    for moment, when in (("read", "is read, before its top shows"), ("built", "is built, once its top shows")):
+        *taken, stays = bench.repeat(bench.large_interruptions, moment)
+        for what, each in zip(("stop", "close a window", "exit", "back"), taken):
+            left = "" if what != "back" or stays else ", then the page shows in its place"
+            row(f"{what} while a compiled page of {PAGE_ELEMENTS:,} elements {when}", f"{each:.1f} ms{left}",
+                "50 ms", each <= 50 and not left)
+
+
 def report_saved_start(bench):
     short, large = bench.used_phone(SHORT), bench.used_phone(LARGE_START)
     # In turns, as the starts are.
@@ -392,7 +471,7 @@ def report_idle(bench, seconds=10):
 
 
 REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
-               long=report_long_pages, saved=report_saved_start, idle=report_idle)
+               long=report_long_pages, large=report_large_interruptions, saved=report_saved_start, idle=report_idle)
 
 
 def main():

@@ -25,6 +25,7 @@ LONG_SIZE = 8 << 20
 LONG_PIECE = 64 << 10  # Of an endless answer.
 COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
 LARGE_START = "elements"  # For a start page of PAGE_ELEMENTS, in place of a number of paragraphs.
+NEXT_TO_LARGE = "large"  # For a next page with the link 大页 under its band, in place of a number of paragraphs.
 PAGE_ELEMENTS = 1_000_000  # The most that a page may hold, attributes counted.
 
 # The 3,755 everyday characters of GB2312. As in real text, a few make up most of a page and most are rare.
@@ -109,6 +110,9 @@ def large_start_page(origin):
 
 @functools.cache
 def next_page(origin, length):
+    if length == NEXT_TO_LARGE:
+        return page(Request(origin + "/next.gbza"), "下一页", text("正文"), band(ON_NEXT_PAGE, origin + "/stall.gbza"),
+                    band(TO_LARGE, origin + "/large.gbza", "大页"))
     return page(Request(origin + "/next.gbza"), "下一页", text("正文"), band(ON_NEXT_PAGE, origin + "/stall.gbza"),
                 *paragraphs(length, seed=2))
 
@@ -209,8 +213,8 @@ class Server:
         self._process.kill()
 
     def publish(self, start_length, next_length):
-        """Sets the pages' numbers of paragraphs, or LARGE_START for that of the start page. They are compiled now, so
-        that no measurement includes it."""
+        """Sets the pages' numbers of paragraphs, or LARGE_START for that of the start page and NEXT_TO_LARGE for that
+        of the next. They are compiled now, so that no measurement includes it."""
         self._orders.send((start_length, next_length))
         self._orders.recv()
 
