@@ -111,6 +111,7 @@ void CGeneralView::OnRemoved()
 {
     m_autoLogin.reset();
     EndCardTimer();
+    m_loader->LeaveToSystem();
     StopLoading();
     m_pCookieJar.reset();
     ZQCGeneralPage::OnRemoved();

@@ -171,6 +171,12 @@ void ZQCWindowMgr::Discard(std::unique_ptr<ZQCObject> object)
     g_discarded.push_back(std::move(object));
 }
 
+void ZQCWindowMgr::LeaveWithPages(std::shared_ptr<const void> memory)
+{
+    // Never freed: the process ends next, and takes it back far sooner than freeing it would.
+    if (g_fLeavingPages) new std::shared_ptr<const void>(std::move(memory));
+}
+
 void ZQCWindowMgr::FreeDiscarded()
 {
     // A destructor may discard more.

@@ -60,6 +60,9 @@ public:
     static void Discard(std::unique_ptr<ZQCObject> object);
     /// For the outermost message loop, between two messages.
     static void FreeDiscarded();
+    /// What an object removed at the exit still holds of a page, such as a tree that was being built: when
+    /// the pages are left to the system, it is left with them; otherwise it goes now.
+    static void LeaveWithPages(std::shared_ptr<const void> memory);
 
     // Deferred calls: WndProc on the UI thread, unless the target has left the registry by then.
 

@@ -291,6 +291,13 @@ void ViewLoader::Stop()
     Finish();
 }
 
+void ViewLoader::LeaveToSystem()
+{
+    if (m_load) ZQCWindowMgr::LeaveWithPages(m_load);
+    for (const std::shared_ptr<LocalBuild>& build : m_localBuilds)
+        ZQCWindowMgr::LeaveWithPages(build);
+}
+
 void ViewLoader::LeaveUnopenedPage()
 {
     const bool opensPage = m_load && (m_load->id == RequestId::Page || m_load->id == RequestId::Direct);

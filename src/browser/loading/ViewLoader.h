@@ -47,6 +47,9 @@ public:
     void StartHome(int tab);
     /// No thread of the view is left running, and nothing that one has posted will be acted on.
     void Stop();
+    /// At the exit, where the built pages are left to the system, the trees that are still being read or
+    /// built are left with them: a million elements take longer to free than the rest of the exit.
+    void LeaveToSystem();
     /// The user goes to another page of the view. A page that is still to open would come in place of those
     /// ahead of it, so its load ends; one that has opened goes on being built where it is.
     void LeaveUnopenedPage();
