@@ -111,7 +111,7 @@ void CGeneralView::OnRemoved()
 {
     m_autoLogin.reset();
     EndCardTimer();
-    StopLoading();
+    StopLoading(DevicePages::Drop);
     m_pCookieJar.reset();
     ZQCGeneralPage::OnRemoved();
 }

@@ -97,6 +97,8 @@ struct ViewLoader::LocalBuild {
     ViewState state;
     /// Once all of it is built, still in its own state.
     std::function<void(const BuiltPage&)> onBuilt;
+    /// A tab of the start page, which the splash may hide.
+    bool isTab = false;
 };
 
 ViewLoader::ViewLoader(CGeneralView& view) : m_view(view), m_indicator(view) {}
@@ -283,11 +285,11 @@ bool ViewLoader::IsBuildingPackageInto(const ZQCFrame& frame) const
                                [&](const auto& build) { return isBuildingInto(build->presenter); });
 }
 
-void ViewLoader::Stop()
+void ViewLoader::Stop(DevicePages pages)
 {
     StopBgrdThread();
     m_quietRuns.clear();
-    m_localBuilds.clear();
+    if (pages == DevicePages::Drop) m_localBuilds.clear();
     Finish();
 }
 
@@ -321,6 +323,7 @@ bool ViewLoader::ReadHomePage(int tab)
     auto build = std::make_shared<LocalBuild>(m_view, PackageSource{.homeTab = tab, .isLocal = true});
     build->state.navigation.m_strResponseUrl = *address;
     build->presenter.ShowLater(*parts);
+    build->isTab = tab != CGeneralView::kStartPage;
     // Pictures first, then the start page selects its tab.
     build->onBuilt = [this, tab, address = *address](const BuiltPage& page) {
         ZQCFrameBase* content = page.GetContent();
@@ -357,6 +360,13 @@ void ViewLoader::BuildLocalSlice()
         const StateSetAside aside(m_view, build->state);
         build->presenter.BuildSlice();
         if (!build->presenter.IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
+    }
+    // Once the top of the tab is built, or nothing will be: until then the start page shows nothing of it.
+    const bool hasShown = build->presenter.GetPage().GetFrame() || !build->presenter.IsBuilding();
+    if (build->isTab && hasShown && ZQCWindowMgr::GetInstance().m_bSplashShown) {
+        DestroySplash();
+        // The slices that follow would hold the paint back.
+        ZQCWindowMgr::UpdateNow();
     }
     // What the slice built may have stopped the view's loading.
     if (m_localBuilds.empty() || m_localBuilds.front() != build) return;

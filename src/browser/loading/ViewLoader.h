@@ -45,11 +45,13 @@ public:
     void Start(const std::optional<Request>& request, RequestPurpose purpose = {});
     /// Requests a tab's page or the tab information, once the portal's addresses are known.
     void StartHome(int tab);
-    /// No thread of the view is left running, and nothing that one has posted will be acted on.
-    void Stop();
+    /// No thread of the view is left running, and nothing that one has posted will be acted on. Pages from
+    /// the device go on being built unless they are dropped too: a tab left half-built would stay so, for its
+    /// save time tells that it has been read.
+    void Stop(DevicePages pages);
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
-    /// turn.
+    /// turn. The splash that hides a tab gives way once the top of the tab's page is built.
     bool ReadHomePage(int tab);
     /// Built as a saved page is.
     void ShowLocalPackage(const LocalPackage& package);
