@@ -167,7 +167,7 @@ private:
     Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
 
     /// Packages from the device that are still being built, in the order that they were read. Each goes on
-    /// whatever request runs, and only the view's Stop ends them.
+    /// whatever request runs or stops: only a Stop that drops them ends them.
     std::deque<std::shared_ptr<LocalBuild>> m_localBuilds;
 
     std::unique_ptr<PictureRun> m_pictureRun;
