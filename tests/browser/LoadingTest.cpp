@@ -581,6 +581,38 @@ TEST_F(SavedLargeTabTest, StopLeavesTheSavedTabToBeBuiltWhole)
     EXPECT_GT(BuiltTexts(start), kTexts);
 }
 
+/// Going home reads the saved tab while the start page stands: the placeholder fills the tab until its page
+/// is built, and the page is built once, though the start page asks for its selected tab again.
+TEST_F(SavedLargeTabTest, GoingHomeShowsThePlaceholderUntilTheSavedTabIsBuiltOnce)
+{
+    CGeneralView& start = StartWatched([](CGeneralView&) { return true; });
+    ASSERT_TRUE(RunToRest());
+    bool isBlank = false;
+    bool hasWaited = false;
+    bool isBuiltAgain = false;
+    int most = 0;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER) return LRESULT{0};
+        const int built = BuiltTexts(start);
+        isBlank = isBlank || built == 0;
+        hasWaited = hasWaited || display.Shows(u"正在更新，请稍候...");
+        isBuiltAgain = isBuiltAgain || (most > kTexts && built < most);
+        most = std::max(most, built);
+        return LRESULT{1};
+    };
+    Manager().SetTimer(page, 1, Milliseconds{1});
+    display.Then([&] { start.OnCommand(ViewCommand::Home); });
+    ASSERT_TRUE(display.RunUntil([&] { return most > kTexts; }));
+    ASSERT_TRUE(display.WaitFor(u"开头").Run());
+    ASSERT_TRUE(RunToRest());
+    Manager().KillTimer(page, 1);
+    page->hook = {};
+    EXPECT_FALSE(isBlank);
+    EXPECT_TRUE(hasWaited);
+    EXPECT_FALSE(isBuiltAgain);
+    EXPECT_FALSE(display.Shows(u"正在更新"));
+}
+
 /// On a turned screen, where a tab page is taller than the view.
 class TurnedLoadingTest : public LoadingTest, public testing::WithParamInterface<DeviceKind> {
 protected:

@@ -51,7 +51,8 @@ public:
     void Stop(DevicePages pages);
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
-    /// turn. The splash that hides a tab gives way once the top of the tab's page is built.
+    /// turn, while an empty tab shows its placeholder. The splash that hides a tab gives way once the top of
+    /// the tab's page is built. The same page that is being read already is not read again.
     bool ReadHomePage(int tab);
     /// Built as a saved page is.
     void ShowLocalPackage(const LocalPackage& package);
@@ -110,6 +111,8 @@ private:
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
     void BuildLocalSlice();
+    void ShowPlaceholder(LocalBuild& build);
+    void RemovePlaceholder(const LocalBuild& build);
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
