@@ -112,7 +112,7 @@ void CGeneralView::OnRemoved()
     m_autoLogin.reset();
     EndCardTimer();
     m_loader->LeaveToSystem();
-    StopLoading();
+    StopLoading(DevicePages::Drop);
     m_pCookieJar.reset();
     ZQCGeneralPage::OnRemoved();
 }

@@ -47,6 +47,12 @@ struct LocalPackage {
     bool hasTabs = false; ///< Is shown as a start page.
 };
 
+/// What a stop does to the pages read from the device that are still being built.
+enum class DevicePages {
+    Finish, ///< They go on: only the network's are stopped.
+    Drop    ///< The view goes, or reads them again.
+};
+
 /// How much of a document a call of ParseMarkup brings.
 enum class MarkupPiece {
     Whole,
@@ -183,7 +189,7 @@ public:
     static void AskForStartPageEarly();
 
     /// Stops the picture thread, the worker and the request, without a prompt, and ends the loading.
-    void StopLoading();
+    void StopLoading(DevicePages pages);
 
     /// Shows a tab's saved page, or with kStartPage the tab information. False when there is none.
     bool ReadHomePage(int tab);

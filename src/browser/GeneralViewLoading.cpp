@@ -66,9 +66,9 @@ void CGeneralView::AskForStartPageEarly()
     if (AreServerAddressesKnown() && !AutoLogin::IsDue()) g_HomeTabList.AskEarly(MakeTabInfoRequest());
 }
 
-void CGeneralView::StopLoading()
+void CGeneralView::StopLoading(DevicePages pages)
 {
-    m_loader->Stop();
+    m_loader->Stop(pages);
 }
 
 bool CGeneralView::ReadHomePage(int tab)

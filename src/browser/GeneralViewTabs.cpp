@@ -87,9 +87,9 @@ void CGeneralView::OnSelectHome()
     if (!home) return;
     DebugPrint("WM_SELECT_HOME");
     const int tab = home->GetCurTab();
-    if (tab == ZQCFrame::kNoTab || ReadHomePage(tab))
+    if (tab == ZQCFrame::kNoTab)
         DestroySplash();
-    else
+    else if (!ReadHomePage(tab))
         StartHomeThread(tab);
     ZQCWindowMgr::Redraw();
 }

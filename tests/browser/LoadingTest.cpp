@@ -26,6 +26,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"
 #include "shell/LableCtrl.h"
+#include "shell/Splash.h"
 #include "shell/WindowMgr.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
@@ -522,6 +523,124 @@ TEST_F(LoadingTest, ATabShowsItsPagesInTheOrderInWhichTheyWereAskedFor)
     ASSERT_TRUE(RunToRest());
     EXPECT_TRUE(display.WaitFor(u"新页").Run());
     EXPECT_FALSE(display.Shows(u"旧开头"));
+}
+
+/// A start page of one tab whose saved page takes many turns to read, with a first view that has read the
+/// tab list from the server and saved it, as a first start leaves it.
+class SavedLargeTabTest : public LoadingTest {
+protected:
+    static constexpr int kTexts = 40'000;
+
+    void SetUp() override
+    {
+        LoadingTest::SetUp();
+        device.WriteAppFile("Data/" + WideToUtf8(Md5HexW(server.Url("/tab.gbza"))),
+                            PackageOf({ManyTexts(kTexts)}));
+        g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+        g_HomeTabList.ClearListBuilt();
+        CGeneralView& first = Push(std::make_unique<CGeneralView>());
+        ASSERT_TRUE(display.RunUntil([&] { return BuiltTexts(first) > kTexts; }));
+        Manager().RemoveView(&first);
+        ASSERT_TRUE(RunToRest());
+    }
+
+    static int BuiltTexts(const CGeneralView& start)
+    {
+        const ZQCHomeFrame* home = start.GetHomeFrame();
+        const ZQCFrameBase* tab = home ? home->GetTabFrame(0) : nullptr;
+        return tab ? tab->GetChildCount() : 0;
+    }
+
+    /// Calls `look` at each tick of a timer until the start page's tab is built whole or `look` is done.
+    CGeneralView& StartWatched(const std::function<bool(CGeneralView&)>& look)
+    {
+        CGeneralView* start = nullptr;
+        page->hook = [&, look](UINT message, WPARAM, LPARAM) {
+            if (message != WM_TIMER) return LRESULT{0};
+            if (start && look(*start)) Manager().KillTimer(page, 1);
+            return LRESULT{1};
+        };
+        Manager().SetTimer(page, 1, Milliseconds{1});
+        start = &Push(std::make_unique<CGeneralView>());
+        EXPECT_TRUE(display.RunUntil([&] { return BuiltTexts(*start) > kTexts; }));
+        Manager().KillTimer(page, 1);
+        page->hook = {};
+        return *start;
+    }
+
+    const ScriptedServer server{[this](const Peer& peer) {
+        ZQCPageElement info;
+        info.AddChild(ElementId::TabData)
+            .AddChild(ElementId::PageData)
+            .NewAttr(AttrId::Label, u"首页")
+            .NewAttr(AttrId::Link, server.Url("/tab.gbza"));
+        if (peer.request.starts_with("GET /tabinfo"))
+            peer.Send(HttpAnswer(PackageOf({info})));
+        else
+            peer.Hang();
+    }};
+};
+
+/// The splash stays until the top of the saved tab is built: a window with nothing in it never takes its
+/// place.
+TEST_F(SavedLargeTabTest, TheSplashGivesWayToTheTopOfTheSavedTab)
+{
+    ShowSplash(ZQCWindowMgr::GetMainWindow());
+    bool isBlank = false;
+    StartWatched([&](CGeneralView& start) {
+        isBlank = isBlank || (!Manager().m_bSplashShown && BuiltTexts(start) == 0);
+        return false;
+    });
+    EXPECT_FALSE(Manager().m_bSplashShown);
+    EXPECT_FALSE(isBlank);
+}
+
+/// Stop ends what was asked of the network. The saved tab goes on being built: one left half-built would stay
+/// so, for its save time tells that it was read.
+TEST_F(SavedLargeTabTest, StopLeavesTheSavedTabToBeBuiltWhole)
+{
+    bool isStopped = false;
+    CGeneralView& start = StartWatched([&](CGeneralView& watched) {
+        if (BuiltTexts(watched) == 0) return false;
+        watched.OnCommand(ViewCommand::Stop);
+        isStopped = true;
+        return true;
+    });
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(isStopped);
+    EXPECT_GT(BuiltTexts(start), kTexts);
+}
+
+/// Going home reads the saved tab while the start page stands: the placeholder fills the tab until its page
+/// is built, and the page is built once, though the start page asks for its selected tab again.
+TEST_F(SavedLargeTabTest, GoingHomeShowsThePlaceholderUntilTheSavedTabIsBuiltOnce)
+{
+    CGeneralView& start = StartWatched([](CGeneralView&) { return true; });
+    ASSERT_TRUE(RunToRest());
+    bool isBlank = false;
+    bool hasWaited = false;
+    bool isBuiltAgain = false;
+    int most = 0;
+    page->hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_TIMER) return LRESULT{0};
+        const int built = BuiltTexts(start);
+        isBlank = isBlank || built == 0;
+        hasWaited = hasWaited || display.Shows(u"正在更新，请稍候...");
+        isBuiltAgain = isBuiltAgain || (most > kTexts && built < most);
+        most = std::max(most, built);
+        return LRESULT{1};
+    };
+    Manager().SetTimer(page, 1, Milliseconds{1});
+    display.Then([&] { start.OnCommand(ViewCommand::Home); });
+    ASSERT_TRUE(display.RunUntil([&] { return most > kTexts; }));
+    ASSERT_TRUE(display.WaitFor(u"开头").Run());
+    ASSERT_TRUE(RunToRest());
+    Manager().KillTimer(page, 1);
+    page->hook = {};
+    EXPECT_FALSE(isBlank);
+    EXPECT_TRUE(hasWaited);
+    EXPECT_FALSE(isBuiltAgain);
+    EXPECT_FALSE(display.Shows(u"正在更新"));
 }
 
 /// On a turned screen, where a tab page is taller than the view.

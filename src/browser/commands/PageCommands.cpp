@@ -59,7 +59,7 @@ bool StepForward(CGeneralView& view)
 void GoHome(CGeneralView& view)
 {
     constexpr int kFirstTab = 0;
-    view.StopLoading();
+    view.StopLoading(DevicePages::Drop);
     view.m_navigation.Restart();
     view.RemoveHomeFrame();
     view.UpdateNavButtons();

@@ -93,10 +93,20 @@ private:
 struct ViewLoader::LocalBuild {
     LocalBuild(CGeneralView& view, PackageSource source) : presenter(view, source) {}
 
+    /// A tab of the start page, which the splash may hide.
+    bool IsTab() const { return tab && *tab != CGeneralView::kStartPage; }
+    /// Nothing of it is on the screen yet.
+    bool IsWaiting() const { return presenter.IsBuilding() && !presenter.GetPage().GetFrame(); }
+
     PackagePresenter presenter;
     ViewState state;
     /// Once all of it is built, still in its own state.
     std::function<void(const BuiltPage&)> onBuilt;
+    /// Of a saved page: its tab, or kStartPage for the tab list, and the file that it was read from.
+    std::optional<int> tab;
+    Bytes file;
+    /// The tab's placeholder stands in for its page until the page is built.
+    bool hasPlaceholder = false;
 };
 
 ViewLoader::ViewLoader(CGeneralView& view) : m_view(view), m_indicator(view) {}
@@ -283,11 +293,11 @@ bool ViewLoader::IsBuildingPackageInto(const ZQCFrame& frame) const
                                [&](const auto& build) { return isBuildingInto(build->presenter); });
 }
 
-void ViewLoader::Stop()
+void ViewLoader::Stop(DevicePages pages)
 {
     StopBgrdThread();
     m_quietRuns.clear();
-    m_localBuilds.clear();
+    if (pages == DevicePages::Drop) m_localBuilds.clear();
     Finish();
 }
 
@@ -324,8 +334,14 @@ bool ViewLoader::ReadHomePage(int tab)
     const ZQCTraceScope trace("CGeneralView::ReadHomePage");
     const std::optional<std::u16string> address = GetHomeAddress(m_view, tab);
     const std::u16string path = address ? GetDataPath(Md5HexW(*address)) : std::u16string();
-    const std::optional<Bytes> file = address ? GetFileData(path) : std::nullopt;
+    std::optional<Bytes> file = address ? GetFileData(path) : std::nullopt;
     if (!file) return false;
+    // Going home reads the first tab, and the start page then asks for its selected tab: the same page is
+    // read once.
+    if (std::ranges::any_of(m_localBuilds, [&](const auto& queued) {
+            return queued->tab == tab && queued->file == *file && queued->presenter.IsBuilding();
+        }))
+        return true;
     const bool withPictures = ZQCOptions::GetInstance().m_bDownImage;
     std::optional<PackageParts> parts = StartPageReadAhead::Take(path, *file, withPictures);
     if (!parts) parts = UnpackPackage(*file, withPictures);
@@ -334,6 +350,8 @@ bool ViewLoader::ReadHomePage(int tab)
     auto build = std::make_shared<LocalBuild>(m_view, PackageSource{.homeTab = tab, .isLocal = true});
     build->state.navigation.m_strResponseUrl = *address;
     build->presenter.ShowLater(*parts);
+    build->tab = tab;
+    build->file = std::move(*file);
     // Pictures first, then the start page selects its tab.
     build->onBuilt = [this, tab, address = *address](const BuiltPage& page) {
         ZQCFrameBase* content = page.GetContent();
@@ -341,8 +359,31 @@ bool ViewLoader::ReadHomePage(int tab)
         StartQuietRun(page);
         if (tab == CGeneralView::kStartPage) ZQCWindowMgr::PostCall(&m_view, WM_SELECT_HOME);
     };
-    BuildLocally(std::move(build));
+    BuildLocally(build);
+    if (build->IsTab() && build->IsWaiting()) ShowPlaceholder(*build);
     return true;
+}
+
+/// A page that takes many turns to read leaves its tab empty meanwhile, unless the tab shows another page.
+void ViewLoader::ShowPlaceholder(LocalBuild& build)
+{
+    ZQCHomeFrame* home = m_view.GetHomeFrame();
+    const ZQCFrameBase* content = home ? home->GetTabFrame(*build.tab) : nullptr;
+    if (!content || content->GetChildCount() > 0) return;
+    home->ShowUpdating(*build.tab);
+    build.hasPlaceholder = home->GetTabRecord(*build.tab)->m_fUpdating;
+    ZQCWindowMgr::Redraw();
+}
+
+/// When the saved page showed nothing after all, the tab is as empty as it was.
+void ViewLoader::RemovePlaceholder(const LocalBuild& build)
+{
+    ZQCHomeFrame* home = m_view.GetHomeFrame();
+    ZQCHomeTabRecord* record = home ? home->GetTabRecord(*build.tab) : nullptr;
+    if (!record || !record->m_fUpdating) return;
+    home->ClearTab(*build.tab);
+    record->m_fUpdating = false;
+    ZQCWindowMgr::Redraw();
 }
 
 void ViewLoader::ShowLocalPackage(const LocalPackage& package)
@@ -370,6 +411,16 @@ void ViewLoader::BuildLocalSlice()
         const StateSetAside aside(m_view, build->state);
         build->presenter.BuildSlice();
         if (!build->presenter.IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
+    }
+    // Once the top of the tab is built, or nothing will be: until then the start page shows nothing of it.
+    if (build->IsTab() && !build->IsWaiting()) {
+        if (std::exchange(build->hasPlaceholder, false) && !build->presenter.GetPage().GetFrame())
+            RemovePlaceholder(*build);
+        if (ZQCWindowMgr::GetInstance().m_bSplashShown) {
+            DestroySplash();
+            // The slices that follow would hold the paint back.
+            ZQCWindowMgr::UpdateNow();
+        }
     }
     // What the slice built may have stopped the view's loading.
     if (m_localBuilds.empty() || m_localBuilds.front() != build) return;

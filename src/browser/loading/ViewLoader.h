@@ -45,8 +45,10 @@ public:
     void Start(const std::optional<Request>& request, RequestPurpose purpose = {});
     /// Requests a tab's page or the tab information, once the portal's addresses are known.
     void StartHome(int tab);
-    /// No thread of the view is left running, and nothing that one has posted will be acted on.
-    void Stop();
+    /// No thread of the view is left running, and nothing that one has posted will be acted on. Pages from
+    /// the device go on being built unless they are dropped too: a tab left half-built would stay so, for its
+    /// save time tells that it has been read.
+    void Stop(DevicePages pages);
     /// At the exit, where the built pages are left to the system, the trees that are still being read or
     /// built are left with them: a million elements take longer to free than the rest of the exit.
     void LeaveToSystem();
@@ -55,7 +57,8 @@ public:
     void LeaveUnopenedPage();
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
-    /// turn.
+    /// turn, while an empty tab shows its placeholder. The splash that hides a tab gives way once the top of
+    /// the tab's page is built. The same page that is being read already is not read again.
     bool ReadHomePage(int tab);
     /// Built as a saved page is.
     void ShowLocalPackage(const LocalPackage& package);
@@ -114,6 +117,8 @@ private:
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
     void BuildLocalSlice();
+    void ShowPlaceholder(LocalBuild& build);
+    void RemovePlaceholder(const LocalBuild& build);
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
@@ -171,7 +176,7 @@ private:
     Thread m_hWorker; ///< Runs HomeThread, or tells the transfer of the early answer.
 
     /// Packages from the device that are still being built, in the order that they were read. Each goes on
-    /// whatever request runs, and only the view's Stop ends them.
+    /// whatever request runs or stops: only a Stop that drops them ends them.
     std::deque<std::shared_ptr<LocalBuild>> m_localBuilds;
 
     std::unique_ptr<PictureRun> m_pictureRun;
