@@ -12,7 +12,7 @@ from pathlib import Path
 from statistics import median
 
 from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import (LARGE_START, NEXT_TO_LARGE, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL,
+from server import (LARGE_STARTS, NEXT_TO_LARGE, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL,
                     Server)
 
 FLOOR_BACKGROUND = 0xC0FFE1
@@ -451,17 +451,18 @@ def report_large_interruptions(bench):
 
 
 def report_saved_start(bench):
-    short, large = bench.used_phone(SHORT), bench.used_phone(LARGE_START)
-    # In turns, as the starts are.
-    samples = [(*bench.start(short, SHORT), *bench.start(large, LARGE_START), bench.saved_start(short, SHORT),
-                bench.saved_start(large, LARGE_START)) for _ in range(bench.runs)]
-    short_time, _, large_time, memory, short_longest, large_longest = medians(samples)
-    what = f"a saved start page of {PAGE_ELEMENTS:,} elements"
-    row(f"start to the top of {what} on screen",
-        f"{large_time:.0f} ms ({short_time:.0f} ms for one of {SHORT} paragraphs), {memory:.1f} MiB")
-    row(f"longest time without input while {what} is built at start",
-        f"{large_longest:.0f} ms ({short_longest:.0f} ms for one of {SHORT} paragraphs)", "100 ms",
-        large_longest <= 100)
+    for kind, contents in LARGE_STARTS.items():
+        short, large = bench.used_phone(SHORT), bench.used_phone(kind)
+        # In turns, as the starts are.
+        samples = [(*bench.start(short, SHORT), *bench.start(large, kind), bench.saved_start(short, SHORT),
+                    bench.saved_start(large, kind)) for _ in range(bench.runs)]
+        short_time, _, large_time, memory, short_longest, large_longest = medians(samples)
+        what = f"a saved start page of {contents}"
+        row(f"start to the top of {what} on screen",
+            f"{large_time:.0f} ms ({short_time:.0f} ms for one of {SHORT} paragraphs), {memory:.1f} MiB")
+        row(f"longest time without input while {what} is built at start",
+            f"{large_longest:.0f} ms ({short_longest:.0f} ms for one of {SHORT} paragraphs)", "100 ms",
+            large_longest <= 100)
 
 
 def report_idle(bench, seconds=10):

@@ -24,9 +24,10 @@ TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG, TO_LARGE = 0xC0FFE2, 0xC0FFE3, 0x
 LONG_SIZE = 8 << 20
 LONG_PIECE = 64 << 10  # Of an endless answer.
 COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
-LARGE_START = "elements"  # For a start page of PAGE_ELEMENTS, in place of a number of paragraphs.
-NEXT_TO_LARGE = "large"  # For a next page with the link 大页 under its band, in place of a number of paragraphs.
 PAGE_ELEMENTS = 1_000_000  # The most that a page may hold, attributes counted.
+# For a large saved start page, in place of a number of paragraphs: of PAGE_ELEMENTS, or of 10,000 texts of 6 KB.
+LARGE_STARTS = {"elements": f"{PAGE_ELEMENTS:,} elements", "texts": "10,000 texts of 6 KB"}
+NEXT_TO_LARGE = "large"  # For a next page with the link 大页 under its band, in place of a number of paragraphs.
 
 # The 3,755 everyday characters of GB2312. As in real text, a few make up most of a page and most are rare.
 CHARACTERS = bytes(byte for number in range(3755) for byte in (0xB0 + number // 94, 0xA1 + number % 94)).decode("gb2312")
@@ -100,12 +101,13 @@ def start_page(origin, length):
 
 
 @functools.cache
-def large_start_page(origin):
-    """A start page of PAGE_ELEMENTS in all: the band to the next page at its top, then short texts, in one part,
-    as a portal would send it if it did not cut long pages into parts."""
+def large_start_page(origin, kind):
+    """A start page of PAGE_ELEMENTS in all, or of 10,000 texts of 6 KB that unpack to some 60 MB: the band to the
+    next page at its top, then the texts, in one part, as a portal would send it if it did not cut long pages into
+    parts."""
     top = 13  # The base with its five attributes, 首页, and the band with its four and its text.
-    return tab_page(Request(origin + "/tab/home.gbza"), text("首页"), band(TO_NEXT_PAGE, origin + "/next.gbza"),
-                    element("txt", "大") * (PAGE_ELEMENTS - top))
+    texts = element("txt", "大") * (PAGE_ELEMENTS - top) if kind == "elements" else element("txt", "大" * 3_072) * 10_000
+    return tab_page(Request(origin + "/tab/home.gbza"), text("首页"), band(TO_NEXT_PAGE, origin + "/next.gbza"), texts)
 
 
 @functools.cache
@@ -183,7 +185,8 @@ def serve(orders, stalled, hung_up, sent):
                 orders.send(True)
                 continue
             start_length, next_length = order
-            start = large_start_page(origin) if start_length == LARGE_START else start_page(origin, start_length)
+            start = (large_start_page(origin, start_length) if start_length in LARGE_STARTS
+                     else start_page(origin, start_length))
             following = next_page(origin, next_length)
             portal.pages.ROUTES.update({"/tab/home.gbza": lambda _: start, "/next.gbza": lambda _: following})
             orders.send(True)
@@ -213,7 +216,7 @@ class Server:
         self._process.kill()
 
     def publish(self, start_length, next_length):
-        """Sets the pages' numbers of paragraphs, or LARGE_START for that of the start page and NEXT_TO_LARGE for that
+        """Sets the pages' numbers of paragraphs, or one of LARGE_STARTS for that of the start page and NEXT_TO_LARGE for that
         of the next. They are compiled now, so that no measurement includes it."""
         self._orders.send((start_length, next_length))
         self._orders.recv()

@@ -63,13 +63,13 @@ struct LongPageServer {
     }};
 };
 
-/// A compiled page of "开头" and then `count` short texts, the last of them "结尾".
-ZQCPageElement ManyTexts(int count, std::u16string_view mark = u"")
+/// A compiled page of "开头" and then `count` texts, each `filler` but the last, "结尾".
+ZQCPageElement ManyTexts(int count, std::u16string_view mark = u"", std::u16string_view filler = u"字")
 {
     ZQCPageElement root;
     root.AddChild(ElementId::Txt, std::u16string(mark) + u"开头");
     for (int i = 1; i < count; ++i)
-        root.AddChild(ElementId::Txt, u"字");
+        root.AddChild(ElementId::Txt, filler);
     root.AddChild(ElementId::Txt, std::u16string(mark) + u"结尾");
     return root;
 }
@@ -445,55 +445,67 @@ TEST_F(LoadingTest, PicturesInTabPagesOfASavedStartPageShowOnTheNextStart)
 }
 
 /// A saved tab page and a local package are read and built a slice a turn, as one from the network is: a
-/// timer ticks while the first of their texts shows and the rest is still to come.
+/// timer ticks while some of their texts are built and the rest is still to come. One that unpacks to
+/// megabytes is unpacked on a thread of its own first.
 TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
 {
-    constexpr int kTexts = 30'000;
-    const std::string package = PackageOf({ManyTexts(kTexts)});
-    const ScriptedServer server([&](const Peer& peer) { peer.Send(TabListAnswer(server.Url("/tab.gbza"))); });
-    SaveHomePage(server.Url("/tab.gbza"), package);
-    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+    struct Case {
+        std::string_view name;
+        int texts;
+        std::u16string filler;
+    };
+    const Case cases[] = {{"many elements", 30'000, u"字"},
+                          {"megabytes to unpack, on a thread", 1'500, std::u16string(3'000, u'字')}};
+    for (const Case& large : cases) {
+        SCOPED_TRACE(large.name);
+        const std::string package = PackageOf({ManyTexts(large.texts, u"", large.filler)});
+        const ScriptedServer server(
+            [&](const Peer& peer) { peer.Send(TabListAnswer(server.Url("/tab.gbza"))); });
+        SaveHomePage(server.Url("/tab.gbza"), package);
+        g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
 
-    for (const bool isLocal : {false, true}) {
-        SCOPED_TRACE(isLocal ? "a local package" : "a saved tab");
-        g_HomeTabList.ClearListBuilt();
-        CGeneralView* opened = nullptr;
-        const auto builtTexts = [&] {
-            const ZQCHomeFrame* home = opened ? opened->GetHomeFrame() : nullptr;
-            const ZQCFrameBase* content = home     ? home->GetTabFrame(0)
-                                          : opened ? opened->GetCurFrame()
-                                                   : nullptr;
-            return content ? content->GetChildCount() : 0;
-        };
-        bool tickedHalfBuilt = false;
+        for (const bool isLocal : {false, true}) {
+            SCOPED_TRACE(isLocal ? "a local package" : "a saved tab");
+            g_HomeTabList.ClearListBuilt();
+            CGeneralView* opened = nullptr;
+            const auto builtTexts = [&] {
+                const ZQCHomeFrame* home = opened ? opened->GetHomeFrame() : nullptr;
+                const ZQCFrameBase* content = home     ? home->GetTabFrame(0)
+                                              : opened ? opened->GetCurFrame()
+                                                       : nullptr;
+                return content ? content->GetChildCount() : 0;
+            };
+            bool tickedHalfBuilt = false;
+            page->hook = [&](UINT message, WPARAM, LPARAM) {
+                if (message != WM_TIMER) return LRESULT{0};
+                if (builtTexts() > 0 && builtTexts() < large.texts) tickedHalfBuilt = true;
+                return LRESULT{1};
+            };
+            Manager().SetTimer(page, 1, Milliseconds{1});
+            opened = isLocal ? &Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}))
+                             : &Push(std::make_unique<CGeneralView>());
+            ASSERT_TRUE(display.RunUntil([&] { return builtTexts() > large.texts; }));
+            Manager().KillTimer(page, 1);
+            EXPECT_TRUE(tickedHalfBuilt);
+            Manager().RemoveView(opened);
+            ASSERT_TRUE(RunToRest());
+        }
+
+        // A view closed while it is built, or unpacked, takes what waits with it.
+        CGeneralView& closed = Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}));
+        Manager().RemoveView(&closed);
+        CGeneralView& closedLater =
+            Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}));
         page->hook = [&](UINT message, WPARAM, LPARAM) {
             if (message != WM_TIMER) return LRESULT{0};
-            if (display.Shows(u"开头") && builtTexts() < kTexts) tickedHalfBuilt = true;
+            Manager().KillTimer(page, 1);
+            Manager().RemoveView(&closedLater);
             return LRESULT{1};
         };
         Manager().SetTimer(page, 1, Milliseconds{1});
-        opened = isLocal ? &Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}))
-                         : &Push(std::make_unique<CGeneralView>());
-        ASSERT_TRUE(display.RunUntil([&] { return builtTexts() > kTexts; }));
-        Manager().KillTimer(page, 1);
-        EXPECT_TRUE(tickedHalfBuilt);
-        Manager().RemoveView(opened);
         ASSERT_TRUE(RunToRest());
+        EXPECT_FALSE(display.Shows(u"开头"));
     }
-
-    // A view closed while it is built takes what waits with it.
-    CGeneralView& closed = Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}));
-    page->hook = [&](UINT message, WPARAM, LPARAM) {
-        if (message != WM_TIMER) return LRESULT{0};
-        if (display.Shows(u"开头")) {
-            Manager().KillTimer(page, 1);
-            Manager().RemoveView(&closed);
-        }
-        return LRESULT{1};
-    };
-    Manager().SetTimer(page, 1, Milliseconds{1});
-    ASSERT_TRUE(RunToRest());
-    EXPECT_FALSE(display.Shows(u"开头"));
 }
 
 /// A tab's fresh page that arrives while its saved page is still read waits for it, and stays.

@@ -52,6 +52,7 @@ TEST(PagePackage, DescribesItsParts)
     EXPECT_EQ(PageText(package, 0) + PageText(package, 1) + PageText(package, 2) + PageText(package, -1),
               "onetwo");
     EXPECT_EQ(package.GetPagesSize(), PagePart("one").bytes.size() + PagePart("two").bytes.size());
+    EXPECT_EQ(ZQCPagePackage::GetUnpackedPagesSize(kPackage), 6U);
     EXPECT_EQ(AsText(package.GetResourceData(4, kPackage)), "keyed");
     EXPECT_TRUE(package.GetResourceData(4, ByteView(kPackage).first(kPackage.size() - 1)).empty());
     EXPECT_TRUE(package.GetResourceData(1, kPackage).empty());
@@ -80,6 +81,7 @@ TEST(PagePackage, RefusesWhatIsNoSoundPackage)
         ZQCPagePackage package;
         EXPECT_FALSE(package.Feed(Hex(body))) << body;
         EXPECT_FALSE(package.GetPart(0)) << body;
+        EXPECT_FALSE(ZQCPagePackage::GetUnpackedPagesSize(Hex(body))) << body;
     }
     ZQCPackageStatus status;
     EXPECT_FALSE(ZQCPagePackage().Feed(kPackage, kPackage.size() - 1, status));

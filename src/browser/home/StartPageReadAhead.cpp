@@ -137,9 +137,21 @@ void StartPageReadAhead::End()
 std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, ByteView file,
                                                      bool withPictures)
 {
+    return Take(path, file, withPictures, true);
+}
+
+std::optional<PackageParts> StartPageReadAhead::TakeIfReady(std::u16string_view path, ByteView file,
+                                                            bool withPictures)
+{
+    return Take(path, file, withPictures, false);
+}
+
+std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, ByteView file,
+                                                     bool withPictures, bool waits)
+{
     if (!g_readAhead) return std::nullopt;
     std::unique_lock lock(g_readAhead->m_lock);
-    g_readAhead->m_published.wait(lock, [] { return g_readAhead->m_isPublished; });
+    if (waits) g_readAhead->m_published.wait(lock, [] { return g_readAhead->m_isPublished; });
     std::optional<Unpacked> unpacked = std::exchange(g_readAhead->m_unpacked, std::nullopt);
     // The page is about to be painted. Glyphs that it still lacks are best rendered by its paint, with
     // every helper, than here, in turns with it.
@@ -171,6 +183,8 @@ void StartPageReadAhead::Run(HFONT font, bool withPictures)
                       .file = {},
                       .withPictures = withPictures,
                       .parts = UnpackPackage(*opening->tabFile, withPictures)};
+    // Given up, and perhaps cut short.
+    if (StopRequested()) return Publish(std::nullopt);
     unpacked.file = std::move(*opening->tabFile);
     const SharedBytes tabPage = FirstPageOf(unpacked.parts);
     Publish(std::move(unpacked));

@@ -26,6 +26,10 @@ public:
     /// The parts of the saved package at `path`, if it was read ahead with the same bytes and in the same
     /// way. Waits for the unpacking, never for the glyphs. Only once: the parts go to the first that asks.
     static std::optional<PackageParts> Take(std::u16string_view path, ByteView file, bool withPictures);
+    /// Take without the wait, for a package that takes long to unpack: one that is still being unpacked is
+    /// given up.
+    static std::optional<PackageParts> TakeIfReady(std::u16string_view path, ByteView file,
+                                                   bool withPictures);
 
     /// About `length` characters of the saved start page as it opens: its own texts and those of the tab that
     /// it selects. Empty when the device has no such copy.
@@ -40,6 +44,8 @@ private:
     };
 
     StartPageReadAhead(HFONT font, bool withPictures);
+    static std::optional<PackageParts> Take(std::u16string_view path, ByteView file, bool withPictures,
+                                            bool waits);
     void Run(HFONT font, bool withPictures);
     void Publish(std::optional<Unpacked> unpacked);
 

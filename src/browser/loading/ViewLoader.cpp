@@ -11,6 +11,7 @@
 #include "controls/CtrlImage.h"
 #include "controls/fields/CtrlField.h"
 #include "document/builders/CompiledPageBuilder.h"
+#include "document/compiled/PagePackage.h"
 #include "document/login/InlinePage.h"
 #include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
@@ -28,6 +29,10 @@
 #include <utility>
 
 namespace {
+
+/// A package from the device that unpacks to more than this is unpacked on a thread of its own: tens of
+/// megabytes take a good part of a second.
+constexpr size_t kUnpackedAtOnce = size_t{4} << 20;
 
 /// Every hooked block of a page may show the same tree, so each has only its share of a page's elements.
 constexpr int kElementsOfOtherBlocks =
@@ -95,8 +100,9 @@ struct ViewLoader::LocalBuild {
 
     /// A tab of the start page, which the splash may hide.
     bool IsTab() const { return tab && *tab != CGeneralView::kStartPage; }
+    bool IsBuilding() const { return isUnpacking || presenter.IsBuilding(); }
     /// Nothing of it is on the screen yet.
-    bool IsWaiting() const { return presenter.IsBuilding() && !presenter.GetPage().GetFrame(); }
+    bool IsWaiting() const { return IsBuilding() && !presenter.GetPage().GetFrame(); }
 
     PackagePresenter presenter;
     ViewState state;
@@ -107,6 +113,9 @@ struct ViewLoader::LocalBuild {
     Bytes file;
     /// The tab's placeholder stands in for its page until the page is built.
     bool hasPlaceholder = false;
+    /// A large package is unpacked on a thread of its own, and its parts come to the presenter after.
+    bool isUnpacking = false;
+    Thread unpacking; ///< Ends before the rest of the build goes.
 };
 
 ViewLoader::ViewLoader(CGeneralView& view) : m_view(view), m_indicator(view) {}
@@ -304,8 +313,11 @@ void ViewLoader::Stop(DevicePages pages)
 void ViewLoader::LeaveToSystem()
 {
     if (m_load) ZQCWindowMgr::LeaveWithPages(m_load);
-    for (const std::shared_ptr<LocalBuild>& build : m_localBuilds)
+    for (const std::shared_ptr<LocalBuild>& build : m_localBuilds) {
+        // Nothing that is left may run on.
+        build->unpacking.Stop();
         ZQCWindowMgr::LeaveWithPages(build);
+    }
 }
 
 void ViewLoader::LeaveUnopenedPage()
@@ -339,19 +351,25 @@ bool ViewLoader::ReadHomePage(int tab)
     // Going home reads the first tab, and the start page then asks for its selected tab: the same page is
     // read once.
     if (std::ranges::any_of(m_localBuilds, [&](const auto& queued) {
-            return queued->tab == tab && queued->file == *file && queued->presenter.IsBuilding();
+            return queued->tab == tab && queued->file == *file && queued->IsBuilding();
         }))
         return true;
     const bool withPictures = ZQCOptions::GetInstance().m_bDownImage;
-    std::optional<PackageParts> parts = StartPageReadAhead::Take(path, *file, withPictures);
-    if (!parts) parts = UnpackPackage(*file, withPictures);
-    if (parts->pages.empty() || parts->pages.front().data.bytes.empty()) return false;
+    const bool unpacksLong = ZQCPagePackage::GetUnpackedPagesSize(*file).value_or(0) > kUnpackedAtOnce;
+    std::optional<PackageParts> parts = unpacksLong
+                                            ? StartPageReadAhead::TakeIfReady(path, *file, withPictures)
+                                            : StartPageReadAhead::Take(path, *file, withPictures);
+    if (!parts && !unpacksLong) parts = UnpackPackage(*file, withPictures);
+    if (parts && (parts->pages.empty() || parts->pages.front().data.bytes.empty())) return false;
 
     auto build = std::make_shared<LocalBuild>(m_view, PackageSource{.homeTab = tab, .isLocal = true});
     build->state.navigation.m_strResponseUrl = *address;
-    build->presenter.ShowLater(*parts);
     build->tab = tab;
     build->file = std::move(*file);
+    if (parts)
+        build->presenter.ShowLater(*parts);
+    else
+        UnpackLater(build, withPictures);
     // Pictures first, then the start page selects its tab.
     build->onBuilt = [this, tab, address = *address](const BuiltPage& page) {
         ZQCFrameBase* content = page.GetContent();
@@ -390,9 +408,34 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
 {
     PackageSource source{.isLocal = true, .isInstalled = true};
     if (package.hasTabs) source.homeTab = CGeneralView::kStartPage;
+    const bool withPictures = ZQCOptions::GetInstance().m_bDownImage;
     auto build = std::make_shared<LocalBuild>(m_view, source);
-    build->presenter.ShowLater(UnpackPackage(package.data, ZQCOptions::GetInstance().m_bDownImage));
+    if (ZQCPagePackage::GetUnpackedPagesSize(package.data).value_or(0) > kUnpackedAtOnce) {
+        build->file = package.data;
+        UnpackLater(build, withPictures);
+    } else {
+        build->presenter.ShowLater(UnpackPackage(package.data, withPictures));
+    }
     BuildLocally(std::move(build));
+}
+
+/// The build waits for the parts, and goes on in the turn that they come. A package that turns out to hold
+/// no page builds nothing.
+void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool withPictures)
+{
+    build->isUnpacking = true;
+    build->unpacking.Start(
+        [this, build = std::weak_ptr(build), package = ByteView(build->file), withPictures] {
+            auto parts = std::make_shared<const PackageParts>(UnpackPackage(package, withPictures));
+            if (StopRequested()) return;
+            ZQCWindowMgr::PostTask(&m_view, [this, build, parts] {
+                const std::shared_ptr<LocalBuild> unpacked = build.lock();
+                if (!unpacked) return;
+                unpacked->isUnpacking = false;
+                unpacked->presenter.ShowLater(*parts);
+                if (!m_localBuilds.empty() && m_localBuilds.front() == unpacked) BuildLocalSlice();
+            });
+        });
 }
 
 /// Packages from the device are built one after another, in the order that they were read. The first slice
@@ -407,10 +450,11 @@ void ViewLoader::BuildLocally(std::shared_ptr<LocalBuild> build)
 void ViewLoader::BuildLocalSlice()
 {
     const std::shared_ptr<LocalBuild> build = m_localBuilds.front();
+    if (build->isUnpacking) return;
     {
         const StateSetAside aside(m_view, build->state);
         build->presenter.BuildSlice();
-        if (!build->presenter.IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
+        if (!build->IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
     }
     // Once the top of the tab is built, or nothing will be: until then the start page shows nothing of it.
     if (build->IsTab() && !build->IsWaiting()) {
@@ -424,7 +468,7 @@ void ViewLoader::BuildLocalSlice()
     }
     // What the slice built may have stopped the view's loading.
     if (m_localBuilds.empty() || m_localBuilds.front() != build) return;
-    if (!build->presenter.IsBuilding()) m_localBuilds.pop_front();
+    if (!build->IsBuilding()) m_localBuilds.pop_front();
     if (m_localBuilds.empty()) {
         if (m_load) BuildPackageLater(*m_load);
         return;

@@ -116,6 +116,7 @@ private:
     void TakeOver(std::unique_ptr<EarlyAnswer> early);
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
+    void UnpackLater(const std::shared_ptr<LocalBuild>& build, bool withPictures);
     void BuildLocalSlice();
     void ShowPlaceholder(LocalBuild& build);
     void RemovePlaceholder(const LocalBuild& build);

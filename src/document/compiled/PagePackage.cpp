@@ -87,6 +87,19 @@ bool ZQCPagePackage::Feed(ByteView package)
     return Feed(package, package.size(), status);
 }
 
+std::optional<size_t> ZQCPagePackage::GetUnpackedPagesSize(ByteView package)
+{
+    if (package.size() <= kHeaderSize || !AsText(package).starts_with(kMagic)) return std::nullopt;
+    const std::optional<std::vector<ZQCPackagePart>> parts = ReadParts(package, package.size());
+    if (!parts) return std::nullopt;
+    size_t size = 0;
+    for (const ZQCPackagePart& part : *parts) {
+        if (part.m_nType == PartType::Page && part.m_nSize >= sizeof(uint32_t))
+            size += ByteReader(package.subspan(part.m_nOffset, part.m_nSize)).U32();
+    }
+    return size;
+}
+
 bool ZQCPagePackage::ReadTable(ByteView body, size_t totalSize)
 {
     std::optional<std::vector<ZQCPackagePart>> parts = ReadParts(body, totalSize);

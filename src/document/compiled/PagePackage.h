@@ -36,6 +36,9 @@ public:
     bool Feed(ByteView body, size_t totalSize, ZQCPackageStatus& status);
     /// For a package that has arrived whole.
     bool Feed(ByteView package);
+    /// What the pages of a whole package say that they unpack to, read without unpacking them. Nothing when
+    /// it is no package.
+    static std::optional<size_t> GetUnpackedPagesSize(ByteView package);
     /// Makes the reader ready for another package.
     void FreeParts();
 
