@@ -300,8 +300,12 @@ void ViewLoader::LeaveToSystem()
 
 void ViewLoader::LeaveUnopenedPage()
 {
-    const bool opensPage = m_load && (m_load->id == RequestId::Page || m_load->id == RequestId::Direct);
-    if (opensPage && !m_load->GetPage().GetFrame()) Finish();
+    if (!m_load || m_load->GetPage().GetFrame()) return;
+    // The start page fills the one that the view has in place; without one, as after 首页, it comes as a new
+    // page. A tab's page always goes into its tab.
+    const bool isNewStartPage = m_load->id == RequestId::Home &&
+                                m_load->purpose.homeTab == CGeneralView::kStartPage && !m_view.GetHomeFrame();
+    if (m_load->id == RequestId::Page || m_load->id == RequestId::Direct || isNewStartPage) Finish();
 }
 
 void ViewLoader::OnNotice(ZQCSOCKETNOTIFY& notice)
