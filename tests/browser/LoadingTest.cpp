@@ -244,6 +244,33 @@ TEST_F(LoadingTest, BackBeforeTheNextPageOpensStopsIt)
     EXPECT_EQ(view.GetPageCount(), 3);
 }
 
+/// So does Back while a large saved start page is still being read, as after 首页: it would come in place of
+/// the pages ahead as well.
+TEST_F(LoadingTest, BackBeforeASavedStartPageOpensDropsIt)
+{
+    const ScriptedServer second({HttpAnswer(PackageOf({TextPage(u"第二")}))});
+    ASSERT_TRUE(Open(second.Url("/second.gbza")).WaitFor(u"第二").Run());
+    const ScriptedServer portal([](const Peer& peer) { peer.Hang(); });
+    g_strTabInfoUrl.Set(portal.Url("/tabinfo.gbza"));
+    SaveHomePage(portal.Url("/tabinfo.gbza"), PackageOf({ManyTexts(100'000, u"存")}));
+
+    display.Then([&] {
+        ASSERT_TRUE(view.ReadHomePage(CGeneralView::kStartPage));
+        ASSERT_FALSE(view.GetHomeFrame()) << "still to be read";
+        view.OnCommand(ViewCommand::Back);
+    });
+    // Each slice of the page takes a turn of the background lane; it is read in far fewer than these.
+    int turns = 64;
+    std::function<void()> turn = [&] {
+        if (--turns > 0) ZQCWindowMgr::PostBackgroundTask(&view, turn);
+    };
+    display.Then([&] { ZQCWindowMgr::PostBackgroundTask(&view, turn); });
+    ASSERT_TRUE(display.RunUntil([&] { return turns == 0; }));
+    EXPECT_EQ(view.GetCurIndex(), 0);
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
+}
+
 TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
 {
     const std::string page(AsText(WritePage(TextPage(u"坏页"))));

@@ -114,6 +114,7 @@ private:
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
     void BuildLocalSlice();
+    void DropUnopenedStartPage();
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
