@@ -136,7 +136,7 @@ void CGeneralView::LoadReleasedPage()
 
 bool CGeneralView::ShowVisitedPage(int index)
 {
-    if (GetPage(index)) m_loader->LeaveUnopenedPage();
+    if (GetPage(index) && index != GetCurIndex()) m_loader->LeaveUnopenedPage();
     const bool moved = GetPage(index) && GoTo(index);
     if (moved) MarkMatchesAgain();
     ZQCWindowMgr::Redraw();

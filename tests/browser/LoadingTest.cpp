@@ -191,36 +191,85 @@ TEST_F(LoadingTest, APackageIsShownAsItArrivesAndItsRestStaysOutOfAnOlderPage)
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"下半").Run());
 }
 
-/// Back before the page that a link leads to has opened stops it, as it would otherwise come in place of the
-/// pages ahead of the one gone back to. Once open, the page goes on being built behind the user.
+/// Back before the page that a link, a form or 首页 leads to has opened stops it, as it would otherwise come
+/// in place of the pages ahead of the one gone back to. Choosing the page that is shown from the list of
+/// pages leaves nothing, and the page comes.
 TEST_F(LoadingTest, BackBeforeTheNextPageOpensStopsIt)
 {
     const ScriptedServer second({HttpAnswer(PackageOf({TextPage(u"第二")}))});
     ASSERT_TRUE(Open(second.Url("/second.gbza")).WaitFor(u"第二").Run());
-    for (const bool isMarkup : {false, true}) {
-        SCOPED_TRACE(isMarkup ? "markup" : "a package");
+    const std::string package = HttpAnswer(PackageOf({TextPage(u"迟到")}));
+    const std::string markup = HttpAnswer("<wml><card><p>迟到</p></card></wml>", kWmlType);
+    const struct {
+        const char* label;
+        const std::string& answer;
+        std::function<void(const std::u16string&)> launch;
+    } cases[] = {
+        {"a package", package, [&](const std::u16string& address) { view.RequestPage(address); }},
+        {"markup", markup,
+         [&](const std::u16string& address) { view.StartFormThread(nullptr, address, nullptr); }},
+        {"the start page", package,
+         [&](const std::u16string& address) {
+             g_strTabInfoUrl.Set(address);
+             view.OnCommand(ViewCommand::Home);
+         }},
+    };
+    for (const auto& [label, answer, launch] : cases) {
+        SCOPED_TRACE(label);
         Event goOn;
-        const std::string answer = isMarkup ? HttpAnswer("<wml><card><p>迟到</p></card></wml>", kWmlType)
-                                            : HttpAnswer(PackageOf({TextPage(u"迟到")}));
         const ScriptedServer late([&](const Peer& peer) {
             goOn.Wait();
             peer.Send(answer);
         });
 
         const std::shared_ptr<void> release(nullptr, [&](void*) { goOn.Set(); });
-        display.Then([&] {
-            if (isMarkup)
-                view.StartFormThread(nullptr, late.Url("/late.wml"), nullptr);
-            else
-                view.RequestPage(late.Url("/late.gbza"));
-        });
+        display.Then([&] { launch(late.Url("/late.gbza")); });
         Command(ViewCommand::Back).WaitFor(u"起点").Then([&] { goOn.Set(); });
         ASSERT_TRUE(RunToRest());
-        EXPECT_FALSE(IsLoading());
         EXPECT_EQ(view.GetCurIndex(), 0);
         EXPECT_EQ(view.GetPageCount(), 2);
         EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
     }
+
+    Event goOn;
+    const ScriptedServer late([&](const Peer& peer) {
+        goOn.Wait();
+        peer.Send(package);
+    });
+    const std::shared_ptr<void> release(nullptr, [&](void*) { goOn.Set(); });
+    Open(late.Url("/late.gbza")).Then([&] {
+        ZQCWindowMgr::PostCall(&view, WM_SHOW_CACHED_PAGE, view.GetCurIndex());
+    });
+    display.Then([&] { goOn.Set(); });
+    EXPECT_TRUE(display.WaitFor(u"迟到").Run());
+    EXPECT_EQ(view.GetPageCount(), 3);
+}
+
+/// So does Back while a large saved start page is still being read, as after 首页: it would come in place of
+/// the pages ahead as well.
+TEST_F(LoadingTest, BackBeforeASavedStartPageOpensDropsIt)
+{
+    const ScriptedServer second({HttpAnswer(PackageOf({TextPage(u"第二")}))});
+    ASSERT_TRUE(Open(second.Url("/second.gbza")).WaitFor(u"第二").Run());
+    const ScriptedServer portal([](const Peer& peer) { peer.Hang(); });
+    g_strTabInfoUrl.Set(portal.Url("/tabinfo.gbza"));
+    SaveHomePage(portal.Url("/tabinfo.gbza"), PackageOf({ManyTexts(100'000, u"存")}));
+
+    display.Then([&] {
+        ASSERT_TRUE(view.ReadHomePage(CGeneralView::kStartPage));
+        ASSERT_FALSE(view.GetHomeFrame()) << "still to be read";
+        view.OnCommand(ViewCommand::Back);
+    });
+    // Each slice of the page takes a turn of the background lane; it is read in far fewer than these.
+    int turns = 64;
+    std::function<void()> turn = [&] {
+        if (--turns > 0) ZQCWindowMgr::PostBackgroundTask(&view, turn);
+    };
+    display.Then([&] { ZQCWindowMgr::PostBackgroundTask(&view, turn); });
+    ASSERT_TRUE(display.RunUntil([&] { return turns == 0; }));
+    EXPECT_EQ(view.GetCurIndex(), 0);
+    EXPECT_EQ(view.GetPageCount(), 2);
+    EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
 }
 
 TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)

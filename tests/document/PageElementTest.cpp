@@ -3,6 +3,7 @@
 #include "document/compiled/PageInfo.h"
 #include "document/compiled/PageParser.h"
 #include "foundation/Files.h"
+#include "platform/kernel/File.h"
 #include "support/TestDevice.h"
 
 #include <gmock/gmock.h>
@@ -211,6 +212,14 @@ TEST(PageElement, OffersDiagnostics)
     EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000"));
     EXPECT_EQ(PageParser(sound, {.writeTemp = true}).Read(2, SIZE_MAX), PageParser::Progress::Reading);
     EXPECT_EQ(GetFileData(u"\\Temp\\temp.gbf"), Hex("02F0 0000 08000000 0300 0000 00000000"));
+    // Ends where the reading is while it goes on, so that a parse never finished, as at the exit, leaves
+    // no tail of a longer page behind.
+    PageParser unfinished(sound, {.writeTemp = true});
+    EXPECT_EQ(unfinished.Read(1, SIZE_MAX), PageParser::Progress::Reading);
+    File written;
+    ASSERT_TRUE(written.Open(u"\\Temp\\temp.gbf", FileDisposition::OpenExisting, FileAccess::Read,
+                             FileShare::ReadWrite));
+    EXPECT_EQ(written.Read(written.GetSize().value_or(0)), Hex("02F0 0000 08000000"));
     EXPECT_EQ(FindPageAttrName(AttrId::MaxSize), u"nidx");
     EXPECT_EQ(FindPageElementName(ElementId{0x77}), u"");
 }

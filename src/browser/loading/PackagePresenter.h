@@ -50,6 +50,7 @@ public:
     void BuildSlice();
 
     const BuiltPage& GetPage() const { return m_page; }
+    const PackageSource& GetSource() const { return m_source; }
 
 private:
     /// An answer that turns out to be the fresh page of a tab.

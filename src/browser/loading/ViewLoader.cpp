@@ -322,8 +322,13 @@ void ViewLoader::LeaveToSystem()
 
 void ViewLoader::LeaveUnopenedPage()
 {
-    const bool opensPage = m_load && (m_load->id == RequestId::Page || m_load->id == RequestId::Direct);
-    if (opensPage && !m_load->GetPage().GetFrame()) Finish();
+    if (!m_view.GetHomeFrame()) DropUnopenedStartPage();
+    if (!m_load || m_load->GetPage().GetFrame()) return;
+    // The start page fills the one that the view has in place; without one, as after 首页, it comes as a new
+    // page. A tab's page always goes into its tab.
+    const bool isNewStartPage = m_load->id == RequestId::Home &&
+                                m_load->purpose.homeTab == CGeneralView::kStartPage && !m_view.GetHomeFrame();
+    if (m_load->id == RequestId::Page || m_load->id == RequestId::Direct || isNewStartPage) Finish();
 }
 
 void ViewLoader::OnNotice(ZQCSOCKETNOTIFY& notice)
@@ -476,6 +481,22 @@ void ViewLoader::BuildLocalSlice()
     ZQCWindowMgr::PostBackgroundTask(&m_view, [this, next = std::weak_ptr(m_localBuilds.front())] {
         if (!m_localBuilds.empty() && m_localBuilds.front() == next.lock()) BuildLocalSlice();
     });
+}
+
+/// A start page read from the device would come as a new page as well, once read.
+void ViewLoader::DropUnopenedStartPage()
+{
+    const std::shared_ptr<LocalBuild> front = m_localBuilds.empty() ? nullptr : m_localBuilds.front();
+    std::erase_if(m_localBuilds, [](const std::shared_ptr<LocalBuild>& build) {
+        const PackagePresenter& presenter = build->presenter;
+        return presenter.GetSource().homeTab == CGeneralView::kStartPage && !presenter.GetPage().GetFrame();
+    });
+    if (!front || (!m_localBuilds.empty() && m_localBuilds.front() == front)) return;
+    // The one under way is gone, and with it the turn that it had asked for.
+    if (!m_localBuilds.empty())
+        BuildLocalSlice();
+    else if (m_load)
+        BuildPackageLater(*m_load);
 }
 
 bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)

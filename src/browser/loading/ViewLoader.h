@@ -120,6 +120,7 @@ private:
     void BuildLocalSlice();
     void ShowPlaceholder(LocalBuild& build);
     void RemovePlaceholder(const LocalBuild& build);
+    void DropUnopenedStartPage();
     void Fail(Load& load, std::u16string_view text);
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);

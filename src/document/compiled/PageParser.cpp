@@ -88,12 +88,11 @@ PageParser::Progress PageParser::Read(size_t records, size_t bytes)
 void PageParser::WriteTemp(size_t end)
 {
     if (!m_temp) return;
-    const bool isWritten = m_temp->Write(m_page.subspan(m_written, end - m_written));
+    // Cut after each piece, so that the file holds this page alone even if the parse is never ended.
+    const bool isWritten =
+        m_temp->Write(m_page.subspan(m_written, end - m_written)) && m_temp->SetEndOfFile();
     m_written = end;
-    if (!isWritten || m_end) {
-        if (isWritten) m_temp->SetEndOfFile();
-        m_temp.reset();
-    }
+    if (!isWritten || m_end) m_temp.reset();
 }
 
 PageParser::Progress PageParser::ReadRecords(size_t records, size_t bytes)
