@@ -117,7 +117,9 @@ private:
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
     void UnpackLater(const std::shared_ptr<LocalBuild>& build, bool withPictures);
+    void FetchInstead(const std::shared_ptr<LocalBuild>& build);
     void BuildLocalSlice();
+    void BuildNextLocally();
     void ShowPlaceholder(LocalBuild& build);
     void RemovePlaceholder(const LocalBuild& build);
     void Fail(Load& load, std::u16string_view text);
