@@ -446,8 +446,8 @@ void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool with
 }
 
 /// A saved page was taken to be readable before it was unpacked. Now that it holds no page after all, it is
-/// asked of the network as the callers would have asked for it: the tab list, or a tab in view. A tab that
-/// the user left keeps what it showed. The tabs read after the tab list are read again for the list that
+/// asked of the network as the callers would have asked for it: the tab list, or an empty tab in view. A tab
+/// that shows an older page keeps it. The tabs read after the tab list are read again for the list that
 /// comes.
 void ViewLoader::FetchInstead(const std::shared_ptr<LocalBuild>& build)
 {
@@ -457,7 +457,9 @@ void ViewLoader::FetchInstead(const std::shared_ptr<LocalBuild>& build)
         return queued == build || (tab == CGeneralView::kStartPage && queued->IsTab());
     });
     ZQCHomeFrame* home = m_view.GetShownHomeFrame();
-    if (tab == CGeneralView::kStartPage || (home && home->GetCurTab() == tab)) {
+    const ZQCFrameBase* content = home ? home->GetTabFrame(tab) : nullptr;
+    const bool isEmpty = build->hasPlaceholder || (content && content->GetChildCount() == 0);
+    if (tab == CGeneralView::kStartPage || (home && isEmpty && home->GetCurTab() == tab)) {
         if (home && tab != CGeneralView::kStartPage) home->ShowUpdating(tab);
         m_view.StartHomeThread(tab);
     } else if (build->hasPlaceholder) {
