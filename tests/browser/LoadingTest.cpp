@@ -557,6 +557,40 @@ TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
     }
 }
 
+/// A saved page whose parts claim megabytes but cannot be unpacked holds no page, as a file that is no
+/// package holds none: the tab at the start, and the tab list on going home, come from the network instead.
+TEST_F(LoadingTest, ASavedPageThatClaimsMegabytesButCannotBeUnpackedIsFetchedInstead)
+{
+    const std::string page(AsText(WritePage(TextPage(u"坏页"))));
+    const std::string damaged(AsText(Pack({PagePart(page, 0xFFFFFFFF)})));
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.request.starts_with("GET /tabinfo"))
+            peer.Send(TabListAnswer(server.Url("/tab.gbza")));
+        else
+            peer.Send(HttpAnswer(PackageOf({TextPage(u"网上的页")})));
+    });
+    const auto asked = [&](std::string_view path) {
+        return std::ranges::count_if(server.Requests(), [&](const std::string& request) {
+            return request.find(" "s + std::string(path)) < request.find('\n');
+        });
+    };
+    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+    g_HomeTabList.ClearListBuilt();
+    SaveHomePage(server.Url("/tab.gbza"), damaged);
+
+    CGeneralView& start = Push(std::make_unique<CGeneralView>());
+    ASSERT_TRUE(display.WaitFor(u"网上的页").Run());
+    EXPECT_EQ(asked("/tab.gbza"), 1);
+
+    ASSERT_TRUE(RunToRest());
+    SaveHomePage(server.Url("/tabinfo.gbza"), damaged);
+    const auto listsAsked = asked("/tabinfo");
+    display.Then([&] { start.OnCommand(ViewCommand::Home); });
+    ASSERT_TRUE(display.RunUntil([&] { return asked("/tabinfo") > listsAsked; }));
+    EXPECT_TRUE(display.WaitFor(u"网上的页").Run()) << display.TakeFailure();
+    EXPECT_FALSE(display.Shows(u"对方网站无应答。"));
+}
+
 /// A tab's fresh page that arrives while its saved page is still read waits for it, and stays.
 TEST_F(LoadingTest, ATabShowsItsPagesInTheOrderInWhichTheyWereAskedFor)
 {

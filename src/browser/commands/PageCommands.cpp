@@ -63,9 +63,10 @@ void GoHome(CGeneralView& view)
     view.m_navigation.Restart();
     view.RemoveHomeFrame();
     view.UpdateNavButtons();
+    // A start page that is still being read has no tabs yet: it asks for its selected one once it is built.
     if (!view.ReadHomePage(CGeneralView::kStartPage))
         view.StartHomeThread(CGeneralView::kStartPage);
-    else if (!view.ReadHomePage(kFirstTab))
+    else if (view.GetHomeFrame() && !view.ReadHomePage(kFirstTab))
         view.StartHomeThread(kFirstTab);
 }
 

@@ -45,6 +45,12 @@ void EndWaiting(const ZQCCtrlImage& codeImage)
     if (code && code->codeField) code->codeField->m_fShowHint = false;
 }
 
+/// A saved page of which nothing can be shown, as a file that is no package.
+bool HoldsNoPage(const PackageParts& parts)
+{
+    return parts.pages.empty() || parts.pages.front().data.bytes.empty();
+}
+
 /// Nothing for a tab that the view does not have.
 std::optional<std::u16string> GetHomeAddress(const CGeneralView& view, int tab)
 {
@@ -365,7 +371,7 @@ bool ViewLoader::ReadHomePage(int tab)
                                             ? StartPageReadAhead::TakeIfReady(path, *file, withPictures)
                                             : StartPageReadAhead::Take(path, *file, withPictures);
     if (!parts && !unpacksLong) parts = UnpackPackage(*file, withPictures);
-    if (parts && (parts->pages.empty() || parts->pages.front().data.bytes.empty())) return false;
+    if (parts && HoldsNoPage(*parts)) return false;
 
     auto build = std::make_shared<LocalBuild>(m_view, PackageSource{.homeTab = tab, .isLocal = true});
     build->state.navigation.m_strResponseUrl = *address;
@@ -437,10 +443,34 @@ void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool with
                 const std::shared_ptr<LocalBuild> unpacked = build.lock();
                 if (!unpacked) return;
                 unpacked->isUnpacking = false;
+                if (unpacked->tab && HoldsNoPage(*parts)) return FetchInstead(unpacked);
                 unpacked->presenter.ShowLater(*parts);
                 if (!m_localBuilds.empty() && m_localBuilds.front() == unpacked) BuildLocalSlice();
             });
         });
+}
+
+/// A saved page was taken to be readable before it was unpacked. Now that it holds no page after all, it is
+/// asked of the network as the callers would have asked for it: the tab list, or an empty tab in view. A tab
+/// that shows an older page keeps it. The tabs read after the tab list are read again for the list that
+/// comes.
+void ViewLoader::FetchInstead(const std::shared_ptr<LocalBuild>& build)
+{
+    const bool wasFirst = !m_localBuilds.empty() && m_localBuilds.front() == build;
+    const int tab = *build->tab;
+    std::erase_if(m_localBuilds, [&](const std::shared_ptr<LocalBuild>& queued) {
+        return queued == build || (tab == CGeneralView::kStartPage && queued->IsTab());
+    });
+    ZQCHomeFrame* home = m_view.GetShownHomeFrame();
+    const ZQCFrameBase* content = home ? home->GetTabFrame(tab) : nullptr;
+    const bool isEmpty = build->hasPlaceholder || (content && content->GetChildCount() == 0);
+    if (tab == CGeneralView::kStartPage || (home && isEmpty && home->GetCurTab() == tab)) {
+        if (home && tab != CGeneralView::kStartPage) home->ShowUpdating(tab);
+        m_view.StartHomeThread(tab);
+    } else if (build->hasPlaceholder) {
+        RemovePlaceholder(*build);
+    }
+    if (wasFirst) BuildNextLocally();
 }
 
 /// Packages from the device are built one after another, in the order that they were read. The first slice
@@ -474,6 +504,12 @@ void ViewLoader::BuildLocalSlice()
     // What the slice built may have stopped the view's loading.
     if (m_localBuilds.empty() || m_localBuilds.front() != build) return;
     if (!build->IsBuilding()) m_localBuilds.pop_front();
+    BuildNextLocally();
+}
+
+/// A slice of the package at the front in a later turn, or the view's own once none waits.
+void ViewLoader::BuildNextLocally()
+{
     if (m_localBuilds.empty()) {
         if (m_load) BuildPackageLater(*m_load);
         return;

@@ -45,9 +45,9 @@ public:
     void Start(const std::optional<Request>& request, RequestPurpose purpose = {});
     /// Requests a tab's page or the tab information, once the portal's addresses are known.
     void StartHome(int tab);
-    /// No thread of the view is left running, and nothing that one has posted will be acted on. Pages from
-    /// the device go on being built unless they are dropped too: a tab left half-built would stay so, for its
-    /// save time tells that it has been read.
+    /// No thread of the request is left running, and nothing that one has posted will be acted on. Pages from
+    /// the device go on being built, and unpacked, unless they are dropped too: a tab left half-built would
+    /// stay so, for its save time tells that it has been read. Dropped, no thread of the view is left.
     void Stop(DevicePages pages);
     /// At the exit, where the built pages are left to the system, the trees that are still being read or
     /// built are left with them: a million elements take longer to free than the rest of the exit.
@@ -117,7 +117,9 @@ private:
     void Finish();
     void BuildLocally(std::shared_ptr<LocalBuild> build);
     void UnpackLater(const std::shared_ptr<LocalBuild>& build, bool withPictures);
+    void FetchInstead(const std::shared_ptr<LocalBuild>& build);
     void BuildLocalSlice();
+    void BuildNextLocally();
     void ShowPlaceholder(LocalBuild& build);
     void RemovePlaceholder(const LocalBuild& build);
     void DropUnopenedStartPage();
