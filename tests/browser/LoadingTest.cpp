@@ -26,6 +26,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"
 #include "shell/LableCtrl.h"
+#include "shell/PagePrompt.h"
 #include "shell/Splash.h"
 #include "shell/WindowMgr.h"
 #include "support/ScriptedServer.h"
@@ -289,6 +290,36 @@ TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
     ASSERT_TRUE(RunToRest());
     EXPECT_EQ(view.GetPageCount(), 2);
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
+}
+
+/// A local package is the only page of its view: one that shows nothing says so, unless it was a prompt.
+TEST_F(LoadingTest, ALocalPackageThatShowsNothingSaysSo)
+{
+    std::string damaged(AsText(WritePage(TextPage(u"坏页"))));
+    damaged += '\x01';
+    ZQCPageElement prompt;
+    prompt.AddChild(ElementId::Prompt)
+        .NewAttr(AttrId::Label, u"请先登录")
+        .AddChild(ElementId::PKey)
+        .NewAttr(AttrId::Type, static_cast<int>(PromptKeyType::Left))
+        .NewAttr(AttrId::Label, u"知道了");
+    const std::pair<std::string, std::u16string_view> cases[] = {
+        {std::string(AsText(Pack({PagePart(std::string(AsText(WritePage(TextPage(u"坏页")))), 0xFFFFFFFF)}))),
+         FailureText::kUnreadable},
+        {std::string(AsText(Pack({PagePart(damaged)}))), FailureText::kUnreadable},
+        {PackageOf({prompt}), u"请先登录"}};
+    for (const auto& [package, told] : cases) {
+        SCOPED_TRACE(WideToUtf8(told));
+        CGeneralView& local = Push(std::make_unique<CGeneralView>(LocalPackage{ToBytes(AsBytes(package))}));
+        const bool isPrompt = told != FailureText::kUnreadable;
+        ASSERT_TRUE(display.WaitFor(told)
+                        .Then([&] { EXPECT_FALSE(isPrompt && display.Shows(FailureText::kUnreadable)); })
+                        .Click(isPrompt ? u"知道了" : u"确定")
+                        .Run());
+        EXPECT_FALSE(display.Shows(FailureText::kUnreadable));
+        Manager().RemoveView(&local);
+        ASSERT_TRUE(RunToRest());
+    }
 }
 
 /// However large the page, it is read whole before anything changes: one that turns out to be damaged at

@@ -169,6 +169,7 @@ bool PackagePresenter::BeginPage(PageBuild& build)
     if (build.IsFirst()) {
         if (const ZQCPageElement* prompt = root.FindChild(ElementId::Prompt)) {
             PostPagePrompt(m_view, *prompt);
+            m_hasPrompted = true;
             return false;
         }
         frame = PrepareFrame(root);

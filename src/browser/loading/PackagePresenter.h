@@ -50,6 +50,8 @@ public:
     void BuildSlice();
 
     const BuiltPage& GetPage() const { return m_page; }
+    /// The first page was a prompt of the portal's, which was shown in its place.
+    bool HasPrompted() const { return m_hasPrompted; }
     const PackageSource& GetSource() const { return m_source; }
 
 private:
@@ -84,6 +86,7 @@ private:
     ZQCForm* m_form = nullptr; ///< The page's, for as long as there is a page.
     bool m_isNewFrame = false;
     bool m_replacesFrame = false;
+    bool m_hasPrompted = false;
     std::deque<Part> m_backlog;
     std::unique_ptr<PageBuild> m_building;
 };

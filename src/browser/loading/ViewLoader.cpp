@@ -113,7 +113,7 @@ struct ViewLoader::LocalBuild {
     PackagePresenter presenter;
     ViewState state;
     /// Once all of it is built, still in its own state.
-    std::function<void(const BuiltPage&)> onBuilt;
+    std::function<void(const PackagePresenter&)> onBuilt;
     /// Of a saved page: its tab, or kStartPage for the tab list, and the file that it was read from.
     std::optional<int> tab;
     Bytes file;
@@ -382,7 +382,8 @@ bool ViewLoader::ReadHomePage(int tab)
     else
         UnpackLater(build, withPictures);
     // Pictures first, then the start page selects its tab.
-    build->onBuilt = [this, tab, address = *address](const BuiltPage& page) {
+    build->onBuilt = [this, tab, address = *address](const PackagePresenter& presenter) {
+        const BuiltPage& page = presenter.GetPage();
         ZQCFrameBase* content = page.GetContent();
         if (content && IsGbzaUrl(address)) content->SetURL(address);
         StartQuietRun(page);
@@ -421,6 +422,11 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
     if (package.hasTabs) source.homeTab = CGeneralView::kStartPage;
     const bool withPictures = ZQCOptions::GetInstance().m_bDownImage;
     auto build = std::make_shared<LocalBuild>(m_view, source);
+    // The view has no other page to show in its place.
+    build->onBuilt = [this](const PackagePresenter& presenter) {
+        if (!presenter.GetPage().GetFrame() && !presenter.HasPrompted())
+            TellFailure(FailureText::kUnreadable);
+    };
     if (ZQCPagePackage::GetUnpackedPagesSize(package.data).value_or(0) > kUnpackedAtOnce) {
         build->file = package.data;
         UnpackLater(build, withPictures);
@@ -489,7 +495,7 @@ void ViewLoader::BuildLocalSlice()
     {
         const StateSetAside aside(m_view, build->state);
         build->presenter.BuildSlice();
-        if (!build->IsBuilding() && build->onBuilt) build->onBuilt(build->presenter.GetPage());
+        if (!build->IsBuilding() && build->onBuilt) build->onBuilt(build->presenter);
     }
     // Once the top of the tab is built, or nothing will be: until then the start page shows nothing of it.
     if (build->IsTab() && !build->IsWaiting()) {
