@@ -622,6 +622,51 @@ TEST_F(LoadingTest, ASavedPageThatClaimsMegabytesButCannotBeUnpackedIsFetchedIns
     EXPECT_FALSE(display.Shows(u"对方网站无应答。"));
 }
 
+/// A tab in view that shows a page keeps it when its saved copy turns out to hold none: it is asked of the
+/// network only while it is empty.
+TEST_F(LoadingTest, ATabThatShowsAPageKeepsItWhenItsSavedCopyHoldsNone)
+{
+    const std::string page(AsText(WritePage(TextPage(u"坏页"))));
+    const std::string damaged(AsText(Pack({PagePart(page, 0xFFFFFFFF)})));
+    const ScriptedServer server([&](const Peer& peer) {
+        if (peer.request.starts_with("GET /tabinfo")) {
+            ZQCPageElement list;
+            ZQCPageElement& tabs = list.AddChild(ElementId::TabData);
+            for (const auto& [label, path] :
+                 {std::pair{u"首页", "/tab.gbza"}, std::pair{u"第二", "/second.gbza"}})
+                tabs.AddChild(ElementId::PageData)
+                    .NewAttr(AttrId::Label, label)
+                    .NewAttr(AttrId::Link, server.Url(path));
+            peer.Send(HttpAnswer(PackageOf({list})));
+        } else {
+            peer.Send(HttpAnswer(PackageOf({TextPage(u"网上的页")})));
+        }
+    });
+    const auto tabsAsked = [&] {
+        return std::ranges::count_if(server.Requests(), [](const std::string& request) {
+            return request.find(" /tab.gbza") < request.find('\n');
+        });
+    };
+    g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
+    g_HomeTabList.ClearListBuilt();
+    CGeneralView& start = Push(std::make_unique<CGeneralView>());
+    ASSERT_TRUE(display.WaitFor(u"网上的页").Run());
+    ASSERT_TRUE(RunToRest());
+
+    SaveHomePage(server.Url("/tab.gbza"), damaged);
+    SaveHomePage(server.Url("/second.gbza"), PackageOf({TextPage(u"第二页")}));
+    const auto asked = tabsAsked();
+    // The second tab is read after the first, once that has been dealt with.
+    display.Then([&] {
+        ASSERT_TRUE(start.ReadHomePage(0));
+        ASSERT_TRUE(start.ReadHomePage(1));
+    });
+    ASSERT_TRUE(display.RunUntil([&] { return start.GetHomeFrame()->GetTabFrame(1)->GetChildCount() > 0; }));
+    ASSERT_TRUE(RunToRest());
+    EXPECT_EQ(tabsAsked(), asked);
+    EXPECT_TRUE(display.Shows(u"网上的页"));
+}
+
 /// A tab's fresh page that arrives while its saved page is still read waits for it, and stays.
 TEST_F(LoadingTest, ATabShowsItsPagesInTheOrderInWhichTheyWereAskedFor)
 {
