@@ -436,7 +436,7 @@ void ViewLoader::ShowLocalPackage(const LocalPackage& package)
     BuildLocally(std::move(build));
 }
 
-/// The build waits for the parts, and goes on in the turn that they come. A package that turns out to hold
+/// The build waits for the parts, and goes on once they have come. A package that turns out to hold
 /// no page builds nothing.
 void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool withPictures)
 {
@@ -451,7 +451,7 @@ void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool with
                 unpacked->isUnpacking = false;
                 if (unpacked->tab && HoldsNoPage(*parts)) return FetchInstead(unpacked);
                 unpacked->presenter.ShowLater(*parts);
-                if (!m_localBuilds.empty() && m_localBuilds.front() == unpacked) BuildLocalSlice();
+                if (!m_localBuilds.empty() && m_localBuilds.front() == unpacked) BuildNextLocally();
             });
         });
 }
@@ -520,8 +520,11 @@ void ViewLoader::BuildNextLocally()
         if (m_load) BuildPackageLater(*m_load);
         return;
     }
-    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, next = std::weak_ptr(m_localBuilds.front())] {
-        if (!m_localBuilds.empty() && m_localBuilds.front() == next.lock()) BuildLocalSlice();
+    // One turn at a time for the whole queue, whichever package is at its front by then.
+    if (std::exchange(m_isLocalSliceDue, true)) return;
+    ZQCWindowMgr::PostBackgroundTask(&m_view, [this] {
+        m_isLocalSliceDue = false;
+        if (!m_localBuilds.empty()) BuildLocalSlice();
     });
 }
 
@@ -534,11 +537,7 @@ void ViewLoader::DropUnopenedStartPage()
         return presenter.GetSource().homeTab == CGeneralView::kStartPage && !presenter.GetPage().GetFrame();
     });
     if (!front || (!m_localBuilds.empty() && m_localBuilds.front() == front)) return;
-    // The one under way is gone, and with it the turn that it had asked for.
-    if (!m_localBuilds.empty())
-        BuildLocalSlice();
-    else if (m_load)
-        BuildPackageLater(*m_load);
+    BuildNextLocally();
 }
 
 bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)

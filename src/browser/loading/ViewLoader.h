@@ -182,6 +182,7 @@ private:
     /// Packages from the device that are still being built, in the order that they were read. Each goes on
     /// whatever request runs or stops: only a Stop that drops them ends them.
     std::deque<std::shared_ptr<LocalBuild>> m_localBuilds;
+    bool m_isLocalSliceDue = false; ///< A turn has been asked for the next slice of m_localBuilds.
 
     std::unique_ptr<PictureRun> m_pictureRun;
     /// Those of saved tabs and rebuilt blocks, oldest first. They show no status, and go on whatever else is
