@@ -462,7 +462,7 @@ void ViewLoader::UnpackLater(const std::shared_ptr<LocalBuild>& build, bool with
 /// comes.
 void ViewLoader::FetchInstead(const std::shared_ptr<LocalBuild>& build)
 {
-    const bool wasFirst = !m_localBuilds.empty() && m_localBuilds.front() == build;
+    const std::shared_ptr<LocalBuild> front = m_localBuilds.empty() ? nullptr : m_localBuilds.front();
     const int tab = *build->tab;
     std::erase_if(m_localBuilds, [&](const std::shared_ptr<LocalBuild>& queued) {
         return queued == build || (tab == CGeneralView::kStartPage && queued->IsTab());
@@ -476,7 +476,9 @@ void ViewLoader::FetchInstead(const std::shared_ptr<LocalBuild>& build)
     } else if (build->hasPlaceholder) {
         RemovePlaceholder(*build);
     }
-    if (wasFirst) BuildNextLocally();
+    // The tabs dropped with the tab list may have stood before it, and the one at the front may have been
+    // unpacking, with no turn asked for: whichever comes to the front needs one.
+    if (front && (m_localBuilds.empty() || m_localBuilds.front() != front)) BuildNextLocally();
 }
 
 /// Packages from the device are built one after another, in the order that they were read. The first slice
@@ -491,6 +493,7 @@ void ViewLoader::BuildLocally(std::shared_ptr<LocalBuild> build)
 void ViewLoader::BuildLocalSlice()
 {
     const std::shared_ptr<LocalBuild> build = m_localBuilds.front();
+    // Its unpacking asks for the next turn once the parts have come.
     if (build->isUnpacking) return;
     {
         const StateSetAside aside(m_view, build->state);
@@ -520,7 +523,9 @@ void ViewLoader::BuildNextLocally()
         if (m_load) BuildPackageLater(*m_load);
         return;
     }
-    // One turn at a time for the whole queue, whichever package is at its front by then.
+    // One turn at a time for the whole queue, whichever package is at its front by then: a package whose
+    // unpacking ends while a turn is due, or that comes to the front then, takes that turn rather than a
+    // second one. A turn that finds the queue emptied meanwhile does nothing.
     if (std::exchange(m_isLocalSliceDue, true)) return;
     ZQCWindowMgr::PostBackgroundTask(&m_view, [this] {
         m_isLocalSliceDue = false;
@@ -537,6 +542,7 @@ void ViewLoader::DropUnopenedStartPage()
         return presenter.GetSource().homeTab == CGeneralView::kStartPage && !presenter.GetPage().GetFrame();
     });
     if (!front || (!m_localBuilds.empty() && m_localBuilds.front() == front)) return;
+    // The one that was at the front may have been unpacking, with no turn asked for.
     BuildNextLocally();
 }
 
