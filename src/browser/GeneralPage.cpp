@@ -143,8 +143,14 @@ void ZQCGeneralPage::LeaveCurFrame()
         frame->StopCalc();
     }
     NoteShown();
-    // A page that is left before it has been built again is loaded anew when it is shown again.
-    if (KeptPlace* place = m_PageList.GetReleased(GetCurIndex())) place->isLoading = false;
+    // A page that is left before it has been built again is loaded anew when it is shown again, so what
+    // it has built meanwhile goes. The view ends its load as the user leaves it, and a page opened in its
+    // place has begun a load of its own.
+    if (KeptPlace* place = m_PageList.GetReleased(GetCurIndex()); place && place->isLoading) {
+        place->isLoading = false;
+        if (CanReleasePage(GetCurIndex()))
+            m_PageList.Release(GetCurIndex(), MakeStandIn(*GetCurFrame()), std::move(*place));
+    }
     m_pendingPlace.reset();
     m_drag.reset();
 }
@@ -180,24 +186,29 @@ void ZQCGeneralPage::ReleasePage(int index)
         m_fFrameActive = true;
     }
 
-    std::unique_ptr<ZQCFrame> standIn = MakeFrame(built->m_fHomePage);
-    standIn->SetParent(this);
-    standIn->SetTitle(built->GetTitle());
     const ZQCUrlParts& parts = *built->GetURLParts();
+    KeptPlace place{.address = parts.ToString(true),
+                    .scrollPos = built->GetScrollPos(),
+                    .width = built->GetItemRect().Width(),
+                    .focusPath = GetPathOf(*built, built->GetFocusObj())};
+    m_PageList.Release(index, MakeStandIn(*built), std::move(place));
+}
+
+std::unique_ptr<ZQCFrame> ZQCGeneralPage::MakeStandIn(const ZQCFrame& built)
+{
+    std::unique_ptr<ZQCFrame> standIn = MakeFrame(built.m_fHomePage);
+    standIn->SetParent(this);
+    standIn->SetTitle(built.GetTitle());
+    const ZQCUrlParts& parts = *built.GetURLParts();
     standIn->SetScheme(parts.scheme);
     standIn->SetUserInfo(parts.userInfo);
     standIn->SetHost(parts.host);
     standIn->SetPort(parts.port);
     standIn->SetPath(parts.path);
     standIn->SetAppUri(parts.complete);
-    standIn->SetURLString(built->GetBaseUrl(false));
-    standIn->m_fMarkupPage = built->m_fMarkupPage;
-
-    KeptPlace place{.address = parts.ToString(true),
-                    .scrollPos = built->GetScrollPos(),
-                    .width = built->GetItemRect().Width(),
-                    .focusPath = GetPathOf(*built, built->GetFocusObj())};
-    m_PageList.Release(index, std::move(standIn), std::move(place));
+    standIn->SetURLString(built.GetBaseUrl(false));
+    standIn->m_fMarkupPage = built.m_fMarkupPage;
+    return standIn;
 }
 
 void ZQCGeneralPage::OnWindowShown(bool shown)

@@ -119,6 +119,8 @@ private:
     };
 
     void NoteShown();
+    /// An empty frame with the title and address of `built`, to stand for it in the list.
+    std::unique_ptr<ZQCFrame> MakeStandIn(const ZQCFrame& built);
     void ShowCurrentPage();
     void RestorePlace();
 

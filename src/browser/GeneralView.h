@@ -211,6 +211,9 @@ public:
     bool ParseMarkup(ByteView data, MarkupPiece piece);
     /// Whether more of a markup page is to come into the frame.
     bool IsBuildingMarkup(const ZQCFrame& frame) const;
+    /// The load of the markup page has ended before the page did, by Stop or for another load: nothing more
+    /// of it comes, and the page stands as far as it was built.
+    void DropMarkupParse() { m_markup.reset(); }
 
     // ---- What the user's actions, the loading and the builders tell each other
 

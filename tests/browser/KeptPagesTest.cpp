@@ -30,11 +30,21 @@ std::string TallPage(std::string_view name)
     return HttpAnswer(TallDeck(name), kWmlType);
 }
 
-/// Serves TallPage of the last letter of the path, and counts the requests of each.
+/// Serves TallPage of the last letter of the path, and counts the requests of each. The next request for
+/// the page named `cutNext` gets only the first part of it, and then a server that says no more.
 struct TallPages {
-    const ScriptedServer server{[](const ScriptedServer::Peer& peer) {
+    std::atomic<char> cutNext = 0;
+    const ScriptedServer server{[this](const ScriptedServer::Peer& peer) {
         const size_t end = peer.request.find(" HTTP/");
-        peer.Send(TallPage(peer.request.substr(end - 1, 1)));
+        const char name = peer.request[end - 1];
+        const std::string page = TallPage(std::string(1, name));
+        char cut = name;
+        if (!cutNext.compare_exchange_strong(cut, 0)) {
+            peer.Send(page);
+            return;
+        }
+        peer.Send(std::string_view(page).substr(0, page.size() * 3 / 4));
+        peer.Hang();
     }};
 
     size_t CountRequests(char name) const
@@ -100,6 +110,20 @@ protected:
                 if (ZQCCtrlTextEx* run = FindRun(*inner, text)) return run;
         }
         return nullptr;
+    }
+    /// Whether the current frame holds the run with that text, in view or not.
+    bool HasRun(std::u16string_view text)
+    {
+        const LayoutLock lock;
+        return view.GetCurFrame() && FindRun(*view.GetCurFrame(), text);
+    }
+    /// What the pages that are not shown take, whether or not they have let go.
+    size_t CountPagesBehind() const
+    {
+        size_t bytes = 0;
+        for (int index = 0; index < view.GetPageCount(); ++index)
+            bytes += index == view.GetCurIndex() ? 0 : view.GetPageBytes(index);
+        return bytes;
     }
     void ScrollBy(int distance)
     {
@@ -245,6 +269,58 @@ TEST_F(KeptPagesTest, ACompiledPageBuiltInAWindowBehindLetsGoOnceItIsBuilt)
     EXPECT_FALSE(isReleasedWhileBuilt);
     ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(view.GetCurIndex()); }))
         << view.GetPageBytes(view.GetCurIndex()) << " bytes kept of a page behind";
+}
+
+TEST_F(KeptPagesTest, APageWhoseBuildEndsBeforeItsEndIsHeldToTheBound)
+{
+    ASSERT_TRUE(Visit('A'));
+    const size_t pageBytes = view.GetPageBytes(view.GetCurIndex());
+    KeptPages::Get().SetBound(pageBytes / 2);
+    const std::u16string cutShort = u"A 的第200行，有一些字 and some words";
+
+    // Stopped while it arrives, the page keeps what came, and lets go of it once another is shown, also one
+    // that is no markup.
+    pages.cutNext = 'B';
+    display.Then([this] { view.StartFormThread(nullptr, pages.server.Url("/B"), nullptr); });
+    ASSERT_TRUE(display.RunUntil([&] { return HasRun(u"B 的第200行，有一些字 and some words"); }));
+    view.OnCommand(ViewCommand::Stop);
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, u"编译页");
+    const ScriptedServer compiled({HttpAnswer(PackageOf({root}))});
+    display.Then([&] { view.RequestPage(compiled.Url("/p.gbza")); });
+    ASSERT_TRUE(display.WaitFor(u"编译页").Run() && RunToRest()) << display.TakeFailure();
+    EXPECT_TRUE(view.IsPageReleased(2));
+    EXPECT_LE(CountPagesBehind(), KeptPages::Get().GetBound());
+
+    // Left while it is built again after it let go, the page lets go of what it has built meanwhile, and
+    // comes whole when it is shown again.
+    display.Then([this] { view.ShowVisitedPage(1); });
+    ASSERT_TRUE(display.WaitFor(u"A 的第").Run() && RunToRest()) << display.TakeFailure();
+    pages.cutNext = 'A';
+    ASSERT_TRUE(Visit('C'));
+    display.Then([this] { view.OnCommand(ViewCommand::Back); });
+    ASSERT_TRUE(display.RunUntil([&] { return HasRun(cutShort); }));
+    display.Then([this] { view.OnCommand(ViewCommand::Forward); });
+    ASSERT_TRUE(display.WaitFor(u"C 的第").Run() && RunToRest()) << display.TakeFailure();
+    EXPECT_TRUE(view.IsPageReleased(1));
+    EXPECT_LE(CountPagesBehind(), KeptPages::Get().GetBound());
+
+    display.Then([this] { view.OnCommand(ViewCommand::Back); });
+    ASSERT_TRUE(display.RunUntil([&] { return HasRun(u"末尾") && !IsLoading(); }));
+    EXPECT_EQ(pages.CountRequests('A'), 4U);
+
+    // Also when the user goes to a page that is kept, which needs no load: the one built again ends.
+    KeptPages::Get().SetBound(pageBytes * 3 / 2);
+    ASSERT_TRUE(Visit('D'));
+    ASSERT_TRUE(Visit('E'));
+    ASSERT_TRUE(view.IsPageReleased(1));
+    pages.cutNext = 'A';
+    display.Then([this] { view.ShowVisitedPage(1); });
+    ASSERT_TRUE(display.RunUntil([&] { return HasRun(cutShort); }));
+    display.Then([this] { view.ShowVisitedPage(3); });
+    ASSERT_TRUE(display.RunUntil([&] { return !IsLoading(); }));
+    EXPECT_FALSE(view.IsPageReleased(3));
+    EXPECT_LT(view.GetPageBytes(1), pageBytes / 4);
 }
 
 TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)

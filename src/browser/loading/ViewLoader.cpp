@@ -223,6 +223,7 @@ void ViewLoader::EndLoad(const ZQCCtrlImage* nextCodeImage)
 {
     WaitWorkerThread();
     const std::shared_ptr<Load> load = std::exchange(m_load, nullptr);
+    m_view.DropMarkupParse();
     const ZQCCtrlImage* codeImage = load ? load->GetCodeImage() : nullptr;
     if (codeImage && codeImage != nextCodeImage) EndWaiting(*codeImage);
 }
@@ -329,7 +330,11 @@ void ViewLoader::LeaveToSystem()
 void ViewLoader::LeaveUnopenedPage()
 {
     if (!m_view.GetHomeFrame()) DropUnopenedStartPage();
-    if (!m_load || m_load->GetPage().GetFrame()) return;
+    if (!m_load) return;
+    if (const ZQCFrame* frame = m_load->GetPage().GetFrame()) {
+        if (frame == m_view.GetCurFrame() && m_view.GetReleasedPlace()) Finish();
+        return;
+    }
     // The start page fills the one that the view has in place; without one, as after 首页, it comes as a new
     // page. A tab's page always goes into its tab.
     const bool isNewStartPage = m_load->id == RequestId::Home &&

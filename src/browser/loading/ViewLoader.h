@@ -53,7 +53,8 @@ public:
     /// built are left with them: a million elements take longer to free than the rest of the exit.
     void LeaveToSystem();
     /// The user goes to another page of the view. A page that is still to open would come in place of those
-    /// ahead of it, so its load ends; one that has opened goes on being built where it is.
+    /// ahead of it, so its load ends; one that has opened goes on being built where it is, unless it is a
+    /// page that let go of its tree and is being built again: it is loaded anew when it is shown again.
     void LeaveUnopenedPage();
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
