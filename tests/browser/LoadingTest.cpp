@@ -273,21 +273,47 @@ TEST_F(LoadingTest, BackBeforeASavedStartPageOpensDropsIt)
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
 }
 
-TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
+/// A package of which no page can be read leaves the page that is shown, and says so.
+TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShownAndSaysSo)
 {
     const std::string page(AsText(WritePage(TextPage(u"坏页"))));
     const std::string good(AsText(WritePage(TextPage(u"好页"))));
-    const auto broken = [&](std::vector<Part> parts) { return HttpAnswer(std::string(AsText(Pack(parts)))); };
-    const ScriptedServer server({broken({PagePart(page, 0xFFFFFFFF)}),
-                                 broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)})});
+    const auto broken = [&](std::vector<Part> parts) { return std::string(AsText(Pack(parts))); };
+    const std::string kGbzType = "Content-Type: application/zq-gbz\r\n";
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        bool isDirect = false;
+    };
+    const Case cases[] = {
+        {"a page longer than any buffer", HttpAnswer(broken({PagePart(page, 0xFFFFFFFF)}))},
+        {"no package at all", HttpAnswer("<html>gateway</html>", "Content-Type: text/html\r\n")},
+        {"an empty answer", HttpAnswer("")},
+        {"a damaged package fetched directly", HttpAnswer("garbage!garbage!", kGbzType), true},
+        {"a package of no page fetched directly", HttpAnswer(broken({PagePart(page, 0xFFFFFFFF)}), kGbzType),
+         true},
+    };
+    for (const auto& [name, answer, isDirect] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        display.Then([&] {
+            if (isDirect)
+                view.StartFormThread(nullptr, server.Url("/a.gbz"), nullptr);
+            else
+                view.RequestPage(server.Url("/a.gbza"));
+        });
+        EXPECT_TRUE(display.WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(view.GetPageCount(), 1);
+        EXPECT_TRUE(display.Shows(u"起点"));
+    }
 
-    Open(server.Url("/a.gbza"));
-    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
-    EXPECT_EQ(view.GetPageCount(), 1);
-    EXPECT_TRUE(display.Shows(u"起点"));
-
+    // A page that cannot be read among others that can is left out without a word.
+    const ScriptedServer server(
+        {HttpAnswer(broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)}))});
     ASSERT_TRUE(Open(server.Url("/b.gbza")).WaitFor(u"好页").Run());
     ASSERT_TRUE(RunToRest());
+    EXPECT_FALSE(display.Shows(FailureText::kUnreadable));
     EXPECT_EQ(view.GetPageCount(), 2);
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
 }
@@ -323,15 +349,15 @@ TEST_F(LoadingTest, ALocalPackageThatShowsNothingSaysSo)
 }
 
 /// However large the page, it is read whole before anything changes: one that turns out to be damaged at
-/// its end leaves the page that is shown, also when it has taken many turns to read.
+/// its end leaves the page that is shown, also when it has taken many turns to read, and says so.
 TEST_F(LoadingTest, ALargePageThatIsDamagedAtItsEndLeavesThePageThatIsShown)
 {
     std::string page(AsText(WritePage(ManyTexts(50'000))));
     page += '\x01';
     const ScriptedServer server({HttpAnswer(std::string(AsText(Pack({PagePart(page)}))))});
 
-    Open(server.Url("/a.gbza"));
-    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_TRUE(Open(server.Url("/a.gbza")).WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+    EXPECT_FALSE(IsLoading());
     EXPECT_EQ(view.GetPageCount(), 1);
     EXPECT_TRUE(display.Shows(u"起点"));
 }

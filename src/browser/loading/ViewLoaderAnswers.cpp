@@ -266,11 +266,17 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         CompletePage(load);
 }
 
-/// Markup that built nothing, and an answer that was not taken.
+/// Markup that built nothing, a package of which no page could be read, and an answer that was not taken.
+/// A page that cannot be read leaves the one that the user is reading, but the user who asked for it must
+/// hear why nothing came. A tab that refreshes by itself keeps what it showed without a word.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
     if (load.isParsing) return BuiltNothing(load);
-    return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
+    if (load.package) {
+        const PackagePresenter& package = *load.package;
+        return !package.GetPage().GetFrame() && !package.HasPrompted() && !package.GetSource().homeTab;
+    }
+    return load.id == RequestId::Page || (load.id == RequestId::Direct && answer.GetClass() != MIME_IMAGE);
 }
 
 /// A markup page without one element, for one whose prolog was broken. A card that moves on by itself may
