@@ -1061,6 +1061,24 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
     }
 }
 
+/// A compiled deck's strings come as the server wrote them, and so does the text of a server that gives
+/// plain WML the compiled type: a character cut in half shows as U+FFFD there too, and the deck goes on.
+TEST_F(LoadingTest, ACompiledDeckWhoseBytesDoNotDecodeGoesOn)
+{
+    const std::string cut = "前文\xE4\xB8后文";
+    const std::pair<std::string_view, std::string> decks[] = {
+        {"compiled", "\x01\x04\x6A\0\x7F\x67\x60\x03"s + cut + "\0\x01\x01\x01"s},
+        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>"},
+    };
+    for (const auto& [name, deck] : decks) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({HttpAnswer(deck, "Content-Type: application/vnd.wap.wmlc\r\n")});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.WaitFor(u"前文\uFFFD\uFFFD后文").Run());
+    }
+}
+
 /// A deck sent in two pieces, the second only once the first has been shown. Each byte that does not
 /// decode shows as U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
 /// them is read whole.

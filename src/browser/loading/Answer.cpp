@@ -142,14 +142,18 @@ std::optional<WholeMarkup> Answer::DecodeMarkup() const
     if (text && GetClass() == MIME_WMLZ) text = UncompressBuffer(*text);
     if (!text) return std::nullopt;
 
+    // The converter writes UTF-8, with the deck's strings as they came. Some servers give this type to plain
+    // text, which is read as any markup is.
+    std::optional<MarkupEncoding> known;
     if (GetClass() == MIME_WMLC) {
-        // Some servers give this type to plain text.
-        const std::optional<std::string> xml = WbxmlToXml(*text);
-        return WholeMarkup{xml ? ToBytes(AsBytes(*xml)) : std::move(*text)};
+        if (const std::optional<std::string> xml = WbxmlToXml(*text)) {
+            text = ToBytes(AsBytes(*xml));
+            known = MarkupEncoding::Utf8;
+        }
     }
 
     const std::string_view markup = AsText(*text);
-    const MarkupEncoding encoding = *FindEncoding(markup, true);
+    const MarkupEncoding encoding = known ? *known : *FindEncoding(markup, true);
     DecodedMarkup decoded = DecodeMarkupPiece(markup, encoding, true);
     if (decoded.taken < markup.size()) return std::nullopt;
     return WholeMarkup{decoded.text ? std::move(*decoded.text) : std::move(*text),
