@@ -1061,21 +1061,29 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
     }
 }
 
-/// A compiled deck's strings come as the server wrote them, and so does the text of a server that gives
-/// plain WML the compiled type: a character cut in half shows as U+FFFD there too, and the deck goes on.
-TEST_F(LoadingTest, ACompiledDeckWhoseBytesDoNotDecodeGoesOn)
+/// A compiled deck's strings come as the server wrote them, in the character set that the deck names, and so
+/// does the text of a server that gives plain WML the compiled type: a character cut in half shows as U+FFFD
+/// there too, and the deck goes on.
+TEST_F(LoadingTest, ACompiledDeckIsReadInItsCharacterSetAndGoesOnPastBytesThatDoNotDecode)
 {
     const std::string cut = "前文\xE4\xB8后文";
-    const std::pair<std::string_view, std::string> decks[] = {
-        {"compiled", "\x01\x04\x6A\0\x7F\x67\x60\x03"s + cut + "\0\x01\x01\x01"s},
-        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>"},
+    const std::string body = "\x7F\x67\x60\x03"s;
+    const struct {
+        std::string_view name;
+        std::string deck;
+        std::u16string_view shown;
+    } decks[] = {
+        {"compiled", "\x01\x04\x6A\0"s + body + cut + "\0\x01\x01\x01"s, u"前文\uFFFD\uFFFD后文"},
+        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>", u"前文\uFFFD\uFFFD后文"},
+        {"compiled in GB2312", "\x01\x04\x8F\x69\0"s + body + WideToAnsi(u"国标的字") + "\0\x01\x01\x01"s,
+         u"国标的字"},
     };
-    for (const auto& [name, deck] : decks) {
+    for (const auto& [name, deck, shown] : decks) {
         SCOPED_TRACE(name);
         const ScriptedServer server({HttpAnswer(deck, "Content-Type: application/vnd.wap.wmlc\r\n")});
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
         ASSERT_TRUE(RunToRest());
-        EXPECT_TRUE(display.WaitFor(u"前文\uFFFD\uFFFD后文").Run());
+        EXPECT_TRUE(display.WaitFor(shown).Run());
     }
 }
 

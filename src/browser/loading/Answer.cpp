@@ -142,13 +142,13 @@ std::optional<WholeMarkup> Answer::DecodeMarkup() const
     if (text && GetClass() == MIME_WMLZ) text = UncompressBuffer(*text);
     if (!text) return std::nullopt;
 
-    // The converter writes UTF-8, with the deck's strings as they came. Some servers give this type to plain
-    // text, which is read as any markup is.
+    // The converter passes the deck's strings on as they came, in the character set that the deck names.
+    // Some servers give this type to plain text, which is read as any markup is.
     std::optional<MarkupEncoding> known;
     if (GetClass() == MIME_WMLC) {
         if (const std::optional<std::string> xml = WbxmlToXml(*text)) {
+            known = IsWbxmlInCodePage(*text) ? MarkupEncoding::CodePage : MarkupEncoding::Utf8;
             text = ToBytes(AsBytes(*xml));
-            known = MarkupEncoding::Utf8;
         }
     }
 
