@@ -203,6 +203,13 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
         }
     }
 
+    // A length that is no number cannot be read either, though the status can.
+    for (const std::string length : {"lots", "-5", "99999999999999999999"}) {
+        ScriptedServer server(Answers{"HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\n\r\nx"});
+        Fetch(server.Url());
+        EXPECT_EQ(http.GetFailure(), NetFailure::Unreadable) << length;
+    }
+
     ScriptedServer server(Answers{HttpAnswer("x")});
     const std::u16string https = Format(u"https://%s/", server.Address());
     http.m_Request.SetPostData(AsBytes("password"));

@@ -49,7 +49,11 @@ NetResult ZQCHttpExchange::FetchRanges()
         const int64_t before = m_position;
 
         std::optional<Extent> extent = ReadContentLength();
-        if (!extent) return NetResult::Failed;
+        if (!extent) {
+            // Its length or its range is not one that can be read.
+            m_failure = NetFailure::Unreadable;
+            return NetResult::Failed;
+        }
         if (const NetResult result = BeginBody(*extent); result != NetResult::Success) return result;
 
         const NetResult result = ReadBody(*extent);
