@@ -203,11 +203,19 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
         }
     }
 
-    // A length that is no number cannot be read either, though the status can.
-    for (const std::string length : {"lots", "-5", "99999999999999999999"}) {
-        ScriptedServer server(Answers{"HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\n\r\nx"});
+    // A length or a chunk that is not framed as it should be cannot be read either, though the status can.
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string unframed[] = {
+        "HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\nx",
+        "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nx",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nx",
+        chunked + "zz\r\nx\r\n0\r\n\r\n",
+        chunked + "1\r\nxy\r\n0\r\n\r\n",
+    };
+    for (const std::string& answer : unframed) {
+        ScriptedServer server(Answers{answer});
         Fetch(server.Url());
-        EXPECT_EQ(http.GetFailure(), NetFailure::Unreadable) << length;
+        EXPECT_EQ(http.GetFailure(), NetFailure::Unreadable) << answer;
     }
 
     ScriptedServer server(Answers{HttpAnswer("x")});

@@ -126,6 +126,7 @@ NetResult ZQCHttpExchange::ReadBody(Extent& extent)
     const NetResult result = extent.chunked ? reader.ReadChunks() : reader.ReadData(extent.length);
     const int64_t count = m_position - extent.start;
     DebugPrint("ReadDataLen: %d/%d/%d\n", extent.start, extent.length.value_or(0), count);
+    if (reader.IsUnframed()) m_failure = NetFailure::Unreadable;
     if (result != NetResult::Success) return result;
 
     // Chunks need not add up to the range that they were said to carry.
