@@ -1437,22 +1437,50 @@ TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
     EXPECT_EQ(silent.Requests().size(), 1);
 }
 
+/// A first start whose list of tabs cannot be read, or comes as a gateway's page however often it is asked
+/// for, gives the bare start page, whose search box still opens an address, and says so.
+TEST_F(LoadingTest, AStartPageThatCannotBeReadGivesTheBareStartPageAndSaysSo)
+{
+    const std::pair<std::string_view, std::string> answers[] = {
+        {"damaged", HttpAnswer("garbage!garbage!")},
+        {"a gateway's page", HttpAnswer("<wml/>", kWmlType)},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        const ScriptedServer portal({answer});
+        g_strTabInfoUrl.Set(portal.Url("/tabinfo.gbza"));
+        CGeneralView::AskForStartPageEarly();
+        CGeneralView& start = Push(std::make_unique<CGeneralView>());
+        EXPECT_TRUE(display.WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+        ASSERT_TRUE(display.RunUntil([&] { return start.GetStatusBar()->IsHidden(); }));
+        ASSERT_TRUE(start.GetCurFrame());
+        EXPECT_TRUE(start.GetCurFrame()->m_fHomePage);
+        Manager().RemoveView(&start);
+        ASSERT_TRUE(RunToRest());
+    }
+}
+
+/// Then a page that the user waits for could not be read.
 TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)
 {
-    const std::function<void(const std::u16string&)> launchers[] = {
-        [&](const std::u16string& address) { view.RequestPage(address); },
-        [&](const std::u16string& address) { view.StartTranscodeThread(address); },
-        [&](const std::u16string& address) { view.StartSecCodeThread(address, nullptr); },
-        [&](const std::u16string&) { view.StartHomeThread(CGeneralView::kStartPage); },
-        [&](const std::u16string&) { view.StartUpdateThread({}); }};
+    const std::pair<std::function<void(const std::u16string&)>, bool> launchers[] = {
+        {[&](const std::u16string& address) { view.RequestPage(address); }, true},
+        {[&](const std::u16string& address) { view.StartTranscodeThread(address); }, false},
+        {[&](const std::u16string& address) { view.StartSecCodeThread(address, nullptr); }, false},
+        {[&](const std::u16string&) { view.StartHomeThread(CGeneralView::kStartPage); }, true},
+        {[&](const std::u16string&) { view.StartUpdateThread({}); }, false}};
 
-    for (const auto& launch : launchers) {
+    for (const auto& [launch, isTold] : launchers) {
         const ScriptedServer gateway({HttpAnswer("<wml/>", kWmlType)});
         g_strInstallerUrl = gateway.Url("/a.gbza");
         g_strTabInfoUrl.Set(g_strInstallerUrl);
         display.Then([&] { launch(gateway.Url("/a.gbza")); });
         ASSERT_TRUE(RunToRest());
         EXPECT_EQ(gateway.Requests().size(), 6);
+        EXPECT_EQ(display.Shows(FailureText::kUnreadable), isTold);
+        if (isTold) {
+            ASSERT_TRUE(display.Click(u"确定").Run());
+        }
     }
 }
 
