@@ -18,6 +18,11 @@ constexpr int kMaxAttributeTokens = 256; ///< Of one element.
 constexpr int kMaxTokens = 30'000;
 constexpr size_t kMaxTextSize = size_t{4} << 20;
 
+/// The numbers by which a deck names its character set.
+constexpr uint32_t kUtf8Charset = 106;
+constexpr uint32_t kGbkCharset = 113;
+constexpr uint32_t kGb2312Charset = 2025;
+
 /// The tokens that mean the same among tags and among attributes.
 enum Token : uint8_t {
     kEnd = 0x01,
@@ -63,7 +68,7 @@ bool IsAttributeValue(uint8_t token)
 /// one code page, and only in a character set whose strings end with one zero byte.
 class DeckChecker {
 public:
-    explicit DeckChecker(ByteView body) : m_reader(body) {}
+    explicit DeckChecker(ByteView body) : m_body(body), m_reader(body) {}
 
     /// The size of the deck up to the end of its root element. Nothing when it is not safe to convert.
     std::optional<size_t> Check()
@@ -75,6 +80,21 @@ public:
         }
         if (!IsTag(token) || !CheckElement(token, 1) || !IsWithinLimits()) return std::nullopt;
         return m_reader.Position();
+    }
+
+    /// Once checked.
+    bool IsInCodePage() const { return m_charset == kGb2312Charset || m_charset == kGbkCharset; }
+
+    /// The checked deck, said to be in UTF-8 when it is in the code page. The converter knows no code
+    /// page, but passes the strings of a deck in UTF-8 on as they are.
+    Bytes TakeForConverter(size_t size) const
+    {
+        Bytes deck = ToBytes(m_body.first(size));
+        if (!IsInCodePage()) return deck;
+        const auto start = deck.begin() + static_cast<std::ptrdiff_t>(m_charsetStart);
+        const auto end = deck.begin() + static_cast<std::ptrdiff_t>(m_charsetEnd);
+        deck.insert(deck.erase(start, end), std::byte{kUtf8Charset});
+        return deck;
     }
 
 private:
@@ -89,7 +109,10 @@ private:
         const bool isTypeNamed = PeekByte() == 0;
         if (isTypeNamed) m_reader.Skip(1);
         const uint32_t type = ReadNumber();
+        m_charsetStart = m_reader.Position();
         const uint32_t charset = version == kVersionWithoutCharset ? 0 : ReadNumber();
+        m_charsetEnd = m_reader.Position();
+        m_charset = charset;
         m_strings = m_reader.Text(ReadNumber());
 
         if (charset >= kFirstWideCharset && charset <= kLastWideCharset) return false;
@@ -184,7 +207,11 @@ private:
             ++m_textSize;
     }
 
+    const ByteView m_body;
     ByteReader m_reader;
+    uint32_t m_charset = 0;
+    size_t m_charsetStart = 0; ///< Where the number that names it lies in the header.
+    size_t m_charsetEnd = 0;
     std::string_view m_strings;
     int m_elements = 0;
     int m_tokens = 0;
@@ -214,6 +241,13 @@ std::optional<std::string> Convert(Bytes deck)
 
 std::optional<std::string> WbxmlToXml(ByteView body)
 {
-    const std::optional<size_t> size = DeckChecker(body).Check();
-    return size ? Convert(ToBytes(body.first(*size))) : std::nullopt;
+    DeckChecker checker(body);
+    const std::optional<size_t> size = checker.Check();
+    return size ? Convert(checker.TakeForConverter(*size)) : std::nullopt;
+}
+
+bool IsWbxmlInCodePage(ByteView body)
+{
+    DeckChecker checker(body);
+    return checker.Check() && checker.IsInCodePage();
 }

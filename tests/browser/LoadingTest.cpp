@@ -273,21 +273,47 @@ TEST_F(LoadingTest, BackBeforeASavedStartPageOpensDropsIt)
     EXPECT_TRUE(Command(ViewCommand::Forward).WaitFor(u"第二").Run());
 }
 
-TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShown)
+/// A package of which no page can be read leaves the page that is shown, and says so.
+TEST_F(LoadingTest, APageThatCannotBeUnpackedLeavesThePageThatIsShownAndSaysSo)
 {
     const std::string page(AsText(WritePage(TextPage(u"坏页"))));
     const std::string good(AsText(WritePage(TextPage(u"好页"))));
-    const auto broken = [&](std::vector<Part> parts) { return HttpAnswer(std::string(AsText(Pack(parts)))); };
-    const ScriptedServer server({broken({PagePart(page, 0xFFFFFFFF)}),
-                                 broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)})});
+    const auto broken = [&](std::vector<Part> parts) { return std::string(AsText(Pack(parts))); };
+    const std::string kGbzType = "Content-Type: application/zq-gbz\r\n";
+    struct Case {
+        std::string_view name;
+        std::string answer;
+        bool isDirect = false;
+    };
+    const Case cases[] = {
+        {"a page longer than any buffer", HttpAnswer(broken({PagePart(page, 0xFFFFFFFF)}))},
+        {"no package at all", HttpAnswer("<html>gateway</html>", "Content-Type: text/html\r\n")},
+        {"an empty answer", HttpAnswer("")},
+        {"a damaged package fetched directly", HttpAnswer("garbage!garbage!", kGbzType), true},
+        {"a package of no page fetched directly", HttpAnswer(broken({PagePart(page, 0xFFFFFFFF)}), kGbzType),
+         true},
+    };
+    for (const auto& [name, answer, isDirect] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        display.Then([&] {
+            if (isDirect)
+                view.StartFormThread(nullptr, server.Url("/a.gbz"), nullptr);
+            else
+                view.RequestPage(server.Url("/a.gbza"));
+        });
+        EXPECT_TRUE(display.WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+        EXPECT_FALSE(IsLoading());
+        EXPECT_EQ(view.GetPageCount(), 1);
+        EXPECT_TRUE(display.Shows(u"起点"));
+    }
 
-    Open(server.Url("/a.gbza"));
-    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
-    EXPECT_EQ(view.GetPageCount(), 1);
-    EXPECT_TRUE(display.Shows(u"起点"));
-
+    // A page that cannot be read among others that can is left out without a word.
+    const ScriptedServer server(
+        {HttpAnswer(broken({PagePart(good), PagePart(page, 0xFFFFFFFF), PagePart(good)}))});
     ASSERT_TRUE(Open(server.Url("/b.gbza")).WaitFor(u"好页").Run());
     ASSERT_TRUE(RunToRest());
+    EXPECT_FALSE(display.Shows(FailureText::kUnreadable));
     EXPECT_EQ(view.GetPageCount(), 2);
     EXPECT_EQ(view.GetCurFrame()->GetChildCount(), 2);
 }
@@ -323,15 +349,15 @@ TEST_F(LoadingTest, ALocalPackageThatShowsNothingSaysSo)
 }
 
 /// However large the page, it is read whole before anything changes: one that turns out to be damaged at
-/// its end leaves the page that is shown, also when it has taken many turns to read.
+/// its end leaves the page that is shown, also when it has taken many turns to read, and says so.
 TEST_F(LoadingTest, ALargePageThatIsDamagedAtItsEndLeavesThePageThatIsShown)
 {
     std::string page(AsText(WritePage(ManyTexts(50'000))));
     page += '\x01';
     const ScriptedServer server({HttpAnswer(std::string(AsText(Pack({PagePart(page)}))))});
 
-    Open(server.Url("/a.gbza"));
-    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
+    EXPECT_TRUE(Open(server.Url("/a.gbza")).WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+    EXPECT_FALSE(IsLoading());
     EXPECT_EQ(view.GetPageCount(), 1);
     EXPECT_TRUE(display.Shows(u"起点"));
 }
@@ -1035,6 +1061,32 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
     }
 }
 
+/// A compiled deck's strings come as the server wrote them, in the character set that the deck names, and so
+/// does the text of a server that gives plain WML the compiled type: a character cut in half shows as U+FFFD
+/// there too, and the deck goes on.
+TEST_F(LoadingTest, ACompiledDeckIsReadInItsCharacterSetAndGoesOnPastBytesThatDoNotDecode)
+{
+    const std::string cut = "前文\xE4\xB8后文";
+    const std::string body = "\x7F\x67\x60\x03"s;
+    const struct {
+        std::string_view name;
+        std::string deck;
+        std::u16string_view shown;
+    } decks[] = {
+        {"compiled", "\x01\x04\x6A\0"s + body + cut + "\0\x01\x01\x01"s, u"前文\uFFFD\uFFFD后文"},
+        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>", u"前文\uFFFD\uFFFD后文"},
+        {"compiled in GB2312", "\x01\x04\x8F\x69\0"s + body + WideToAnsi(u"国标的字") + "\0\x01\x01\x01"s,
+         u"国标的字"},
+    };
+    for (const auto& [name, deck, shown] : decks) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({HttpAnswer(deck, "Content-Type: application/vnd.wap.wmlc\r\n")});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.WaitFor(shown).Run());
+    }
+}
+
 /// A deck sent in two pieces, the second only once the first has been shown. Each byte that does not
 /// decode shows as U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
 /// them is read whole.
@@ -1385,22 +1437,50 @@ TEST_F(LoadingTest, TheStartPageAskedForBeforeTheViewIsTheViewsOwnRequest)
     EXPECT_EQ(silent.Requests().size(), 1);
 }
 
+/// A first start whose list of tabs cannot be read, or comes as a gateway's page however often it is asked
+/// for, gives the bare start page, whose search box still opens an address, and says so.
+TEST_F(LoadingTest, AStartPageThatCannotBeReadGivesTheBareStartPageAndSaysSo)
+{
+    const std::pair<std::string_view, std::string> answers[] = {
+        {"damaged", HttpAnswer("garbage!garbage!")},
+        {"a gateway's page", HttpAnswer("<wml/>", kWmlType)},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        const ScriptedServer portal({answer});
+        g_strTabInfoUrl.Set(portal.Url("/tabinfo.gbza"));
+        CGeneralView::AskForStartPageEarly();
+        CGeneralView& start = Push(std::make_unique<CGeneralView>());
+        EXPECT_TRUE(display.WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+        ASSERT_TRUE(display.RunUntil([&] { return start.GetStatusBar()->IsHidden(); }));
+        ASSERT_TRUE(start.GetCurFrame());
+        EXPECT_TRUE(start.GetCurFrame()->m_fHomePage);
+        Manager().RemoveView(&start);
+        ASSERT_TRUE(RunToRest());
+    }
+}
+
+/// Then a page that the user waits for could not be read.
 TEST_F(LoadingTest, AGatewaysPageIsAskedPastFiveTimesAndNoMore)
 {
-    const std::function<void(const std::u16string&)> launchers[] = {
-        [&](const std::u16string& address) { view.RequestPage(address); },
-        [&](const std::u16string& address) { view.StartTranscodeThread(address); },
-        [&](const std::u16string& address) { view.StartSecCodeThread(address, nullptr); },
-        [&](const std::u16string&) { view.StartHomeThread(CGeneralView::kStartPage); },
-        [&](const std::u16string&) { view.StartUpdateThread({}); }};
+    const std::pair<std::function<void(const std::u16string&)>, bool> launchers[] = {
+        {[&](const std::u16string& address) { view.RequestPage(address); }, true},
+        {[&](const std::u16string& address) { view.StartTranscodeThread(address); }, false},
+        {[&](const std::u16string& address) { view.StartSecCodeThread(address, nullptr); }, false},
+        {[&](const std::u16string&) { view.StartHomeThread(CGeneralView::kStartPage); }, true},
+        {[&](const std::u16string&) { view.StartUpdateThread({}); }, false}};
 
-    for (const auto& launch : launchers) {
+    for (const auto& [launch, isTold] : launchers) {
         const ScriptedServer gateway({HttpAnswer("<wml/>", kWmlType)});
         g_strInstallerUrl = gateway.Url("/a.gbza");
         g_strTabInfoUrl.Set(g_strInstallerUrl);
         display.Then([&] { launch(gateway.Url("/a.gbza")); });
         ASSERT_TRUE(RunToRest());
         EXPECT_EQ(gateway.Requests().size(), 6);
+        EXPECT_EQ(display.Shows(FailureText::kUnreadable), isTold);
+        if (isTold) {
+            ASSERT_TRUE(display.Click(u"确定").Run());
+        }
     }
 }
 

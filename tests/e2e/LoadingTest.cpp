@@ -167,6 +167,7 @@ TEST_P(LoadingTest, AWapPageThatIsOfferedAsAnAttachmentIsShownInItsPlace)
     EXPECT_TRUE(drive->Shows("首页"));
 }
 
+/// Then the page could not be read.
 TEST_P(LoadingTest, AnAnswerInTheWrongFormIsFollowedUpFiveTimesAndNoMore)
 {
     site.Serve("/gateway.gbza", WmlAnswer("<p>资费提示</p>"));
@@ -177,6 +178,8 @@ TEST_P(LoadingTest, AnAnswerInTheWrongFormIsFollowedUpFiveTimesAndNoMore)
         ASSERT_TRUE(ComesToRest());
         EXPECT_THAT(site.Requests(path), SizeIs(6)) << path;
         EXPECT_FALSE(drive->Shows("资费提示"));
+        ASSERT_TRUE(drive->Wait("网页无法读取。"));
+        ASSERT_TRUE(drive->Click("确定"));
     }
 }
 

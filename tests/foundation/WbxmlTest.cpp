@@ -23,15 +23,23 @@ std::string Repeated(std::string_view text, int count)
 
 TEST(Wbxml, CompiledWmlBecomesText)
 {
-    const std::pair<std::string, std::string_view> cases[] = {
+    const struct {
+        std::string deck;
+        std::string_view xml;
+        bool isCodePage = false;
+    } cases[] = {
         {kHeader + "\0\x7F\x67\x60\x03hi\0\x01\x01\x01"s, "<p>hi</p>"},
         // The operands look like tags and ends.
         {kHeader + "\x03go\0\x7F\xDC\x4B\x83\0\x85\x01\x02\x60\x40v\0\x83\x01\x01\x01"s,
          R"(<a href="http://go.com/">`$(v:escape)o</a>)"},
         {"\x01\0\0\x6A\x1D-//WAPFORUM//DTD WML 1.1//EN\0\x7F\x26\x01"s, "<br/>"},
+        // GB2312 and GBK: the strings stay in the code page.
+        {"\x01\x04\x8F\x69\0\x7F\x67\x60\x03\xB9\xFA\0\x01\x01\x01"s, "<p>\xB9\xFA</p>", true},
+        {"\x01\x04\x71\0\x7F\x67\x60\x03\xB9\xFA\0\x01\x01\x01"s, "<p>\xB9\xFA</p>", true},
     };
-    for (const auto& [deck, xml] : cases) {
+    for (const auto& [deck, xml, isCodePage] : cases) {
         EXPECT_THAT(WbxmlToXml(AsBytes(deck)), Optional(HasSubstr(xml)));
+        EXPECT_EQ(IsWbxmlInCodePage(AsBytes(deck)), isCodePage);
         EXPECT_FALSE(WbxmlToXml(AsBytes(deck).first(deck.size() - 1)));
     }
 }

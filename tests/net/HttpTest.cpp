@@ -203,6 +203,21 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
         }
     }
 
+    // A length or a chunk that is not framed as it should be cannot be read either, though the status can.
+    const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string unframed[] = {
+        "HTTP/1.1 200 OK\r\nContent-Length: lots\r\n\r\nx",
+        "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nx",
+        "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nx",
+        chunked + "zz\r\nx\r\n0\r\n\r\n",
+        chunked + "1\r\nxy\r\n0\r\n\r\n",
+    };
+    for (const std::string& answer : unframed) {
+        ScriptedServer server(Answers{answer});
+        Fetch(server.Url());
+        EXPECT_EQ(http.GetFailure(), NetFailure::Unreadable) << answer;
+    }
+
     ScriptedServer server(Answers{HttpAnswer("x")});
     const std::u16string https = Format(u"https://%s/", server.Address());
     http.m_Request.SetPostData(AsBytes("password"));

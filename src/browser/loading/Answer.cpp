@@ -142,14 +142,18 @@ std::optional<WholeMarkup> Answer::DecodeMarkup() const
     if (text && GetClass() == MIME_WMLZ) text = UncompressBuffer(*text);
     if (!text) return std::nullopt;
 
+    // The converter passes the deck's strings on as they came, in the character set that the deck names.
+    // Some servers give this type to plain text, which is read as any markup is.
+    std::optional<MarkupEncoding> known;
     if (GetClass() == MIME_WMLC) {
-        // Some servers give this type to plain text.
-        const std::optional<std::string> xml = WbxmlToXml(*text);
-        return WholeMarkup{xml ? ToBytes(AsBytes(*xml)) : std::move(*text)};
+        if (const std::optional<std::string> xml = WbxmlToXml(*text)) {
+            known = IsWbxmlInCodePage(*text) ? MarkupEncoding::CodePage : MarkupEncoding::Utf8;
+            text = ToBytes(AsBytes(*xml));
+        }
     }
 
     const std::string_view markup = AsText(*text);
-    const MarkupEncoding encoding = *FindEncoding(markup, true);
+    const MarkupEncoding encoding = known ? *known : *FindEncoding(markup, true);
     DecodedMarkup decoded = DecodeMarkupPiece(markup, encoding, true);
     if (decoded.taken < markup.size()) return std::nullopt;
     return WholeMarkup{decoded.text ? std::move(*decoded.text) : std::move(*text),

@@ -158,6 +158,7 @@ private:
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
+    static bool IsAwaitedPage(const Load& load);
     bool ShowsNothing(const Load& load, const Answer& answer) const;
     bool BuiltNothing(const Load& load) const;
     void Retry(const Load& load);

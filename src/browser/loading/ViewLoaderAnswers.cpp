@@ -266,11 +266,30 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         CompletePage(load);
 }
 
-/// Markup that built nothing, and an answer that was not taken.
+/// A page that the user asked for and waits to see. A tab that refreshes by itself keeps what it showed
+/// without a word, and the other requests have answers of their own.
+bool ViewLoader::IsAwaitedPage(const Load& load)
+{
+    switch (load.id) {
+    case RequestId::Page:
+    case RequestId::Direct: return true;
+    case RequestId::Home: return load.purpose.homeTab == CGeneralView::kStartPage;
+    case RequestId::LargePicture:
+    case RequestId::SecurityCode:
+    case RequestId::Installer: return false;
+    }
+    return false;
+}
+
+/// Markup that built nothing, a package of which no page could be read, and an answer that was not taken.
+/// A page that cannot be read leaves the one that the user is reading, but the user must hear why nothing
+/// came.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
     if (load.isParsing) return BuiltNothing(load);
-    return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
+    if (!IsAwaitedPage(load)) return false;
+    if (load.package) return !load.package->GetPage().GetFrame() && !load.package->HasPrompted();
+    return load.id != RequestId::Direct || answer.GetClass() != MIME_IMAGE;
 }
 
 /// A markup page without one element, for one whose prolog was broken. A card that moves on by itself may
@@ -283,14 +302,17 @@ bool ViewLoader::BuiltNothing(const Load& load) const
 }
 
 /// Asks again for what came in the wrong form, in the place of the page that it was to replace, until the
-/// view has asked often enough.
+/// view has asked often enough: a page that the user waits for then could not be read.
 void ViewLoader::Retry(const Load& load)
 {
     Navigation& navigation = m_view.m_navigation;
     const bool hasNoAddress = load.id == RequestId::Page && navigation.m_strRequestUrl.empty();
     if (hasNoAddress || !navigation.m_retries.TakeOne()) {
         navigation.m_retries.Clear();
-        Finish();
+        if (IsAwaitedPage(load))
+            FailWhole(load, FailureText::kUnreadable);
+        else
+            Finish();
         return;
     }
 

@@ -36,19 +36,25 @@ NetResult ZQCHttpBodyReader::ReadChunks()
     for (std::string line;;) {
         if (const NetResult result = RecvLine(line); result != NetResult::Success) return result;
         const std::optional<int64_t> size = ParseChunkSize(line);
-        if (!size) return NetResult::Failed;
+        if (!size) return Unframed();
         DebugPrint("chunkedSize: %d\n", *size);
         if (*size == 0) break;
 
         if (const NetResult result = ReadData(size); result != NetResult::Success || m_cutShort)
             return result;
         if (const NetResult result = RecvLine(line); result != NetResult::Success) return result;
-        if (!line.empty()) return NetResult::Failed;
+        if (!line.empty()) return Unframed();
     }
 
     // The body is whole. Its trailer is of no use, and some servers never send one.
     g_ullRecvBytes += m_socket.Take(m_socket.Buffered().size()).size();
     return NetResult::Success;
+}
+
+NetResult ZQCHttpBodyReader::Unframed()
+{
+    m_isUnframed = true;
+    return NetResult::Failed;
 }
 
 NetResult ZQCHttpBodyReader::RecvLine(std::string& line)

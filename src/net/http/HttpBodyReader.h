@@ -22,11 +22,15 @@ public:
 
     /// Whether it was the sink that ended the reading.
     bool WasCutShort() const { return m_cutShort; }
+    /// Whether the reading failed on a chunk's size or end, which the server did not write as it should.
+    bool IsUnframed() const { return m_isUnframed; }
 
 private:
+    NetResult Unframed();
     NetResult RecvLine(std::string& line);
 
     ZQCSocket& m_socket;
     Sink m_sink;
     bool m_cutShort = false;
+    bool m_isUnframed = false;
 };

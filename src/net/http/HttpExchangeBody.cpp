@@ -49,7 +49,11 @@ NetResult ZQCHttpExchange::FetchRanges()
         const int64_t before = m_position;
 
         std::optional<Extent> extent = ReadContentLength();
-        if (!extent) return NetResult::Failed;
+        if (!extent) {
+            // Its length or its range is not one that can be read.
+            m_failure = NetFailure::Unreadable;
+            return NetResult::Failed;
+        }
         if (const NetResult result = BeginBody(*extent); result != NetResult::Success) return result;
 
         const NetResult result = ReadBody(*extent);
@@ -122,6 +126,7 @@ NetResult ZQCHttpExchange::ReadBody(Extent& extent)
     const NetResult result = extent.chunked ? reader.ReadChunks() : reader.ReadData(extent.length);
     const int64_t count = m_position - extent.start;
     DebugPrint("ReadDataLen: %d/%d/%d\n", extent.start, extent.length.value_or(0), count);
+    if (reader.IsUnframed()) m_failure = NetFailure::Unreadable;
     if (result != NetResult::Success) return result;
 
     // Chunks need not add up to the range that they were said to carry.
