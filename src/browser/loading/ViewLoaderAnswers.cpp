@@ -266,10 +266,11 @@ void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
         CompletePage(load);
 }
 
-/// Markup that built nothing, and an answer that was not taken.
+/// Markup that built nothing, a package whose first page could not be read, and an answer that was not taken.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
     if (load.isParsing) return BuiltNothing(load);
+    if (load.package) return load.package->IsUnreadable();
     return load.id == RequestId::Direct && !load.package && answer.GetClass() != MIME_IMAGE;
 }
 
