@@ -1,6 +1,9 @@
-// How long a worker takes to stop when it is blocked in each kind of wait of the platform layer. Each must
-// end within 50 ms; the slowest stop of a run is reported beside the mean.
+// How long a worker takes to stop when it is blocked in each kind of wait of the platform layer, or busy
+// unpacking a large page. Each must end within 50 ms; the slowest stop of a run is reported beside the mean.
 
+#include "document/WritePackage.h"
+#include "document/compiled/PageIds.h"
+#include "document/compiled/PagePackage.h"
 #include "platform/display/MemoryDisplay.h"
 #include "platform/kernel/Event.h"
 #include "platform/net/TcpSocket.h"
@@ -21,9 +24,14 @@ constexpr auto kLongest = 50ms;
 constexpr auto kSettle = 2ms;
 /// More than the connections that one run leaves unaccepted.
 constexpr int kBacklog = 1024;
+/// Stops that are spread along a worker's run fall at this many moments, one step apart.
+constexpr int kSpreadSteps = 20;
 
-void TimeStops(benchmark::State& state, const std::function<void()>& wait)
+/// `spread` lets the worker run longer before each stop, a step more each time, so that the stops fall all
+/// along work that changes as it goes.
+void TimeStops(benchmark::State& state, const std::function<void()>& wait, Clock::duration spread = {})
 {
+    int stops = 0;
     Thread worker;
     Clock::duration slowest{};
     for ([[maybe_unused]] auto iteration : state) {
@@ -34,7 +42,7 @@ void TimeStops(benchmark::State& state, const std::function<void()>& wait)
             wait();
         });
         blocking.Wait();
-        std::this_thread::sleep_for(kSettle);
+        std::this_thread::sleep_for(kSettle + spread * (stops++ % kSpreadSteps));
         state.ResumeTiming();
 
         const Clock::time_point start = Clock::now();
@@ -83,5 +91,28 @@ void StopInACrossThreadSend(benchmark::State& state)
     DestroyWindow(window);
 }
 BENCHMARK(StopInACrossThreadSend)->Iterations(200)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// A page of 10,000 texts of 6 KB, which unpacks to some 60 MB over some 200 ms.
+void StopInAnUnpacking(benchmark::State& state)
+{
+    constexpr int kTexts = 10'000;
+    constexpr size_t kTextBytes = 6'144;
+    ByteWriter page;
+    for (int text = 0; text < kTexts; ++text) {
+        page.U16(static_cast<uint16_t>(ElementId::Txt));
+        page.U16(0);
+        page.U32(kTextBytes);
+        page.Append(Bytes(kTextBytes, std::byte{0x27}));
+    }
+    const Bytes package = Pack({PagePart(AsText(page.Release()))});
+    TimeStops(
+        state,
+        [&] {
+            while (!StopRequested())
+                ZQCPagePackage().Feed(package);
+        },
+        10ms);
+}
+BENCHMARK(StopInAnUnpacking)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

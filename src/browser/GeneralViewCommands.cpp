@@ -40,7 +40,7 @@ bool CGeneralView::OnCommand(int command, const ZQCMenuBar* menu, const ItemPage
     case ViewCommand::Home: GoHome(*this); break;
     case ViewCommand::Refresh:
     case ViewCommand::Reload: ReloadPage(*this); break;
-    case ViewCommand::Stop: StopLoading(DevicePages::Finish); break;
+    case ViewCommand::Stop: StopPageLoad(*this); break;
     case ViewCommand::ScrollToTop: ScrollToEnd(*this, Direction::Up); break;
     case ViewCommand::ScrollToBottom: ScrollToEnd(*this, Direction::Down); break;
     case ViewCommand::NextHomeTab: ShowNextHomeTab(*this); break;

@@ -66,11 +66,14 @@ TEST_F(HomeTabListTest, TheSavedStartPageIsReadAheadAsItOpensOnTheTabThatItSelec
     EXPECT_EQ(StartPageReadAhead::ReadSavedText(100), u"塔诺第二页");
     EXPECT_EQ(StartPageReadAhead::ReadSavedText(3), u"塔诺第");
 
-    // The unpacked tab goes once, and only to a reader of the same bytes.
+    // The unpacked tab goes once, and only to a reader of the same bytes. The start page's own list, which is
+    // read before the tab, leaves it for the tab.
     const std::u16string path = GetDataPath(Md5HexW(u"http://two/"));
     const Bytes file = GetFileData(path).value();
+    const std::u16string listPath = GetDataPath(Md5HexW(g_strTabInfoUrl.Get()));
     for (const Bytes& read : {Bytes(file.begin(), file.end() - 1), file}) {
         StartPageReadAhead::Begin(GetSystemFont(), false);
+        EXPECT_EQ(StartPageReadAhead::Take(listPath, GetFileData(listPath).value(), false), std::nullopt);
         const std::optional<PackageParts> parts = StartPageReadAhead::Take(path, read, false);
         ASSERT_EQ(parts.has_value(), read == file);
         if (parts) {

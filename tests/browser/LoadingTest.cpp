@@ -349,15 +349,17 @@ TEST_F(LoadingTest, ALocalPackageThatShowsNothingSaysSo)
 }
 
 /// However large the page, it is read whole before anything changes: one that turns out to be damaged at
-/// its end leaves the page that is shown, also when it has taken many turns to read, and says so.
+/// its end leaves the page that is shown, also when it has taken many turns to read, and says that it could
+/// not be read.
 TEST_F(LoadingTest, ALargePageThatIsDamagedAtItsEndLeavesThePageThatIsShown)
 {
     std::string page(AsText(WritePage(ManyTexts(50'000))));
     page += '\x01';
     const ScriptedServer server({HttpAnswer(std::string(AsText(Pack({PagePart(page)}))))});
 
-    EXPECT_TRUE(Open(server.Url("/a.gbza")).WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
-    EXPECT_FALSE(IsLoading());
+    Open(server.Url("/a.gbza"));
+    ASSERT_TRUE(display.WaitFor(FailureText::kUnreadable).Click(u"确定").Run());
+    ASSERT_TRUE(display.RunUntil([&] { return server.Requests().size() == 1 && !IsLoading(); }));
     EXPECT_EQ(view.GetPageCount(), 1);
     EXPECT_TRUE(display.Shows(u"起点"));
 }
@@ -615,11 +617,13 @@ TEST_F(LoadingTest, ALargePageFromTheDeviceIsBuiltASliceATurn)
 }
 
 /// A saved page whose parts claim megabytes but cannot be unpacked holds no page, as a file that is no
-/// package holds none: the tab at the start, and the tab list on going home, come from the network instead.
+/// package holds none, and so does one whose page unpacks but cannot be read: the tab at the start, and the
+/// tab list on going home, come from the network instead.
 TEST_F(LoadingTest, ASavedPageThatClaimsMegabytesButCannotBeUnpackedIsFetchedInstead)
 {
     const std::string page(AsText(WritePage(TextPage(u"坏页"))));
-    const std::string damaged(AsText(Pack({PagePart(page, 0xFFFFFFFF)})));
+    const std::string unpackable(AsText(Pack({PagePart(page, 0xFFFFFFFF)})));
+    const std::string unreadable(AsText(Pack({PagePart(page + '\x01')})));
     const ScriptedServer server([&](const Peer& peer) {
         if (peer.request.starts_with("GET /tabinfo"))
             peer.Send(TabListAnswer(server.Url("/tab.gbza")));
@@ -632,20 +636,26 @@ TEST_F(LoadingTest, ASavedPageThatClaimsMegabytesButCannotBeUnpackedIsFetchedIns
         });
     };
     g_strTabInfoUrl.Set(server.Url("/tabinfo.gbza"));
-    g_HomeTabList.ClearListBuilt();
-    SaveHomePage(server.Url("/tab.gbza"), damaged);
+    for (const std::string& damaged : {unpackable, unreadable}) {
+        SCOPED_TRACE(damaged == unpackable ? "unpackable" : "unreadable");
+        g_HomeTabList.ClearListBuilt();
+        SaveHomePage(server.Url("/tab.gbza"), damaged);
+        const auto tabsAsked = asked("/tab.gbza");
 
-    CGeneralView& start = Push(std::make_unique<CGeneralView>());
-    ASSERT_TRUE(display.WaitFor(u"网上的页").Run());
-    EXPECT_EQ(asked("/tab.gbza"), 1);
+        CGeneralView& start = Push(std::make_unique<CGeneralView>());
+        ASSERT_TRUE(display.WaitFor(u"网上的页").Run());
+        EXPECT_EQ(asked("/tab.gbza"), tabsAsked + 1);
 
-    ASSERT_TRUE(RunToRest());
-    SaveHomePage(server.Url("/tabinfo.gbza"), damaged);
-    const auto listsAsked = asked("/tabinfo");
-    display.Then([&] { start.OnCommand(ViewCommand::Home); });
-    ASSERT_TRUE(display.RunUntil([&] { return asked("/tabinfo") > listsAsked; }));
-    EXPECT_TRUE(display.WaitFor(u"网上的页").Run()) << display.TakeFailure();
-    EXPECT_FALSE(display.Shows(u"对方网站无应答。"));
+        ASSERT_TRUE(RunToRest());
+        SaveHomePage(server.Url("/tabinfo.gbza"), damaged);
+        const auto listsAsked = asked("/tabinfo");
+        display.Then([&] { start.OnCommand(ViewCommand::Home); });
+        ASSERT_TRUE(display.RunUntil([&] { return asked("/tabinfo") > listsAsked; }));
+        EXPECT_TRUE(display.WaitFor(u"网上的页").Run()) << display.TakeFailure();
+        EXPECT_FALSE(display.Shows(u"对方网站无应答。"));
+        Manager().RemoveView(&start);
+        ASSERT_TRUE(RunToRest());
+    }
 }
 
 /// A tab in view that shows a page keeps it when its saved copy turns out to hold none: it is asked of the

@@ -55,6 +55,19 @@ TEST_P(StartPageTest, TheSplashGivesWayToTheTabsWhosePagesAreSavedAsTheyCame)
     EXPECT_EQ(Read(kAppFolder / "thirdcfg.dat"), "version=1.0.9.26\r\n");
 }
 
+/// Stopped behind the splash, before the start page has come, the view still has a start page whose search
+/// box opens an address, as when the portal does not answer.
+TEST_P(StartPageTest, AStopBeforeTheStartPageHasComeLeavesABareStartPage)
+{
+    portal.Pause();
+    Launch();
+    ASSERT_TRUE(drive->Wait("尽在塔诺"));
+    ASSERT_TRUE(HasKeypad() ? drive->Key("soft2") : drive->Command(502));
+    EXPECT_TRUE(drive->Wait("塔诺一下"));
+    EXPECT_FALSE(drive->Shows("尽在塔诺"));
+    portal.Resume();
+}
+
 TEST_P(StartPageTest, EachTabHasItsOwnPageAndKindOfSearch)
 {
     struct Tab {

@@ -70,6 +70,14 @@ void GoHome(CGeneralView& view)
         view.StartHomeThread(kFirstTab);
 }
 
+void StopPageLoad(CGeneralView& view)
+{
+    view.StopLoading(DevicePages::Finish);
+    // Stopped before its first page came, as behind the splash, the view would stand empty. A local package
+    // goes on being built into its own page.
+    if (!view.IsLocalPackage()) view.ShowBareStartPage();
+}
+
 void ReloadPage(CGeneralView& view)
 {
     const std::u16string address = view.GetPageOrRequestAddress();

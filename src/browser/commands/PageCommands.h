@@ -12,6 +12,8 @@ struct ItemPageCommand;
 bool StepBack(CGeneralView& view);
 bool StepForward(CGeneralView& view);
 void GoHome(CGeneralView& view);
+/// Stops the network's loading, and leaves a view that shows nothing yet a bare start page.
+void StopPageLoad(CGeneralView& view);
 void ReloadPage(CGeneralView& view);
 void ScrollToEnd(CGeneralView& view, Direction direction);
 void ShowNextHomeTab(CGeneralView& view);

@@ -149,9 +149,15 @@ std::optional<PackageParts> StartPageReadAhead::TakeIfReady(std::u16string_view 
 std::optional<PackageParts> StartPageReadAhead::Take(std::u16string_view path, ByteView file,
                                                      bool withPictures, bool waits)
 {
-    if (!g_readAhead) return std::nullopt;
+    // The start page reads its own list before the tab that it opens on, which is what is read ahead.
+    if (!g_readAhead || path == GetSavedPath(g_strTabInfoUrl.Get())) return std::nullopt;
     std::unique_lock lock(g_readAhead->m_lock);
-    if (waits) g_readAhead->m_published.wait(lock, [] { return g_readAhead->m_isPublished; });
+    // Another tab that is being unpacked is no reason to wait: it is not the one asked for.
+    if (waits)
+        g_readAhead->m_published.wait(lock, [path] {
+            const std::optional<std::u16string>& aim = g_readAhead->m_aim;
+            return g_readAhead->m_isPublished || (aim && *aim != path);
+        });
     std::optional<Unpacked> unpacked = std::exchange(g_readAhead->m_unpacked, std::nullopt);
     // The page is about to be painted. Glyphs that it still lacks are best rendered by its paint, with
     // every helper, than here, in turns with it.
@@ -178,6 +184,7 @@ void StartPageReadAhead::Run(HFONT font, bool withPictures)
 {
     std::optional<SavedOpening> opening = ReadSavedOpening();
     if (!opening || !opening->tabFile) return Publish(std::nullopt);
+    Aim(opening->tabPath);
 
     Unpacked unpacked{.path = opening->tabPath,
                       .file = {},
@@ -190,6 +197,13 @@ void StartPageReadAhead::Run(HFONT font, bool withPictures)
     Publish(std::move(unpacked));
 
     RenderGlyphs(font, GetOpeningText(opening->tabList, tabPage.bytes, CountFirstScreen(font)));
+}
+
+void StartPageReadAhead::Aim(std::u16string_view path)
+{
+    const std::scoped_lock lock(m_lock);
+    m_aim = path;
+    m_published.notify_all();
 }
 
 void StartPageReadAhead::Publish(std::optional<Unpacked> unpacked)

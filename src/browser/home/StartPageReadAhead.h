@@ -24,7 +24,9 @@ public:
     static void End();
 
     /// The parts of the saved package at `path`, if it was read ahead with the same bytes and in the same
-    /// way. Waits for the unpacking, never for the glyphs. Only once: the parts go to the first that asks.
+    /// way. Waits for the unpacking of that package, never for another's nor for the glyphs. Only once: the
+    /// parts go to the first tab that asks. The start page's own list, read before its tab and never ahead,
+    /// leaves them to the tab.
     static std::optional<PackageParts> Take(std::u16string_view path, ByteView file, bool withPictures);
     /// Take without the wait, for a package that takes long to unpack: one that is still being unpacked is
     /// given up.
@@ -47,11 +49,14 @@ private:
     static std::optional<PackageParts> Take(std::u16string_view path, ByteView file, bool withPictures,
                                             bool waits);
     void Run(HFONT font, bool withPictures);
+    /// The saved package that is about to be unpacked.
+    void Aim(std::u16string_view path);
     void Publish(std::optional<Unpacked> unpacked);
 
     std::mutex m_lock;
     std::condition_variable m_published;
     bool m_isPublished = false;
+    std::optional<std::u16string> m_aim;
     std::optional<Unpacked> m_unpacked;
     Thread m_thread;
 };

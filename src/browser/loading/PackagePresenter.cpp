@@ -136,6 +136,7 @@ void PackagePresenter::BuildSlice()
         if (progress == PageParser::Progress::TooLarge)
             DebugPrint("Page %d cut at its node limit\n", build.page.index);
         if (progress == PageParser::Progress::Failed || !BeginPage(build)) {
+            m_isUnreadable |= progress == PageParser::Progress::Failed && build.IsFirst();
             EndPage();
             return;
         }
@@ -156,6 +157,7 @@ bool PackagePresenter::BeginPart()
     m_building = std::make_unique<PageBuild>(std::get<PackagePage>(part));
     // A page that could not be unpacked leaves the one that the user is reading.
     if (m_building->page.data.bytes.empty() || (!m_building->IsFirst() && !m_page.GetFrame())) {
+        m_isUnreadable |= m_building->IsFirst() && m_building->page.data.bytes.empty();
         EndPage();
         return false;
     }

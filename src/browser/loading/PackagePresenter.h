@@ -52,6 +52,8 @@ public:
     const BuiltPage& GetPage() const { return m_page; }
     /// The first page was a prompt of the portal's, which was shown in its place.
     bool HasPrompted() const { return m_hasPrompted; }
+    /// The first page could not be unpacked or read, and nothing of the package was shown.
+    bool IsUnreadable() const { return m_isUnreadable; }
     const PackageSource& GetSource() const { return m_source; }
 
 private:
@@ -87,6 +89,7 @@ private:
     bool m_isNewFrame = false;
     bool m_replacesFrame = false;
     bool m_hasPrompted = false;
+    bool m_isUnreadable = false;
     std::deque<Part> m_backlog;
     std::unique_ptr<PageBuild> m_building;
 };

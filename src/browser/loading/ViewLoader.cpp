@@ -109,6 +109,8 @@ struct ViewLoader::LocalBuild {
     bool IsBuilding() const { return isUnpacking || presenter.IsBuilding(); }
     /// Nothing of it is on the screen yet.
     bool IsWaiting() const { return IsBuilding() && !presenter.GetPage().GetFrame(); }
+    /// A saved page that unpacked but could not be read holds no page after all, as one that does not unpack.
+    bool IsToBeFetched() const { return tab && !IsBuilding() && presenter.IsUnreadable(); }
 
     PackagePresenter presenter;
     ViewState state;
@@ -503,8 +505,10 @@ void ViewLoader::BuildLocalSlice()
     {
         const StateSetAside aside(m_view, build->state);
         build->presenter.BuildSlice();
-        if (!build->IsBuilding() && build->onBuilt) build->onBuilt(build->presenter);
+        if (!build->IsBuilding() && !build->IsToBeFetched() && build->onBuilt)
+            build->onBuilt(build->presenter);
     }
+    if (build->IsToBeFetched()) return FetchInstead(build);
     // Once the top of the tab is built, or nothing will be: until then the start page shows nothing of it.
     if (build->IsTab() && !build->IsWaiting()) {
         if (std::exchange(build->hasPlaceholder, false) && !build->presenter.GetPage().GetFrame())

@@ -17,7 +17,7 @@ constexpr size_t kStep = size_t{1} << 20;
 
 } // namespace
 
-std::optional<Bytes> InflateBuffer(ByteView source, size_t limit)
+std::optional<Bytes> InflateBuffer(ByteView source, size_t limit, size_t expected)
 {
     if (source.size() > std::numeric_limits<uInt>::max()) return std::nullopt;
     z_stream stream{};
@@ -26,12 +26,16 @@ std::optional<Bytes> InflateBuffer(ByteView source, size_t limit)
     stream.next_in = reinterpret_cast<const Bytef*>(source.data());
     stream.avail_in = static_cast<uInt>(source.size());
 
-    // The byte behind the limit is how a stream shows that it is too long.
+    // The byte behind the limit is how a stream shows that it is too long. Past the first step the output
+    // grows a step at a time, into the room set aside for it: a buffer that doubled would copy and clear tens
+    // of megabytes at once, and keep a stop waiting as long.
     Bytes output;
+    if (expected > 0) output.reserve(std::min(expected, limit) + 1);
     size_t filled = 0;
     int result = Z_OK;
     while (result == Z_OK && filled <= limit && !StopRequested()) {
-        if (filled == output.size()) output.resize(std::min(std::max(2 * filled, kFirstChunk), limit + 1));
+        if (filled == output.size())
+            output.resize(std::min(filled + std::clamp(filled, kFirstChunk, kStep), limit + 1));
         stream.next_out = reinterpret_cast<Bytef*>(output.data() + filled);
         stream.avail_out = static_cast<uInt>(std::min(output.size() - filled, kStep));
         result = inflate(&stream, Z_NO_FLUSH);

@@ -55,7 +55,7 @@ SharedBytes UnpackPage(ByteView part, size_t index, size_t limit)
     ByteReader reader(part);
     const size_t length = reader.U32();
     std::optional<Bytes> page;
-    if (length <= limit) page = InflateBuffer(reader.Take(reader.Remaining()), length);
+    if (length <= limit) page = InflateBuffer(reader.Take(reader.Remaining()), length, length);
     if (!page) {
         DebugPrint("Failed to unzip %d\n", index);
         return {};
