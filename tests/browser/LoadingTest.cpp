@@ -1557,6 +1557,40 @@ TEST_F(LoadingTest, ALinkThatWasReadAheadOpensWithoutARequestAndGetsItsPictures)
     EXPECT_TRUE(server.Requests()[2].starts_with("GET /picture "));
 }
 
+/// A deck read ahead keeps what it was written in, however that was told, and is answered in it when shown.
+TEST_F(LoadingTest, ADeckReadAheadIsAnsweredInTheCharsetItWasWrittenIn)
+{
+    ZQCOptions::GetInstance().m_bPreRead = true;
+    // Long enough for its bytes to tell: three characters in the code page may read as UTF-8 as well.
+    const std::string deck = WideToAnsi(u"<wml><card><p>第二页正文在此</p></card></wml>");
+    const std::string utf8Deck =
+        "<?xml version='1.0' encoding='gb2312'?><wml><card><p>第二页正文在此</p></card></wml>";
+    const struct {
+        std::string_view name;
+        std::string answer;
+        UrlCharset charset;
+    } cases[] = {
+        {"named by the header", HttpAnswer(deck, "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n"),
+         UrlCharset::Ansi},
+        {"told by its bytes", HttpAnswer("<?xml version='1.0'?>" + deck, kWmlType), UrlCharset::Ansi},
+        {"declared", HttpAnswer("<?xml version='1.0' encoding='GBK'?>\n" + deck, kWmlType), UrlCharset::Ansi},
+        {"declared, but named otherwise by the header",
+         HttpAnswer(utf8Deck, "Content-Type: text/vnd.wap.wml; charset=utf-8\r\n"), UrlCharset::Utf8},
+    };
+    for (const auto& [name, answer, charset] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server(
+            {HttpAnswer("<wml><card><p><a href='/2'>下一页</a></p></card></wml>", kWmlType), answer});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/1"), nullptr); });
+        display.WaitUntil(
+            [&] { return ZQCPageCache::GetInstance().Get(server.Url("/2"), CacheKind::Pages).has_value(); });
+        ASSERT_TRUE(display.Click(u"下一页").WaitFor(u"第二页").Run());
+        ASSERT_TRUE(RunToRest());
+        EXPECT_EQ(server.Requests().size(), 2);
+        EXPECT_EQ(GetAnswerCharset(view), charset);
+    }
+}
+
 TEST_F(LoadingTest, ABlockThatFollowsTheLoginGetsItsPicturesWhenItIsBuiltAgain)
 {
     ZQCPageElement page;

@@ -160,6 +160,29 @@ std::optional<WholeMarkup> Answer::DecodeMarkup() const
                        encoding == MarkupEncoding::CodePage};
 }
 
+Bytes ToCachedMarkup(WholeMarkup markup)
+{
+    const std::string_view text = AsText(markup.text);
+    if (IsCodePageName(FindDeclaredEncoding(text)) == markup.isCodePage) return std::move(markup.text);
+
+    // The header named the code page, or the bytes told it, where the declaration said nothing of it; or the
+    // header named another that the declaration is to give way to.
+    const std::string_view declaration = markup.isCodePage ? R"(<?xml version="1.0" encoding="gbk"?>)"
+                                                           : R"(<?xml version="1.0" encoding="utf-8"?>)";
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    const bool isDeclared = start != text.npos && text.substr(start).starts_with("<?xml");
+    const size_t end = isDeclared ? text.find("?>", start) : text.npos;
+    std::string cached(declaration);
+    cached += end == text.npos ? text : text.substr(end + 2);
+    return ToBytes(AsBytes(cached));
+}
+
+WholeMarkup FromCachedMarkup(Bytes text)
+{
+    const bool isCodePage = IsCodePageName(FindDeclaredEncoding(AsText(text)));
+    return WholeMarkup{std::move(text), isCodePage};
+}
+
 DecodedMarkup DecodeMarkupPiece(std::string_view bytes, MarkupEncoding encoding, bool isLast, size_t passed)
 {
     switch (encoding) {

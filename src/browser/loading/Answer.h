@@ -22,6 +22,12 @@ struct WholeMarkup {
     bool isCodePage = false; ///< It was read in GB2312 or GBK.
 };
 
+/// Markup as the page cache keeps it: its text, whose XML declaration says whether the page was written in
+/// the code page, for its forms and links are then answered in it. The declaration of what the cache gives
+/// back is never read for its bytes, which are UTF-8 already.
+Bytes ToCachedMarkup(WholeMarkup markup);
+WholeMarkup FromCachedMarkup(Bytes text);
+
 /// What a server sent.
 struct Answer {
     /// The client's last response, with as much of its body as has come.

@@ -54,8 +54,8 @@ bool ResourceFetcher::PreReadPage(std::u16string_view address)
 
     const Answer answer = Answer::ReadFrom(m_http);
     if (answer.GetClass() == MIME_IMAGE || answer.GetClass() == MIME_GBZ) return false;
-    const std::optional<WholeMarkup> markup = answer.DecodeMarkup();
-    return markup && cache.Put(address, markup->text, m_kind);
+    std::optional<WholeMarkup> markup = answer.DecodeMarkup();
+    return markup && cache.Put(address, ToCachedMarkup(std::move(*markup)), m_kind);
 }
 
 void ResourceFetcher::SaveIndex() const

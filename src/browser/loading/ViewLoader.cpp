@@ -557,8 +557,9 @@ void ViewLoader::DropUnopenedStartPage()
 
 bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
 {
-    const std::optional<Bytes> markup = ZQCPageCache::GetInstance().Get(address, CacheKind::Pages);
-    if (!markup) return false;
+    std::optional<Bytes> cached = ZQCPageCache::GetInstance().Get(address, CacheKind::Pages);
+    if (!cached) return false;
+    WholeMarkup markup = FromCachedMarkup(std::move(*cached));
 
     BeginLoad(RequestId::Direct, {});
     m_view.m_navigation.Restart();
@@ -566,8 +567,8 @@ bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
     m_view.m_navigation.m_strRequestUrl = m_view.m_navigation.m_strResponseUrl = address;
     // Parsed as an answer of plain WML that has come at once.
     const std::shared_ptr<Load> load = m_load;
-    const auto owner = std::make_shared<const Bytes>(std::move(*markup));
-    OnMarkupData(*load, MarkupData{SharedBytes{*owner, owner}});
+    const auto owner = std::make_shared<const Bytes>(std::move(markup.text));
+    OnMarkupData(*load, MarkupData{SharedBytes{*owner, owner}, markup.isCodePage});
     OnRequestDone(*load, Answer{.contentType = "text/vnd.wap.wml"});
     return true;
 }
