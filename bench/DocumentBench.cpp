@@ -1,6 +1,7 @@
 #include "document/compiled/PageElement.h"
 #include "foundation/ByteWriter.h"
 #include "foundation/Format.h"
+#include "foundation/MarkupMender.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,5 +46,39 @@ void ParsePage(benchmark::State& state, Bytes (*make)(int))
 }
 BENCHMARK_CAPTURE(ParsePage, List, MakeList)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ParsePage, Article, MakeArticle)->Unit(benchmark::kMicrosecond);
+
+/// A forum's deck: links, entities and text, the markup close together.
+std::string MakeDeck(int posts)
+{
+    std::string deck = "<wml><card id=\"t\" title=\"帖子\"><p>";
+    for (int post = 0; post < posts; ++post) {
+        deck +=
+            Format("<a href=\"/bbs/reply.aspx?t=%d&amp;sid=0AB3KX9QZ\">回复</a> A &amp; B &#20013;", post);
+        deck += "<br/><b>小明</b>：上网用什么手机好？<!-- 楼层 --></p><p>";
+    }
+    return deck + "</p></card></wml>";
+}
+
+/// A text of one character after another, as the longest token that a page may hold.
+std::string MakeToken(int bytes)
+{
+    return "<wml><card><p>" + std::string(bytes, 'x') + "</p></card></wml>";
+}
+
+/// In the pieces that arrive from the network.
+void MendMarkup(benchmark::State& state, std::string (*make)(int), int size)
+{
+    constexpr size_t kPiece = 5120;
+    const std::string text = make(size);
+    for (auto _ : state) {
+        MarkupMender mender;
+        for (size_t at = 0; at < text.size(); at += kPiece)
+            benchmark::DoNotOptimize(mender.Mend(std::string_view(text).substr(at, kPiece), false));
+        benchmark::DoNotOptimize(mender.Mend({}, true));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(MendMarkup, Deck, MakeDeck, 10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MendMarkup, Token, MakeToken, 8 << 20)->Unit(benchmark::kMillisecond);
 
 } // namespace

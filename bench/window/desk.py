@@ -111,6 +111,10 @@ class Program:
         """The most that has been resident, shared libraries and the font included, in MiB."""
         return self._count("VmHWM", self._folder) / 1024
 
+    def resident_memory(self):
+        """What is resident now, in MiB."""
+        return self._count("VmRSS", self._folder) / 1024
+
     def wake_ups(self):
         return sum(self._count("voluntary_ctxt_switches", thread) for thread in self._folder.glob("task/*"))
 

@@ -11,9 +11,9 @@ import time
 from pathlib import Path
 from statistics import median
 
-from desk import HEIGHT, PATIENCE, WIDTH, Desk, Program, wait_until
-from server import (LARGE_STARTS, NEXT_TO_LARGE, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG, TO_NEXT_PAGE, TO_STALL,
-                    Server)
+from desk import HEIGHT, PATIENCE, PIXEL_SIZE, WIDTH, Desk, Program, wait_until
+from server import (DECK_SIZE, LARGE_STARTS, NEXT_TO_LARGE, ON_NEXT_PAGE, PAGE_ELEMENTS, TO_LARGE, TO_LONG,
+                    TO_NEXT_PAGE, TO_STALL, Server)
 
 FLOOR_BACKGROUND = 0xC0FFE1
 HOME_BUTTON = (62, HEIGHT - 12)  # 首页 in the button bar.
@@ -34,6 +34,10 @@ TURNS_LONGER_THAN = 5  # Milliseconds, for TARNO_TURNS.
 READ_TURN = 1  # Millisecond, for TARNO_TURNS: each slice of a large page that is read takes longer.
 READ_TURNS = 10  # Of the sixty or so slices in which a page of PAGE_ELEMENTS is read.
 CLOCK_TICKS_A_SECOND = 2
+STATUS_X = 170  # Where the loading status, and not a button, lies in the bottom bar.
+DECK_VISITS = 8
+DECK_NUMBER = 28, 46  # The rows of the deck's first line, which gives its number.
+DECK_LINK = 25, 65  # The deck's link to the next one, on its second line.
 
 
 def milliseconds(start, end):
@@ -53,7 +57,7 @@ class Bench:
 
     def launch(self, root, start_length=SHORT, next_length=SHORT, **environment):
         self.server.publish(start_length, next_length)
-        return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, TARNO_DEVICE="touch", **environment)
+        return Program(self.desk, self.build / "tarno", TARNO_ROOT=root, **{"TARNO_DEVICE": "touch", **environment})
 
     def new_phone(self):
         root = Path(tempfile.mkdtemp(dir=self.folder))
@@ -367,6 +371,65 @@ class Bench:
             stays = 1 if self.desk.find(TO_STALL) else 0
         return stop, close, end, back, stays
 
+    def visit_deck(self, browser, follow_link):
+        """Until the loading status, in the place of the buttons, has come and gone, and the deck is built."""
+        def status():
+            return self.desk.rows(HEIGHT - 12, HEIGHT - 11)[STATUS_X * PIXEL_SIZE:(STATUS_X + 1) * PIXEL_SIZE]
+
+        resting = status()
+        follow_link()
+        wait_until(lambda: status() != resting)
+        wait_until(lambda: status() == resting)
+        browser.settle()
+
+    def deck_windows(self):
+        """Resident memory at rest with a deck of DECK_SIZE in each of the WINDOWS windows, and after each window's
+        turn, and the most that was resident."""
+        self.server.publish_long("deck")
+        with self.at_start_page() as browser:
+            start_keys = self.soft_keys()
+            for window in range(WINDOWS):
+                if window:
+                    self.desk.key("1")
+                    self.desk.wait_for(TO_LONG)
+                    wait_until(lambda: self.soft_keys() == start_keys)
+                self.visit_deck(browser, lambda: self.tap(TO_LONG))
+            opened = browser.resident_memory()
+            for _ in range(WINDOWS):
+                self.desk.key("3")
+                browser.settle()
+            return opened, browser.resident_memory(), browser.peak_memory()
+
+    def deck_visits(self):
+        """Resident memory at rest after DECK_VISITS visits to decks of DECK_SIZE, each at an address of its own,
+        and after Back through them to the start page, and the most that was resident; then the time from each Back
+        to the first screen of a deck that had let go of its tree and was read again, and to one that was kept."""
+        self.server.publish_long("deck")
+        with self.at_start_page() as browser:
+            numbers = []
+            for visit in range(DECK_VISITS):
+                self.visit_deck(browser, lambda: self.press(DECK_LINK) if visit else self.tap(TO_LONG))
+                numbers.append(self.desk.rows(*DECK_NUMBER))
+            visited = browser.resident_memory()
+            while not self.server.sent.empty():
+                self.server.sent.get()
+            read_again, kept = [], []
+            # Back through those that the list keeps, and from the first of them to the start page.
+            for number in reversed(numbers[:-1]):
+                pressed = self.press(BACK_BUTTON)
+                shown = wait_until(lambda: self.desk.rows(*DECK_NUMBER) == number or self.desk.find(TO_NEXT_PAGE))
+                browser.settle()
+                if self.desk.find(TO_NEXT_PAGE):
+                    break
+                (kept if self.server.sent.empty() else read_again).append(milliseconds(pressed, shown))
+                while not self.server.sent.empty():
+                    self.server.sent.get()
+            else:
+                self.press(BACK_BUTTON)
+                self.desk.wait_for(TO_NEXT_PAGE)
+                browser.settle()
+            return visited, browser.resident_memory(), browser.peak_memory(), read_again, kept
+
     def idle(self, seconds):
         with self.at_start_page() as browser:
             time.sleep(1)
@@ -465,6 +528,24 @@ def report_saved_start(bench):
             large_longest <= 100)
 
 
+def report_decks(bench):
+    """Once: it takes a minute or more."""
+    opened, turned, most = bench.deck_windows()
+    row(f"{WINDOWS} windows with a WML deck of {DECK_SIZE >> 20} MiB of text each, then each window in turn (touch): "
+        "at rest, at most", f"{opened:.0f} and {turned:.0f} MiB, {most:.0f} MiB", "the bound of 256 MiB and the page shown")
+
+
+def report_deck_visits(bench):
+    """Once, as the windows with decks."""
+    visited, back, most, read_again, kept = bench.deck_visits()
+    row(f"{DECK_VISITS} visits to a WML deck of {DECK_SIZE >> 20} MiB of text, each at an address of its own, then "
+        "Back to the start page (touch): resident at rest, at most",
+        f"{visited:.0f} and {back:.0f} MiB, {most:.0f} MiB", "the bound of 256 MiB and the page shown")
+    span = (lambda times: f"{min(times) / 1000:.2f} to {max(times) / 1000:.2f} s" if times else "none")
+    row("Back to such a deck that let go of its tree, to its first screen; to one that was kept",
+        f"{span(read_again)}; {span(kept)}")
+
+
 def report_idle(bench, seconds=10):
     wake_ups = bench.idle(seconds)
     ticks = CLOCK_TICKS_A_SECOND * seconds
@@ -472,7 +553,8 @@ def report_idle(bench, seconds=10):
 
 
 REPORTS = dict(starts=report_starts, pages=report_pages, leaving=report_leaving, interruptions=report_interruptions,
-               long=report_long_pages, large=report_large_interruptions, saved=report_saved_start, idle=report_idle)
+               long=report_long_pages, large=report_large_interruptions, saved=report_saved_start, decks=report_decks,
+               visits=report_deck_visits, idle=report_idle)
 
 
 def main():

@@ -9,7 +9,7 @@ import random
 import sys
 import threading
 import time
-from urllib.parse import urlsplit
+from urllib.parse import parse_qsl, urlsplit
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[2] / "tools/portal"))
@@ -22,6 +22,8 @@ from exchange import FULL_WIDTH, LINK, Answer, Request, page, tab_page, text
 
 TO_NEXT_PAGE, TO_STALL, ON_NEXT_PAGE, TO_LONG, TO_LARGE = 0xC0FFE2, 0xC0FFE3, 0xC0FFE4, 0xC0FFE5, 0xC0FFE6
 LONG_SIZE = 8 << 20
+DECK_SIZE = 58 << 20  # Of the text of a deck that costs a kept page several times as much once built.
+DECK_HEAD = "<!--head-->" + " " * 80  # The place of the deck's head, which each address fills in as it is asked for.
 LONG_PIECE = 64 << 10  # Of an endless answer.
 COMPILED_TEXT_SIZE = (4 << 20) - 64  # The most text that a compiled deck may have, less that of the card.
 PAGE_ELEMENTS = 1_000_000  # The most that a page may hold, attributes counted.
@@ -46,8 +48,8 @@ def band(colour, link, words="下一页"):
 
 def long_body(kind):
     """A WML page of LONG_SIZE bytes: one word of them, in a paragraph or not, in an attribute, or
-    ordinary markup; or the word compressed, compiled, or of Chinese characters in GB2312. None for one that never
-    ends, at full speed or in a trickle of 64 KiB every 4 ms."""
+    ordinary markup; or the word compressed, compiled, or of Chinese characters in GB2312; or a deck of DECK_SIZE.
+    None for one that never ends, at full speed or in a trickle of 64 KiB every 4 ms."""
     letters = b"a" * LONG_SIZE
     head, tail = b"<?xml version='1.0'?><wml><card title='\xe9\x95\xbf'><p>", b"</p></card></wml>"
     return {
@@ -59,9 +61,28 @@ def long_body(kind):
         "gb2312": lambda: "<?xml version='1.0'?><wml><card title='长'><p>".encode("gb2312")
         + CHARACTERS.encode("gb2312") * (LONG_SIZE // (2 * len(CHARACTERS))) + tail,
         "wmlc": lambda: compiled_deck(letters[:COMPILED_TEXT_SIZE]),
+        "deck": deck,
         "endless": lambda: None,
         "trickle": lambda: None,
     }[kind]()
+
+
+def deck():
+    """A WML deck of DECK_SIZE of text, in paragraphs of 8 KiB of Chinese and Latin words. Its head is DECK_HEAD."""
+    words = "一些文字 and a few Latin words that wrap, " * 200
+    pieces, size, number = ["<?xml version='1.0'?><wml><card title='大页'>", DECK_HEAD], 0, 0
+    while size < DECK_SIZE:
+        pieces.append(f"<p>第{number}段 {words}</p>\n")
+        size += len(pieces[-1].encode())
+        number += 1
+    return "".join(pieces).encode() + b"</card></wml>"
+
+
+def deck_head(query):
+    """The head of the deck at long.wml?n=N, for this query: its number on a line of its own, then a link to the
+    next, so that each visit is to an address of its own."""
+    number = int(dict(parse_qsl(query)).get("n", 0))
+    return f"<p>第{number}个</p><p><a href='long.wml?n={number + 1}'>下一个</a></p>".encode().ljust(len(DECK_HEAD))
 
 
 def compiled_deck(words):
@@ -124,6 +145,8 @@ class Handler(portal.Handler):
         if urlsplit(self.path).path != "/long.wml":
             return super().do_GET()
         body = self.server.long_page
+        if self.server.long_kind == "deck":
+            body = body.replace(DECK_HEAD.encode(), deck_head(urlsplit(self.path).query), 1)
         headers = dict([("Content-Type", "text/vnd.wap.wml"), *LONG_HEADERS.get(self.server.long_kind, [])])
         self.send_response(200)
         for name, value in headers.items():

@@ -3,7 +3,9 @@
 #include "browser/GeneralPage.h"
 
 #include "browser/KeptPages.h"
+#include "browser/home/HomeFrame.h"
 #include "layout/Frame.h"
+#include "layout/ObjectPath.h"
 #include "platform/window/Message.h"
 #include "shell/ShellIntegration.h"
 #include "shell/TitleBar.h"
@@ -26,33 +28,68 @@ int GetTurnDistance(int pageWidth)
     return 2 * pageWidth / 5;
 }
 
-/// The index of each child on the way from the frame down to `object`; empty when it is not within it.
-std::vector<int> GetPathOf(const ZQCFrame& frame, const ZQCObject* object)
+/// What scrolls: the selected tab of the start page, else the page itself.
+ZQCContainer& GetScrolled(ZQCFrame& frame)
 {
-    std::vector<int> path;
-    for (; object && object != &frame; object = object->GetParent()) {
-        const auto* parent = dynamic_cast<const ZQCBlock*>(object->GetParent());
-        if (!parent) return {};
-        int index = 0;
-        while (index < parent->GetChildCount() && parent->GetChild(index) != object)
-            ++index;
-        path.push_back(index);
-    }
-    if (object != &frame) return {};
-    std::ranges::reverse(path);
-    return path;
+    auto* home = dynamic_cast<ZQCHomeFrame*>(&frame);
+    ZQCContainer* tab = home ? home->GetSelectedFrame() : nullptr;
+    return tab ? *tab : frame;
 }
 
-/// Null when the page has no such object, or the path is empty.
-ZQCObject* FindByPath(ZQCFrame& frame, const std::vector<int>& path)
+/// Where the user is on the page, as it is laid out now; at another width the element at its top goes to
+/// the top.
+KeptPlace ReadPlace(ZQCFrame& frame)
 {
-    ZQCObject* object = &frame;
-    for (const int index : path) {
-        auto* block = dynamic_cast<ZQCBlock*>(object);
-        object = block ? block->GetChild(index) : nullptr;
-        if (!object) return nullptr;
+    const LayoutLock lock;
+    ZQCContainer& scrolled = GetScrolled(frame);
+    return {.scrollPos = scrolled.GetScrollPos(),
+            .width = scrolled.GetItemRect().Width(),
+            .topPath =
+                GetPathOf(scrolled, scrolled.GetScrollPos() != 0 ? scrolled.FindTopElement() : nullptr),
+            .focusPath = GetPathOf(scrolled, scrolled.GetFocusObj()),
+            .tab = frame.GetCurTab()};
+}
+
+/// Scrolls so that `object` is in view, its top first.
+void ScrollIntoView(ZQCContainer& frame, const ZQCObject& object)
+{
+    const RECT rect = object.GetAbsRect();
+    const RECT view = frame.GetAbsRect();
+    if (rect.top < view.top || rect.Height() > view.Height())
+        frame.Scroll(view.top - rect.top);
+    else if (rect.bottom > view.bottom)
+        frame.Scroll(view.bottom - rect.bottom);
+}
+
+/// True once the frame is at the place, or the place can no longer be reached; false while its layout has
+/// not come so far.
+bool GoToPlace(ZQCFrame& page, const KeptPlace& place)
+{
+    ZQCContainer& frame = GetScrolled(page);
+    // The user has gone on meanwhile.
+    if (page.GetCurTab() != place.tab || frame.GetScrollPos() != 0 || frame.GetPendingScroll() != 0)
+        return true;
+    const bool isSettled = frame.IsLayoutSettled();
+    ZQCObject* top = FindByPath(frame, place.topPath);
+    ZQCObject* focused = FindByPath(frame, place.focusPath);
+    if (!isSettled && focused && !frame.HasPlaced(*focused)) return false;
+
+    const bool isSameWidth = place.width == frame.GetItemRect().Width();
+    if (isSameWidth) {
+        if (frame.GetMaxScroll() < -place.scrollPos && !isSettled) return false;
+        frame.Scroll(place.scrollPos);
+    } else if (top) {
+        if (!frame.HasPlaced(*top)) return false;
+        const int distance = frame.GetAbsRect().top - top->GetAbsRect().top;
+        if (frame.GetMaxScroll() < -distance && !isSettled) return false;
+        frame.Scroll(distance);
     }
-    return path.empty() ? nullptr : object;
+    if (focused) {
+        focused->GetParent()->SetSelfFocus(focused);
+        // Where the lines fall otherwise, the focused element may have left the view.
+        if (!isSameWidth) ScrollIntoView(frame, *focused);
+    }
+    return true;
 }
 
 } // namespace
@@ -126,11 +163,11 @@ void ZQCGeneralPage::ClearForward()
         return;
     }
 
-    const ZQCFrame* frame = GetCurFrame();
-    const bool hasPlace = place->scrollPos != 0 || !place->focusPath.empty();
-    if (hasPlace && frame->GetItemRect().Width() == place->width)
-        m_pendingPlace = PendingPlace{frame, place->scrollPos, std::move(place->focusPath)};
+    KeptPlace pending = std::move(*place);
+    pending.isLoading = false;
     m_PageList.EndRelease(GetCurIndex());
+    if (pending.HasPlace() || !pending.fields.empty())
+        m_PageList.SetPending(GetCurIndex(), std::move(pending));
     RestorePlace();
 }
 
@@ -151,7 +188,6 @@ void ZQCGeneralPage::LeaveCurFrame()
         if (CanReleasePage(GetCurIndex()))
             m_PageList.Release(GetCurIndex(), MakeStandIn(*GetCurFrame()), std::move(*place));
     }
-    m_pendingPlace.reset();
     m_drag.reset();
 }
 
@@ -165,8 +201,9 @@ bool ZQCGeneralPage::IsPageShown(int index) const
 bool ZQCGeneralPage::CanReleasePage(int index) const
 {
     const ZQCFrame* frame = GetPage(index);
-    return frame && !frame->m_fHomePage && frame->m_offeredFile.m_strAttachUrl.empty() &&
-           !frame->GetURLParts()->ToString(true).empty();
+    // What a form sent is not sent again behind the user's back.
+    return frame && !frame->m_fHomePage && !frame->m_fFormAnswer &&
+           frame->m_offeredFile.m_strAttachUrl.empty() && !frame->GetURLParts()->ToString(true).empty();
 }
 
 size_t ZQCGeneralPage::GetPageBytes(int index) const
@@ -186,11 +223,16 @@ void ZQCGeneralPage::ReleasePage(int index)
         m_fFrameActive = true;
     }
 
-    const ZQCUrlParts& parts = *built->GetURLParts();
-    KeptPlace place{.address = parts.ToString(true),
-                    .scrollPos = built->GetScrollPos(),
-                    .width = built->GetItemRect().Width(),
-                    .focusPath = GetPathOf(*built, built->GetFocusObj())};
+    KeptPlace place = ReadPlace(*built);
+    // What has not yet been given back of a page built again is still the user's.
+    FieldValues waiting;
+    if (KeptPlace* pending = m_PageList.GetPending(index)) {
+        waiting = RestoreFieldValues(*built, std::move(pending->fields));
+        if (pending->HasPlace() && built->GetScrollPos() == 0) place = std::move(*pending);
+    }
+    place.address = built->GetURLParts()->ToString(true);
+    place.fields = CollectFieldValues(*built);
+    place.fields.insert(place.fields.end(), waiting.begin(), waiting.end());
     m_PageList.Release(index, MakeStandIn(*built), std::move(place));
 }
 
@@ -238,21 +280,17 @@ void ZQCGeneralPage::ShowCurrentPage()
 void ZQCGeneralPage::RestorePlace()
 {
     ZQCFrame* frame = GetCurFrame();
-    if (!m_pendingPlace || m_pendingPlace->frame != frame) {
-        m_pendingPlace.reset();
-        return;
+    KeptPlace* pending = m_PageList.GetPending(GetCurIndex());
+    if (!frame || !pending) return;
+    const LayoutLock lock;
+    if (!pending->fields.empty()) {
+        pending->fields = RestoreFieldValues(*frame, std::move(pending->fields));
+        // Once the page is built, the values whose controls it lacks were for another page.
+        if (CanReleasePage(GetCurIndex())) pending->fields.clear();
     }
-    // The user has gone on meanwhile.
-    if (frame->GetScrollPos() != 0 || frame->GetPendingScroll() != 0) {
-        m_pendingPlace.reset();
-        return;
-    }
-    if (frame->GetMaxScroll() < -m_pendingPlace->scrollPos && !frame->IsLayoutSettled()) return;
-
-    frame->Scroll(m_pendingPlace->scrollPos);
-    if (ZQCObject* focused = FindByPath(*frame, m_pendingPlace->focusPath))
-        focused->GetParent()->SetSelfFocus(focused);
-    m_pendingPlace.reset();
+    if (pending->HasPlace() && GoToPlace(*frame, *pending))
+        *pending = KeptPlace{.fields = std::move(pending->fields)};
+    if (!pending->HasPlace() && pending->fields.empty()) m_PageList.SetPending(GetCurIndex(), std::nullopt);
     ZQCWindowMgr::Redraw();
 }
 
@@ -274,7 +312,7 @@ void ZQCGeneralPage::ActivateCurFrame()
     frame->ResumeCalc();
     SetTitle(frame->GetTitle(), true);
     if (ZQCWindowMgr::GetInstance().GetCurrentView() == this)
-        ZQCTitleBar::GetInstance().SetShown(!frame->m_fHomePage);
+        ZQCTitleBar::GetInstance().SetShown(!ShowsStartTabs());
     WndProc(WM_SETTINGCHANGE, SETTINGCHANGE_RESET, 0);
 }
 
@@ -304,10 +342,10 @@ bool ZQCGeneralPage::IsFindBarShown()
     return GetFindBarHeight() != 0;
 }
 
-RECT ZQCGeneralPage::GetFrameRect(bool isStartPage)
+RECT ZQCGeneralPage::GetFrameRect(bool hasStartTabs)
 {
     const SIZE page = GetPageSize();
-    const bool hasTitleBar = !isStartPage && ZQCTitleBar::IsAllowed();
+    const bool hasTitleBar = !hasStartTabs && ZQCTitleBar::IsAllowed();
     const int below = SoftKeyBarHeight() + GetTabBarHeight() + GetFindBarHeight();
     return {0, hasTitleBar ? ZQCTitleBar::GetInstance().m_nFixedHeight : 0, page.cx, page.cy - below};
 }
@@ -316,14 +354,31 @@ void ZQCGeneralPage::MovePages(bool force)
 {
     for (int index = 0; index < GetPageCount(); ++index) {
         ZQCFrame& frame = *GetPage(index);
-        const RECT rect = GetFrameRect(frame.m_fHomePage);
+        const RECT rect = GetFrameRect(frame.m_fHomePage && frame.GetTabCount() != 0);
         if (force || rect.Width() != frame.GetItemRect().Width()) {
+            KeepPlace(index, force);
             Deactivate();
             frame.ClearReCalc();
             frame.m_fForceReLayout = true;
         }
         frame.Move(rect.left, rect.top, rect.Width(), rect.Height());
     }
+}
+
+/// The page is laid out again from its top: it is to go back to where the user is, by its top element, as
+/// soon as its layout reaches there. A place that it has not reached yet stays the one to go to.
+void ZQCGeneralPage::KeepPlace(int index, bool force)
+{
+    ZQCFrame& frame = *GetPage(index);
+    if (IsPageReleased(index)) return;
+    KeptPlace* pending = m_PageList.GetPending(index);
+    if (pending && pending->HasPlace()) return;
+    KeptPlace place = ReadPlace(frame);
+    if (!place.HasPlace()) return;
+    // After a change of the fonts or the skin the same width says nothing either.
+    if (force) place.width = 0;
+    if (pending) place.fields = std::move(pending->fields);
+    m_PageList.SetPending(index, std::move(place));
 }
 
 void ZQCGeneralPage::ReLayout()
@@ -338,7 +393,8 @@ void ZQCGeneralPage::Paint(HDC hdc)
 {
     if (IsHidden()) return;
     // The layout, which has gone further, asks for each paint that shows it.
-    if (m_pendingPlace) ZQCWindowMgr::PostBackgroundTask(this, [this] { RestorePlace(); });
+    if (m_PageList.GetPending(GetCurIndex()))
+        ZQCWindowMgr::PostBackgroundTask(this, [this] { RestorePlace(); });
     if (m_drag)
         PaintDrag(hdc, *m_drag);
     else if (m_pSlideEffect)

@@ -25,8 +25,9 @@ public:
     /// Returns the frame that is current afterwards.
     ZQCFrame* RemoveCurPage();
     void RemoveHomeFrame();
-    /// Drops the pages ahead, unless the current page is one that is being loaded again, which they follow.
-    /// Its builder calls this at the end, so the page is then built again and shown at its place.
+    /// Drops the pages ahead, unless the current page is one that is being loaded again, which they follow:
+    /// its builder calls this once all of it is built, and the page is then shown at its place. A page built
+    /// in place of another calls it once its top is shown, or a markup page at its end.
     void ClearForward();
 
     /// False when there is no such page.
@@ -76,8 +77,9 @@ public:
 
     /// Whether a touch screen's find bar takes room from the frames.
     static bool IsFindBarShown();
-    /// Where a frame lies between the bars, with the title bar's place unless it is the start page.
-    static RECT GetFrameRect(bool isStartPage);
+    /// Where a frame lies between the bars, with the title bar's place unless it is a start page with its
+    /// tabs. A new start page is placed as one that will have them.
+    static RECT GetFrameRect(bool hasStartTabs);
     /// Fits every frame between the bars. With `force` each is laid out afresh even if its width stays.
     void MovePages(bool force);
 
@@ -110,19 +112,15 @@ protected:
     virtual void LoadReleasedPage() {}
 
 private:
-    /// A released page that has been built again goes to where the user left it as soon as its layout
-    /// reaches that far, unless the user has moved it meanwhile.
-    struct PendingPlace {
-        const ZQCFrame* frame;
-        int scrollPos;
-        std::vector<int> focusPath;
-    };
-
     void NoteShown();
     /// An empty frame with the title and address of `built`, to stand for it in the list.
     std::unique_ptr<ZQCFrame> MakeStandIn(const ZQCFrame& built);
     void ShowCurrentPage();
+    /// A page that has been built again, or laid out again at another width, goes to where the user left it
+    /// as soon as its layout reaches that far, unless the user has moved it meanwhile; and its fields get
+    /// back what he gave them as soon as they are built.
     void RestorePlace();
+    void KeepPlace(int index, bool force);
 
     /// The pen is dragging the current frame aside.
     struct Drag {
@@ -142,5 +140,4 @@ private:
     ZQCObject* m_pOverlay = nullptr;
     std::optional<Drag> m_drag;
     const ZQCSlideEffect* m_pSlideEffect = nullptr; ///< While SlideTo runs.
-    std::optional<PendingPlace> m_pendingPlace;
 };

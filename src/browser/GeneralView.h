@@ -20,6 +20,7 @@ class ZQCLableCtrl;
 class ZQCPageElement;
 class ZQCPagePackage;
 struct BuildOutcome;
+struct MarkupLoad;
 struct MarkupPage;
 struct ZQCUrlParts;
 
@@ -53,7 +54,7 @@ enum class DevicePages {
     Drop    ///< The view goes, or reads them again.
 };
 
-/// How much of a document a call of ParseMarkup brings.
+/// How much of a document a call of ParseMarkup brings. OpenMarkupPage comes before the first.
 enum class MarkupPiece {
     Whole,
     First,
@@ -118,6 +119,9 @@ public:
     bool CanReleasePage(int index) const override;
     /// Whether the current page's links, or this address, bypass the content server.
     bool IsFetchedDirectly(std::u16string_view address = {}) const;
+    /// An address of a kind that the browser does not fetch is refused before anything is sent, with a
+    /// prompt that says so, whichever road it would take. True when it was.
+    bool RefusesAddress(std::u16string_view address) const;
 
     /// The current frame's address; null or empty when there is none.
     const ZQCUrlParts* GetReferrer() const;
@@ -138,7 +142,7 @@ public:
     /// For a view that shows nothing yet, such as at a first start without the portal: a start page with no
     /// tabs, whose search box still opens an address. The portal's start page fills it when it comes.
     void ShowBareStartPage();
-    /// Empties the current frame, forms included, to be built again.
+    /// Empties the current frame, forms included, to be built again from the answer of the request.
     void ClearCurrentFrame();
     /// SetPageTitle, and the caption of the window's tab.
     void ShowTitle(std::u16string_view title, ZQCFrame* frame);
@@ -206,14 +210,14 @@ public:
     void ApplyBuildOutcome(BuildOutcome outcome, ZQCFrame* frame);
     /// For a page that is not shown. Its address goes to `frame`, if any. False when it cannot be parsed.
     bool ApplyBaseAndCookies(int index, const ZQCPagePackage& package, ZQCFrame* frame);
-    /// Builds a page from UTF-8 markup, and marks the screen to be painted. False when there was no frame to
-    /// build into.
-    bool ParseMarkup(ByteView data, MarkupPiece piece);
+    /// A page for UTF-8 markup, in place of the page shown or after it. Its load holds it: once the load
+    /// ends, by Stop or for another, nothing more of it comes, and the page stands as far as it was built.
+    std::shared_ptr<MarkupLoad> OpenMarkupPage();
+    /// Builds a piece of the page, and marks the screen to be painted. False when there was no frame to build
+    /// into.
+    bool ParseMarkup(MarkupLoad& page, ByteView data, MarkupPiece piece);
     /// Whether more of a markup page is to come into the frame.
     bool IsBuildingMarkup(const ZQCFrame& frame) const;
-    /// The load of the markup page has ended before the page did, by Stop or for another load: nothing more
-    /// of it comes, and the page stands as far as it was built.
-    void DropMarkupParse() { m_markup.reset(); }
 
     // ---- What the user's actions, the loading and the builders tell each other
 
@@ -230,8 +234,6 @@ protected:
     void LoadReleasedPage() override;
 
 private:
-    struct MarkupLoad;
-
     // GeneralView.cpp
     void LoadFirstPage();
     void ShowStartPage();
@@ -265,7 +267,6 @@ private:
 
     // GeneralViewBuilding.cpp
     void FetchWapAttachment(const std::u16string& address, ZQCFrame* frame);
-    void OpenMarkupPage(ByteView start);
     void StoreAnswerCookies(std::u16string_view host);
     void FinishMarkupPage(MarkupPage& page, const ZQCFrame& frame);
     void ShowMarkupPage(MarkupLoad& load, ZQCFrame& frame, bool isFirst, bool isLast);
@@ -280,5 +281,4 @@ private:
     bool m_bSipOn = false;                ///< The input panel was up when the view was last placed.
 
     const std::unique_ptr<ViewLoader> m_loader;
-    std::shared_ptr<MarkupLoad> m_markup; ///< While more of it is to come.
 };

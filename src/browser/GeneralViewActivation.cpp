@@ -26,14 +26,20 @@ void ScrollToAnchor(const CGeneralView& view, std::u16string_view name)
     ZQCWindowMgr::Redraw();
 }
 
+/// A "tel:" address dials rather than loads, from a text or a picture.
+bool DialsTelephoneLink(std::u16string_view address)
+{
+    const std::optional<std::u16string> number = ReadTelephoneLink(address);
+    if (number) DialNumber(*number);
+    return number.has_value();
+}
+
 void FollowLink(CGeneralView& view, const ItemLink& link)
 {
     view.m_navigation.m_strLinkHost = link.host;
-    if (!view.GetCurFrame()) return;
+    if (!view.GetCurFrame() || DialsTelephoneLink(link.address)) return;
 
-    if (const std::optional<std::u16string> number = ReadTelephoneLink(link.address))
-        DialNumber(*number);
-    else if (link.isLargePicture)
+    if (link.isLargePicture)
         view.RequestLargePicture(link.address);
     else if (link.server.action != 0)
         view.RequestAction(link.server);
@@ -45,7 +51,7 @@ void FollowLink(CGeneralView& view, const ItemLink& link)
 
 void FollowPicture(CGeneralView& view, const ItemPictureLink& picture)
 {
-    if (!view.GetCurFrame()) return;
+    if (!view.GetCurFrame() || DialsTelephoneLink(picture.address)) return;
     if (picture.server.action != 0)
         view.RequestAction(picture.server);
     else if (!picture.address.empty())

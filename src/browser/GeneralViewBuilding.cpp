@@ -2,7 +2,10 @@
 
 #include "browser/GeneralView.h"
 #include "browser/KeptPages.h"
+#include "browser/MarkupLoad.h"
 #include "browser/loading/Answer.h"
+#include "browser/loading/Transfer.h"
+#include "browser/loading/ViewLoader.h"
 #include "document/Form.h"
 #include "document/builders/CompiledPageBuilder.h"
 #include "document/builders/MarkupPageBuilder.h"
@@ -13,6 +16,7 @@
 #include "layout/Frame.h"
 #include "net/cookies/SetCookie.h"
 #include "platform/kernel/Debug.h"
+#include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/Messages.h"
 #include "ui/image/SlideEffect.h"
@@ -67,36 +71,29 @@ bool CGeneralView::ApplyBaseAndCookies(int index, const ZQCPagePackage& package,
 
 // Markup
 
-/// A markup page from its first piece to its last.
-struct CGeneralView::MarkupLoad {
-    MarkupLoad(CGeneralView& view, ZQCFrame& frame, bool inPlace)
-        : builder(view, frame, view.m_navigation.m_strListPickUrl), replaces(inPlace)
-    {
-    }
-
-    MarkupPageBuilder builder;
-    const bool replaces;
-    bool isRecorded = false;
-};
+MarkupLoad::MarkupLoad(CGeneralView& view, ZQCFrame& frame, bool inPlace)
+    : builder(view, frame, view.m_navigation.m_strListPickUrl), replaces(inPlace)
+{
+}
 
 bool CGeneralView::IsBuildingMarkup(const ZQCFrame& frame) const
 {
-    return m_markup && m_markup->builder.GetFrame() == &frame;
+    return m_loader->IsBuildingMarkupInto(frame);
 }
 
-bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
+bool CGeneralView::ParseMarkup(MarkupLoad& page, ByteView data, MarkupPiece piece)
 {
     const bool isFirst = piece != MarkupPiece::Next;
     const bool isLast = piece == MarkupPiece::Whole || data.empty();
-    if (isFirst) OpenMarkupPage(data);
-
-    // Held here, as showing the page may start the next one.
-    const std::shared_ptr<MarkupLoad> load = isLast ? std::exchange(m_markup, nullptr) : m_markup;
-    ZQCFrame* frame = load ? load->builder.GetFrame() : nullptr;
+    ZQCFrame* frame = page.isComplete ? nullptr : page.builder.GetFrame();
     if (frame) {
-        load->builder.Parse(data, isLast);
-        if (isLast) FinishMarkupPage(load->builder.GetResult(), *frame);
-        ShowMarkupPage(*load, *frame, isFirst, isLast);
+        page.isComplete = isLast;
+        page.builder.Parse(data, isLast);
+        if (isLast) FinishMarkupPage(page.builder.GetResult(), *frame);
+        ShowMarkupPage(page, *frame, isFirst, isLast);
+        if (isFirst) page.page = BuiltPage(*frame);
+        if (isLast && page.builder.GetResult().isCutShort && frame == GetCurFrame())
+            ShowPrompt(nullptr, FailureText::kCutShort, PromptStyle::Error, {.cookie = m_nWindowIndex});
     }
     // A page that has been built behind another, or in a window behind, is one of those kept.
     if (isLast) KeptPages::Get().Enforce();
@@ -105,8 +102,7 @@ bool CGeneralView::ParseMarkup(ByteView data, MarkupPiece piece)
     return frame != nullptr;
 }
 
-/// `start` is the first piece of the page.
-void CGeneralView::OpenMarkupPage(ByteView start)
+std::shared_ptr<MarkupLoad> CGeneralView::OpenMarkupPage()
 {
     m_card = {};
     m_build = {};
@@ -116,13 +112,13 @@ void CGeneralView::OpenMarkupPage(ByteView start)
     if (replaces) ClearCurrentFrame();
     ZQCFrame& frame = replaces ? *GetCurFrame() : AddNewFrame();
     frame.SetURL(m_navigation.m_strResponseUrl);
-    m_markup = std::make_shared<MarkupLoad>(*this, frame, replaces);
-    // Its links and forms are answered in the charset that it was written in. Markup that comes converted
-    // already, as from the cache, says it only in its declaration.
-    const Answer answer{.contentType = m_navigation.m_strResponseType};
-    if (m_navigation.m_bResponseInCodePage || answer.NamesGb2312(AsText(start)))
-        frame.m_pForm->SetCharset(u"gbk");
+    auto page = std::make_shared<MarkupLoad>(*this, frame, replaces);
+    // Its links and forms are answered in the charset that it was read in, whatever its header or its
+    // declaration named.
+    if (m_navigation.m_responseCharset != UrlCharset::Utf8)
+        frame.m_pForm->SetCharset(Utf8ToWide(GetCharsetName(m_navigation.m_responseCharset)));
     StoreAnswerCookies(frame.GetURLParts()->host);
+    return page;
 }
 
 void CGeneralView::StoreAnswerCookies(std::u16string_view host)

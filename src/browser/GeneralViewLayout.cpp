@@ -82,7 +82,7 @@ void CGeneralView::OnInputPanelChanged()
 
     const SIZE page = GetPageSize();
     Move(0, 0, page.cx, page.cy - covered);
-    RECT rect = GetFrameRect(ShowsStartPage());
+    RECT rect = GetFrameRect(ShowsStartTabs());
     rect.bottom -= lift;
     ZQCFrame* frame = GetCurFrame();
     if (frame) frame->Move(rect.left, rect.top, rect.Width(), rect.Height());

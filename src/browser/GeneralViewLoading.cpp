@@ -13,6 +13,7 @@
 void CGeneralView::StartDownThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer)
 {
     m_navigation.m_strRequestUrl = address.empty() && form ? std::u16string_view(form->GetAction()) : address;
+    m_navigation.m_bFormAnswer = form != nullptr;
     m_loader->Start(MakeDownRequest(*this, form, referrer),
                     {.target = MakeAbsolute(m_navigation.m_strRequestUrl, referrer)});
 }
@@ -20,6 +21,8 @@ void CGeneralView::StartDownThread(ZQCForm* form, std::u16string_view address, c
 void CGeneralView::StartFormThread(ZQCForm* form, std::u16string_view address, const ZQCUrlParts* referrer)
 {
     const std::u16string& url = m_navigation.m_strRequestUrl = MakeAbsolute(address, referrer);
+    // The address of a form sent by GET holds all that it sent.
+    m_navigation.m_bFormAnswer = form && form->m_nMethod == FormMethod::Post;
     m_loader->Start(form ? MakeFormRequest(*form, referrer) : MakeDirectRequest(url, GetCurFrame()));
 }
 
@@ -27,6 +30,7 @@ void CGeneralView::StartPostDataThread(std::u16string_view address, const CGener
 {
     const CGeneralView& source = opener ? *opener : *this;
     m_navigation.m_strRequestUrl = MakeAbsolute(address, source.GetReferrer());
+    m_navigation.m_bFormAnswer = false;
     m_loader->Start(MakeDirectRequest(m_navigation.m_strRequestUrl, source.GetCurFrame()));
 }
 

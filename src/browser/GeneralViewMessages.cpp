@@ -29,10 +29,21 @@ const std::u16string& TextOf(uintptr_t parameter)
     return *FromParam<const std::u16string>(parameter);
 }
 
+/// What is typed while a touch screen's find bar shows goes to its field, which the first character opens.
 void OnChar(WPARAM character, LPARAM flags)
 {
-    if (ZQCGeneralPage::IsFindBarShown() && GetFindBar().IsSearchField(GetInputEditOwner()))
+    if (!ZQCGeneralPage::IsFindBarShown()) return;
+    if (GetFindBar().IsSearchField(GetInputEditOwner()))
         GetFindBar().WndProc(WM_CHAR, character, flags);
+    else if (!GetInputEdit())
+        GetFindBar().OpenFieldWith(static_cast<char16_t>(character));
+}
+
+/// Meanwhile the phone's own keys, each followed by the character that it types, only type it.
+bool TypesIntoFindBar(WPARAM key)
+{
+    const bool types = (key >= '0' && key <= '9') || key == VK_F8 || key == VK_F9;
+    return types && ZQCGeneralPage::IsFindBarShown() && !GetInputEdit();
 }
 
 /// Taps that piled up on nothing must not land on whatever comes next.
@@ -134,7 +145,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: return OnCommand(LOWORD(wParam), FromParam<const ZQCMenuBar>(lParam));
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (HandleShortcutKey(*this, static_cast<int>(wParam))) return 1;
+        if (!TypesIntoFindBar(wParam) && HandleShortcutKey(*this, static_cast<int>(wParam))) return 1;
         break;
     case WM_CHAR: OnChar(wParam, lParam); break;
     case WM_LBUTTONDBLCLK: OnDoubleTap(*this); break;
@@ -183,7 +194,25 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOW_MENU_HINT: OnShowMenuHint(); break;
     case WM_OFFER_UPDATE: OnOfferUpdate(); break;
 
-    default: m_loader->OnThreadMessage(message, wParam, lParam); break;
+    // From the view's own request and picture runs, numbered by their generation (Courier.h)
+    case WM_SERVERS_ASKED:
+    case WM_REQUEST_PROGRESS:
+    case WM_REQUEST_HEADER:
+    case WM_ATTACHMENT:
+    case WM_PACKAGE_PAGE:
+    case WM_PACKAGE_IMAGES:
+    case WM_MARKUP_DATA:
+    case WM_HOMEPAGE_READY:
+    case WM_REQUEST_DONE:
+    case WM_REQUEST_FAILED:
+    case WM_IMAGE_CONNECTING:
+    case WM_IMAGE_STATUS:
+    case WM_IMAGE_READY:
+    case WM_IMAGES_DONE:
+    case WM_LINK_READ:
+    case WM_BGRD_DONE: m_loader->OnThreadMessage(message, wParam, lParam); break;
+
+    default: break;
     }
     return ZQCGeneralPage::WndProc(message, wParam, lParam);
 }

@@ -3,8 +3,10 @@
 #include "browser/GeneralView.h"
 #include "browser/home/HomeFrame.h"
 #include "browser/loading/Request.h"
+#include "browser/loading/Transfer.h"
 #include "browser/loading/ViewLoader.h"
 #include "foundation/Url.h"
+#include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
 
@@ -57,9 +59,19 @@ bool CGeneralView::IsFetchedDirectly(std::u16string_view address) const
     return (page && IsWapHostRequest(*page)) || (frame && frame->m_fMarkupPage) || IsWapHostUrl(address);
 }
 
+/// Through the transcoding service such an address would only come back as a failure of that.
+bool CGeneralView::RefusesAddress(std::u16string_view address) const
+{
+    if (!IsOtherSchemeUrl(address)) return false;
+    FlushInputMessages();
+    ShowPrompt(nullptr, FailureText::kOtherScheme, PromptStyle::Error, {.cookie = m_nWindowIndex});
+    return true;
+}
+
 void CGeneralView::OpenUrl(std::u16string_view address, bool typed)
 {
     FlushInputMessages();
+    if (RefusesAddress(address)) return;
     if (typed) m_navigation.m_strTypedUrl = address;
     m_navigation.Restart();
     if (IsLocalHomePageUrl(address))
@@ -86,6 +98,7 @@ void CGeneralView::LoadInPlace(std::u16string_view address)
 
 void CGeneralView::Route(std::u16string_view address)
 {
+    if (RefusesAddress(address)) return;
     if (IsFetchedDirectly(address))
         StartFormThread(nullptr, address, GetReferrer());
     else
@@ -138,7 +151,10 @@ bool CGeneralView::ShowVisitedPage(int index)
 {
     if (GetPage(index) && index != GetCurIndex()) m_loader->LeaveUnopenedPage();
     const bool moved = GetPage(index) && GoTo(index);
-    if (moved) MarkMatchesAgain();
+    if (moved) {
+        m_loader->FollowShownPage();
+        MarkMatchesAgain();
+    }
     ZQCWindowMgr::Redraw();
     return moved;
 }

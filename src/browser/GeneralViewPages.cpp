@@ -39,6 +39,7 @@ ZQCFrame& CGeneralView::AddNewFrame(bool isStartPage)
 {
     std::unique_ptr<ZQCFrame> owned = MakeFrame(isStartPage);
     ZQCFrame& frame = *owned;
+    frame.m_fFormAnswer = !isStartPage && m_navigation.m_bFormAnswer;
     AddPage(std::move(owned));
     return frame;
 }
@@ -76,8 +77,11 @@ void CGeneralView::ClearCurrentFrame()
     frame->m_pForm = nullptr;
     frame->DeleteForms();
     frame->ClearContent();
+    // A page that let go of its tree may come back as another, which names itself.
+    if (GetReleasedPlace()) ShowTitle({}, frame);
     // It names a host whose cookies go with the page's requests, and the next page may be another server's.
     frame->SetURLString({});
+    frame->m_fFormAnswer = m_navigation.m_bFormAnswer;
 }
 
 void CGeneralView::ShowTitle(std::u16string_view title, ZQCFrame* frame)

@@ -13,6 +13,7 @@ struct KeptPage {
     int index;
     size_t bytes;
     uint64_t shownAt;
+    bool isCurrent; ///< Its window shows it, from behind another.
 };
 
 /// Every built page that is not shown, with what it takes.
@@ -22,7 +23,8 @@ std::vector<KeptPage> CollectKeptPages(const std::vector<ZQCGeneralPage*>& pages
     for (ZQCGeneralPage* page : pages) {
         for (int index = 0; index < page->GetPageCount(); ++index) {
             if (page->IsPageShown(index) || page->IsPageReleased(index)) continue;
-            kept.push_back({page, index, page->GetPageBytes(index), page->GetShownAt(index)});
+            kept.push_back({page, index, page->GetPageBytes(index), page->GetShownAt(index),
+                            index == page->GetCurIndex()});
         }
     }
     return kept;
@@ -67,7 +69,10 @@ void KeptPages::Enforce()
     const LayoutLock lock;
     std::vector<KeptPage> kept = CollectKeptPages(m_vecPages);
     size_t total = SumBytes(kept);
-    std::ranges::stable_sort(kept, {}, &KeptPage::shownAt);
+    // The page that a window shows is what the user comes back to with it, and goes after every page kept
+    // for Back, of every window.
+    std::ranges::stable_sort(kept, {},
+                             [](const KeptPage& page) { return std::pair(page.isCurrent, page.shownAt); });
     for (const KeptPage& page : kept) {
         if (total <= m_nBound) break;
         if (!page.page->CanReleasePage(page.index)) continue;

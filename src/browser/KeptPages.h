@@ -6,7 +6,8 @@ class ZQCGeneralPage;
 
 /// The pages that the views of every window keep built for Back and Forward, together under one bound.
 /// Past it the pages shown longest ago let go of their built tree, to be loaded again when they are shown;
-/// the current page of the window in front never does. UI thread only.
+/// the current page of a window behind only once every page kept for Back has, and the current page of the
+/// window in front never does. UI thread only.
 ///
 /// What a page takes is its frame's footprint, which the objects keep up to date as they are built and
 /// laid out, and its pictures.
@@ -28,7 +29,8 @@ public:
 
     /// What the built pages that are not shown take together.
     size_t GetKeptBytes() const;
-    /// Lets go of pages, the one shown longest ago first, until those kept are within the bound.
+    /// Lets go of pages, those kept for Back and then those that the windows behind show, each the one shown
+    /// longest ago first, until those kept are within the bound.
     void Enforce();
 
 private:

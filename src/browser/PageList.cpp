@@ -34,7 +34,7 @@ int ZQCPageList::InsertAfterCurrent(std::unique_ptr<ZQCFrame> frame)
 {
     if (!frame) return kNoPage;
     RemoveAfterCurrent();
-    if (GetCount() > kLimit) RemoveAt(m_vecPages.front().frame->m_fHomePage ? 1 : 0);
+    if (GetCount() >= kMaxPages) RemoveAt(m_vecPages.front().frame->m_fHomePage ? 1 : 0);
 
     m_nCurIndex = GetCount();
     m_vecPages.push_back({std::move(frame)});
@@ -61,6 +61,7 @@ void ZQCPageList::Release(int index, std::unique_ptr<ZQCFrame> standIn, KeptPlac
     Entry& entry = m_vecPages[index];
     std::unique_ptr<ZQCFrame> built = std::exchange(entry.frame, std::move(standIn));
     entry.released = std::move(place);
+    entry.pending.reset();
     ZQCWindowMgr::Discard(std::move(built));
 }
 
@@ -72,6 +73,16 @@ KeptPlace* ZQCPageList::GetReleased(int index)
 void ZQCPageList::EndRelease(int index)
 {
     if (Has(index)) m_vecPages[index].released.reset();
+}
+
+KeptPlace* ZQCPageList::GetPending(int index)
+{
+    return Has(index) && m_vecPages[index].pending ? &*m_vecPages[index].pending : nullptr;
+}
+
+void ZQCPageList::SetPending(int index, std::optional<KeptPlace> place)
+{
+    if (Has(index)) m_vecPages[index].pending = std::move(place);
 }
 
 uint64_t ZQCPageList::GetShownAt(int index) const

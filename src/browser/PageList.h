@@ -1,20 +1,27 @@
 #pragma once
 
+#include "document/FieldValues.h"
 #include "platform/Types.h"
 
 #include <optional>
 
 class ZQCFrame;
 
-/// Where the user left a page whose built tree was let go, so that it can be built again and shown there.
+/// Where the user left a page and what he gave its fields, so that it can be shown there when it is built
+/// again after it let go of its tree, or laid out again at another width.
 struct KeptPlace {
     std::u16string address; ///< What the page is loaded again from.
     int scrollPos = 0;      ///< As the frame's GetScrollPos gave it.
     int width = 0;          ///< Of the frame: at another width the position says nothing.
-    /// The focused element, as the index of each block's child on the way down from the frame; empty for
-    /// none.
+    /// The element at the top of the view, which goes to the top again at another width; and the focused
+    /// one. Each as the index of each block's child on the way down from the frame; empty for none.
+    std::vector<int> topPath;
     std::vector<int> focusPath;
+    FieldValues fields;
+    int tab = -1;           ///< Of the start page, whose selected tab holds the place; -1 for another page.
     bool isLoading = false; ///< Its answer is being built into the frame that stands for it.
+
+    bool HasPlace() const { return scrollPos != 0 || !topPath.empty() || !focusPath.empty(); }
 };
 
 /// The frames that one view has visited, oldest first, and which of them is current. A frame leaves the
@@ -65,17 +72,23 @@ public:
     /// The page is built again, and its frame is its own.
     void EndRelease(int index);
 
+    /// Where the page is to go, and what its fields are to hold, once its layout and build reach that far;
+    /// null when nothing waits. A page keeps it while it is not shown.
+    KeptPlace* GetPending(int index);
+    void SetPending(int index, std::optional<KeptPlace> place);
+
     /// The moment at which the page was last shown, in the order of KeptPages::NextTick; 0 outside the list.
     uint64_t GetShownAt(int index) const;
     void SetShownAt(int index, uint64_t tick);
 
 private:
-    /// How many frames are kept besides the one that is added.
-    static constexpr int kLimit = 6;
+    /// The most visited frames that the list holds: adding one to a full list drops the oldest.
+    static constexpr int kMaxPages = 7;
 
     struct Entry {
         std::unique_ptr<ZQCFrame> frame;
         std::optional<KeptPlace> released;
+        std::optional<KeptPlace> pending;
         uint64_t shownAt = 0;
     };
 

@@ -114,7 +114,7 @@ void ZQCDocHandler::AddRecord(ZQCDocElement record)
     m_vecRecords.push_back(std::move(record));
 }
 
-void ZQCDocHandler::AddText(std::u16string text)
+void ZQCDocHandler::AddText(std::u16string_view text)
 {
     m_vecRecords[m_nLevel].m_strText += text;
 }

@@ -71,7 +71,7 @@ private:
     virtual void AddRecord(ZQCDocElement record);
 
     /// Gives a decoded text to the records of the open level.
-    virtual void AddText(std::u16string text);
+    virtual void AddText(std::u16string_view text);
 
     /// The record that the cursor means at a position; null past the last one.
     virtual const ZQCDocElement* GetRecordAt(int position) const;

@@ -13,6 +13,12 @@ enum class FormMethod : int { Get = 1, Post = 2 };
 /// Where a login is looked for when a form has none: in its parent, and perhaps in the forms beside it.
 enum class Siblings { Ask, Skip };
 
+/// Where a variable's value goes decides how it is written when the variable names no conversion.
+enum class VariableUse {
+    Value,   ///< As it is: a form escapes the values that it sends.
+    Address, ///< URL-escaped, so that none of what the user typed is read as the address's syntax.
+};
+
 /// The submission of a markup page's form.
 struct FormQuery {
     std::u16string address;
@@ -58,9 +64,11 @@ public:
     /// The fields, urlencoded, for the action as seen from `page`. Nothing without a page, and for a method
     /// other than GET and POST.
     std::optional<FormQuery> MakeQueryString(const ZQCUrlParts* page) const;
-    /// Puts the controls' values in place of "$(name)", "$name:" and a final "$name", and one "$" in place of
-    /// "$$". True when the last variable was known.
-    bool ReplaceVariables(std::u16string& text) const;
+    /// Puts the controls' values in place of "$name", "$(name)" and "$(name:conversion)", and one "$" in
+    /// place of "$$". The conversions are "escape", "unesc" and "noesc", or "e", "u" and "n", in any case;
+    /// they and the usual escaping of an address work in the charset. True when the last variable was known.
+    bool ReplaceVariables(std::u16string& text, VariableUse use = VariableUse::Value,
+                          UrlCharset charset = UrlCharset::Utf8) const;
     /// The value of the last control of that name, whatever its case.
     std::optional<std::u16string> LookupVariable(std::u16string_view name) const;
 

@@ -3,12 +3,16 @@
 #include "controls/ComboBox.h"
 #include "document/Form.h"
 #include "document/FormInput.h"
+#include "foundation/Charset.h"
 #include "foundation/Text.h"
 #include "foundation/Url.h"
 #include "foundation/UrlParts.h"
+#include "platform/kernel/Ascii.h"
 #include "platform/kernel/CodePage.h"
 #include "ui/Object.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -16,35 +20,95 @@ namespace {
 /// A small page can name a long value thousands of times. Past this length no more variables are filled in.
 constexpr size_t kMaxExpandedLength = size_t{1} << 20;
 
-struct Variable {
-    std::u16string_view name;
-    size_t length; ///< With its punctuation.
+/// What a form's name or value escapes beyond what an address cannot hold: the characters that have a meaning
+/// within a query, and those of a numeric character reference.
+constexpr std::string_view kQuerySyntax = "&=+#;";
+/// What an escaped variable escapes besides: also the characters that have a meaning elsewhere in an address,
+/// and the "$" that would be read as a variable again.
+constexpr std::string_view kAddressSyntax = "&=+#;$/?:@,";
+
+/// How a variable's value is written in place of the variable.
+enum class Conversion {
+    Escape,   ///< URL-escaped in the charset, so that none of it is read as an address's syntax.
+    Unescape, ///< Its escapes read in the charset.
+    None,
 };
 
-/// `text` starts with the "$", and a parenthesis behind that is closed.
-Variable ReadVariable(std::u16string_view text)
+struct Variable {
+    std::u16string_view name;
+    std::optional<Conversion> conversion; ///< Nothing when the variable names none that is known.
+    size_t length;                        ///< With its punctuation.
+};
+
+std::optional<Conversion> ReadConversion(std::u16string_view name)
 {
-    const bool isEnclosed = text.starts_with(u"$(");
-    const size_t start = isEnclosed ? 2 : 1;
-    const size_t end = text.find(isEnclosed ? u')' : u':');
-    if (end == std::u16string_view::npos) return {text.substr(start), text.size()};
-    return {text.substr(start, end - start), end + 1};
+    constexpr std::tuple<std::u16string_view, std::u16string_view, Conversion> kConversions[] = {
+        {u"escape", u"e", Conversion::Escape},
+        {u"unesc", u"u", Conversion::Unescape},
+        {u"noesc", u"n", Conversion::None},
+    };
+    for (const auto& [full, brief, conversion] : kConversions) {
+        if (IsSameText(name, full) || IsSameText(name, brief)) return conversion;
+    }
+    return std::nullopt;
 }
 
-/// Also escapes the characters that have a meaning within a query.
+bool IsNameCharacter(char16_t c)
+{
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == u'_';
+}
+
+/// `text` starts with "$(" and a ")" behind it: "$(name)" or "$(name:conversion)".
+Variable ReadEnclosedVariable(std::u16string_view text)
+{
+    const size_t end = text.find(u')');
+    const std::u16string_view inside = text.substr(2, end - 2);
+    const size_t colon = inside.find(u':');
+    if (colon == std::u16string_view::npos) return {inside, std::nullopt, end + 1};
+    return {inside.substr(0, colon), ReadConversion(inside.substr(colon + 1)), end + 1};
+}
+
+/// `text` starts with "$" and a name, which ends where a character that no name holds stands. A ":" right
+/// behind the name goes with it.
+Variable ReadBareVariable(std::u16string_view text)
+{
+    const std::u16string_view name = text.substr(1);
+    const size_t end = 1 + (std::ranges::find_if_not(name, IsNameCharacter) - name.begin());
+    const bool hasColon = end < text.size() && text[end] == u':';
+    return {text.substr(1, end - 1), std::nullopt, end + hasColon};
+}
+
+/// Nothing where the "$" starts no variable and stands for itself.
+std::optional<Variable> ReadVariable(std::u16string_view text, bool isClosable)
+{
+    if (text.starts_with(u"$(")) return isClosable ? std::optional(ReadEnclosedVariable(text)) : std::nullopt;
+    const bool startsName = text.size() > 1 && IsNameCharacter(text[1]) && !IsAsciiDigit(text[1]);
+    return startsName ? std::optional(ReadBareVariable(text)) : std::nullopt;
+}
+
 std::string EncodeComponent(std::u16string_view text, UrlCharset charset)
 {
-    std::string encoded = UrlEncodeA(charset == UrlCharset::Ansi ? WideToAnsi(text) : WideToUtf8(text));
-    for (const char reserved : {'&', '=', '+', '#'})
-        ReplaceAllA(encoded, {&reserved, 1}, PercentEscapeByte(reserved));
-    return encoded;
+    return UrlEncodeA(EncodeInCharset(text, charset), kQuerySyntax);
 }
 
-std::optional<UrlCharset> ReadCharsetName(std::u16string_view name)
+std::u16string Convert(std::u16string_view value, Conversion conversion, UrlCharset charset)
 {
-    if (IsSameText(name, u"utf-8") || IsSameText(name, u"utf8")) return UrlCharset::Utf8;
+    switch (conversion) {
+    case Conversion::Escape: return Utf8ToWide(UrlEncodeA(EncodeInCharset(value, charset), kAddressSyntax));
+    case Conversion::Unescape: return UrlDecodeW(value, charset);
+    case Conversion::None: return std::u16string(value);
+    }
+    return std::u16string(value);
+}
+
+/// Nothing for a charset that a form is not sent in.
+std::optional<UrlCharset> ReadSubmitCharset(std::u16string_view name)
+{
+    const std::optional<Charset> charset = ReadCharsetName(name);
+    if (charset == Charset::Utf8) return UrlCharset::Utf8;
     // The code page holds all of GB2312 and GBK.
-    if (IsSameText(name, u"gb2312") || IsSameText(name, u"gbk")) return UrlCharset::Ansi;
+    if (charset == Charset::CodePage) return UrlCharset::Ansi;
+    if (charset == Charset::Gb18030) return UrlCharset::Gb18030;
     return std::nullopt;
 }
 
@@ -63,7 +127,9 @@ std::optional<FormQuery> ZQCForm::MakeQueryString(const ZQCUrlParts* page) const
 {
     if (!page || (m_nMethod != FormMethod::Get && m_nMethod != FormMethod::Post)) return std::nullopt;
 
-    std::u16string address = InternetCombineUrl(page->ToString(true), m_strAction);
+    std::u16string action = m_strAction;
+    if (m_pParentForm) m_pParentForm->ReplaceVariables(action, VariableUse::Address, GetSubmitCharset());
+    std::u16string address = InternetCombineUrl(page->ToString(true), action);
     std::string pairs = EncodeFields();
     if (m_nMethod == FormMethod::Post) {
         if (!pairs.empty()) pairs.pop_back();
@@ -85,7 +151,8 @@ std::string ZQCForm::EncodeFields() const
         if (control->m_nKind != ControlKind::Field || name.empty()) continue;
 
         std::u16string value = GetControlValue(*control);
-        if (m_pParentForm && pairs.size() < kMaxExpandedLength) m_pParentForm->ReplaceVariables(value);
+        if (m_pParentForm && pairs.size() < kMaxExpandedLength)
+            m_pParentForm->ReplaceVariables(value, VariableUse::Value, charset);
         pairs += EncodeComponent(name, charset) + '=' + EncodeComponent(value, charset) + '&';
     }
     return pairs;
@@ -95,14 +162,16 @@ UrlCharset ZQCForm::GetSubmitCharset() const
 {
     for (std::u16string_view names = m_strCharset; !names.empty();) {
         const size_t end = std::min(names.find_first_of(u", \t;"), names.size());
-        if (const std::optional<UrlCharset> charset = ReadCharsetName(names.substr(0, end))) return *charset;
+        if (const std::optional<UrlCharset> charset = ReadSubmitCharset(names.substr(0, end)))
+            return *charset;
         names.remove_prefix(std::min(end + 1, names.size()));
     }
     return m_pParentForm ? m_pParentForm->GetSubmitCharset() : UrlCharset::Utf8;
 }
 
-bool ZQCForm::ReplaceVariables(std::u16string& text) const
+bool ZQCForm::ReplaceVariables(std::u16string& text, VariableUse use, UrlCharset charset) const
 {
+    const Conversion usual = use == VariableUse::Address ? Conversion::Escape : Conversion::None;
     const std::u16string pattern = std::exchange(text, {});
     const size_t closable = pattern.rfind(u')') + 1;
     bool wasKnown = false;
@@ -114,16 +183,17 @@ bool ZQCForm::ReplaceVariables(std::u16string& text) const
             at += 2;
             continue;
         }
-        const bool isVariable = rest.front() == u'$' && (!rest.starts_with(u"$(") || at < closable);
-        if (!isVariable || text.size() >= kMaxExpandedLength) {
+        const std::optional<Variable> variable = rest.front() == u'$' && text.size() < kMaxExpandedLength
+                                                     ? ReadVariable(rest, at < closable)
+                                                     : std::nullopt;
+        if (!variable) {
             text += pattern[at++];
             continue;
         }
-        const Variable variable = ReadVariable(rest);
-        const std::optional<std::u16string> value = LookupVariable(variable.name);
+        const std::optional<std::u16string> value = LookupVariable(variable->name);
         wasKnown = value.has_value();
-        if (value) text += *value;
-        at += variable.length;
+        if (value) text += Convert(*value, variable->conversion.value_or(usual), charset);
+        at += variable->length;
     }
     return wasKnown;
 }

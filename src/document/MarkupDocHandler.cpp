@@ -60,7 +60,7 @@ void ZQCMarkupDocHandler::AddRecord(ZQCDocElement record)
 }
 
 /// The text of an element that nothing is built of, such as italics, is also that of the element around it.
-void ZQCMarkupDocHandler::AddText(std::u16string text)
+void ZQCMarkupDocHandler::AddText(std::u16string_view text)
 {
     int level = GetLevel();
     std::vector<ZQCDocPart>& parts = m_levels[level].back().m_parts;

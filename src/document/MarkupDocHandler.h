@@ -40,7 +40,7 @@ public:
 
 private:
     void AddRecord(ZQCDocElement record) override;
-    void AddText(std::u16string text) override;
+    void AddText(std::u16string_view text) override;
     const ZQCDocElement* GetRecordAt(int position) const override;
 
     /// Empty for a level that does not exist.

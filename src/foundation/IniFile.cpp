@@ -5,6 +5,7 @@
 #include "foundation/Files.h"
 #include "foundation/Format.h"
 #include "foundation/Text.h"
+#include "foundation/files/StoreWriter.h"
 #include "platform/kernel/CodePage.h"
 
 std::u16string g_strIniFile = u"\\user.ini";
@@ -15,6 +16,19 @@ constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr char16_t kByteOrderMark = u'\uFEFF';
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+/// An editor that saves in an encoding of its own may also end lines as its own system does.
+std::u16string WithLineEnds(std::u16string_view text)
+{
+    std::u16string withLineEnds;
+    for (const char16_t unit : text) {
+        if (unit == u'\n' && !withLineEnds.ends_with(u'\r')) withLineEnds += u'\r';
+        withLineEnds += unit;
+    }
+    return withLineEnds;
+}
 
 /// A text editor may have saved the file in UTF-8: with its mark, or as bytes that are valid UTF-8 and hold
 /// no NUL, which every line end of UTF-16 does.
@@ -25,35 +39,67 @@ std::optional<std::u16string> ReadAsUtf8(std::string_view bytes)
         bytes.remove_prefix(kUtf8Mark.size());
     else if (bytes.empty() || bytes.find('\0') != bytes.npos || !IsUtf8(bytes))
         return std::nullopt;
+    return WithLineEnds(Utf8ToWide(bytes));
+}
 
-    const std::u16string text = Utf8ToWide(bytes);
+/// Or in the code page, as an editor of the phone's own language does: bytes without a NUL that are not
+/// UTF-8. Nothing when they are no text of the code page.
+std::optional<std::u16string> ReadAsCodePage(std::string_view bytes)
+{
+    constexpr char16_t kInvalid = u'\uFFFD';
+    const std::u16string text = AnsiToWide(bytes, kInvalid);
+    if (text.find(kInvalid) != text.npos) return std::nullopt;
+    return WithLineEnds(text);
+}
 
-    // Such an editor may also end lines as its own system does.
-    std::u16string withLineEnds;
-    for (const char16_t unit : text) {
-        if (unit == u'\n' && !withLineEnds.ends_with(u'\r')) withLineEnds += u'\r';
-        withLineEnds += unit;
+std::u16string ReadAsUtf16(ByteView bytes)
+{
+    std::u16string text = ByteReader(bytes).Utf16(bytes.size() / sizeof(char16_t));
+    text.resize(std::min(text.find(u'\0'), text.size()));
+    if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
+    return text;
+}
+
+/// Whether a text can be settings: characters that a text file holds, and a section's header at the start
+/// of a line, unless it is blank. Bytes of another encoding, or no text at all, read as neither.
+bool IsSettingsText(std::u16string_view text)
+{
+    for (std::u16string_view rest = text; !rest.empty();) {
+        const auto [character, length] = DecodeUtf16(rest);
+        if (character < U' ' && character != U'\t' && character != U'\r' && character != U'\n') return false;
+        // A lone surrogate decodes as the replacement character, which no editor writes either.
+        if (character == kReplacementCharacter || character == U'\uFFFE' || character == U'\uFFFF')
+            return false;
+        rest.remove_prefix(length);
     }
-    return withLineEnds;
+    const bool isBlank = text.find_first_not_of(u" \t\r\n") == text.npos;
+    return isBlank || text.starts_with(u'[') || text.find(u"\n[") != text.npos;
+}
+
+/// The file's text in the encoding in which it was saved, as far as it tells.
+std::optional<std::u16string> Decode(ByteView data)
+{
+    const std::string_view bytes = AsText(data);
+    if (std::optional<std::u16string> utf8 = ReadAsUtf8(bytes)) return utf8;
+    // Read as UTF-16LE, the big-endian form would be garbage, and a write would mix two encodings.
+    if (bytes.starts_with(kUtf16BigEndianMark)) return std::nullopt;
+    if (bytes.starts_with(kUtf16LittleEndianMark) || bytes.find('\0') != bytes.npos) return ReadAsUtf16(data);
+    return ReadAsCodePage(bytes);
 }
 
 /// The current file's text, in which every line has its end, less the byte-order mark with which an
-/// editor may have saved it. Nothing for a file that exists but cannot be read.
+/// editor may have saved it. Nothing for a file that exists but cannot be read, or that holds no text
+/// that could be settings: such a file is kept as it is.
 std::optional<std::u16string> LoadText()
 {
-    if (!FileExists(g_strIniFile)) return std::u16string();
-    const std::optional<Bytes> data = GetFileData(g_strIniFile);
+    std::optional<Bytes> data = StoreWriter::Get().GetWaiting(g_strIniFile);
+    if (!data && !FileExists(g_strIniFile)) return std::u16string();
+    if (!data) data = GetFileData(g_strIniFile);
     if (!data) return std::nullopt;
 
-    std::u16string text;
-    if (std::optional<std::u16string> utf8 = ReadAsUtf8(AsText(*data))) {
-        text = std::move(*utf8);
-    } else {
-        text = ByteReader(*data).Utf16(data->size() / sizeof(char16_t));
-        text.resize(std::min(text.find(u'\0'), text.size()));
-        if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
-    }
-    if (!text.empty() && !text.ends_with(kLineEnd)) text += kLineEnd;
+    std::optional<std::u16string> text = Decode(*data);
+    if (!text || !IsSettingsText(*text)) return std::nullopt;
+    if (!text->empty() && !text->ends_with(kLineEnd)) *text += kLineEnd;
     return text;
 }
 
@@ -109,6 +155,19 @@ void SetEntry(std::u16string& text, const IniEntry& entry)
         text.insert(*body, line);
 }
 
+/// The file's content with the entries written into it; nothing when they cannot be.
+std::optional<Bytes> BuildWith(const std::vector<IniEntry>& entries)
+{
+    std::optional<std::u16string> text = LoadText();
+    if (!text || !std::ranges::all_of(entries, IsWritable)) return std::nullopt;
+    for (const IniEntry& entry : entries)
+        SetEntry(*text, entry);
+
+    ByteWriter writer;
+    writer.Utf16(*text);
+    return writer.Release();
+}
+
 } // namespace
 
 void SelectIniFile(std::u16string_view name)
@@ -138,12 +197,15 @@ bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u1
 
 bool WriteIniValues(const std::vector<IniEntry>& entries)
 {
-    std::optional<std::u16string> text = LoadText();
-    if (!text || !std::ranges::all_of(entries, IsWritable)) return false;
-    for (const IniEntry& entry : entries)
-        SetEntry(*text, entry);
+    const std::optional<Bytes> content = BuildWith(entries);
+    if (!content) return false;
+    StoreWriter::Get().Settle(g_strIniFile);
+    return ReplaceFile(g_strIniFile, *content);
+}
 
-    ByteWriter writer;
-    writer.Utf16(*text);
-    return ReplaceFile(g_strIniFile, writer.View());
+bool WriteIniValueLater(std::u16string_view section, std::u16string_view key, std::u16string_view value)
+{
+    std::optional<Bytes> content = BuildWith({{section, key, std::u16string(value)}});
+    if (content) StoreWriter::Get().Write(g_strIniFile, std::move(*content));
+    return content.has_value();
 }

@@ -297,10 +297,10 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-/// The one that `DecodeUtf8` gives for a byte that is no part of a valid sequence.
-bool IsBroken(const DecodedCharacter& character)
+/// What `DecodeUtf8` gives for a piece that does not decode, read from the start of `bytes`.
+bool IsBroken(std::string_view bytes, const DecodedCharacter& character)
 {
-    return character.length == 1 && character.codePoint == kReplacementCharacter;
+    return character.codePoint == kReplacementCharacter && !bytes.starts_with(kReplacementUtf8);
 }
 
 } // namespace
@@ -309,7 +309,7 @@ bool IsUtf8(std::string_view bytes)
 {
     while (!bytes.empty()) {
         const DecodedCharacter character = DecodeUtf8(bytes);
-        if (IsBroken(character)) return false;
+        if (IsBroken(bytes, character)) return false;
         bytes.remove_prefix(character.length);
     }
     return true;
@@ -321,7 +321,7 @@ std::string RepairUtf8(std::string_view bytes)
     repaired.reserve(bytes.size());
     while (!bytes.empty()) {
         const DecodedCharacter character = DecodeUtf8(bytes);
-        if (IsBroken(character))
+        if (IsBroken(bytes, character))
             repaired += kReplacementUtf8;
         else
             repaired += bytes.substr(0, character.length);
@@ -351,6 +351,17 @@ size_t GetWholeAnsiLength(std::string_view bytes)
     return 0;
 }
 
+size_t GetWholeGb18030Length(std::string_view bytes)
+{
+    for (size_t end = bytes.size(); end > 0; --end) {
+        const char byte = bytes[end - 1];
+        const bool mayFollowLead = byte >= '0' && byte <= '9';
+        const bool isAlone = !mayFollowLead || (end >= 2 && IsAsciiByte(bytes[end - 2]));
+        if ((IsAsciiByte(byte) && isAlone) || byte == '\xFF') return end;
+    }
+    return 0;
+}
+
 std::optional<bool> IsMeantAsUtf8(std::string_view bytes, bool isWhole)
 {
     const auto first = std::ranges::find_if_not(bytes, IsAsciiByte);
@@ -366,8 +377,8 @@ std::optional<bool> IsMeantAsUtf8(std::string_view bytes, bool isWhole)
     size_t broken = 0;
     while (!sample.empty()) {
         const DecodedCharacter character = DecodeUtf8(sample);
-        if (IsBroken(character))
-            ++broken;
+        if (IsBroken(sample, character))
+            broken += character.length;
         else
             valid += character.length - 1;
         sample.remove_prefix(character.length);

@@ -78,8 +78,8 @@ bool IsNextPageLinkText(std::u16string_view text);
 /// Whether the bytes are UTF-8 throughout.
 bool IsUtf8(std::string_view bytes);
 
-/// The bytes as UTF-8 that is valid, read as `Utf8ToWide` reads them: each byte that is no part of a valid
-/// sequence becomes U+FFFD. Unlike it, a NUL stays.
+/// The bytes as UTF-8 that is valid, read as `Utf8ToWide` reads them: each piece that does not decode becomes
+/// one U+FFFD. Unlike it, a NUL stays.
 std::string RepairUtf8(std::string_view bytes);
 
 /// The length of the bytes less the start of a UTF-8 character that their end cuts.
@@ -90,6 +90,10 @@ size_t GetWholeUtf8Length(std::string_view bytes);
 /// follows a lead byte, and so does 0xFF, which is part of none. Any other byte may stand alone (0x80 does),
 /// lead or follow, so a run of them is read only from the character before it.
 size_t GetWholeAnsiLength(std::string_view bytes);
+
+/// The same for GB18030, whose sequences of four bytes hold a digit as their second and their fourth byte: a
+/// digit surely ends a character only after a byte below 0x80, as the first of the bytes it has none.
+size_t GetWholeGb18030Length(std::string_view bytes);
 
 /// Whether text that names no encoding is meant as UTF-8 rather than in the code page, by the bytes beyond
 /// ASCII that open it. Each byte that follows the first of a valid sequence speaks for UTF-8, and each byte

@@ -32,12 +32,50 @@ std::optional<std::u16string> DecodeAsChineseUtf8(std::string_view run)
     return text;
 }
 
-std::string EncodeCharacter(std::u16string_view character, UrlCharset charset)
+/// Nothing for a character that the code page lacks.
+std::optional<std::string> EncodeInCodePage(std::u16string_view character)
 {
-    if (charset == UrlCharset::Ansi) {
-        if (std::string ansi = WideToAnsi(character); AnsiToWide(ansi) == character) return ansi;
+    if (character.front() < 0x80) return std::string(1, static_cast<char>(character.front()));
+    std::string ansi = WideToAnsi(character);
+    if (AnsiToWide(ansi) != character) return std::nullopt;
+    return ansi;
+}
+
+std::string MakeCharacterReference(std::u16string_view character)
+{
+    return Format("&#%u;", static_cast<uint32_t>(DecodeUtf16(character).codePoint));
+}
+
+/// The bytes of the code page's character at the start of `bytes`: a lead byte and its trail, or one byte.
+size_t GetAnsiCharacterLength(std::string_view bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    return lead >= 0x81 && lead <= 0xFE && bytes.size() > 1 ? 2 : 1;
+}
+
+enum class AddressPart { Path, Query, Fragment };
+
+/// A query is read in the page's charset, whatever the part before it is read in.
+std::string EncodeAddressCharacter(std::u16string_view character, UrlCharset charset, AddressPart part)
+{
+    if (charset == UrlCharset::Utf8) return WideToUtf8(character);
+    std::optional<std::string> ansi = EncodeInCodePage(character);
+    // GB18030 holds what the code page holds, but for the euro, which it writes in two bytes of its own.
+    if (charset == UrlCharset::Gb18030 && (ansi || part == AddressPart::Query))
+        return WideToGb18030(character);
+    if (ansi) return *std::move(ansi);
+    return part == AddressPart::Query ? MakeCharacterReference(character) : WideToUtf8(character);
+}
+
+/// Calls `take` with each character of the text, a surrogate pair as one.
+template <typename Take>
+void ForEachCharacter(std::u16string_view text, Take take)
+{
+    while (!text.empty()) {
+        const size_t length = DecodeUtf16(text).length;
+        take(text.substr(0, length));
+        text.remove_prefix(length);
     }
-    return WideToUtf8(character);
 }
 
 bool IsUnsafeInFileName(char16_t c)
@@ -83,13 +121,16 @@ std::string PercentDecode(std::string_view text)
 std::u16string UrlDecodeW(std::u16string_view text, std::optional<UrlCharset> charset)
 {
     if (charset == UrlCharset::Utf8) return Utf8ToWide(PercentDecode(WideToUtf8(text)));
-    if (charset == UrlCharset::Ansi) return AnsiToWide(PercentDecode(WideToAnsi(text)));
 
     std::u16string decoded;
-    // The second byte of an ANSI character may stand unescaped, so ASCII waits here with the escaped bytes.
+    // The second byte of an ANSI character may stand unescaped, so ASCII waits here with the escaped bytes. A
+    // character beyond ASCII stands for itself, also where the code page lacks it.
     std::string ansi;
+    const auto toWide = [&] {
+        return charset == UrlCharset::Gb18030 ? Gb18030ToWide(ansi) : AnsiToWide(ansi);
+    };
     const auto appendWide = [&](std::u16string_view wide) {
-        decoded.append(AnsiToWide(ansi)).append(wide);
+        decoded.append(toWide()).append(wide);
         ansi.clear();
     };
 
@@ -99,33 +140,111 @@ std::u16string UrlDecodeW(std::u16string_view text, std::optional<UrlCharset> ch
             ansi += static_cast<char>(text.front());
         else if (run.empty())
             appendWide(text.substr(0, 1));
-        else if (const auto wide = DecodeAsChineseUtf8(run); wide && !std::ranges::all_of(run, IsAsciiByte))
+        else if (const auto wide = charset ? std::nullopt : DecodeAsChineseUtf8(run);
+                 wide && !std::ranges::all_of(run, IsAsciiByte))
             appendWide(*wide);
         else
             ansi += run;
         text.remove_prefix(std::max<size_t>(1, run.size() * kEscapeLength));
     }
-    return decoded + AnsiToWide(ansi);
+    return decoded + toWide();
+}
+
+const char* GetCharsetName(UrlCharset charset)
+{
+    switch (charset) {
+    case UrlCharset::Utf8: return "utf-8";
+    case UrlCharset::Ansi: return "gbk";
+    case UrlCharset::Gb18030: return "gb18030";
+    }
+    return "utf-8";
+}
+
+std::string EncodeInCharset(std::u16string_view text, UrlCharset charset)
+{
+    if (charset == UrlCharset::Utf8) return WideToUtf8(text);
+    if (charset == UrlCharset::Gb18030) return WideToGb18030(text);
+    // As every conversion, it ends before the first NUL.
+    text = text.substr(0, text.find(u'\0'));
+    std::string ansi = WideToAnsi(text);
+    const std::u16string back = AnsiToWide(ansi);
+    if (back == text) return ansi;
+
+    // Each character became one of the code page's, or a "?" where the code page lacks it. Converting them
+    // one at a time would take long for a long text.
+    std::string encoded;
+    std::string_view bytes = ansi;
+    std::u16string_view read = back;
+    ForEachCharacter(text, [&](std::u16string_view character) {
+        const size_t byteLength = bytes.empty() ? 0 : GetAnsiCharacterLength(bytes);
+        const size_t readLength = read.empty() ? 0 : DecodeUtf16(read).length;
+        const bool isKept = readLength > 0 && read.substr(0, readLength) == character;
+        encoded += isKept ? std::string(bytes.substr(0, byteLength)) : MakeCharacterReference(character);
+        bytes.remove_prefix(byteLength);
+        read.remove_prefix(readLength);
+    });
+    return encoded;
 }
 
 std::u16string EscapeAddressCharacters(std::u16string_view address, UrlCharset charset)
 {
     std::u16string escaped;
     escaped.reserve(address.size());
-    while (!address.empty()) {
-        const size_t length = DecodeUtf16(address).length;
-        const std::u16string_view character = address.substr(0, length);
-        address.remove_prefix(length);
-        if (const char16_t unit = character.front(); unit > u' ' && unit < 0x7F) {
+    AddressPart part = AddressPart::Path;
+    ForEachCharacter(address, [&](std::u16string_view character) {
+        const char16_t unit = character.front();
+        if (unit == u'#') part = AddressPart::Fragment;
+        if (unit == u'?' && part == AddressPart::Path) part = AddressPart::Query;
+        if (unit > u' ' && unit < 0x7F) {
             escaped += unit;
-            continue;
+            return;
         }
-        for (const char byte : EncodeCharacter(character, charset)) {
-            for (const char digit : PercentEscapeByte(byte))
-                escaped += static_cast<char16_t>(digit);
-        }
-    }
+        for (const char byte : UrlEncodeA(EncodeAddressCharacter(character, charset, part), "&#;"))
+            escaped += static_cast<char16_t>(byte);
+    });
     return escaped;
+}
+
+namespace {
+
+/// The scheme is compared as ASCII, so a wide one is narrowed to that first.
+bool HasOtherScheme(std::string_view address)
+{
+    // Blanks and control characters before the scheme do not hide it: a reader of addresses skips them.
+    while (!address.empty() && static_cast<unsigned char>(address[0]) <= ' ')
+        address.remove_prefix(1);
+    const size_t colon = address.find(':');
+    if (colon == address.npos || colon == 0 || !IsAsciiLetter(static_cast<unsigned char>(address[0])))
+        return false;
+    const std::string_view scheme = address.substr(0, colon);
+    const auto isSchemeByte = [](char byte) {
+        return IsAsciiLetter(static_cast<unsigned char>(byte)) ||
+               IsAsciiDigit(static_cast<unsigned char>(byte)) || byte == '+' || byte == '-' || byte == '.';
+    };
+    if (!std::ranges::all_of(scheme, isSchemeByte)) return false;
+
+    const std::string_view rest = address.substr(colon + 1);
+    const size_t portEnd = std::min(rest.find_first_not_of("0123456789"), rest.size());
+    const bool isHostName = scheme.find('.') != scheme.npos || EqualsNoCase(scheme, "localhost");
+    // What may follow a port: the path, the query or the fragment.
+    const bool isPortEnd = portEnd == rest.size() || rest.find_first_of("/?#", portEnd) == portEnd;
+    const bool isPort = isHostName && portEnd > 0 && isPortEnd;
+    return !isPort && !EqualsNoCase(scheme, "http") && !EqualsNoCase(scheme, "https");
+}
+
+} // namespace
+
+bool IsOtherSchemeUrl(std::string_view address)
+{
+    return HasOtherScheme(address);
+}
+
+bool IsOtherSchemeUrl(std::u16string_view address)
+{
+    // Only ASCII can make a scheme: whatever follows the first other character makes none.
+    const size_t end = std::ranges::find_if(address, [](char16_t c) { return c >= 0x80; }) - address.begin();
+    std::string ascii(address.substr(0, end).begin(), address.substr(0, end).end());
+    return HasOtherScheme(ascii);
 }
 
 bool IsWapHostUrl(std::u16string_view url)

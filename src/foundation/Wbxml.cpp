@@ -18,10 +18,8 @@ constexpr int kMaxAttributeTokens = 256; ///< Of one element.
 constexpr int kMaxTokens = 30'000;
 constexpr size_t kMaxTextSize = size_t{4} << 20;
 
-/// The numbers by which a deck names its character set.
+/// The number by which a deck names UTF-8.
 constexpr uint32_t kUtf8Charset = 106;
-constexpr uint32_t kGbkCharset = 113;
-constexpr uint32_t kGb2312Charset = 2025;
 
 /// The tokens that mean the same among tags and among attributes.
 enum Token : uint8_t {
@@ -82,15 +80,15 @@ public:
         return m_reader.Position();
     }
 
-    /// Once checked.
-    bool IsInCodePage() const { return m_charset == kGb2312Charset || m_charset == kGbkCharset; }
+    /// Once checked. UTF-8 unless the deck names another that the browser reads.
+    Charset GetCharset() const { return ReadCharsetNumber(m_charset).value_or(Charset::Utf8); }
 
-    /// The checked deck, said to be in UTF-8 when it is in the code page. The converter knows no code
-    /// page, but passes the strings of a deck in UTF-8 on as they are.
+    /// The checked deck, said to be in UTF-8 when it is in another character set. The converter knows no
+    /// other, but passes the strings of a deck in UTF-8 on as they are.
     Bytes TakeForConverter(size_t size) const
     {
         Bytes deck = ToBytes(m_body.first(size));
-        if (!IsInCodePage()) return deck;
+        if (GetCharset() == Charset::Utf8) return deck;
         const auto start = deck.begin() + static_cast<std::ptrdiff_t>(m_charsetStart);
         const auto end = deck.begin() + static_cast<std::ptrdiff_t>(m_charsetEnd);
         deck.insert(deck.erase(start, end), std::byte{kUtf8Charset});
@@ -224,8 +222,9 @@ std::optional<std::string> Convert(Bytes deck)
     if (wbxml_conv_wbxml2xml_create(&created) != WBXML_OK) return std::nullopt;
     const std::unique_ptr<WBXMLConvWBXML2XML, decltype(&wbxml_conv_wbxml2xml_destroy)> converter(
         created, wbxml_conv_wbxml2xml_destroy);
-    wbxml_conv_wbxml2xml_set_gen_type(converter.get(), WBXML_GEN_XML_INDENT);
-    wbxml_conv_wbxml2xml_set_indent(converter.get(), 1);
+    // Indenting would put blanks and lines into the text, and the converter trims text unless told not to.
+    wbxml_conv_wbxml2xml_set_gen_type(converter.get(), WBXML_GEN_XML_COMPACT);
+    wbxml_conv_wbxml2xml_enable_preserve_whitespaces(converter.get());
 
     WB_UTINY* output = nullptr;
     WB_ULONG length = 0;
@@ -246,8 +245,8 @@ std::optional<std::string> WbxmlToXml(ByteView body)
     return size ? Convert(checker.TakeForConverter(*size)) : std::nullopt;
 }
 
-bool IsWbxmlInCodePage(ByteView body)
+Charset GetWbxmlCharset(ByteView body)
 {
     DeckChecker checker(body);
-    return checker.Check() && checker.IsInCodePage();
+    return checker.Check() ? checker.GetCharset() : Charset::Utf8;
 }

@@ -150,6 +150,13 @@ bool XmlParser::IsEncodingUnknown() const
     return XML_GetErrorCode(m_parser) == XML_ERROR_UNKNOWN_ENCODING;
 }
 
+bool XmlParser::IsEndMissing() const
+{
+    const XML_Error error = XML_GetErrorCode(m_parser);
+    return !m_isTokenTooLong && (error == XML_ERROR_NO_ELEMENTS || error == XML_ERROR_UNCLOSED_TOKEN ||
+                                 error == XML_ERROR_PARTIAL_CHAR);
+}
+
 std::string XmlParser::DescribeError() const
 {
     if (m_isTokenTooLong)

@@ -52,6 +52,10 @@ public:
     /// The error is that the document names an encoding that the parser does not know, such as GB2312.
     bool IsEncodingUnknown() const;
 
+    /// The error is only that the document ends before its elements or its last token do: nothing follows
+    /// it.
+    bool IsEndMissing() const;
+
     /// Such as "mismatched tag at line 3".
     std::string DescribeError() const;
 

@@ -70,6 +70,7 @@ ZQCObject* ZQCBlock::GetChild(int index) const
 void ZQCBlock::ClearContent()
 {
     const LayoutLock lock;
+    ++m_nClearings;
     m_itFocus = kNoChild;
     m_itPen = kNoChild;
     m_paragraphs.Clear();
@@ -163,6 +164,20 @@ ChildRange ZQCBlock::GetChildrenIn(const RECT& area) const
     if (m_paragraphs.IsEmpty()) return {0, GetChildCount()};
     const int origin = LocalToRoot({}).y;
     return m_paragraphs.GetChildrenBetween(area.top - origin, area.bottom - origin);
+}
+
+ZQCObject* ZQCBlock::FindFirstBelow(int top, int bottom) const
+{
+    const ChildRange range = GetChildrenIn({0, top, 0, bottom});
+    for (int index = range.begin; index < range.end; ++index) {
+        ZQCObject* child = m_vecChildren[index].get();
+        const RECT rect = child->GetAbsRect();
+        if (child->IsHidden() || rect.Height() <= 0 || rect.bottom <= top || rect.top >= bottom) continue;
+        const auto* block = dynamic_cast<const ZQCBlock*>(child);
+        ZQCObject* inner = block ? block->FindFirstBelow(top, bottom) : nullptr;
+        return inner ? inner : child;
+    }
+    return nullptr;
 }
 
 int ZQCBlock::FindChildAt(POINT point) const

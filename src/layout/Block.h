@@ -76,9 +76,14 @@ public:
 
     /// Null for an index that names no child.
     ZQCObject* GetChild(int index) const;
+    /// The innermost object, laid out and shown, that is the first to reach below `top` within the band from
+    /// `top` to `bottom`, in the page's coordinates; null when there is none.
+    ZQCObject* FindFirstBelow(int top, int bottom) const;
     int GetChildCount() const { return Count(m_vecChildren); }
     /// Discards every child. One of them may be in the middle of a handler.
     virtual void ClearContent();
+    /// Changes with each ClearContent: what was built into the block before is gone once it has.
+    unsigned GetClearings() const { return m_nClearings; }
 
     // Attributes
 
@@ -224,6 +229,7 @@ protected:
     int m_itPen = kNoChild;   ///< The index of the child under the pen.
 
 private:
+    unsigned m_nClearings = 0;
     friend class BlockPainter;
     friend class BlockRef;
     friend class LineFlow;

@@ -186,6 +186,26 @@ bool ZQCContainer::IsLayoutSettled() const
     return true;
 }
 
+bool ZQCContainer::HasPlaced(const ZQCObject& object) const
+{
+    const LayoutLock lock;
+    if (IsLayoutSettled()) return true;
+    const ZQCObject* child = &object;
+    while (child && child->GetParent() != this)
+        child = child->GetParent();
+    if (!child) return false;
+    // Only the last paragraph may still grow.
+    const std::optional<int> paragraph = m_paragraphs.Find(IndexOf(child));
+    return paragraph && *paragraph + 1 < m_paragraphs.GetCount();
+}
+
+ZQCObject* ZQCContainer::FindTopElement() const
+{
+    const LayoutLock lock;
+    const RECT view = GetAbsRect();
+    return FindFirstBelow(view.top, view.bottom);
+}
+
 void ZQCContainer::FinishCalc()
 {
     const LayoutLock lock;

@@ -62,6 +62,11 @@ public:
     /// Whether all is laid out, here and in the nested containers in view, and nothing waits to be laid
     /// out again: then a paint changes no place.
     bool IsLayoutSettled() const;
+    /// Whether the layout has set the paragraph that holds `object`, which lies within this container, since
+    /// it last began afresh.
+    bool HasPlaced(const ZQCObject& object) const;
+    /// The innermost object that shows at the top of the view, or null.
+    ZQCObject* FindTopElement() const;
     /// Also puts off what is left of the layout, here and in the nested containers, until ResumeCalc: a
     /// paint meanwhile shows what is laid out and lays out nothing.
     void StopCalc() override;

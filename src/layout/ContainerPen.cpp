@@ -82,6 +82,8 @@ void ZQCContainer::OnLButtonDown(int x, int y)
     Press(point);
     const bool onBar = m_fBarDrag || (PressedChild() && PressedChild()->GetDragMode());
     const bool held = m_fTapAndHold && !onBar && IsPenHeld();
+    // Messages are handled while the pen rests, and one of them may have taken the page away.
+    if (!ZQCWindowMgr::IsObjectAlive(this)) return;
     FocusAtPenDown();
     if (held) {
         OnHold(point);

@@ -75,6 +75,8 @@ public:
 
     /// The page came as markup, so its links are fetched directly.
     bool m_fMarkupPage = false;
+    /// The page answered what a form sent: loaded again from its address, it would be another page.
+    bool m_fFormAnswer = false;
     OfferedFile m_offeredFile;
 
 private:

@@ -35,10 +35,11 @@ void ParagraphList::Append(const Paragraph& paragraph, std::optional<OpenLine> o
 
 std::optional<OpenParagraph> ParagraphList::ReopenLast()
 {
-    Entry last = std::move(m_entries.back());
+    std::optional<OpenParagraph> reopened;
+    if (Entry& last = m_entries.back(); last.openLine)
+        reopened = OpenParagraph{last.paragraph, std::move(*last.openLine)};
     m_entries.pop_back();
-    if (!last.openLine) return std::nullopt;
-    return OpenParagraph{last.paragraph, std::move(*last.openLine)};
+    return reopened;
 }
 
 int ParagraphList::Replace(int index, const Paragraph& paragraph)

@@ -67,6 +67,9 @@ void ZQCWinSock::LoadTraffic()
 
 void ZQCWinSock::SaveTraffic()
 {
+    // A run that carried nothing since the last booking leaves the log as it is.
+    if (g_ullSentBytes == g_ullBookedSent && g_ullRecvBytes == g_ullBookedRecv) return;
+
     ZQCXmlDoc log;
     log.Load(GetDataPath(kLogName));
 

@@ -61,7 +61,7 @@ void ZQCClipboardView::OnCreate()
 void ZQCClipboardView::OnRemoved()
 {
     ZQCListScreen::OnRemoved();
-    if (!ZQCClipboard::DestroyInstance()) ShowSaveFailed();
+    if (!ZQCClipboard::LetGo()) ShowSaveFailed();
 }
 
 // Rows

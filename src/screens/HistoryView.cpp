@@ -34,7 +34,7 @@ void ZQCHistoryView::OnCreate()
 void ZQCHistoryView::OnRemoved()
 {
     ZQCListScreen::OnRemoved();
-    if (!ZQCHistory::DestroyInstance()) ShowSaveFailed();
+    if (!ZQCHistory::LetGo()) ShowSaveFailed();
     if (m_fHistoryCleared) g_ThisHistoryPage.OnPageChanged(true);
 }
 

@@ -117,11 +117,12 @@ ZQCSearchView::ZQCSearchView(int searchKind, ZQCPage* owner)
 {
 }
 
+/// A page's title comes while it is built, and that build goes on without waiting for the disk.
 void ZQCSearchView::SetSiteTitle(std::u16string_view text, std::u16string_view title)
 {
     ZQCSiteList sites;
     sites.Load();
-    if (sites.SetLabel(text, title)) sites.Save();
+    if (sites.SetLabel(text, title)) sites.SaveLater();
 }
 
 void ZQCSearchView::OnCreate()
@@ -294,7 +295,11 @@ bool ZQCSearchView::Submit(const ItemListRow* row)
     if (text.empty()) return false;
 
     const bool isAddress = m_sites.Submit(text).IsAddress();
-    if (!m_sites.Save()) ShowSaveFailed();
+    // The address opens while the disk takes the list; a failure is told once it is known.
+    const auto told = [](bool saved) {
+        if (!saved) ShowSaveFailed();
+    };
+    if (!m_sites.SaveLater(told)) ShowSaveFailed();
     Deactivate();
     const std::optional<int> search = SearchOf(row);
     OpenInOwner(isAddress && !search ? EscapeAddress(text)

@@ -238,11 +238,16 @@ void ZQCSettingView::SaveAndClose()
     ShowPrompt(nullptr, saved ? u"保存成功！" : u"保存失败。", PromptStyle::Ok, {.modal = true});
 }
 
+// Back on the question leaves the settings open as they were changed.
 void ZQCSettingView::Cancel()
 {
-    if (IsModified() && Confirm(kUnsavedQuestion))
+    if (!IsModified()) return Close();
+    const PromptOptions options{.modal = true, .backWithdraws = true};
+    const PromptAnswer answer = ShowPrompt(this, kUnsavedQuestion, PromptStyle::YesNo, options);
+    if (!IsOpen()) return;
+    if (answer == PromptAnswer::Yes)
         SaveAndClose();
-    else
+    else if (answer == PromptAnswer::No)
         Close();
 }
 

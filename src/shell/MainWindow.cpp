@@ -59,7 +59,7 @@ void OnCreate(HWND window)
     CreateMainMenuBar();
     UpdateSplash();
     pictureReader.Join();
-    ZQCSkin::GetInstance().Load(std::move(skin));
+    ZQCSkin::GetInstance().Load(skin);
 
     manager.OpenWindow(u"掌上塔诺", nullptr);
     manager.PushView(std::make_unique<CGeneralView>());

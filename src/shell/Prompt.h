@@ -33,6 +33,9 @@ struct PromptOptions {
     LPARAM cookie = 0;
     /// Wait for the answer. On the UI thread a message loop runs meanwhile, in which anything may happen.
     bool modal = false;
+    /// Back takes the prompt away unanswered, where it otherwise answers as the right key does: for a
+    /// question whose right key would throw away what the user has not kept.
+    bool backWithdraws = false;
 };
 
 /// `text` is broken into paragraphs at line feeds and, after the last of them, at "\n" written out.

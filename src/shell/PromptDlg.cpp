@@ -128,7 +128,28 @@ LRESULT ZQCPromptDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == WM_SETTINGCHANGE) FitScreen();
+    if (message == WM_KEYDOWN && wParam == VK_BACK) {
+        if (m_request.options.backWithdraws)
+            Withdraw();
+        else if (const std::optional<PromptAnswer> answer = GetBackAnswer())
+            Answer(*answer);
+        return 1;
+    }
     return ZQCPage::WndProc(message, wParam, lParam);
+}
+
+/// Back dismisses the prompt as its right key does, unless that key follows a link of the page.
+std::optional<PromptAnswer> ZQCPromptDlg::GetBackAnswer() const
+{
+    switch (m_request.style) {
+    case PromptStyle::Ok:
+    case PromptStyle::Error: return PromptAnswer::Ok;
+    case PromptStyle::Cancel:
+    case PromptStyle::OkCancel: return PromptAnswer::Cancel;
+    case PromptStyle::YesNo: return PromptAnswer::No;
+    case PromptStyle::PageKeys: break;
+    }
+    return std::nullopt;
 }
 
 // The prompt goes first, so that whoever handles the answer finds the views as they were before it.
@@ -143,6 +164,13 @@ void ZQCPromptDlg::Answer(PromptAnswer answer)
         m_request.parent->WndProc(WM_PROMPT_RESULT, id, GetResultParam(answer));
     else
         SendMessage(m_request.ownerWindow, WM_PROMPT_RESULT, id, ToParam(&m_request.storedText));
+}
+
+// No one is answered; a modal prompt's caller gets None.
+void ZQCPromptDlg::Withdraw()
+{
+    ZQCWindowMgr::GetInstance().RemoveViewAt(m_nWindowIndex, this);
+    ZQCWindowMgr::Redraw();
 }
 
 LPARAM ZQCPromptDlg::GetResultParam(PromptAnswer answer) const

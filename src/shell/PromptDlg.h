@@ -53,6 +53,8 @@ private:
     void SetKeys();
     void FitScreen();
     void Answer(PromptAnswer answer);
+    void Withdraw();
+    std::optional<PromptAnswer> GetBackAnswer() const;
     LPARAM GetResultParam(PromptAnswer answer) const;
     void DimBackground();
     std::vector<std::u16string_view> WrapText(HDC hdc);

@@ -9,6 +9,8 @@
 #include "foundation/IniFile.h"
 #include "foundation/Md5.h"
 #include "foundation/Options.h"
+#include "foundation/files/StoreWriter.h"
+#include "net/cookies/CookieMgr.h"
 #include "platform/kernel/InternetUrl.h"
 #include "platform/window/Window.h"
 #include "screens/downloads/DownloadMgr.h"
@@ -43,7 +45,8 @@ void SaveStoresBeforeExit()
     // Each is tried, whatever became of the others.
     const bool saved[] = {ZQCBookmarkStore::GetInstance().Save(), ZQCHistory::GetInstance().Save(),
                           ZQCClipboard::GetInstance().Save(),     ZQCUserInfo::GetInstance().Save(),
-                          ZQCFavoriteStore::GetInstance().Save(), ZQCDownloadMgr::GetInstance().SaveList()};
+                          ZQCFavoriteStore::GetInstance().Save(), ZQCDownloadMgr::GetInstance().SaveList(),
+                          ZQCCookieMgr::GetInstance().Save()};
     if (!std::ranges::all_of(saved, std::identity{}))
         ShowPrompt(nullptr, u"保存失败。", PromptStyle::Ok, {.modal = true});
 }
@@ -54,6 +57,11 @@ void ExitInstance(PageMemory pages)
     ZQCWindowMgr::DestroyInstance(pages);
     g_HomeTabList.Cleanup();
     ZQCDownloadMgr::DestroyInstance();
+    // The jars in use are let go of by now; what the file could not take yet is tried once more.
+    ZQCCookieMgr::GetInstance().Save();
+
+    // What was saved in passing reaches the disk before the program ends.
+    StoreWriter::Get().Finish();
 
     ZQCHistory::DestroyInstance();
     ZQCInlinePageMgr::DestroyInstance();

@@ -398,7 +398,7 @@ int GetTitleBarHeight()
 {
     const ZQCPage* view = ZQCWindowMgr::GetInstance().GetCurrentView();
     const ZQCTitleBar& bar = ZQCTitleBar::GetInstance();
-    if (bar.IsHidden() || (view && view->ShowsStartPage()) || !ZQCTitleBar::IsAllowed()) return 0;
+    if (bar.IsHidden() || (view && view->ShowsStartTabs()) || !ZQCTitleBar::IsAllowed()) return 0;
     return bar.m_nFixedHeight;
 }
 

@@ -216,7 +216,7 @@ void ZQCWindowMgr::UpdateViewImages()
 void ZQCWindowMgr::SyncBars()
 {
     ZQCPage* view = GetCurrentView();
-    ZQCTitleBar::GetInstance().SetShown(!view || !view->ShowsStartPage());
+    ZQCTitleBar::GetInstance().SetShown(!view || !view->ShowsStartTabs());
     Tell(view, WM_SETTINGCHANGE, SETTINGCHANGE_RESET);
     PlaceTabBar();
 }

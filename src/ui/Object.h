@@ -99,6 +99,7 @@ public:
     ZQCObject& operator=(const ZQCObject&) = delete;
 
     bool Is(ObjectType type) const { return m_type == type; }
+    ObjectType GetType() const { return m_type; }
     std::u16string_view GetObjectName() const { return m_strObjName; }
 
     // Life and family

@@ -163,6 +163,11 @@ bool ZQCPage::ShowsStartPage() const
     return frame && frame->m_fHomePage;
 }
 
+bool ZQCPage::ShowsStartTabs() const
+{
+    return ShowsStartPage() && GetCurFrame()->GetTabCount() != 0;
+}
+
 void ZQCPage::SetTitle(std::u16string_view title, bool update)
 {
     m_strTitle = title;
@@ -203,7 +208,7 @@ bool ZQCPage::HasFindBar() const
 
 void ZQCPage::PaintTitleBar(HDC hdc) const
 {
-    const bool wanted = GetCurFrame() ? !ShowsStartPage() : m_fShowTitleBar;
+    const bool wanted = GetCurFrame() ? !ShowsStartTabs() : m_fShowTitleBar;
     ZQCTitleBar& bar = ZQCTitleBar::GetInstance();
     bar.SetShown(wanted && ZQCTitleBar::IsAllowed());
     bar.Paint(hdc);

@@ -66,8 +66,11 @@ public:
     ZQCToolsBar* GetStatusBar() const { return m_pStatusBar.get(); }
 
     void ShowTitleBar(bool show);
-    /// Whether the current frame is a start page's, which has no title bar.
+    /// Whether the current frame is a start page's.
     bool ShowsStartPage() const;
+    /// Whether that start page has its tabs, which take the title bar's place. One without them has the title
+    /// bar.
+    bool ShowsStartTabs() const;
     /// With `update`, a page in front also shows the title in the caption and the title bar.
     void SetTitle(std::u16string_view title, bool update);
     const std::u16string& GetTitle() const { return m_strTitle; }

@@ -100,7 +100,7 @@ TEST_F(GeneralPageTest, ADragTurnsThePageBeyondTwoFifthsOfTheWidth)
 
 TEST_F(GeneralPageTest, APageKeepsItsScrollPositionOverAVisitToTheStartPage)
 {
-    AddFrame<ZQCHomeFrame>();
+    AddFrame<ZQCHomeFrame>().AddTab({.m_strTitle = u"首页"});
     ZQCFrame& article = AddFrame();
     for (int line = 0; line < 40; ++line)
         AddText(article, Format(u"第%d行", line));
@@ -114,7 +114,7 @@ TEST_F(GeneralPageTest, APageKeepsItsScrollPositionOverAVisitToTheStartPage)
     ASSERT_TRUE(display.Run());
     EXPECT_EQ(article.GetScrollPos(), -100);
     EXPECT_GT(article.GetItemRect().top, 0) << "below the title bar";
-    EXPECT_EQ(pages.GetPage(0)->GetItemRect().top, 0);
+    EXPECT_EQ(pages.GetPage(0)->GetItemRect().top, 0) << "its tabs in the title bar's place";
 }
 
 TEST_F(GeneralPageTest, APageThatIsLeftInMidLayoutGoesOnWhenItIsShownAgain)
@@ -390,6 +390,31 @@ TEST_F(HomeFrameTest, MarksTheOtherTabsOfAnotherGeneration)
     EXPECT_FALSE(home.GetTabRecord(0)->m_fChanged);
     EXPECT_TRUE(home.GetTabRecord(1)->m_fChanged);
     EXPECT_FALSE(home.GetTabRecord(2)->m_fChanged);
+}
+
+// The start page scrolls in its selected tab, which keeps the line at the top of the view as the screen
+// turns.
+TEST_F(HomeFrameTest, TheSelectedTabKeepsTheLineAtTheTopOfTheViewTurnedBothWays)
+{
+    for (int line = 0; line < 200; ++line)
+        AddText(home, Format(u"第%d行，有一些字 and some words", line));
+    ZQCFrameBase& tab = *home.GetSelectedFrame();
+    const auto distanceFromTop = [&] {
+        const LayoutLock lock;
+        return tab.GetChild(120)->GetAbsRect().top - tab.GetAbsRect().top;
+    };
+    display.Then([&] {
+        tab.FinishCalc();
+        tab.Scroll(-distanceFromTop());
+    });
+    ASSERT_TRUE(display.Run());
+    ASSERT_EQ(distanceFromTop(), 0);
+
+    for (int turn = 0; turn < 2; ++turn) {
+        display.Then(RotateScreen);
+        EXPECT_TRUE(display.RunUntil([&] { return tab.IsLayoutSettled() && distanceFromTop() == 0; }))
+            << "turn " << turn << ": the line is " << distanceFromTop() << " below the top";
+    }
 }
 
 TEST_F(HomeFrameTest, TakesEveryCallWhileItHasNoTab)

@@ -229,6 +229,19 @@ TEST_F(GeneralViewTest, AClickCommandFollowsAChainOfElementsButNotACircle)
     EXPECT_TRUE(display.WaitFor(u"当天").Run());
 }
 
+/// A telephone link dials, whether it is a text or a picture.
+TEST_F(GeneralViewTest, ATelLinkDialsFromAPictureToo)
+{
+    view.AddNewFrame();
+    ZQCItemData text(ItemLink{.address = u"tel:10086"});
+    ZQCItemData picture(ItemPictureLink{.address = u"tel:10010"});
+    display.Then([&] { view.OnItemActivate(nullptr, &text); }).WaitFor(u"是否拨打该号码：10086").Click(u"否");
+    display.Then([&] { view.OnItemActivate(nullptr, &picture); })
+        .WaitFor(u"是否拨打该号码：10010")
+        .Click(u"否");
+    EXPECT_TRUE(display.Run());
+}
+
 TEST(PhoneCommandsTest, ATelAddressGivesItsNumberWithoutItsParameters)
 {
     const std::pair<std::u16string_view, std::optional<std::u16string>> cases[] = {

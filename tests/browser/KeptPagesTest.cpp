@@ -3,14 +3,25 @@
 #include "browser/GeneralView.h"
 #include "browser/Packages.h"
 #include "browser/loading/PageCache.h"
+#include "controls/ComboBox.h"
+#include "controls/CtrlCheckBox.h"
+#include "controls/CtrlRadio.h"
+#include "controls/fields/CtrlField.h"
 #include "controls/text/CtrlTextEx.h"
+#include "document/Form.h"
 #include "foundation/Format.h"
+#include "foundation/Text.h"
 #include "layout/Frame.h"
+#include "platform/system/Screen.h"
 #include "support/ScriptedServer.h"
 #include "support/UiTest.h"
 #include "ui/LayoutLock.h"
 #include "ui/ViewCommand.h"
 #include "ui/softkeys/ToolsBar.h"
+
+#include <array>
+#include <map>
+#include <random>
 
 namespace {
 
@@ -58,6 +69,7 @@ struct TallPages {
 
 class KeptPagesTest : public UiTest {
 protected:
+    explicit KeptPagesTest(DeviceKind kind = DeviceKind::Touch) : UiTest(kind) {}
     void SetUp() override { ASSERT_TRUE(RunToRest()); }
     void TearDown() override { KeptPages::Get().SetBound(KeptPages::kDefaultBound); }
 
@@ -111,11 +123,25 @@ protected:
         }
         return nullptr;
     }
+    /// The objects of that type within the block, in the order of the page.
+    template <typename Control>
+    static std::vector<Control*> FindAll(ZQCBlock& block)
+    {
+        std::vector<Control*> found;
+        for (int index = 0; index < block.GetChildCount(); ++index) {
+            ZQCObject* child = block.GetChild(index);
+            if (auto* control = dynamic_cast<Control*>(child)) found.push_back(control);
+            if (auto* inner = dynamic_cast<ZQCBlock*>(child))
+                std::ranges::copy(FindAll<Control>(*inner), std::back_inserter(found));
+        }
+        return found;
+    }
     /// Whether the current frame holds the run with that text, in view or not.
-    bool HasRun(std::u16string_view text)
+    bool HasRun(std::u16string_view text) { return HasRun(view, text); }
+    static bool HasRun(const CGeneralView& shown, std::u16string_view text)
     {
         const LayoutLock lock;
-        return view.GetCurFrame() && FindRun(*view.GetCurFrame(), text);
+        return shown.GetCurFrame() && FindRun(*shown.GetCurFrame(), text);
     }
     /// What the pages that are not shown take, whether or not they have let go.
     size_t CountPagesBehind() const
@@ -323,6 +349,64 @@ TEST_F(KeptPagesTest, APageWhoseBuildEndsBeforeItsEndIsHeldToTheBound)
     EXPECT_LT(view.GetPageBytes(1), pageBytes / 4);
 }
 
+TEST_F(KeptPagesTest, ADeckThatComesBackAsACompiledPageEndsItsLoadWhenLeftAndTakesItsTitle)
+{
+    // X and Y are decks at first, and from then on long compiled pages without a title.
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, u"编译页开头");
+    for (int line = 0; line < 3000; ++line)
+        root.AddChild(ElementId::Txt, u"编译页的一行字");
+    const std::string compiledPage = HttpAnswer(PackageOf({root}), "Content-Type: application/zq-gbz\r\n");
+    std::array<std::atomic<int>, 2> served{};
+    const ScriptedServer changing{[&](const ScriptedServer::Peer& peer) {
+        const char name = peer.request[peer.request.find(" HTTP/") - 1];
+        peer.Send(served.at(name - 'X')++ == 0 ? TallPage(std::string(1, name)) : compiledPage);
+    }};
+    for (const char name : {'X', 'Y'}) {
+        display.Then(
+            [&, name] { view.StartFormThread(nullptr, changing.Url(Format("/%c", name)), nullptr); });
+        ASSERT_TRUE(display.WaitFor(Format(u"页%c", char16_t(name))).Run() && RunToRest())
+            << display.TakeFailure();
+    }
+    // One page kept besides the one shown.
+    KeptPages::Get().SetBound(view.GetPageBytes(view.GetCurIndex()) * 3 / 2);
+    ASSERT_TRUE(Visit('B'));
+    ASSERT_TRUE(Visit('C'));
+    ASSERT_TRUE(view.IsPageReleased(1) && view.IsPageReleased(2));
+
+    // Left for a page that is kept while it is built again, X lets go of what it has built, and its load
+    // ends, as that of a deck would.
+    bool isLeft = false;
+    bool isReleasedAsLeft = false;
+    bool isLoadingAfter = true;
+    std::function<void()> leaveOnceShown = [&] {
+        if (!HasRun(u"编译页开头") || !IsLoading()) {
+            ZQCWindowMgr::PostBackgroundTask(&view, leaveOnceShown);
+            return;
+        }
+        view.ShowVisitedPage(4);
+        isLeft = true;
+        isReleasedAsLeft = view.IsPageReleased(1);
+        isLoadingAfter = IsLoading();
+    };
+    display.Then([&] {
+        view.ShowVisitedPage(1);
+        leaveOnceShown();
+    });
+    ASSERT_TRUE(display.RunUntil([&] { return isLeft; }));
+    EXPECT_TRUE(isReleasedAsLeft);
+    EXPECT_FALSE(isLoadingAfter);
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(view.IsPageReleased(1));
+
+    // Y, built whole, has no title of its own: the deck's is gone.
+    display.Then([this] { view.ShowVisitedPage(2); });
+    ASSERT_TRUE(display.RunUntil([&] { return HasRun(u"编译页开头") && !IsLoading(); }));
+    EXPECT_EQ(view.GetCurFrame()->GetTitle(), u"");
+    EXPECT_EQ(view.GetTitle(), u"");
+    EXPECT_EQ(served[1], 2);
+}
+
 TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)
 {
     ASSERT_TRUE(Visit('A'));
@@ -336,6 +420,276 @@ TEST_F(KeptPagesTest, APageThatThePageCacheHoldsComesBackFromItWithoutARequest)
     EXPECT_EQ(pages.CountRequests('A'), 1U);
     EXPECT_FALSE(view.IsPageReleased(1));
     EXPECT_EQ(view.GetPageCount(), 3);
+}
+
+// Loaded again from its address, the answer to a form sent by POST would be another page, or send the form
+// again: it stays built past the bound.
+TEST_F(KeptPagesTest, APageThatAnsweredAPostedFormDoesNotLetGo)
+{
+    ASSERT_TRUE(Visit('A'));
+    ZQCForm form;
+    form.SetAction(pages.server.Url("/P"));
+    form.m_nMethod = FormMethod::Post;
+    display.Then([&] {
+        view.m_navigation.Restart();
+        view.StartFormThread(&form, {}, view.GetReferrer());
+    });
+    ASSERT_TRUE(display.WaitFor(u"页P").Run() && RunToRest()) << display.TakeFailure();
+    const int answer = view.GetCurIndex();
+    KeptPages::Get().SetBound(0);
+    ASSERT_TRUE(Visit('B'));
+    EXPECT_TRUE(view.IsPageReleased(answer - 1));
+    EXPECT_FALSE(view.IsPageReleased(answer));
+
+    ASSERT_TRUE(Back('P'));
+    EXPECT_EQ(pages.CountRequests('P'), 1U);
+}
+
+/// A small compiled page with a form: two fields, a check box, two radio buttons and a list.
+ZQCPageElement FormPage()
+{
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, u"表单页");
+    ZQCPageElement& form = root.AddChild(ElementId::Form);
+    form.AddChild(ElementId::Field).NewAttr(AttrId::Name, u"words");
+    form.AddChild(ElementId::Field).NewAttr(AttrId::Name, u"more");
+    form.AddChild(ElementId::CheckBox).NewAttr(AttrId::Name, u"check").NewAttr(AttrId::Checked, 1);
+    form.AddChild(ElementId::Radio).NewAttr(AttrId::Name, u"pick").NewAttr(AttrId::Checked, 1);
+    form.AddChild(ElementId::Radio).NewAttr(AttrId::Name, u"pick");
+    ZQCPageElement& list = form.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"list");
+    for (const char16_t* option : {u"甲", u"乙", u"丙"})
+        list.AddChild(ElementId::ListBoxItem, option).NewAttr(AttrId::Value, option);
+    return root;
+}
+
+// Window 0 shows a form that the user has filled in, from behind the window in front. The pages kept for
+// Back, of either window, let go before it; past that it lets go too, and comes back as the user left it.
+TEST_F(KeptPagesTest, AWindowsPageLetsGoAfterThoseKeptForBackAndComesBackAsTheUserFilledItIn)
+{
+    ASSERT_TRUE(Visit('A'));
+    const ScriptedServer compiled({HttpAnswer(PackageOf({FormPage()}))});
+    display.Then([&] { view.RequestPage(compiled.Url("/f.gbza")); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    const int formIndex = view.GetCurIndex();
+    {
+        const LayoutLock lock;
+        ZQCFrame& frame = *view.GetCurFrame();
+        const std::vector<ZQCCtrlField*> fields = FindAll<ZQCCtrlField>(frame);
+        const std::vector<ZQCCtrlRadio*> radios = FindAll<ZQCCtrlRadio>(frame);
+        ASSERT_EQ(fields.size(), 2U);
+        ASSERT_EQ(radios.size(), 2U);
+        fields[0]->SetText(u"我打的字");
+        fields[1]->SetText(u"还有");
+        FindAll<ZQCCtrlCheckBox>(frame).at(0)->SetChecked(false);
+        radios[0]->SetChecked(false);
+        radios[1]->SetChecked(true);
+        FindAll<ZQCComboBox>(frame).at(0)->SelectIndex(2);
+        fields[1]->GetParent()->SetSelfFocus(fields[1]);
+    }
+
+    auto owned = std::make_unique<CGeneralView>(ViewStart{.url = pages.server.Url("/B"), .formStart = true});
+    CGeneralView& other = *owned;
+    ASSERT_EQ(Manager().OpenWindow(u"乙", std::move(owned)), 1);
+    ASSERT_TRUE(display.WaitFor(u"B 的第").Run()) << display.TakeFailure();
+    ASSERT_TRUE(display.RunUntil([&] { return other.GetCurFrame()->IsLayoutSettled(); }));
+    // Room for B or for the form, not for both.
+    KeptPages::Get().SetBound(other.GetPageBytes(0));
+    display.Then([&] { other.StartFormThread(nullptr, pages.server.Url("/C"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"页C").Run()) << display.TakeFailure();
+    ASSERT_TRUE(display.RunUntil([&] { return other.IsPageReleased(0); }));
+    EXPECT_TRUE(view.IsPageReleased(formIndex - 1));
+    EXPECT_FALSE(view.IsPageReleased(formIndex));
+
+    KeptPages::Get().SetBound(0);
+    display.Then([] { KeptPages::Get().Enforce(); });
+    ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(formIndex); }));
+    display.Then([] { Manager().SwitchWindow(0, true); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    ASSERT_FALSE(view.IsPageReleased(formIndex));
+    ASSERT_TRUE(display.RunUntil([&] { return view.GetFocusedElement() != nullptr; }));
+
+    const LayoutLock lock;
+    ZQCFrame& frame = *view.GetCurFrame();
+    const std::vector<ZQCCtrlField*> fields = FindAll<ZQCCtrlField>(frame);
+    const std::vector<ZQCCtrlRadio*> radios = FindAll<ZQCCtrlRadio>(frame);
+    ASSERT_EQ(fields.size(), 2U);
+    EXPECT_EQ(fields[0]->GetText(), u"我打的字");
+    EXPECT_EQ(fields[1]->GetText(), u"还有");
+    EXPECT_FALSE(FindAll<ZQCCtrlCheckBox>(frame).at(0)->IsChecked());
+    EXPECT_FALSE(radios.at(0)->IsChecked());
+    EXPECT_TRUE(radios.at(1)->IsChecked());
+    const ZQCListItem* picked = FindAll<ZQCComboBox>(frame).at(0)->GetSelectedItem();
+    EXPECT_EQ(picked ? picked->m_strCaption : u"", u"丙");
+    EXPECT_EQ(view.GetFocusedElement(), fields[1]);
+}
+
+// Back, Forward, the next window and pauses, at random over three windows of pages that let go: each page
+// that the user comes to and waits for is where he left it.
+TEST_F(KeptPagesTest, PagesComeBackAtTheirPlacesThroughRandomStepsOverWindowsOfPagesThatLetGo)
+{
+    std::mt19937 dice(33);
+    std::vector<CGeneralView*> views{&view};
+    std::map<std::pair<const CGeneralView*, int>, int> places;
+    const auto visit = [&](CGeneralView& into, char name) {
+        const std::u16string address = pages.server.Url(Format("/%c", name));
+        display.Then([&into, address] { into.StartFormThread(nullptr, address, nullptr); });
+        ASSERT_TRUE(display.WaitFor(Format(u"页%c", char16_t(name))).Run()) << display.TakeFailure();
+        ASSERT_TRUE(
+            display.RunUntil([&] { return HasRun(into, u"末尾") && into.GetCurFrame()->IsLayoutSettled(); }));
+        const LayoutLock lock;
+        into.GetCurFrame()->Scroll(-static_cast<int>(dice() % 3000));
+        places[{&into, into.GetCurIndex()}] = into.GetCurFrame()->GetScrollPos();
+    };
+    for (const char name : {'A', 'B', 'C'})
+        ASSERT_NO_FATAL_FAILURE(visit(view, name));
+    for (const std::string_view names : {"DEF", "GHI"}) {
+        auto owned =
+            std::make_unique<CGeneralView>(ViewStart{.url = pages.server.Url("/R"), .formStart = true});
+        views.push_back(owned.get());
+        Manager().OpenWindow(u"窗口", std::move(owned));
+        ASSERT_TRUE(display.WaitFor(u"页R").Run()) << display.TakeFailure();
+        for (const char name : names)
+            ASSERT_NO_FATAL_FAILURE(visit(*views.back(), name));
+    }
+    KeptPages::Get().SetBound(view.GetPageBytes(view.GetCurIndex()) * 3);
+
+    const auto front = [&] { return views.at(Manager().GetCurWindow()); };
+    std::string steps;
+    for (int step = 0; step < 300; ++step) {
+        switch (dice() % 4) {
+        case 0:
+            steps += 'B';
+            display.Then([&] { front()->OnCommand(ViewCommand::Back); });
+            break;
+        case 1:
+            steps += 'F';
+            display.Then([&] { front()->OnCommand(ViewCommand::Forward); });
+            break;
+        case 2:
+            steps += 'W';
+            display.Then([] { Manager().NextWindow(); });
+            break;
+        default: {
+            steps += 'P';
+            ASSERT_TRUE(display.Run());
+            CGeneralView& shown = *front();
+            const auto place = places.find({&shown, shown.GetCurIndex()});
+            if (place == places.end()) break;
+            ASSERT_TRUE(display.RunUntil([&] {
+                return shown.GetStatusBar()->IsHidden() && shown.GetCurFrame()->IsLayoutSettled() &&
+                       shown.GetCurFrame()->GetScrollPos() == place->second;
+            })) << "after "
+                << steps << ": page " << shown.GetCurIndex() << " of window " << shown.m_nWindowIndex
+                << " at " << shown.GetCurFrame()->GetScrollPos() << ", left at " << place->second;
+        }
+        }
+    }
+    ASSERT_TRUE(display.Run());
+}
+
+/// Turning the screen lays every page out again at another width, from its top.
+class TurnedPlaceTest : public KeptPagesTest, public testing::WithParamInterface<DeviceKind> {
+protected:
+    TurnedPlaceTest() : KeptPagesTest(GetParam()) {}
+
+    /// Brings the run to the top of the view, and focuses the link, which must be in view then.
+    void ReadAt(std::u16string_view top, std::u16string_view link)
+    {
+        {
+            const LayoutLock lock;
+            const ZQCCtrlTextEx* run = FindRun(*view.GetCurFrame(), top);
+            ASSERT_TRUE(run);
+            ScrollBy(-DistanceFromTop(top));
+            ASSERT_EQ(DistanceFromTop(top), 0);
+        }
+        FocusLink(link);
+    }
+    /// How far below the top of the view the run begins.
+    int DistanceFromTop(std::u16string_view text)
+    {
+        const LayoutLock lock;
+        const ZQCCtrlTextEx* run = FindRun(*view.GetCurFrame(), text);
+        return run ? run->GetAbsRect().top - view.GetCurFrame()->GetAbsRect().top : -1;
+    }
+    bool IsFocusInView()
+    {
+        const LayoutLock lock;
+        const ZQCObject* focused = view.GetFocusedElement();
+        const RECT area = view.GetCurFrame()->GetAbsRect();
+        return focused && focused->GetAbsRect().top >= area.top &&
+               focused->GetAbsRect().bottom <= area.bottom;
+    }
+    /// Once the page is laid out again, the run is at the top and the link has the focus, in view.
+    testing::AssertionResult IsReadAt(std::u16string_view top, std::u16string_view link)
+    {
+        if (display.RunUntil(
+                [&] { return IsSettled() && DistanceFromTop(top) == 0 && GetFocusedText() == link; }))
+            return IsFocusInView() ? testing::AssertionSuccess()
+                                   : testing::AssertionFailure() << "focus out of view";
+        return testing::AssertionFailure() << display.TakeFailure() << ": the top is " << DistanceFromTop(top)
+                                           << " above it, the focus on " << WideToUtf8(GetFocusedText());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, TurnedPlaceTest,
+                         testing::Values(DeviceKind::Phone, DeviceKind::Touch, DeviceKind::TouchVga));
+
+/// As TallDeck, compiled.
+ZQCPageElement TallCompiledPage()
+{
+    ZQCPageElement root;
+    root.AddChild(ElementId::Txt, u"页P");
+    for (int line = 0; line < 300; ++line) {
+        root.AddChild(ElementId::Txt, Format(u"P 的第%d行，有一些字 and some words", line));
+        if (line % 10 == 9)
+            root.AddChild(ElementId::Txt, Format(u"链接P%d", line)).NewAttr(AttrId::Link, u"/Z");
+    }
+    root.AddChild(ElementId::Txt, u"末尾");
+    return root;
+}
+
+TEST_P(TurnedPlaceTest, TheElementAtTheTopStaysThereAndTheFocusedOneInViewTurnedBothWays)
+{
+    ASSERT_TRUE(Visit('A'));
+    ASSERT_NO_FATAL_FAILURE(ReadAt(u"A 的第118行，有一些字 and some words", u"链接A119"));
+    for (int turn = 0; turn < 2; ++turn) {
+        display.Then(RotateScreen);
+        EXPECT_TRUE(IsReadAt(u"A 的第118行，有一些字 and some words", u"链接A119")) << "turn " << turn;
+    }
+
+    const ScriptedServer compiled({HttpAnswer(PackageOf({TallCompiledPage()}))});
+    display.Then([&] { view.RequestPage(compiled.Url("/p.gbza")); });
+    ASSERT_TRUE(display.WaitFor(u"页P").Run() && display.RunUntil([&] {
+        return HasRun(u"末尾") && !IsLoading() && IsSettled();
+    })) << display.TakeFailure();
+    ASSERT_NO_FATAL_FAILURE(ReadAt(u"P 的第118行，有一些字 and some words", u"链接P119"));
+    for (int turn = 0; turn < 2; ++turn) {
+        display.Then(RotateScreen);
+        EXPECT_TRUE(IsReadAt(u"P 的第118行，有一些字 and some words", u"链接P119")) << "turn " << turn;
+    }
+}
+
+// A page kept for Back is turned with the screen while it is not shown, and one that has let go is built
+// again at the other width.
+TEST_P(TurnedPlaceTest, PagesKeptForBackComeBackAtTheirTopElementWhenTheScreenHasTurned)
+{
+    const std::u16string top = u"A 的第158行，有一些字 and some words";
+    ASSERT_TRUE(Visit('A'));
+    ASSERT_NO_FATAL_FAILURE(ReadAt(top, u"链接A159"));
+    ASSERT_TRUE(Visit('B'));
+    display.Then(RotateScreen);
+    ASSERT_TRUE(Back('A'));
+    EXPECT_TRUE(IsReadAt(top, u"链接A159"));
+
+    display.Then([this] { view.OnCommand(ViewCommand::Forward); });
+    ASSERT_TRUE(display.WaitFor(u"B 的第").Run() && RunToRest()) << display.TakeFailure();
+    KeptPages::Get().SetBound(view.GetPageBytes(view.GetCurIndex()) / 2);
+    display.Then([] { KeptPages::Get().Enforce(); }).Then(RotateScreen);
+    ASSERT_TRUE(display.Run());
+    ASSERT_TRUE(view.IsPageReleased(1));
+    ASSERT_TRUE(Back('A'));
+    EXPECT_TRUE(IsReadAt(top, u"链接A159"));
+    EXPECT_EQ(pages.CountRequests('A'), 2U);
 }
 
 } // namespace

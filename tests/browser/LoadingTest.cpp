@@ -1071,39 +1071,51 @@ TEST_F(LoadingTest, AConvertedOrCachedPageIsBuiltASliceATurn)
     }
 }
 
+UrlCharset GetAnswerCharset(const CGeneralView& view)
+{
+    return view.GetCurFrame()->m_pForm->GetSubmitCharset();
+}
+
 /// A compiled deck's strings come as the server wrote them, in the character set that the deck names, and so
 /// does the text of a server that gives plain WML the compiled type: a character cut in half shows as U+FFFD
-/// there too, and the deck goes on.
+/// there too, and the deck goes on. A deck in the code page or in GB18030 is answered in it.
 TEST_F(LoadingTest, ACompiledDeckIsReadInItsCharacterSetAndGoesOnPastBytesThatDoNotDecode)
 {
     const std::string cut = "前文\xE4\xB8后文";
     const std::string body = "\x7F\x67\x60\x03"s;
+    const std::string end = "\0\x01\x01\x01"s;
     const struct {
         std::string_view name;
         std::string deck;
         std::u16string_view shown;
+        UrlCharset charset = UrlCharset::Utf8;
     } decks[] = {
-        {"compiled", "\x01\x04\x6A\0"s + body + cut + "\0\x01\x01\x01"s, u"前文\uFFFD\uFFFD后文"},
-        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>", u"前文\uFFFD\uFFFD后文"},
-        {"compiled in GB2312", "\x01\x04\x8F\x69\0"s + body + WideToAnsi(u"国标的字") + "\0\x01\x01\x01"s,
-         u"国标的字"},
+        {"compiled", "\x01\x04\x6A\0"s + body + cut + end, u"前文\uFFFD后文"},
+        {"plain text", "<wml><card><p>" + cut + "</p></card></wml>", u"前文\uFFFD后文"},
+        {"compiled in GB2312", "\x01\x04\x8F\x69\0"s + body + WideToAnsi(u"国标的字") + end, u"国标的字",
+         UrlCharset::Ansi},
+        {"compiled in GB18030", "\x01\x04\x72\0"s + body + WideToAnsi(u"四字节") + "\x95\x32\x82\x36" + end,
+         u"四字节𠀀", UrlCharset::Gb18030},
+        {"compiled in Latin-1", "\x01\x04\x04\0"s + body + "caf\xE9" + end, u"café"},
     };
-    for (const auto& [name, deck, shown] : decks) {
+    for (const auto& [name, deck, shown, charset] : decks) {
         SCOPED_TRACE(name);
         const ScriptedServer server({HttpAnswer(deck, "Content-Type: application/vnd.wap.wmlc\r\n")});
         display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
         ASSERT_TRUE(RunToRest());
         EXPECT_TRUE(display.WaitFor(shown).Run());
+        EXPECT_EQ(GetAnswerCharset(view), charset);
     }
 }
 
-/// A deck sent in two pieces, the second only once the first has been shown. Each byte that does not
-/// decode shows as U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
+/// A deck sent in two pieces, the second only once the first has been shown. Each piece that does not
+/// decode shows as one U+FFFD, and the page goes on; a character that the pieces cut and that is whole across
 /// them is read whole.
 TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
 {
     const std::string utf8Type = "Content-Type: text/vnd.wap.wml; charset=utf-8\r\n";
     const std::string gbType = "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n";
+    const std::string gb18030Type = "Content-Type: text/vnd.wap.wml; charset=gb18030\r\n";
     const struct {
         std::string_view name;
         std::string type;
@@ -1111,17 +1123,19 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
         std::string second;
         std::u16string_view shown;
     } cases[] = {
-        {"cut in one piece", utf8Type, "\xE4\xB8后文", "", u"\uFFFD\uFFFD后文"},
-        {"cut between pieces", utf8Type, "\xE4\xB8", "后文", u"\uFFFD\uFFFD后文"},
+        {"cut in one piece", utf8Type, "\xE4\xB8后文", "", u"\uFFFD后文"},
+        {"cut between pieces", utf8Type, "\xE4\xB8", "后文", u"\uFFFD后文"},
         {"whole across pieces", utf8Type, "\xE4\xB8", "\xAD后文", u"中后文"},
-        {"cut, no charset", std::string(kWmlType), "前文\xE4\xB8", "后文", u"前文\uFFFD\uFFFD后文"},
+        {"cut, no charset", std::string(kWmlType), "前文\xE4\xB8", "后文", u"前文\uFFFD后文"},
         {"code page across pieces", gbType, "\x80\xD6", "\xD0\xCE\xC4", u"€中文"},
+        // Its second byte is a digit.
+        {"four bytes of GB18030 across pieces", gb18030Type, "\x95\x32", "\x82\x36\xD6\xD0", u"𠀀中"},
     };
 
     for (const auto& [name, type, first, second, shown] : cases) {
         SCOPED_TRACE(name);
         const auto encode = [&](std::u16string_view text) {
-            return type == gbType ? WideToAnsi(text) : WideToUtf8(text);
+            return type == gbType || type == gb18030Type ? WideToAnsi(text) : WideToUtf8(text);
         };
         const std::string head = encode(u"<wml><card title='标题'><p>前面</p><p>");
         const std::string tail = encode(u"</p><p>末尾</p></card></wml>");
@@ -1149,11 +1163,6 @@ TEST_F(LoadingTest, BytesThatDoNotDecodeShowAsReplacementsAndThePageGoesOn)
         EXPECT_TRUE(display.Shows(shown));
         EXPECT_EQ(view.GetTitle(), u"标题");
     }
-}
-
-UrlCharset GetAnswerCharset(const CGeneralView& view)
-{
-    return view.GetCurFrame()->m_pForm->GetSubmitCharset();
 }
 
 /// Chinese sites that name no charset mean the code page, and their bytes are seldom UTF-8. Its links and
@@ -1198,6 +1207,62 @@ TEST_F(LoadingTest, ADeckThatNamesNoCharsetAndIsNotUtf8IsReadInTheCodePage)
     EXPECT_EQ(GetAnswerCharset(view), UrlCharset::Ansi);
 }
 
+/// The Content-Type's charset counts first, then the XML declaration, then the bytes; a name that the browser
+/// does not know counts as none. Chinese sites call the code page by many names, and GB18030 reaches beyond
+/// it with sequences of four bytes. A page is answered in the charset that it was read in.
+TEST_F(LoadingTest, ADeckIsReadInTheCharsetThatItsHeaderElseItsDeclarationElseItsBytesName)
+{
+    const auto type = [](std::string_view charset) {
+        return Format("Content-Type: text/vnd.wap.wml; charset=%s\r\n", charset);
+    };
+    const auto declared = [](std::string_view encoding) {
+        return Format("<?xml version=\"1.0\" encoding=\"%s\"?>\n", encoding);
+    };
+    const auto card = [](std::string_view text) {
+        return "<wml><card><p>" + std::string(text) + "</p></card></wml>";
+    };
+    const std::string gbk = card(WideToAnsi(u"正文在此"));
+    const std::string gb18030 = card(WideToAnsi(u"正文") + "\x95\x32\x82\x36\x94\x39\xFC\x36");
+    const std::string utf8 = card("正文在此");
+    struct Case {
+        std::string name;
+        std::string answer;
+        std::u16string_view shown;
+        UrlCharset charset;
+    };
+    std::vector<Case> cases = {
+        {"Latin-1 by the header", HttpAnswer(card("caf\xE9 na\xEFve"), type("iso-8859-1")), u"café naïve",
+         UrlCharset::Utf8},
+        {"UTF-8 by the header, Latin-1 declared", HttpAnswer(declared("iso-8859-1") + utf8, type("utf-8")),
+         u"正文在此", UrlCharset::Utf8},
+        {"Latin-1 declared", HttpAnswer(declared("ISO-8859-1") + card("caf\xE9"), kWmlType), u"café",
+         UrlCharset::Utf8},
+        {"GB18030 by the header", HttpAnswer(gb18030, type("GB18030")), u"正文𠀀😀", UrlCharset::Gb18030},
+        {"GB18030 declared", HttpAnswer(declared("gb18030") + gb18030, kWmlType), u"正文𠀀😀",
+         UrlCharset::Gb18030},
+        {"an unknown name", HttpAnswer(declared("x-unknown") + gbk, type("x-unknown")), u"正文在此",
+         UrlCharset::Ansi},
+        {"GB2312 declared, written in UTF-8", HttpAnswer(declared("gb2312") + utf8, kWmlType), u"正文在此",
+         UrlCharset::Utf8},
+    };
+    for (const std::string_view name : {"gb18030", "GBK", "x-gbk", "CP936", "windows-936"}) {
+        const UrlCharset charset = name == "gb18030" ? UrlCharset::Gb18030 : UrlCharset::Ansi;
+        cases.push_back(
+            {Format("%s by the header", name), HttpAnswer(gbk, type(name)), u"正文在此", charset});
+        cases.push_back(
+            {Format("%s declared", name), HttpAnswer(declared(name) + gbk, kWmlType), u"正文在此", charset});
+    }
+
+    for (const auto& [name, answer, shown, charset] : cases) {
+        SCOPED_TRACE(name);
+        const ScriptedServer server({answer});
+        display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+        ASSERT_TRUE(RunToRest());
+        EXPECT_TRUE(display.Shows(shown));
+        EXPECT_EQ(GetAnswerCharset(view), charset);
+    }
+}
+
 class PhoneLoadingTest : public LoadingTest {
 protected:
     PhoneLoadingTest() : LoadingTest(DeviceKind::Phone) {}
@@ -1212,8 +1277,9 @@ protected:
     void GoBackOnceTheStartShows(
         BackWhileLoading& seen, std::function<bool()> holds = [] { return true; })
     {
+        // Back takes the loading status away with the page, so only the first tick looks for it.
         page->hook = [this, &seen, holds = std::move(holds)](UINT message, WPARAM, LPARAM) {
-            if (message != WM_TIMER || !IsLoading()) return LRESULT{0};
+            if (message != WM_TIMER || (!seen.wentBack && !IsLoading())) return LRESULT{0};
             if (seen.wentBack) {
                 seen.showsFirst = display.Shows(u"起点") && !display.Shows(u"开头") && holds();
                 Manager().KillTimer(page, 1);
@@ -1408,6 +1474,59 @@ TEST_F(LoadingTest, AFailureSaysWhatHappened)
     EXPECT_TRUE(unasked.Requests().empty());
 }
 
+/// From a compiled page a link or a form would go to the transcoding service, and from a deck to the site:
+/// neither is asked for an address of another kind.
+TEST_F(LoadingTest, ALinkOfAnotherSchemeIsRefusedWithoutARequest)
+{
+    const ScriptedServer server({HttpAnswer(PackageOf({TextPage(u"编译页")})),
+                                 HttpAnswer("<wml><card><p>卡片</p></card></wml>", kWmlType)});
+    ASSERT_TRUE(Open(server.Url("/a.gbza")).WaitFor(u"编译页").Run());
+    const auto refuseAll = [&] {
+        for (const char16_t* address :
+             {u"mailto:a@b.cn", u"javascript:alert(1)", u"ftp://127.0.0.1/a", u"sms:1"}) {
+            SCOPED_TRACE(WideToUtf8(address));
+            ZQCForm form;
+            form.SetAction(address);
+            ZQCCtrlTextEx submit(u"提交");
+            submit.m_pForm = &form;
+            ZQCItemData link(ItemLink{.address = address});
+            ZQCItemData send(ItemPageCommand{.command = ViewCommand::SubmitForm});
+            for (const auto& [element, item] :
+                 {std::pair<ZQCObject*, ZQCItemData*>{nullptr, &link}, {&submit, &send}}) {
+                display.Then([&] {
+                    view.OnItemActivate(element, item);
+                    EXPECT_FALSE(IsLoading());
+                });
+                EXPECT_TRUE(display.WaitFor(FailureText::kOtherScheme).Click(u"确定").Run());
+            }
+        }
+    };
+    refuseAll();
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"卡片").Run());
+    ASSERT_TRUE(RunToRest());
+    refuseAll();
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+/// What came before shows, and the prompt says that the rest is lost; a page that mending saves says nothing.
+TEST_F(LoadingTest, AMarkupErrorThatEndsThePageIsTold)
+{
+    const std::string wml = "Content-Type: text/vnd.wap.wml\r\n";
+    const ScriptedServer broken({HttpAnswer("<wml><card><p>读到了</p></q><p>丢了</p></card></wml>", wml)});
+    display.Then([&] { view.StartFormThread(nullptr, broken.Url("/deck"), nullptr); });
+    EXPECT_TRUE(display.WaitFor(FailureText::kCutShort).Run());
+    EXPECT_TRUE(display.Shows(u"读到了"));
+    EXPECT_TRUE(display.Click(u"确定").Run());
+
+    const ScriptedServer mended({HttpAnswer("<wml><card><p>A&B</p><p>第二段</p></card></wml>", wml)});
+    display.Then([&] { view.StartFormThread(nullptr, mended.Url("/deck"), nullptr); });
+    EXPECT_TRUE(display.WaitFor(u"第二段").Run());
+    ASSERT_TRUE(RunToRest());
+    EXPECT_TRUE(display.Shows(u"A&B"));
+    EXPECT_FALSE(display.Shows(FailureText::kCutShort));
+}
+
 /// The number stays on one line, beside its name, whatever the status.
 TEST_F(LoadingTest, AStatusIsToldOnALineOfItsOwn)
 {
@@ -1576,6 +1695,14 @@ TEST_F(LoadingTest, ADeckReadAheadIsAnsweredInTheCharsetItWasWrittenIn)
         {"declared", HttpAnswer("<?xml version='1.0' encoding='GBK'?>\n" + deck, kWmlType), UrlCharset::Ansi},
         {"declared, but named otherwise by the header",
          HttpAnswer(utf8Deck, "Content-Type: text/vnd.wap.wml; charset=utf-8\r\n"), UrlCharset::Utf8},
+        {"declared, but written otherwise", HttpAnswer(utf8Deck, kWmlType), UrlCharset::Utf8},
+        {"named by another name of the code page",
+         HttpAnswer(deck, "Content-Type: text/vnd.wap.wml; charset=x-gbk\r\n"), UrlCharset::Ansi},
+        {"in GB18030",
+         HttpAnswer(WideToAnsi(u"<?xml version='1.0' encoding='GB18030'?><wml><card><p>第二页") +
+                        "\x95\x32\x82\x36</p></card></wml>",
+                    kWmlType),
+         UrlCharset::Gb18030},
     };
     for (const auto& [name, answer, charset] : cases) {
         SCOPED_TRACE(name);
@@ -1587,6 +1714,7 @@ TEST_F(LoadingTest, ADeckReadAheadIsAnsweredInTheCharsetItWasWrittenIn)
         ASSERT_TRUE(display.Click(u"下一页").WaitFor(u"第二页").Run());
         ASSERT_TRUE(RunToRest());
         EXPECT_EQ(server.Requests().size(), 2);
+        EXPECT_FALSE(display.Shows(u"\uFFFD"));
         EXPECT_EQ(GetAnswerCharset(view), charset);
     }
 }
@@ -1658,7 +1786,7 @@ TEST(AnswerTest, MarkupInTheCodePageIsConvertedWholeWhereverItsPiecesEnd)
         const std::optional<WholeMarkup> markup = whole.DecodeMarkup();
         ASSERT_TRUE(markup);
         EXPECT_TRUE(AsText(markup->text) == WideToUtf8(text));
-        EXPECT_TRUE(markup->isCodePage);
+        EXPECT_EQ(markup->answerCharset, UrlCharset::Ansi);
     }
 }
 

@@ -62,10 +62,10 @@ TEST_F(CtrlTextExTest, FillsTheRestOfTheLineAndThenWholeLines)
     EXPECT_EQ(run.GetFirstLineRect().top, pitch);
 }
 
-TEST_F(CtrlTextExTest, BreaksDropWideBlanksAndLoseNothingElse)
+TEST_F(CtrlTextExTest, BreaksDropBlanksAndLoseNothingElse)
 {
-    EXPECT_THAT(Lines(AddRun(u"一二\x3000\xA0三四 五", 2 * charWidth)),
-                ElementsAre(u"一二", u"三四", u" 五"));
+    EXPECT_THAT(Lines(AddRun(u"一二\x3000\xA0三四 五", 2 * charWidth)), ElementsAre(u"一二", u"三四", u"五"));
+    EXPECT_THAT(Lines(AddRun(u"一二  三 四", 2 * charWidth)), ElementsAre(u"一二", u"三 ", u"四"));
     EXPECT_THAT(Lines(AddRun(u"一二\x3000", 2 * charWidth)), ElementsAre(u"一二", u""));
 
     const auto& narrow = AddRun(u"一\U00020000二", 1);

@@ -1,6 +1,7 @@
 #include "document/FormTest.h"
 
 #include "document/Hex.h"
+#include "foundation/Format.h"
 #include "platform/kernel/CodePage.h"
 #include "ui/Messages.h"
 
@@ -169,11 +170,46 @@ TEST_F(FormTest, ReplacesEachVariableOnce)
         {u"$(s)$(unknown)$(s)$(other)", u"autumnautumn", false},
         {u"$(open $s", u"$(open autumn", true},
         {u"Tom $$100 $$(a) $$$(s)$$", u"Tom $100 $(a) $autumn$", true},
+        {u"?a=$s&b=$_x/$pw", u"?a=autumn&b=/pa$word", true},
+        {u"US$5 $ $-", u"US$5 $ $-", false},
         {u"", u"", false},
     };
     for (auto [text, expected, isKnown] : cases) {
         EXPECT_EQ(form.ReplaceVariables(text), isKnown);
         EXPECT_EQ(text, expected);
+    }
+}
+
+TEST_F(FormTest, AVariableInAnAddressIsEscapedUnlessItsConversionSaysOtherwise)
+{
+    AddField(form, u"m", u"你好 a=1&b=2#x 50%26/$(m)");
+    struct Case {
+        std::u16string_view text;
+        VariableUse use;
+        UrlCharset charset;
+        std::u16string expected;
+    };
+    const std::u16string kEscaped = u"%C4%E3%BA%C3%20a%3D1%26b%3D2%23x%2050%2526%2F%24(m)";
+    const Case cases[] = {
+        {u"/s?m=$(m)&t=1", VariableUse::Address, UrlCharset::Ansi, u"/s?m=" + kEscaped + u"&t=1"},
+        {u"$m&$(m:e)|$(M:Escape)", VariableUse::Address, UrlCharset::Ansi,
+         kEscaped + u"&" + kEscaped + u"|" + kEscaped},
+        {u"$(m:n)|$(m:NOESC)", VariableUse::Address, UrlCharset::Ansi,
+         u"你好 a=1&b=2#x 50%26/$(m)|你好 a=1&b=2#x 50%26/$(m)"},
+        {u"$(m:u)|$(m:unesc)", VariableUse::Address, UrlCharset::Utf8,
+         u"你好 a=1&b=2#x 50&/$(m)|你好 a=1&b=2#x 50&/$(m)"},
+        {u"$(m)", VariableUse::Address, UrlCharset::Utf8,
+         u"%E4%BD%A0%E5%A5%BD%20a%3D1%26b%3D2%23x%2050%2526%2F%24(m)"},
+        {u"$(m)|$(m:N)", VariableUse::Value, UrlCharset::Ansi,
+         u"你好 a=1&b=2#x 50%26/$(m)|你好 a=1&b=2#x 50%26/$(m)"},
+        {u"$(m:E)", VariableUse::Value, UrlCharset::Ansi, kEscaped},
+        // A conversion that is not known leaves the usual one.
+        {u"$(m:x)", VariableUse::Address, UrlCharset::Ansi, kEscaped},
+    };
+    for (const auto& [text, use, charset, expected] : cases) {
+        std::u16string replaced(text);
+        EXPECT_TRUE(form.ReplaceVariables(replaced, use, charset));
+        EXPECT_EQ(replaced, expected) << WideToUtf8(text);
     }
 }
 
@@ -197,6 +233,11 @@ TEST_F(FormTest, AFormNamesItsCharsetOrTakesItsPagesOne)
         {u"gbk", u"UTF-8", UrlCharset::Utf8},
         {u"", u"iso-8859-1, GB2312", UrlCharset::Ansi},
         {u"gb2312", u"big5 x", UrlCharset::Ansi},
+        // The other names of the code page, and GB18030, which holds it.
+        {u"", u"x-gbk", UrlCharset::Ansi},
+        {u"", u"CP936", UrlCharset::Ansi},
+        {u"", u"windows-936", UrlCharset::Ansi},
+        {u"", u"GB18030", UrlCharset::Gb18030},
     };
     for (const auto& [page, named, charset] : cases) {
         form.SetCharset(page);
@@ -231,6 +272,23 @@ TEST_F(FormTest, EncodesAQuery)
     EXPECT_FALSE(go.MakeQueryString(nullptr));
     go.m_nMethod = FormMethod{3};
     EXPECT_FALSE(go.MakeQueryString(&origin));
+}
+
+TEST_F(FormTest, AGoTakesItsVariablesAndSendsWhatTheCodePageLacksAsReferences)
+{
+    AddField(form, u"key", u"中한😀文 a&b");
+    ZQCForm& go = *CreateForm(form);
+    Add<ZQCCtrlField>(go, Input(u"q", u"$(key)"));
+    go.SetAction(u"/search?key=$(key)");
+    go.SetCharset(u"gb2312");
+    ZQCUrlParts origin;
+    origin.complete = u"http://h/d/page";
+
+    constexpr std::string_view kKey = "%D6%D0%26%2354620%3B%26%23128512%3B%CE%C4%20a%26b";
+    EXPECT_EQ(go.MakeQueryString(&origin).value().address,
+              Utf8ToWide(Format("http://h/search?key=%s&q=%s&", kKey, kKey)));
+    go.m_nMethod = FormMethod::Post;
+    EXPECT_EQ(AsText(go.MakeQueryString(&origin).value().body), Format("q=%s", kKey));
 }
 
 } // namespace

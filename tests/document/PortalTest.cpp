@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
@@ -102,6 +103,20 @@ TEST_F(StandInPortal, DecodesRequestsForPagesPicturesAndCodes)
     ZQCPagePackage code;
     EXPECT_TRUE(code.Feed(Post(portal.Url("/parse/"), MakeTextRecord6(portal.Url("/sample/code.gbza")))));
     EXPECT_EQ(code.GetResourceCount(), 1);
+}
+
+/// Search words come in the code page, as the browser sends them, and the address of the automatic login in
+/// UTF-8, as the portal wrote it.
+TEST_F(StandInPortal, ReadsWordsInTheCharsetThatTheyWereWrittenIn)
+{
+    const auto texts = [&](std::string_view path) {
+        std::vector<std::string> shown;
+        Walk(ReadPages(Post(portal.Url(path), {})),
+             [&](const ZQCPageElement& element) { shown.push_back(WideToUtf8(element.GetContentText())); });
+        return shown;
+    };
+    EXPECT_THAT(texts("/s?word=%CD%BC%C6%AC"), Contains("搜索“图片”"));
+    EXPECT_THAT(texts("/sample/resume.gbza?user=%E5%B0%8F%E5%A1%94"), Contains(HasSubstr("小塔，")));
 }
 
 TEST_F(StandInPortal, DecodesBothKindsOfSubmission)

@@ -60,6 +60,10 @@ protected:
         for (const Drive::Text& line : drive->Texts())
             shown += line.text;
         if (shown.find(Name(file) + "下载成功") == shown.npos) return testing::AssertionFailure() << shown;
+        // Behind the notice, the file's row reads as done.
+        const std::string whole = Format("%dK/%dK", Kilobytes(file), Kilobytes(file));
+        if (!drive->Shows(whole) || !drive->Shows("完成"))
+            return testing::AssertionFailure() << "not done: " << shown;
         return drive->Click("确定");
     }
 

@@ -84,6 +84,19 @@ TEST_F(EditingTest, EnterOrATapOnThePageEndsTheTypingInTheFindBarAndFollowsNoLin
     EXPECT_FALSE(drive->Shows("确认"));
 }
 
+TEST_F(EditingTest, WhatIsTypedWhileTheFindBarShowsOpensItsFieldAndADigitThereIsNoShortcut)
+{
+    ASSERT_TRUE(OpenSample("text", "夹着链接"));
+    ASSERT_TRUE(drive->Command(ViewCommand::Find));
+    ASSERT_TRUE(drive->Key("1"));
+    ASSERT_TRUE(drive->Type("链接"));
+    EXPECT_TRUE(drive->Shows("确认"));
+
+    ASSERT_TRUE(drive->Key("enter"));
+    EXPECT_TRUE(drive->Shows("1链接"));
+    EXPECT_TRUE(drive->Shows("夹着链接"));
+}
+
 /// Where a multi-line field that is taller than the room above the input panel stands on its page.
 struct TallFieldCase {
     std::string name;

@@ -135,6 +135,9 @@ TEST_P(LoadingTest, AfterBackTheRestOfAPageAndItsPicturesStayOutOfTheOlderOne)
     ASSERT_TRUE(drive->Click("旧页"));
     ASSERT_TRUE(drive->Wait("上半"));
     ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    // The page gone back to has its own keys and no loading status, while the other's request runs on.
+    ASSERT_TRUE(drive->Wait("旧页"));
+    EXPECT_FALSE(drive->Shows("读取") || drive->Shows("取消") || drive->Shows("等待响应"));
     goOn->Set();
     ASSERT_TRUE(ComesToRest());
     EXPECT_TRUE(drive->Shows("旧页"));

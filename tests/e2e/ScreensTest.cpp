@@ -39,7 +39,10 @@ TEST_P(ScreensTest, SearchWordsReachThePortalAndAreSuggestedNextTime)
     ASSERT_TRUE(Search("c&d+1%"));
     ASSERT_TRUE(Search("what?"));
     ASSERT_TRUE(Search("a=b;\"<>\\^`{|}[]~"));
+    // Its bytes in the code page read as UTF-8 too.
+    ASSERT_TRUE(Search("图片"));
     EXPECT_THAT(portal.Requests(), Contains(HasSubstr("/sweb.gbza?word=a%20b ")));
+    EXPECT_THAT(portal.Requests(), Contains(HasSubstr("/sweb.gbza?word=%CD%BC%C6%AC ")));
 
     ASSERT_TRUE(Start());
     ASSERT_TRUE(drive->Command(ViewCommand::Search));
@@ -144,6 +147,12 @@ TEST_P(ScreensTest, CancellingTheSettingsAsksFirstOnlyWhenSomethingChanged)
         return drive->Tap({label.left - 8, label.Centre().y});
     };
     ASSERT_TRUE(change());
+    // Back takes the question away and leaves the settings as they were changed.
+    ASSERT_TRUE(drive->Key("soft2") && drive->Wait("您还没有保存，是否保存？"));
+    ASSERT_TRUE(drive->Key("back"));
+    EXPECT_FALSE(drive->Shows("您还没有保存，是否保存？"));
+    EXPECT_TRUE(drive->Shows("平滑"));
+    EXPECT_EQ(Read(kSettings), before);
     ASSERT_TRUE(drive->Key("soft2") && drive->Wait("您还没有保存，是否保存？"));
     ASSERT_TRUE(drive->Click("否"));
     ASSERT_TRUE(drive->Wait("今日要闻"));
@@ -162,6 +171,15 @@ TEST_P(ScreensTest, CancellingTheSettingsAsksFirstOnlyWhenSomethingChanged)
     ASSERT_TRUE(drive->Key("soft2"));
     ASSERT_TRUE(drive->Wait("今日要闻"));
     EXPECT_FALSE(drive->Shows("您还没有保存，是否保存？"));
+}
+
+TEST_P(ScreensTest, BackDismissesTheTrafficPromptAsItDoesTheOthers)
+{
+    ASSERT_TRUE(drive->Command(ViewCommand::ShowTraffic));
+    ASSERT_TRUE(drive->Wait("累计发送"));
+    ASSERT_TRUE(drive->Key("back"));
+    EXPECT_FALSE(drive->Shows("累计发送"));
+    EXPECT_TRUE(drive->Shows("今日要闻"));
 }
 
 } // namespace

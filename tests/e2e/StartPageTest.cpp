@@ -6,7 +6,10 @@
 #include "support/BrowserTest.h"
 #include "support/TestDevice.h"
 
+#include <set>
 #include <utility>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -89,14 +92,28 @@ TEST_P(StartPageTest, EachTabHasItsOwnPageAndKindOfSearch)
 
 TEST_P(StartPageTest, WithoutAPortalTheMenusWorkAndKeyZeroTriesAgain)
 {
+    // Without its tabs the start page has the title bar in their place, and nothing above it.
+    const auto aboveSearchBox = [&] {
+        const int searchRow = drive->Find("书签")->rect.top;
+        std::set<std::string> above;
+        for (const Drive::Text& line : drive->Texts()) {
+            if (line.rect.top < searchRow) above.insert(line.text);
+        }
+        return above;
+    };
     ASSERT_TRUE(LaunchWithoutThePortal());
+    ASSERT_TRUE(drive->Wait("塔诺一下"));
+    EXPECT_THAT(aboveSearchBox(),
+                testing::UnorderedElementsAre("掌上塔诺", testing::ContainsRegex("^[0-9]+:[0-9]+$")));
+
     ASSERT_TRUE(drive->Key("soft1 6"));
     ASSERT_TRUE(drive->Wait("内部版本号"));
     ASSERT_TRUE(drive->Key("soft2"));
 
     portal.Launch();
     ASSERT_TRUE(drive->Key("0"));
-    EXPECT_TRUE(drive->Wait("今日要闻"));
+    ASSERT_TRUE(drive->Wait("今日要闻"));
+    EXPECT_THAT(aboveSearchBox(), testing::UnorderedElementsAre("首页", "新闻", "示例", "岚坡"));
 }
 
 TEST_P(StartPageTest, WithoutAPortalAtAFirstStartTheSearchBoxStillOpensAnAddress)
@@ -105,7 +122,8 @@ TEST_P(StartPageTest, WithoutAPortalAtAFirstStartTheSearchBoxStillOpensAnAddress
     ASSERT_TRUE(drive->Wait("塔诺一下"));
 
     portal.Launch();
-    ASSERT_TRUE(GetParam() == DeviceKind::Phone ? drive->Key("down down enter") : drive->Click("塔诺一下"));
+    // No tab strip stands before the search box.
+    ASSERT_TRUE(GetParam() == DeviceKind::Phone ? drive->Key("down enter") : drive->Click("塔诺一下"));
     ASSERT_TRUE(drive->Type(portal.Origin() + "/sample/text.gbza"));
     ASSERT_TRUE(drive->Key("enter"));
     EXPECT_TRUE(drive->Wait("靠右"));

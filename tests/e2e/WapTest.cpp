@@ -71,6 +71,26 @@ protected:
         for (const char* text : {"静夜思", "床前明月光", "疑是地上霜"})
             EXPECT_TRUE(drive->Shows(text)) << text;
     }
+
+    /// Opens `deck` in GB2312, types `typed` into the field that shows `field`, and follows each of `ways` in
+    /// turn, back each time; each of `answers` answers "收到".
+    void TypeAndFollowEach(const std::string& deck, std::initializer_list<const char*> answers,
+                           const char* field, std::string_view typed, std::initializer_list<const char*> ways)
+    {
+        site.Serve("/deck",
+                   HttpAnswer(InGb2312(Deck(deck)), "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n"));
+        for (const char* path : answers)
+            site.Serve(path, WmlAnswer("<p>收到</p>"));
+
+        ASSERT_TRUE(Enter(site.WapUrl("/deck")));
+        ASSERT_TRUE(drive->Click(field));
+        ASSERT_TRUE(drive->Type(typed));
+        for (const char* way : ways) {
+            ASSERT_TRUE(drive->Click(way));
+            ASSERT_TRUE(drive->Wait("收到"));
+            ASSERT_TRUE(drive->Command(ViewCommand::Back));
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, WapTest, KeypadAndTouch());
@@ -234,24 +254,81 @@ TEST_P(WapTest, AGb2312SiteIsAnsweredInGb2312AndItsOwnEscapesGoAsTheyAre)
                              anchor("用万国码", "accept-charset='utf-8'") +
                              "<a href='find?key=%CA%D6%BB%FA&amp;at=a%3Ab'>转义</a><br/>"
                              "<a href='find?key=手机&amp;who=$(name)'>原文</a></p>";
-    site.Serve("/deck",
-               HttpAnswer(InGb2312(Deck(deck)), "Content-Type: text/vnd.wap.wml; charset=gb2312\r\n"));
-    for (const char* path : {"/login", "/find"})
-        site.Serve(path, WmlAnswer("<p>收到</p>"));
-
-    ASSERT_TRUE(Enter(site.WapUrl("/deck")));
-    ASSERT_TRUE(drive->Click("Li"));
-    ASSERT_TRUE(drive->Type("李"));
-    for (const char* way : {"登录", "用万国码", "转义", "原文"}) {
-        ASSERT_TRUE(drive->Click(way));
-        ASSERT_TRUE(drive->Wait("收到"));
-        ASSERT_TRUE(drive->Command(ViewCommand::Back));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        TypeAndFollowEach(deck, {"/login", "/find"}, "Li", "李", {"登录", "用万国码", "转义", "原文"}));
 
     EXPECT_THAT(site.Requests("/login"),
                 ElementsAre(EndsWith("\r\n\r\nn=Li%C0%EE"), EndsWith("\r\n\r\nn=Li%E6%9D%8E")));
     EXPECT_THAT(site.Requests("/find"), ElementsAre(StartsWith("GET /find?key=%CA%D6%BB%FA&at=a%3Ab "),
                                                     StartsWith("GET /find?key=%CA%D6%BB%FA&who=Li%C0%EE ")));
+}
+
+TEST_P(WapTest, WhatTheUserTypesReachesAGb2312SiteWholeThroughLinksGosAndPostfields)
+{
+    const std::string deck = "<p><input name='m' value='你好'/><br/><input name='w' value='中%41'/><br/>"
+                             "<a href='/smg?m=$(m)&amp;t=SYSOP&amp;i=12&amp;sid=0AB3KX9QZ'>回复</a><br/>"
+                             "<a href='/conv?e=$(w:E)&amp;u=$(w:u)&amp;n=$(w:noesc)'>转换</a><br/>"
+                             "<anchor>搜索<go href='/search?key=$(m)&amp;f=$m'/></anchor><br/>"
+                             "<anchor>发表<go href='/post' method='post'><postfield name='a' value='$(m)'/>"
+                             "<postfield name='e' value='$(m:escape)'/><postfield name='n' value='$(m:n)'/>"
+                             "<postfield name='b' value='1'/></go></anchor></p>";
+    ASSERT_NO_FATAL_FAILURE(TypeAndFollowEach(deck, {"/smg", "/conv", "/search", "/post"}, "你好",
+                                              " a=1&b=2#x 50%26😀한", {"回复", "转换", "搜索", "发表"}));
+
+    // What the code page lacks goes as its numeric reference, and none of the user's text as the address's
+    // syntax.
+    const std::string typed = "%C4%E3%BA%C3%20a%3D1%26b%3D2%23x%2050%2526%26%23128512%3B%26%2354620%3B";
+    std::string twice = typed;
+    for (size_t at = 0; (at = twice.find('%', at)) != std::string::npos; at += 3)
+        twice.insert(at + 1, "25");
+    EXPECT_THAT(site.Requests("/smg"),
+                ElementsAre(StartsWith("GET /smg?m=" + typed + "&t=SYSOP&i=12&sid=0AB3KX9QZ ")));
+    EXPECT_THAT(site.Requests("/conv"),
+                ElementsAre(StartsWith("GET /conv?e=%D6%D0%2541&u=%D6%D0A&n=%D6%D0%41 ")));
+    EXPECT_THAT(site.Requests("/search"),
+                ElementsAre(StartsWith(Format("GET /search?key=%s&f=%s& ", typed, typed))));
+    EXPECT_THAT(site.Requests("/post"),
+                ElementsAre(EndsWith(Format("\r\n\r\na=%s&e=%s&n=%s&b=1", typed, twice, typed))));
+}
+
+/// The header's charset counts first, then the declaration, then the bytes; and a deck is answered in the
+/// charset that it was read in, whatever its declaration says.
+TEST_P(WapTest, ADeckIsReadAndAnsweredInTheCharsetThatItWasWrittenIn)
+{
+    const auto form = [](std::string_view text) {
+        return Deck(Format("<p>%s<br/><input name='name' value='Li'/><br/><anchor>Submit<go href='login' "
+                           "method='post'><postfield name='n' value='$(name)'/></go></anchor></p>",
+                           text));
+    };
+    const std::string typed = "Content-Type: text/vnd.wap.wml; charset=%s\r\n";
+    // The code page lacks the character, which GB18030 writes in four bytes.
+    std::string fourBytes = InGb2312(form("四字节#"));
+    fourBytes.replace(fourBytes.find('#'), 1, "\x95\x32\x82\x36");
+    const struct {
+        const char* path;
+        std::string answer;
+        const char* shown;
+        const char* sent; ///< Once 李😀 is typed.
+    } decks[] = {
+        {"/latin", HttpAnswer(form("caf\xE9 na\xEFve"), Format(typed, "iso-8859-1")), "café naïve",
+         "Li%E6%9D%8E%F0%9F%98%80"},
+        {"/gb18030", HttpAnswer(fourBytes, Format(typed, "GB18030")), "四字节𠀀", "Li%C0%EE%949%FC6"},
+        {"/gateway", HttpAnswer("<?xml version='1.0' encoding='gb2312'?>" + form("网关转成万国码"), kWmlType),
+         "网关转成万国码", "Li%E6%9D%8E%F0%9F%98%80"},
+    };
+    site.Serve("/login", WmlAnswer("<p>收到</p>"));
+
+    for (const auto& [path, answer, shown, sent] : decks) {
+        SCOPED_TRACE(path);
+        site.Serve(path, answer);
+        ASSERT_TRUE(Enter(site.WapUrl(path)));
+        ASSERT_TRUE(drive->Wait(shown));
+        ASSERT_TRUE(drive->Click("Li"));
+        ASSERT_TRUE(drive->Type("李😀"));
+        ASSERT_TRUE(drive->Click("Submit"));
+        ASSERT_TRUE(drive->Wait("收到"));
+        EXPECT_THAT(site.Requests("/login").back(), EndsWith(Format("\r\n\r\nn=%s", sent)));
+    }
 }
 
 TEST_P(WapTest, PickingAnOptionLoadsItsPageWithThatOptionChosen)

@@ -1,8 +1,11 @@
 #include "foundation/IniFile.h"
 
 #include "foundation/ByteWriter.h"
+#include "platform/kernel/CodePage.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestDevice.h"
+
+#include <random>
 
 #include <gmock/gmock.h>
 
@@ -98,8 +101,35 @@ TEST_F(IniFile, AFileInUtf8IsReadAsSuchAndWrittenBackWholeInUtf16)
             Stored(),
             Utf16Le(u"[OP_VIEW]\r\nSKIN_STYLE=蓝\r\n[OP_NET]\r\nNET_ID=x\r\nTEMP_IP=portal.test:81\r\n"));
     }
+}
 
-    // Bytes that are not UTF-8 are read as UTF-16, as before.
-    m_device.WriteAppFile("Data/Setting.ini", "\xC0\x80");
-    EXPECT_EQ(ReadIniValue(u"A", u"k", u"none"), u"none");
+TEST_F(IniFile, AFileInTheCodePageIsReadAsSuchAndWrittenBackWholeInUtf16)
+{
+    const std::u16string text =
+        u"[OP_NET]\r\nTEMP_IP=127.0.0.1:81\r\n[OP_VIEW]\nSKIN_STYLE=蓝天\nMY_KEY=我的\n";
+    m_device.WriteAppFile("Data/Setting.ini", WideToAnsi(text));
+    EXPECT_EQ(ReadIniValue(u"OP_NET", u"TEMP_IP"), u"127.0.0.1:81");
+    EXPECT_EQ(ReadIniValue(u"OP_VIEW", u"SKIN_STYLE"), u"蓝天");
+
+    ASSERT_TRUE(WriteIniValue(u"OP_VIEW", u"VIEW_ID", u"1"));
+    EXPECT_EQ(Stored(),
+              Utf16Le(u"[OP_NET]\r\nTEMP_IP=127.0.0.1:81\r\n[OP_VIEW]\r\nVIEW_ID=1\r\nSKIN_STYLE=蓝天\r\n"
+                      u"MY_KEY=我的\r\n"));
+}
+
+TEST_F(IniFile, AFileThatHoldsNoSettingsIsKeptByteForByte)
+{
+    std::string bigEndian = "\xFE\xFF";
+    for (const char16_t unit : std::u16string_view(u"[OP_NET]\r\nTEMP_IP=h\r\n"))
+        bigEndian += {static_cast<char>(unit >> 8), static_cast<char>(unit)};
+    std::mt19937 random(7);
+    std::string noise;
+    for (int byte = 0; byte < 600; ++byte)
+        noise += static_cast<char>(random());
+    for (const std::string& file : {bigEndian, noise, std::string("\xC0\x80"), std::string("\x81\x30")}) {
+        m_device.WriteAppFile("Data/Setting.ini", file);
+        EXPECT_EQ(ReadIniValue(u"OP_NET", u"TEMP_IP", u"none"), u"none");
+        EXPECT_FALSE(WriteIniValue(u"OP_NET", u"TEMP_IP", u"other"));
+        EXPECT_EQ(Stored(), file);
+    }
 }

@@ -136,9 +136,9 @@ TEST(Text, Utf8IsCheckedRepairedAndCutOnlyBetweenCharacters)
         {"a\0b"sv, true, "a\0b"sv, 3},
         {"", true, "", 0},
         // Half a character at the end may be completed by what follows; inside, it is broken.
-        {"a\xE4\xB8", false, "a" BROKEN BROKEN, 1},
-        {"\xF0\x9F\x98", false, BROKEN BROKEN BROKEN, 0},
-        {"\xE4\xB8z", false, BROKEN BROKEN "z", 3},
+        {"a\xE4\xB8", false, "a" BROKEN, 1},
+        {"\xF0\x9F\x98", false, BROKEN, 0},
+        {"\xE4\xB8z", false, BROKEN "z", 3},
         // A lone continuation, an overlong form, a surrogate, a byte that leads nothing: never whole.
         {"a\xAD", false, "a" BROKEN, 2},
         {"\xC0\xAF", false, BROKEN BROKEN, 2},
@@ -154,20 +154,27 @@ TEST(Text, Utf8IsCheckedRepairedAndCutOnlyBetweenCharacters)
     }
 }
 
-TEST(Text, TheCodePageIsCutOnlyAfterAByteThatEndsACharacter)
+TEST(Text, TheCodePageAndGb18030AreCutOnlyAfterAByteThatEndsACharacter)
 {
     const struct {
         std::string_view bytes;
         size_t whole;
+        size_t wholeGb18030;
     } cases[] = {
-        {"a\xD6\xD0", 1},        // the pair may go on as it is
-        {"\xD6\xD0\x41", 3},     // a byte below 0x80 ends a character, also as a pair's second
-        {"\x80\xD6\xD0\xCE", 0}, // 0x80 stands alone, and may also follow a lead byte
-        {"\xD6\xFF\xCE", 2},     // 0xFF is part of none
-        {"", 0},
+        {"a\xD6\xD0", 1, 1},        // the pair may go on as it is
+        {"\xD6\xD0\x41", 3, 3},     // a byte below 0x80 ends a character, also as a pair's second
+        {"\x80\xD6\xD0\xCE", 0, 0}, // 0x80 stands alone, and may also follow a lead byte
+        {"\xD6\xFF\xCE", 2, 2},     // 0xFF is part of none
+        {"a\x95\x32", 3, 1},        // in GB18030 the digit may go on as two more bytes
+        {"\x95\x32\x82\x36", 4, 0}, // or end four
+        {"a1\x95", 2, 2},           // a digit after a byte below 0x80 stands alone
+        {"", 0, 0},
     };
-    for (const auto& [bytes, whole] : cases)
-        EXPECT_EQ(GetWholeAnsiLength(bytes), whole) << testing::PrintToString(std::string(bytes));
+    for (const auto& [bytes, whole, wholeGb18030] : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bytes)));
+        EXPECT_EQ(GetWholeAnsiLength(bytes), whole);
+        EXPECT_EQ(GetWholeGb18030Length(bytes), wholeGb18030);
+    }
 }
 
 TEST(Text, TextThatNamesNoEncodingIsUtf8UnlessMostOfItsBytesBeyondAsciiDoNotDecode)

@@ -39,6 +39,9 @@ TEST(Url, DecodesInTheCharsetOrGuessesRunByRun)
         {u"한😀%20%ED%95%9C", std::nullopt, u"한😀 한"},
         {u"%C3%A9 %E4%B8%AD 中%", UrlCharset::Utf8, u"é 中 中%"},
         {u"%D6%D0%81A 中%4", UrlCharset::Ansi, u"中丄 中%4"},
+        // What the code page lacks stays as it is.
+        {u"%D6%D0한😀%26%B0%A1", UrlCharset::Ansi, u"中한😀&啊"},
+        {u"%D6%D0%83%36%84%33%94%39%FC%36|%95%32", UrlCharset::Gb18030, u"中한😀|\uFFFD"},
     };
     for (const auto& [encoded, charset, text] : cases)
         EXPECT_EQ(UrlDecodeW(encoded, charset), text) << WideToUtf8(encoded);
@@ -47,12 +50,29 @@ TEST(Url, DecodesInTheCharsetOrGuessesRunByRun)
 
 TEST(Url, AnAddressKeepsItsEscapesAndEscapesItsCharactersInTheCharset)
 {
-    constexpr std::u16string_view kAddress = u"http://a/塔?q=%CA%D6%3A:%41 x&r=한\x7F";
+    constexpr std::u16string_view kAddress = u"http://a/塔한?q=%CA%D6%3A:%41 x&r=한😀\x7F?#한";
     EXPECT_EQ(EscapeAddressCharacters(kAddress, UrlCharset::Utf8),
-              u"http://a/%E5%A1%94?q=%CA%D6%3A:%41%20x&r=%ED%95%9C%7F");
-    // The code page has no Hangul.
+              u"http://a/%E5%A1%94%ED%95%9C?q=%CA%D6%3A:%41%20x&r=%ED%95%9C%F0%9F%98%80%7F?#%ED%95%9C");
+    // The code page has no Hangul, and a query in it takes a character's reference in its place.
     EXPECT_EQ(EscapeAddressCharacters(kAddress, UrlCharset::Ansi),
-              u"http://a/%CB%FE?q=%CA%D6%3A:%41%20x&r=%ED%95%9C%7F");
+              u"http://a/%CB%FE%ED%95%9C?q=%CA%D6%3A:%41%20x&r=%26%2354620%3B%26%23128512%3B%7F?#%ED%95%9C");
+    // GB18030 has four bytes for each, but the path and the fragment are not read in it.
+    EXPECT_EQ(EscapeAddressCharacters(kAddress, UrlCharset::Gb18030),
+              u"http://a/%CB%FE%ED%95%9C?q=%CA%D6%3A:%41%20x&r=%836%843%949%FC6%7F?#%ED%95%9C");
+    // The euro is one byte of the code page, and two others of GB18030.
+    EXPECT_EQ(EscapeAddressCharacters(u"/€?q=€", UrlCharset::Ansi), u"/%80?q=%80");
+    EXPECT_EQ(EscapeAddressCharacters(u"/€?q=€", UrlCharset::Gb18030), u"/%A2%E3?q=%A2%E3");
+}
+
+TEST(Url, TextInTheCodePageNamesWhatItLacksByItsReference)
+{
+    EXPECT_EQ(EncodeInCharset(u"中한😀&#", UrlCharset::Ansi), "\xD6\xD0&#54620;&#128512;&#");
+    // The euro takes one byte of the code page.
+    EXPECT_EQ(EncodeInCharset(u"€?한\xD800z", UrlCharset::Ansi), "\x80?&#54620;&#65533;z");
+    EXPECT_EQ(EncodeInCharset(u"中한", UrlCharset::Utf8), "\xE4\xB8\xAD\xED\x95\x9C");
+    EXPECT_EQ(EncodeInCharset(u"中文", UrlCharset::Ansi), "\xD6\xD0\xCE\xC4");
+    // GB18030 lacks nothing.
+    EXPECT_EQ(EncodeInCharset(u"中한😀&#", UrlCharset::Gb18030), "\xD6\xD0\x83\x36\x84\x33\x94\x39\xFC\x36&#");
 }
 
 TEST(Url, KindsOfAddress)
@@ -71,6 +91,18 @@ TEST(Url, KindsOfAddress)
     const TestDevice withPrefix(DeviceKind::Touch, "[portal]\nmessaging_prefix = im");
     EXPECT_TRUE(IsWapHostUrl(u"http://IM.example"));
     EXPECT_FALSE(IsWapHostUrl(u"http://img.example"));
+}
+
+TEST(Url, AnAddressOfAnotherSchemeIsToldFromAHostWithItsPort)
+{
+    for (const char16_t* other :
+         {u"ftp://h/a", u"mailto:张三@h.cn", u"JavaScript:alert(1)", u"wtai://wp/ap;1", u"file:///a.wml",
+          u"sms:10086", u"localhost:x/", u" javascript:alert(1)", u"  mailto:a@b.cn", u"\t\nftp://h/a"})
+        EXPECT_TRUE(IsOtherSchemeUrl(std::u16string_view(other))) << WideToUtf8(other);
+    for (const char16_t* fetched :
+         {u"http://h/", u"HTTPS://h/", u"localhost:8080/a", u"wap.h.cn:80", u"wap.h.cn:80?x=1",
+          u"localhost:8080#a", u"/a:b", u"a.wml?x=1:2", u"@top", u"中:x", u""})
+        EXPECT_FALSE(IsOtherSchemeUrl(std::u16string_view(fetched))) << WideToUtf8(fetched);
 }
 
 TEST(Url, AFileNameCannotLeaveItsFolder)

@@ -298,7 +298,10 @@ TEST_P(WordSpaceTest, LatinBetweenInlineElementsIsLaidOutWholeAtEveryWidth)
 
         int next = 0;
         for (const auto& [range, rect] : run.GetPieces()) {
-            EXPECT_EQ(range.start, next) << width;
+            // Only the blanks where a line breaks are passed over, and no line starts with one.
+            const std::u16string_view skipped = words.substr(next, range.start - next);
+            EXPECT_EQ(skipped.find_first_not_of(u' '), skipped.npos) << width;
+            EXPECT_NE(words.substr(range.start, 1), u" ") << width;
             EXPECT_LE(rect.right, width) << width;
             if (next == 0 && rect.top < before.GetItemRect().bottom) {
                 EXPECT_EQ(rect.left, before.GetItemRect().right + Width(u" ")) << width;

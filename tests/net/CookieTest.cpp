@@ -27,6 +27,15 @@ protected:
         store.GetJar(host)->SetCookies(cookies);
     }
     std::string File() const { return device.ReadAppFile("Data/WebCookies.dat"); }
+    /// The hosts of the file, in its order.
+    static std::vector<std::u16string> StoredHosts()
+    {
+        const ZQCCookieFile file;
+        std::vector<std::u16string> hosts;
+        for (const ZQCCookieFile::Record& record : file.GetRecords())
+            hosts.push_back(record.host);
+        return hosts;
+    }
     void WriteFile(std::string_view bytes) const { device.WriteAppFile("Data/WebCookies.dat", bytes); }
 
     TestDevice device;
@@ -126,12 +135,14 @@ TEST_F(CookieTest, AFullHostStillSendsTheCookiesOfItsDomain)
 
 TEST_F(CookieTest, AnOverfilledRecordIsCutBackWhenItsHostIsNextUsed)
 {
-    ZQCCookieFile().SaveRecord(u"shop.example", Numbered(100, 819, 1));
+    ZQCCookieFile().Save({{u"shop.example", Numbered(100, 819, 1)}});
     EXPECT_EQ(GetCookieForUrl(u"shop.example"), Numbered(770, 819, 1));
-    EXPECT_EQ(ZQCCookieFile().LoadRecord(u"shop.example"), Numbered(770, 819, 1));
+    const std::vector<ZQCCookieFile::Record> records = ZQCCookieFile().GetRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records[0].cookies, Numbered(770, 819, 1));
 }
 
-TEST_F(CookieTest, TheLastReleaseWritesTheRecordInItsPlace)
+TEST_F(CookieTest, TheLastReleaseWritesTheRecordBehindThoseUsedBefore)
 {
     EXPECT_EQ(GetCookieForUrl(u"unknown/x"), u"");
     CookieJarRef held = store.GetJar(u"b.c");
@@ -139,9 +150,14 @@ TEST_F(CookieTest, TheLastReleaseWritesTheRecordInItsPlace)
     EXPECT_EQ(File(), "");
 
     held.reset();
+    Set(u"b.c", u"x=1");
     Set(u"d", u"y=中");
+    EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
     Set(u"b.c", u"x=1");
     EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
+    Set(u"b.c", u"x=2");
+    Set(u"b.c", u"x=1");
+    EXPECT_EQ(File(), kRecordOfD + kRecordOfB);
 }
 
 TEST_F(CookieTest, CookiesReachOnlyTheDomainsAboveAndBelow)
@@ -236,7 +252,7 @@ TEST_F(CookieTest, ASaveThatFailsKeepsTheCookiesAndIsTriedAgain)
     EXPECT_EQ(File(), kRecordOfB);
 
     Set(u"b.c", u"x=1");
-    EXPECT_EQ(File(), kRecordOfB + kRecordOfD);
+    EXPECT_EQ(File(), kRecordOfD + kRecordOfB);
     EXPECT_EQ(GetCookieForUrl(u"d"), u"y=中");
 }
 
@@ -270,4 +286,72 @@ TEST_F(CookieTest, TheStoreLetsGoOfTheHostsUsedLongestAgo)
         EXPECT_EQ(GetCookieForUrl(host(1)), u"");
         EXPECT_EQ(GetCookieForUrl(host(fitting + 2)), expected.BuildCookieString());
     }
+}
+
+TEST_F(CookieTest, TheHostsUsedLastKeepTheirCookiesOverRestarts)
+{
+    // Three runs, each ended by the save at close: the first sets the cookies, just short of the store's
+    // megabyte; the second only visits wap.a; the third sets one more cookie, on a host of its own.
+    const std::u16string big(4000, u'x');
+    const auto filler = [](int number) { return Format(u"wap.f%02d", number); };
+    Set(u"wap.a", u"login=1");
+    Set(u"wap.b", u"login=2");
+    for (int number = 0; number < 65; ++number)
+        Set(filler(number), Format(u"a=%s;b=%s", big, big));
+    ASSERT_EQ(StoredHosts().size(), 67);
+    ASSERT_TRUE(store.Save());
+
+    store.StartNewRun();
+    EXPECT_EQ(GetCookieForUrl(u"wap.a"), u"login=1");
+    ASSERT_TRUE(store.Save());
+
+    store.StartNewRun();
+    Set(u"wap.new", u"c=" + big);
+    ASSERT_TRUE(store.Save());
+    EXPECT_LE(File().size(), kMaxCookieFileBytes);
+    std::vector<std::u16string> kept{u"wap.f01"};
+    for (int number = 2; number < 65; ++number)
+        kept.push_back(filler(number));
+    kept.insert(kept.end(), {u"wap.a", u"wap.new"});
+    EXPECT_EQ(StoredHosts(), kept);
+}
+
+TEST_F(CookieTest, AJarStillHeldAtTheSaveWasUsedLast)
+{
+    // The page of wap.a stays on the screen while another window sets cookies on wap.b.
+    Set(u"wap.a", u"a=1");
+    Set(u"wap.b", u"b=1");
+    store.StartNewRun();
+    const CookieJarRef shown = store.GetJar(u"wap.a");
+    Set(u"wap.b", u"b=2");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(StoredHosts(), (std::vector<std::u16string>{u"wap.b", u"wap.a"}));
+}
+
+TEST_F(CookieTest, TheSaveAtCloseWritesWhatTheFileLacksAndNothingElse)
+{
+    WriteFile(kRecordOfB);
+    const CookieJarRef held = store.GetJar(u"d");
+    {
+        const FileSizeLimit fullDisk(0);
+        Set(u"b.c", u"x=2");
+        held->SetCookies(u"y=中");
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(File(), kRecordOfB);
+    {
+        const UnreadableFile unreadable(device.AppPath("Data/WebCookies.dat"));
+        EXPECT_FALSE(store.Save());
+    }
+    ASSERT_TRUE(store.Save());
+    const std::string saved = "\x18\0\0\0\x24\0\0\0\x18\0\0\0\6\0\0\0\x1E\0\0\0\6\0\0\0b\0.\0c\0x\0=\0002\0"s;
+    EXPECT_EQ(File(), saved + kRecordOfD);
+
+    // Neither an unchanged store nor the release of a jar that the close has saved writes again.
+    {
+        const FileSizeLimit fullDisk(0);
+        EXPECT_TRUE(store.Save());
+    }
+    const UnreadableFile unreadable(device.AppPath("Data/WebCookies.dat"));
+    EXPECT_TRUE(store.Save());
 }

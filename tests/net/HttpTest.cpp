@@ -224,6 +224,8 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
     const std::pair<std::u16string, NetFailure> refused[] = {
         {u"ftp://f/x", NetFailure::OtherScheme},
         {u"file:///sdcard/a.wml", NetFailure::OtherScheme},
+        {u"mailto:a@b.cn", NetFailure::OtherScheme},
+        {u"javascript:alert(1)", NetFailure::OtherScheme},
         {https, NetFailure::Unsafe},
     };
     for (const auto& [url, reason] : refused) {
@@ -232,9 +234,17 @@ TEST_F(HttpTest, AFailureKnowsItsReason)
     }
     EXPECT_THAT(server.Requests(), SizeIs(0));
 
-    ScriptedServer redirect(Answers{Redirect("ftp://f/x")});
-    EXPECT_EQ(Fetch(redirect.Url()), NetResult::Failed);
-    EXPECT_EQ(http.GetFailure(), NetFailure::OtherScheme);
+    for (const std::string_view location : {"ftp://f/x", "javascript:alert(1)", "mailto:a@b.cn"}) {
+        ScriptedServer redirect(Answers{Redirect(location)});
+        EXPECT_EQ(Fetch(redirect.Url()), NetResult::Failed);
+        EXPECT_EQ(http.GetFailure(), NetFailure::OtherScheme) << location;
+    }
+
+    // A redirect to a port that nobody listens on has no answer, whatever the redirect's own status was.
+    ScriptedServer closed(Answers{Redirect("http://127.0.0.1:1/x")});
+    EXPECT_EQ(Fetch(closed.Url()), NetResult::Failed);
+    EXPECT_EQ(http.GetFailure(), NetFailure::NoAnswer);
+    EXPECT_EQ(http.GetStatusCode(), 0);
 }
 
 /// As the oldest servers send it: the body alone, until the connection closes. Only from port 80, here

@@ -5,6 +5,7 @@
 #include "net/WinSock.h"
 #include "net/XmlDoc.h"
 #include "support/TestDevice.h"
+#include "support/UnreadableFile.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,28 @@ TEST_F(TrafficLogTest, ARunIsAddedOnceToAnEarlierRunOfTheSameDay)
         g_ullRecvBytes += 1;
     }
     EXPECT_EQ(File(), Log(past + Day(today, "2000", "34002")));
+}
+
+TEST_F(TrafficLogTest, ARunThatCarriedNothingLeavesTheLogAlone)
+{
+    const std::string log = Log(Day("20100322", "7", "7"));
+    device.WriteAppFile("Data/flowlog.xml", log);
+    {
+        const ZQCWinSock network;
+    }
+    EXPECT_EQ(File(), log);
+}
+
+TEST_F(TrafficLogTest, ALogThatCannotBeReadIsNotWrittenOver)
+{
+    const std::string log = Log(Day("20100322", "7", "7"));
+    device.WriteAppFile("Data/flowlog.xml", log);
+    {
+        const UnreadableFile unreadable(device.AppPath("Data/flowlog.xml"));
+        const ZQCWinSock network;
+        g_ullSentBytes += 400;
+    }
+    EXPECT_EQ(File(), log);
 }
 
 TEST(XmlDoc, SelectsFromText)

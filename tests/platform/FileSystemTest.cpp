@@ -111,6 +111,16 @@ TEST_F(FileSystem, AReplacedFileIsPrivateAndSurvivesAFullDisk)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_device.AppPath("Data")), {}), 1);
 }
 
+TEST_F(FileSystem, AFileMarkedReadOnlyIsNotReplaced)
+{
+    ASSERT_TRUE(ReplaceFile(AppFile(u"Data\\store"), AsBytes("old")));
+    fs::permissions(m_device.AppPath("Data/store"), fs::perms::owner_read);
+    EXPECT_FALSE(ReplaceFile(AppFile(u"Data\\store"), AsBytes("new")));
+    EXPECT_EQ(GetLastError(), FileError::AccessDenied);
+    EXPECT_EQ(m_device.ReadAppFile("Data/store"), "old");
+    EXPECT_EQ(fs::status(m_device.AppPath("Data/store")).permissions(), fs::perms::owner_read);
+}
+
 TEST(SingleInstance, ASecondStartTellsTheFirstCopy)
 {
     const TestDevice device;

@@ -233,4 +233,28 @@ TEST_F(WindowTest, OnlyAPenThatRestsMakesTheGesture)
     EXPECT_EQ(std::ranges::count(main.seen, WM_MOUSEMOVE, &MSG::message), 1);
 }
 
+TEST_F(WindowTest, WhileThePenRestsTheLoopGoesOnAndTheInputWaits)
+{
+    std::vector<UINT> whileHeld;
+    bool isHolding = false;
+    main.hook = [&](UINT message, WPARAM, LPARAM) {
+        if (isHolding) whileHeld.push_back(message);
+        if (message != WM_LBUTTONDOWN) return 0;
+
+        PostMessage(main.window, WM_USER);
+        SetTimer(main.window, 1, Milliseconds(10));
+        isHolding = true;
+        EXPECT_TRUE(SHRecognizeGesture());
+        isHolding = false;
+        KillTimer(main.window, 1);
+        return 0;
+    };
+    display.Hold({50, 50}).Run();
+
+    EXPECT_THAT(whileHeld, testing::Contains(WM_USER));
+    EXPECT_THAT(whileHeld, testing::Contains(WM_TIMER));
+    EXPECT_THAT(whileHeld, testing::Not(testing::Contains(WM_LBUTTONUP)));
+    EXPECT_EQ(std::ranges::count(main.seen, WM_LBUTTONUP, &MSG::message), 1);
+}
+
 } // namespace

@@ -1,13 +1,19 @@
 #include "screens/SearchView.h"
 
 #include "controls/fields/InputEdit.h"
+#include "foundation/Files.h"
 #include "foundation/GlobalStrings.h"
+#include "foundation/files/StoreWriter.h"
 #include "platform/kernel/CodePage.h"
+#include "platform/kernel/Event.h"
 #include "platform/system/Screen.h"
 #include "platform/window/Message.h"
 #include "screens/ScreenTest.h"
 #include "screens/stores/Clipboard.h"
 #include "ui/ViewCommand.h"
+
+#include <fstream>
+#include <sstream>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -96,6 +102,30 @@ TEST_P(SearchViewTest, SuggestsLongerTextsThatBeginAlike)
     Run();
     EXPECT_THAT(Content(), testing::UnorderedElementsAre(u"<空>", u"www.a.com", u"首页", u"www.a.com.cn",
                                                          u"搜索", u"other"));
+}
+
+// The title comes while the page is built, which goes on without waiting for the disk: the list reads what
+// waits to be written, and the file takes it once the disk is free.
+TEST_P(SearchViewTest, APagesTitleIsKeptWithoutWaitingForTheDisk)
+{
+    Search(u"www.a.cn");
+    const auto onDisk = [&] {
+        std::ostringstream content;
+        content << std::ifstream(device.AppPath("Data/Site.dat"), std::ios::binary).rdbuf();
+        return content.str();
+    };
+    const std::string untitled = device.ReadAppFile("Data/Site.dat");
+
+    Event diskFree(Event::Mode::Latch);
+    StoreWriter::Get().Write(GetDataPath(u"other.dat"), ToBytes(AsBytes("x")),
+                             [&](bool) { diskFree.Wait(); });
+    ZQCSearchView::SetSiteTitle(u"www.a.cn", u"首页");
+    EXPECT_EQ(onDisk(), untitled);
+    Type(u"www");
+    EXPECT_THAT(Content(), testing::Contains(u"首页"));
+
+    diskFree.Set();
+    EXPECT_NE(device.ReadAppFile("Data/Site.dat"), untitled);
 }
 
 // On a touch screen whatever is typed goes into the field, the first character too; a keypad phone keeps

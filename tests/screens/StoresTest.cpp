@@ -1,3 +1,5 @@
+#include "document/compiled/PageInfo.h"
+#include "document/login/InlinePageMgr.h"
 #include "foundation/Format.h"
 #include "platform/display/MemoryDisplay.h"
 #include "screens/StoreFiles.h"
@@ -194,6 +196,14 @@ TEST_F(StoresTest, AStoreThatDidNotChangeIsSavedWithoutWriting)
         {"Clipboard.dat", [] { Clips().Add(u"a"); }, [] { Clips(); }, ZQCClipboard::DestroyInstance},
         {"UserInfo.dat", [] { Logins().SetLogin(u"a", u"u", u"p"); }, [] { Logins(); },
          ZQCUserInfo::DestroyInstance},
+        {"login.pkg",
+         [] {
+             ZQCInlinePageMgr::GetInstance().AddLogin(
+                 ZQCPageElement(ElementId::Param)
+                     .NewAttr(AttrId::Id, static_cast<int>(ParamId::Login))
+                     .NewAttr(AttrId::Value, u"1"));
+         },
+         [] { ZQCInlinePageMgr::GetInstance().LoadLoginPkg(); }, ZQCInlinePageMgr::DestroyInstance},
     };
 
     for (const auto& store : stores) {

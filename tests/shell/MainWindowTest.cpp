@@ -1,19 +1,23 @@
 // The whole program, from WinMain to its exit.
 
+#include "net/cookies/CookieMgr.h"
 #include "platform/display/MemoryDisplay.h"
 #include "platform/kernel/CodePage.h"
 #include "platform/window/Input.h"
 #include "platform/window/Window.h"
+#include "screens/StoreFiles.h"
 #include "screens/downloads/DownloadMgr.h"
 #include "screens/stores/Clipboard.h"
+#include "screens/stores/History.h"
 #include "shell/Startup.h"
 #include "shell/WindowMgr.h"
 #include "support/FileSizeLimit.h"
 #include "support/Portal.h"
 #include "support/TestDevice.h"
 #include "ui/Messages.h"
+#include "ui/ViewCommand.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -109,6 +113,81 @@ TEST_F(MainWindow, ClosingTheWindowOnAFullDiskSaysThatTheStoresWereNotSaved)
         display.WaitFor(u"新闻");
     }
 }
+
+TEST_F(MainWindow, ACookieThatTheFileRefusedIsToldOfAtCloseAndSavedOnceTheDiskTakesIt)
+{
+    std::optional<FileSizeLimit> fullDisk;
+    display.Then([&] {
+        fullDisk.emplace(0);
+        ZQCCookieMgr::GetInstance().GetJar(u"wap.a")->SetCookies(u"login=1");
+    });
+    display.Then(QueueClose);
+    bool wasTold = false;
+    display.WaitFor(u"保存失败。")
+        .Then([&] {
+            wasTold = true;
+            fullDisk.reset();
+        })
+        .Click(u"确定");
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_TRUE(wasTold);
+    EXPECT_EQ(display.TakeFailure(), "");
+    const ZQCCookieFile file;
+    ASSERT_EQ(file.GetRecords().size(), 1);
+    EXPECT_EQ(file.GetRecords()[0].cookies, u"login=1");
+}
+
+/// A screen whose store is saved as it closes.
+struct StoreScreen {
+    int command;
+    std::u16string_view title;
+    void (*change)();
+    const char* file;
+};
+
+class ClosingOverAScreenPrompt : public MainWindow, public testing::WithParamInterface<StoreScreen> {};
+
+TEST_P(ClosingOverAScreenPrompt, SavesAndTellsAgain)
+{
+    // What the screen could not keep stays for the close, which says so once more. The other stores have
+    // nothing left to save.
+    const StoreScreen& screen = GetParam();
+    std::optional<FileSizeLimit> fullDisk;
+    display.Then([&] {
+        SaveStoresBeforeExit();
+        screen.change();
+        fullDisk.emplace(0);
+        PostMessage(ZQCWindowMgr::GetMainWindow(), WM_COMMAND, screen.command);
+    });
+    const ZQCPage* screenPrompt = nullptr;
+    display.WaitFor(screen.title).Key(VK_F2).WaitFor(u"保存失败。").Then([&] {
+        screenPrompt = ZQCWindowMgr::GetInstance().GetCurrentView();
+        QueueClose();
+    });
+    bool wasTold = false;
+    display.WaitUntil([&] { return ZQCWindowMgr::GetInstance().GetCurrentView() != screenPrompt; })
+        .Then([&] {
+            wasTold = IsWindowVisible(ZQCWindowMgr::GetMainWindow()) && display.Shows(u"保存失败。");
+            fullDisk.reset();
+        })
+        .Click(u"确定");
+    EXPECT_EQ(WinMain(), 0);
+    EXPECT_TRUE(wasTold);
+    EXPECT_EQ(display.TakeFailure(), "");
+    EXPECT_THAT(device.ReadAppFile(screen.file), testing::HasSubstr(Utf16(u"留下")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ClosingOverAScreenPrompt,
+    testing::Values(StoreScreen{ViewCommand::History, u"历史",
+                                [] { ZQCHistory::GetInstance().Add(u"留下", u"http://a/"); },
+                                "Data/History.dat"},
+                    StoreScreen{ViewCommand::Clipboard, u"剪贴板",
+                                [] { ZQCClipboard::GetInstance().Add(u"留下"); }, "Data/Clipboard.dat"}),
+    [](const testing::TestParamInfo<StoreScreen>& screen) {
+        const std::string_view file = screen.param.file;
+        return std::string(file.substr(file.find('/') + 1, file.find('.') - file.find('/') - 1));
+    });
 
 TEST_F(MainWindow, ASignalWhileTheClosePromptIsUpEndsTheProgramAtOnce)
 {

@@ -226,6 +226,21 @@ TEST_P(MenuTest, EveryLevelStaysOnTheScreen)
     }
 }
 
+TEST_P(MenuTest, ASubmenuOpensWhereItAndItsParentCanBeReadWhole)
+{
+    const RECT screen = GetScreenRect();
+    ZQCMenuBar popup{{u"复制", 99, {{u"选中文字", 101}, {u"页面URL", 102}}}, {u"全屏/非全屏", 98}};
+    for (int x = 0; x <= screen.right; x += screen.Width() / 8) {
+        SCOPED_TRACE(x);
+        display.Key('1');
+        for (const std::u16string_view text : {u"复制", u"全屏/非全屏", u"选中文字", u"页面URL"})
+            Expect(std::u16string(text));
+        display.Click(u"选中文字");
+        popup.ShowMenu(page, POINT{x, screen.Centre().y});
+        EXPECT_THAT(Finish(), ElementsAre(101));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MenuTest,
                          testing::Values(Screen{DeviceKind::Phone, false}, Screen{DeviceKind::Phone, true},
                                          Screen{DeviceKind::Touch, false}, Screen{DeviceKind::Touch, true},

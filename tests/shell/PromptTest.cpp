@@ -69,6 +69,27 @@ TEST_F(PromptTest, EachKeyOfEachStyleAnswersWithTheCookie)
     }
 }
 
+TEST_F(PromptTest, BackAnswersAsTheRightKeyDoes)
+{
+    const struct {
+        PromptStyle style;
+        PromptAnswer answer;
+    } cases[] = {
+        {PromptStyle::Ok, PromptAnswer::Ok},           {PromptStyle::Error, PromptAnswer::Ok},
+        {PromptStyle::OkCancel, PromptAnswer::Cancel}, {PromptStyle::YesNo, PromptAnswer::No},
+        {PromptStyle::Cancel, PromptAnswer::Cancel},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ShowPrompt(page, u"问题", each.style, {.cookie = 42}), PromptAnswer::None);
+        // As the shell hands the Back key to the view in front.
+        display.WaitFor(u"问题").Then(
+            [] { ZQCWindowMgr::SendCall(Manager().GetCurrentView(), WM_KEYDOWN, VK_BACK); });
+        ASSERT_TRUE(display.Run());
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(Pair(each.answer, 42)));
+        EXPECT_EQ(Manager().GetCurrentView(), page);
+    }
+}
+
 TEST_F(PromptTest, APagesPromptAnswersWithTheChosenKeyEvenAfterTheRecordChanged)
 {
     ZQCPagePrompt record{u"现在升级？",

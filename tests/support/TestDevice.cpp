@@ -1,6 +1,7 @@
 #include "support/TestDevice.h"
 
 #include "foundation/DeviceInfo.h"
+#include "foundation/files/StoreWriter.h"
 #include "net/ConnMgr.h"
 #include "net/Traffic.h"
 #include "net/cookies/CookieMgr.h"
@@ -39,6 +40,11 @@ TestDevice::TestDevice(DeviceKind kind, std::string_view deviceIni)
     StartNewRun();
 }
 
+TestDevice::~TestDevice()
+{
+    StoreWriter::Get().Finish();
+}
+
 std::filesystem::path TestDevice::AppPath(std::string_view name) const
 {
     return Root() / "Program Files/Tarno" / name;
@@ -51,6 +57,7 @@ void TestDevice::WriteAppFile(std::string_view name, std::string_view content) c
 
 std::string TestDevice::ReadAppFile(std::string_view name) const
 {
+    StoreWriter::Get().Finish();
     std::ostringstream content;
     content << std::ifstream(AppPath(name), std::ios::binary).rdbuf();
     return content.str();

@@ -22,6 +22,10 @@ class TestDevice {
 public:
     /// Throws when the configuration is refused.
     explicit TestDevice(DeviceKind kind = DeviceKind::Touch, std::string_view deviceIni = {});
+    /// Once what the program saves in passing is written.
+    ~TestDevice();
+    TestDevice(const TestDevice&) = delete;
+    TestDevice& operator=(const TestDevice&) = delete;
 
     const std::filesystem::path& Root() const { return m_root.Path(); }
 
@@ -31,7 +35,7 @@ public:
     /// Creates the file's folders too.
     void WriteAppFile(std::string_view name, std::string_view content) const;
 
-    /// Empty for a missing file.
+    /// Empty for a missing file. What the program saves in passing is written first.
     std::string ReadAppFile(std::string_view name) const;
 
 private:

@@ -34,11 +34,11 @@ class Request:
 
     @property
     def query(self):
-        text = urlsplit(self.url).query
-        try:
-            return dict(parse_qsl(text, errors="strict"))
-        except UnicodeDecodeError:
-            return dict(parse_qsl(text, encoding="gb18030"))
+        """The browser sends the portal's search words in the code page, whose bytes may also read as UTF-8."""
+        return self.query_in("gb18030")
+
+    def query_in(self, encoding):
+        return dict(parse_qsl(urlsplit(self.url).query, encoding=encoding, errors="replace"))
 
     def at(self, url):
         """The same request, once it has led to another address."""

@@ -302,7 +302,7 @@ def enter(request):
 
 @route("/sample/resume.gbza")
 def resume_login(request):
-    return welcome(request, request.query.get("user", ""))
+    return welcome(request, request.query_in("utf-8").get("user", ""))  # As the portal wrote it.
 
 
 def welcome(request, user):

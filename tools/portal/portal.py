@@ -24,7 +24,7 @@ def answer(request):
     if request.path == "/parse/":
         return follow(request)
     if request.path == "/relay":
-        return transcode.relay(request.query.get("url", ""))
+        return transcode.relay(request.query_in("utf-8").get("url", ""))  # As the transcoder wrote it.
     if request.path in wap.ROUTES:
         return wap.ROUTES[request.path](request)
     return pages.answer(request)

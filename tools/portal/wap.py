@@ -1,7 +1,7 @@
 """A small WAP site. The browser fetches it directly when it is called by the name wap.localhost."""
 
 from html import escape
-from urllib.parse import parse_qsl, urlsplit
+from urllib.parse import parse_qsl, unquote, urlsplit
 
 import pictures
 from exchange import Answer
@@ -18,7 +18,8 @@ INDEX = """<card id="index" title="WAP站点"><p><b>这是一个 WML 页面</b> 
 <a href="/notes.bin">下载文件</a><br/>
 <a href="wtai://wp/mc;10086">拨打电话</a><br/>
 <a href="tel:+7-495-123-45-67">拨打国际电话</a><br/>
-<a href="/gb.wml">国标码站点</a></p></card>"""
+<a href="/gb.wml">国标码站点</a><br/>
+<a href="/gb18030.wml">四字节站点</a></p></card>"""
 
 FORM = """<card id="form" title="问卷"><p>名字<br/><input name="name" value="小塔"/><br/>
 喜欢的季节<br/><select name="season"><option value="spring">春天</option><option value="autumn">秋天</option></select><br/>
@@ -48,6 +49,14 @@ NESTED = """<card id="nested" title="Nested"><p><b><a href="/index.wml">Ana</a>[
 <a href="/story.wml?n=1">上一页</a><br/>
 Tom $$100 King</p></card>"""
 
+# What careless decks write: a bare "&", a "<" that opens no tag, control characters, written and as references, and
+# comments that hold "--".
+# None of it may cost what follows, and the lines read as STRAY_LINES.
+STRAY_LINES = ("A & B", "1 < 2", "second para", "second card")
+STRAY = """<card id="stray" title="Stray"><p>A & B&#1;\x0b</p><!--------><p>1 < 2\x1b</p><!-- a -- b -->
+<p>second para</p></card>
+<card id="more"><p>second card</p></card>"""
+
 TIMER = """<card id="timer" title="请稍候" ontimer="/index.wml"><timer value="10"/><p>马上返回……</p></card>"""
 
 
@@ -66,6 +75,35 @@ GB = f"""<card id="gb" title="国标码站点"><p>用户名<br/><input name="use
 <a href="tel:+861012345678">拨打客服</a></p></card>"""
 
 
+# A forum's deck in GB2312 whose links, go and postfields carry what its user wrote: an "&", "=", "#" and "%" that
+# must not become part of an address, and characters that GB2312 lacks, which go as numeric references. The second
+# field holds a value escaped twice, which tells the three conversions apart.
+VARS_TEXT = "a=1&b=2#x 50%26 你好☃😀"
+VARS_TWICE_ESCAPED = "50%2541"
+VARS_LINKS = {"reply": "回复", "convert": "转换", "search": "搜索", "post": "发表"}  # The label of each way, by its name.
+VARS = f"""<card id="vars" title="回帖"><p>
+<a href="/varsecho.wml?via=reply&amp;m=$(m)&amp;t=SYSOP&amp;i=12&amp;sid=0AB3KX9QZ">回复</a><br/>
+<a href="/varsecho.wml?via=convert&amp;e=$(w:E)&amp;u=$(w:u)&amp;n=$(w:noesc)">转换</a><br/>
+<anchor>搜索<go href="/varsecho.wml?via=search&amp;key=$(m)&amp;f=$m"/></anchor><br/>
+<anchor>发表<go href="/varsecho.wml?via=post" method="post"><postfield name="a" value="$(m)"/>
+<postfield name="e" value="$(m:escape)"/><postfield name="n" value="$(m:n)"/><postfield name="b" value="#&amp;"/>
+</go></anchor><br/>
+<input name="m" value="{escape(VARS_TEXT).encode("gbk", "xmlcharrefreplace").decode("gbk")}"/><br/>
+<input name="w" value="{VARS_TWICE_ESCAPED}"/></p></card>"""
+
+# What the site reads of each way, in GB2312. The post's "e" is the text escaped once by the deck's own
+# conversion, and is read here once more.
+VARS_SENT_TEXT = VARS_TEXT.encode("gbk", "xmlcharrefreplace").decode("gbk")
+VARS_SENT = {
+    "reply": {"via": "reply", "m": VARS_SENT_TEXT, "t": "SYSOP", "i": "12", "sid": "0AB3KX9QZ"},
+    "convert": {"via": "convert", "e": VARS_TWICE_ESCAPED, "u": unquote(unquote(VARS_TWICE_ESCAPED)),
+                "n": unquote(VARS_TWICE_ESCAPED)},
+    "search": {"via": "search", "key": VARS_SENT_TEXT, "f": VARS_SENT_TEXT},
+    "post": {"via": "post", "a": VARS_SENT_TEXT, "e": VARS_SENT_TEXT, "n": VARS_SENT_TEXT, "b": "#&"},
+}
+VARS_RECEIVED = {}  # The pairs that the last request of each way brought, as the site read them.
+
+
 def gb_deck(card):
     prologue = '<?xml version="1.0" encoding="gb2312"?>\n'
     return Answer(WML + "; charset=gb2312", f"{prologue}<wml>{card}</wml>".encode("gbk", errors="replace"))
@@ -77,6 +115,40 @@ def gb_echo(request):
              for pair in parse_qsl(text, encoding="gbk", errors="replace")]
     lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
     return gb_deck(f'<card id="gbecho" title="国标码收到"><p>{lines}<a href="/gb.wml">返回国标码站点</a></p></card>')
+
+
+def vars_echo(request):
+    pairs = [pair for text in (urlsplit(request.url).query, request.body.decode("latin-1"))
+             for pair in parse_qsl(text, keep_blank_values=True, encoding="gbk", errors="replace")]
+    received = dict(pairs)
+    if received.get("via") == "post" and "e" in received:
+        received["e"] = unquote(received["e"], encoding="gbk", errors="replace")
+    VARS_RECEIVED[received.get("via", "")] = received
+    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
+    return gb_deck(f'<card id="varsecho" title="回帖收到"><p>{lines}</p></card>')
+
+
+# A site written in GB18030, whose sequences of four bytes hold the characters that GB2312 and GBK lack. It says
+# so in its header and in its declaration, and reads what comes back to it in GB18030 too.
+GB18030_MARK = "GB18030"  # Reads the same in any charset.
+GB18030_WORDS = f"{GB18030_MARK} 四字节的字：한글ß𠀀"
+GB18030_USER = "小塔한"  # Sent back in four bytes for its last character.
+GB18030_SUBMIT = "用四字节站点登录"
+GB18030 = f"""<card id="gb18030" title="四字节站点"><p>{GB18030_WORDS}<br/>
+用户名<br/><input name="user" value="{GB18030_USER}"/><br/>
+<anchor>{GB18030_SUBMIT}<go href="/gb18030echo.wml" method="post"><postfield name="user" value="$(user)"/></go></anchor>
+</p></card>"""
+
+
+def gb18030_deck(card):
+    prologue = '<?xml version="1.0" encoding="GB18030"?>\n'
+    return Answer(WML + "; charset=GB18030", f"{prologue}<wml>{card}</wml>".encode("gb18030"))
+
+
+def gb18030_echo(request):
+    pairs = parse_qsl(request.body.decode("latin-1"), encoding="gb18030", errors="replace")
+    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
+    return gb18030_deck(f'<card id="gb18030echo" title="四字节站点收到"><p>{lines}</p></card>')
 
 
 def deck(card):
@@ -108,8 +180,23 @@ def cookies(request):
     return answer
 
 
+PARAGRAPH = "第%d段"  # Begins each numbered paragraph, counted from 1.
+
+
+def numbered_paragraphs(count):
+    return [f"{PARAGRAPH % (n + 1)} 一些字，and some words that wrap on a narrow screen。" for n in range(count)]
+
+
+def paragraphs(request):
+    """As many numbered paragraphs as `n` says, up to 5,000, so that a check can tell which is at the top."""
+    count = max(1, min(int(request.query.get("n", 200)), 5000))
+    body = "".join(f"<p>{words}</p>" for words in numbered_paragraphs(count))
+    return deck(f'<card id="paragraphs" title="段落">{body}</card>')
+
+
 def echo(request):
-    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in (request.query | request.form).items())
+    pairs = request.query_in("utf-8") | request.form
+    lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs.items())
     return deck(f'<card id="echo" title="已收到"><p>{lines}</p></card>')
 
 
@@ -119,10 +206,16 @@ ROUTES = {
     "/timer.wml": lambda _: deck(TIMER),
     "/words.wml": lambda _: deck(WORDS),
     "/nested.wml": lambda _: deck(NESTED),
+    "/stray.wml": lambda _: deck(STRAY),
     "/story.wml": story,
+    "/paragraphs.wml": paragraphs,
     "/echo.wml": echo,
     "/gb.wml": lambda _: gb_deck(GB),
     "/gbecho.wml": gb_echo,
+    "/vars.wml": lambda _: gb_deck(VARS),
+    "/varsecho.wml": vars_echo,
+    "/gb18030.wml": lambda _: gb18030_deck(GB18030),
+    "/gb18030echo.wml": gb18030_echo,
     "/cookies.wml": cookies,
     "/banner.png": lambda _: Answer("image/png", pictures.landscape("noon", 200, 50)),
     "/notes.bin": lambda _: Answer("application/octet-stream", bytes(range(256)) * 1024,

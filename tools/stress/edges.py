@@ -13,6 +13,7 @@ sys.path.append(str(Path(__file__).resolve().parent.parent / "portal"))
 import compiled
 import pages
 import pictures
+import wap
 from compiled import element
 from exchange import Answer, base, text
 
@@ -149,3 +150,11 @@ def long_page(request):
     count = number(request, "n", 5000, 50000)
     return answer([*head(request, LONG), *(text(f"{n + 1}. {LONG}：{pages.PARAGRAPH}") for n in range(count)),
                    text("全文完")])
+
+
+@route("/edge/paragraphs.gbza")
+def paragraphs_page(request):
+    """Numbered paragraphs, a screen's worth many times over, so that a check can tell which is at the top."""
+    count = number(request, "n", 200, 5000)
+    return answer([*head(request, "段落"), *map(text, wap.numbered_paragraphs(count))])
+

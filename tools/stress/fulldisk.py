@@ -21,8 +21,9 @@ CLEAR_FAILED = "清除失败。"
 HOME = command("Home")
 # What the start page shows near its top, so on a turned screen too.
 AT_HOME = "wait WAP站点"
-# A card of the WAP site that sets 50 cookies and shows those that its request brought.
-COOKIE_CARD = ["click WAP站点", "wait 拨打电话", "click 饼干", "wait 带回的饼干"]
+# A card of the WAP site that sets 50 cookies and shows those that its request brought. Its link shares the first line
+# of the site's index, which shows on a turned screen too.
+COOKIE_CARD = ["click WAP站点", "wait 这是一个 WML 页面", "click 饼干", "wait 带回的饼干"]
 # Written anew by each run, or kept by a store that nothing on the screen saves.
 UNJUDGED = ("flowlog.xml", "cache*.dat", "indexof*.dat", "temp.gbf", "thirdcfg.dat", "tabinfo.gbza")
 

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import edges
 import wap
-from phone import SCREENS, Exited, Failure, Phone, prepare_root
+from phone import ANSWER_LIMIT, SCREENS, STRETCH_LIMIT, Exited, Failure, Phone, Stretches, prepare_root
 from unruly import EDGE_PATHS, PATHS
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
@@ -18,6 +18,10 @@ FAULT_RATES = (0.15, 0.4, 0.7)
 # Seconds that the checks give a page to arrive, its pictures, a broken package, and a blank page.
 PAGE_WAIT, PICTURE_WAIT, BROKEN_WAIT, BLANK_WAIT = 10, 5, 3, 2
 BAR_HEIGHT = 24
+# A sanitized build on a busy machine may take most of the usual answer limit to open the deck of 58 MiB, the slowest
+# page that the portal sends. An answer may then take this many times what opening it took, since the machine may get
+# busier still, and opening it may take at most the seconds after.
+PACE_MARGIN, DECK_PATIENCE = 5, 120
 LEAVES = []  # Seconds that each leave of a long page took to be answered.
 SLOWEST = [(0, "")]  # The seconds of the action that took longest to be answered, and the action.
 
@@ -32,6 +36,8 @@ PLACES = {
 
 BROKEN_PATH = "/edge/broken.gbza"
 BROKEN_OFF_WORDS = "最后的字"  # The last words that the portal sends of a page whose connection it breaks off.
+FORM_NICK = "小塔"  # What the first field of the sample form holds, before the user types after it.
+HUGE_DECK_WAIT = 60  # Seconds that a deck of 58 MiB gets to arrive.
 FORMS = ["/sample/form.gbza"] * 4 + ["/sample/upload.gbza", "/sample/commands.gbza", "/form.wml"]
 EDGE_FORMS = [f"/edge/tall-field.gbza?rows={rows}&lines={lines}" for rows in (3, 20, 20, 40) for lines in (30, 120)]
 KEYS = ["down"] * 8 + ["enter"] * 6 + ["up", "left", "right", "soft1", "soft2", "back"] * 2 + list("0123456789*#")
@@ -80,7 +86,11 @@ class Monkey:
             habits |= {self.give_command: 16, self.visit: 12, self.fill_form: 4, self.navigate: 8, self.juggle_windows: 4,
                        self.leave_long_page: 2, self.look_at_pictures: 1, self.look_at_tab_pictures: 1,
                        self.open_broken_package: 1, self.read_words: 1, self.read_broken_off: 1,
-                       self.read_nested: 1}
+                       self.read_nested: 1, self.send_variables: 1, self.read_stray: 1, self.read_gb18030: 1,
+                       self.read_turned: 1}
+            # A sanitized build takes longer than an answer may to build a deck of 58 MiB from markup.
+            if not self.phone.sanitized:
+                habits[self.fill_and_leave] = 1
         else:
             habits[self.answer] = 150 if PROMPT in layers else 6
         return self.dice.choices(list(habits), habits.values())[0]()
@@ -301,6 +311,125 @@ class Monkey:
             if line not in lines:
                 raise self.phone.seen(f"a markup page shows {line!r} as none of {lines!r}")
 
+    def read_turned(self):
+        """Turned, and turned back, the screen keeps the paragraph at the top of the view at the top: a paragraph
+        that began above the view begins at its top, so the first number that shows is the same or one less."""
+        path = self.dice.choice(["/edge/paragraphs.gbza", "/paragraphs.wml"])
+        yield from open_address(self.portal.address(f"{path}?n=300&deliver=behave"))
+        if not self.await_texts(top_paragraph, PAGE_WAIT):
+            return
+        yield from ["key down"] * self.dice.randint(4, 40)
+        for _ in range(2):
+            top = top_paragraph(self.await_still_texts())
+            if not top or top < 3:
+                return
+            yield "rotate"
+            if self.await_texts(lambda texts: top_paragraph(texts) in (top - 1, top), PAGE_WAIT):
+                continue
+            if set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
+                raise self.phone.seen(f"turning the screen took the page from {wap.PARAGRAPH % top} at its top to "
+                                      f"{wap.PARAGRAPH % (top_paragraph(self.phone.texts()) or 0)}")
+            return
+
+    def fill_and_leave(self):
+        """What the user typed into a form is there when he comes back to it by Back, after the decks of 58 MiB
+        read since made it let go of its tree."""
+        word = self.dice.choice(WORDS[:4])
+
+        def shows(words):
+            return lambda texts: any(text.words == words for text in texts)
+
+        yield from open_address(self.portal.address("/sample/form.gbza?deliver=behave"))
+        if not self.await_texts(shows(FORM_NICK), PAGE_WAIT):
+            return
+        yield from ["key down", "key enter", f"type {word}"]
+        if not self.await_texts(shows(FORM_NICK + word), PAGE_WAIT):
+            return
+        decks = 3  # Each is counted as some 150 MiB: the form is behind two of them when it lets go.
+        for deck in range(decks):
+            yield from open_address(self.portal.wap_address(f"/index.wml?v=d{deck}&deliver=huge_deck"))
+            if not self.await_texts(lambda texts: any(text.words.startswith(f"大页 d{deck}") for text in texts),
+                                    HUGE_DECK_WAIT):
+                return
+        yield from [command("Back")] * decks
+        if not self.await_texts(shows("昵称"), PAGE_WAIT) or self.await_texts(shows(FORM_NICK + word), PAGE_WAIT):
+            return
+        if set(self.phone.layers()) - SYSTEM_BARS == {BROWSER}:
+            raise self.phone.seen(f"the form came back without {word!r}, which the user had typed into it")
+
+    def await_still_texts(self):
+        """The texts once two looks in a row find them the same, as a scroll ends."""
+        texts = self.phone.texts()
+        for _ in range(PAGE_WAIT * 10):
+            time.sleep(0.1)
+            again = self.phone.texts()
+            if again == texts:
+                break
+            texts = again
+        return texts
+
+    def send_variables(self):
+        """What a deck's link, go or postfield carries of its fields reaches the site whole: none of the user's "&",
+        "=", "#" or "%" turns into the address's syntax, and what GB2312 lacks comes as its numeric reference."""
+        yield from open_address(self.portal.wap_address("/vars.wml?deliver=behave"))
+        way, label = self.dice.choice(list(wap.VARS_LINKS.items()))
+        texts = self.await_texts(lambda texts: any(text.words == label for text in texts), PAGE_WAIT)
+        if not texts or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        wap.VARS_RECEIVED.pop(way, None)
+        link = next(text for text in texts if text.words == label)
+        yield f"tap {link.x} {link.y}"
+        deadline = time.monotonic() + PAGE_WAIT
+        while way not in wap.VARS_RECEIVED:
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.1)
+        received, sent = wap.VARS_RECEIVED[way], wap.VARS_SENT[way]
+        if received != sent:
+            wrong = {name: received.get(name) for name in sent.keys() | received.keys()
+                     if received.get(name) != sent.get(name)}
+            raise self.phone.seen(f"the site read {wrong!r} of the deck's {label}, where it was sent {sent!r}")
+
+    def read_stray(self):
+        """A bare "&", a "<" that opens no tag and control characters cost a deck nothing that follows them."""
+        yield from open_address(self.portal.address("/stray.wml?deliver=behave"))
+        first = self.await_texts(lambda texts: any(text.words.startswith("A") for text in texts), PAGE_WAIT)
+        if not first or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        texts = self.await_texts(lambda texts: wap.STRAY_LINES[-1] in read_lines(texts), PAGE_WAIT)
+        # Another prompt, a menu or a screen may have come over the page meanwhile.
+        if not texts and set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        lines = read_lines(texts or self.phone.texts())
+        for line in wap.STRAY_LINES:
+            if line not in lines:
+                raise self.phone.seen(f"a deck with stray characters shows {line!r} as none of {lines!r}")
+
+    def read_gb18030(self):
+        """A deck in GB18030 shows its characters of four bytes, and its form reaches the site in the charset that the
+        site reads."""
+        yield from open_address(self.portal.wap_address("/gb18030.wml?deliver=behave"))
+        texts = self.await_texts(lambda texts: any(wap.GB18030_MARK in text.words for text in texts)
+                                 and not any(text.words.startswith(LOADING_TEXTS) for text in texts), PAGE_WAIT)
+        if not texts or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        # A narrow screen may wrap the words onto a second line.
+        flowing = "".join(text.words for text in sorted(texts, key=lambda text: (text.y, text.x)))
+        if wap.GB18030_WORDS not in flowing:
+            raise self.phone.seen(f"a deck in GB18030 shows {read_lines(texts)!r}, not {wap.GB18030_WORDS!r}")
+        submit = next((text for text in texts if wap.GB18030_SUBMIT in text.words), None)
+        if submit is None:
+            return
+        yield f"tap {submit.x} {submit.y}"
+        sent = f"user={wap.GB18030_USER}"
+        received = self.await_texts(lambda texts: any(sent in text.words for text in texts), PAGE_WAIT)
+        # A prompt, a menu or a screen may stand over the page.
+        if received or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
+            return
+        if any(text.words.startswith("user=") for text in self.phone.texts()):
+            raise self.phone.seen(f"a deck in GB18030 sent its field as {read_lines(self.phone.texts())!r}, "
+                                  f"where the site reads {sent!r}")
+
     def await_texts(self, holds, seconds):
         """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""
         deadline = time.monotonic() + seconds
@@ -318,6 +447,13 @@ class Monkey:
     def juggle_windows(self):
         names = ["NewWindow", "OpenInNewWindow", "OpenInBackground", "NextWindow", "CloseWindow"]
         return [command(self.dice.choice(names))]
+
+
+def top_paragraph(texts):
+    """The number of the highest numbered paragraph whose beginning shows, or None."""
+    numbered = [(text.y, int(match[1])) for text in texts
+                if (match := re.match(wap.PARAGRAPH.replace("%d", r"(\d+)"), text.words))]
+    return min(numbered)[1] if numbered else None
 
 
 def read_lines(texts):
@@ -357,7 +493,29 @@ def tab_picture_gaps(texts, label):
     return marks[names[0]].height, [below - above for above, below in zip(middles, middles[1:])]
 
 
-def play_session(program, portal, folder, seed, length, places):
+def measure_answer_limit(program, portal, folder):
+    """Seconds that an answer may take on this build: the usual limit, or longer on a build whose own pace needs it,
+    as measured on the largest screen."""
+    with Phone(program, prepare_root(folder / "pace", portal), "touch-vga", answer_limit=DECK_PATIENCE) as phone:
+        phone.do("layers")
+        began = time.monotonic()
+        phone.do(*open_address(portal.wap_address("/words.wml?deliver=huge_deck")))
+        while not any(text.words.startswith("大页") for text in phone.texts()):
+            if time.monotonic() > began + DECK_PATIENCE:
+                raise phone.seen(f"the deck of 58 MiB did not show within {DECK_PATIENCE} s")
+            time.sleep(0.1)
+        phone.do("layers")
+        took = time.monotonic() - began
+        phone.exit()
+    # The trial's tally counts what the user met.
+    portal.visits.clear()
+    portal.deliveries.clear()
+    limit = max(ANSWER_LIMIT, PACE_MARGIN * took)
+    print(f"this build opens the deck of 58 MiB in {took:.1f} s, so an answer may take {limit:.0f} s", flush=True)
+    return limit
+
+
+def play_session(program, portal, folder, seed, length, places, answer_limit, stretches):
     """A user who exits starts the program again, with what it has stored. Every other run of the devices has
     the screen turned."""
     dice = random.Random(seed)
@@ -368,7 +526,7 @@ def play_session(program, portal, folder, seed, length, places):
 
     done = 0
     while done < length:
-        with Phone(program, root, device) as phone:
+        with Phone(program, root, device, answer_limit, stretches) as phone:
             monkey = Monkey(phone, portal, dice)
             try:
                 if turned:
@@ -393,13 +551,16 @@ def print_tally(title, counts, expected=()):
         print("  never reached: " + ", ".join(missed))
 
 
-def run(program, portal, folder, seed, count):
+def run(program, portal, folder, seed, count, fail_on_stretch=False, answer_limit=None):
     began = time.monotonic()
     places = Counter()
+    stretches = Stretches(fail=fail_on_stretch, seen=[])
     failed = []
+    answer_limit = answer_limit or measure_answer_limit(program, portal, folder)
     for seed, start in enumerate(range(0, count, SESSION_LENGTH), seed):
         try:
-            play_session(program, portal, folder, seed, min(SESSION_LENGTH, count - start), places)
+            play_session(program, portal, folder, seed, min(SESSION_LENGTH, count - start), places, answer_limit,
+                         stretches)
         except Failure as failure:
             print(f"seed {seed}: {failure}", flush=True)
             failed.append(seed)
@@ -412,6 +573,9 @@ def run(program, portal, folder, seed, count):
     if LEAVES:
         print(f"leaving a long page during its layout took {max(LEAVES) * 1000:.0f} ms at most, "
               f"{sorted(LEAVES)[len(LEAVES) // 2] * 1000:.0f} ms halfway, in {len(LEAVES)} leaves")
+    if stretches.seen:
+        print(f"{len(stretches.seen)} stretches of more than {STRETCH_LIMIT} ms without a message: "
+              + ", ".join(f"{taken:.0f} ms after {action}" for taken, action in sorted(stretches.seen, reverse=True)[:10]))
     if failed:
         raise Failure(f"failed with the seeds {failed} in {time.monotonic() - began:.0f} s")
     print(f"{count} actions without a fault in {time.monotonic() - began:.0f} s")

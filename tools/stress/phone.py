@@ -15,10 +15,13 @@ from pathlib import Path
 SCREENS = {"phone": (240, 320), "touch": (240, 320), "touch-vga": (480, 640)}
 PATIENCE = 60  # Seconds that the program may take to start or to end.
 # Seconds within which any command is answered, even by a sanitized build that has just been given a page of
-# 50,000 paragraphs; `wait` and `pause` may take their own time on top. No answer within it is a hang.
+# 50,000 paragraphs; `wait` and `pause` may take their own time on top. No answer within it is a hang, unless the
+# trial has measured the build to be so slow that it gives a longer limit.
 ANSWER_LIMIT = 20
 WAIT_LIMIT = 10  # Of the driver's `wait` and `click`.
 SETTINGS = "Program Files/Tarno/Data/Setting.ini"  # In the program's root, in UTF-16.
+STRETCH_LIMIT = 100  # Milliseconds in which the UI thread takes no message, or an input waits (TARNO_TURNS).
+STRETCH = re.compile(rb"^(turn|input) [0-9.]+ ([0-9.]+)$")
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
     "UBSAN_OPTIONS": "print_stacktrace=1",
@@ -68,27 +71,40 @@ def prepare_root(root, portal):
     return root
 
 
-def limit_of(command):
+def limit_of(command, answer_limit=ANSWER_LIMIT):
     """Seconds within which the driver answers the command."""
     name, _, argument = command.partition(" ")
     if name in ("wait", "click"):
-        return ANSWER_LIMIT + WAIT_LIMIT
+        return answer_limit + WAIT_LIMIT
     if name == "pause" and argument.isdigit():
-        return ANSWER_LIMIT + int(argument) / 1000
-    return ANSWER_LIMIT
+        return answer_limit + int(argument) / 1000
+    return answer_limit
+
+
+@dataclass
+class Stretches:
+    """Those longer than STRETCH_LIMIT that a phone has seen, as (milliseconds, the command), and whether each is a
+    failure."""
+    fail: bool
+    seen: list
 
 
 class Phone:
-    """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream."""
+    """Raises Failure when the program hangs, ends badly or writes anything at all to its error stream. With
+    `stretches`, the program writes each stretch longer than STRETCH_LIMIT there, which are noted instead."""
 
-    def __init__(self, program, root, device):
-        self.root, self.device = root, device
+    def __init__(self, program, root, device, answer_limit=ANSWER_LIMIT, stretches=None):
+        self.root, self.device, self.answer_limit, self.stretches = root, device, answer_limit, stretches
+        # The build folders of the sanitized builds say so: build-asan, build-stress-tsan.
+        self.sanitized = "san" in Path(program).resolve().parent.name
         self.recent = deque(maxlen=30)
         self.took = 0  # Seconds that the last command took to be answered.
         self.errors = tempfile.TemporaryFile()
+        self.errors_read = 0  # Bytes of the error stream that have been looked at.
+        turns = {"TARNO_TURNS": str(STRETCH_LIMIT)} if stretches else {}
         self.process = subprocess.Popen(
             [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors, bufsize=0,
-            env={**SANITIZER_OPTIONS, **os.environ,
+            env={**SANITIZER_OPTIONS, **os.environ, **turns,
                  "TARNO_ROOT": str(root), "TARNO_DEVICE": device, "TARNO_DEBUG": "0"})
 
     def __enter__(self):
@@ -111,7 +127,7 @@ class Phone:
         """Gives the lines of the last answer."""
         for command in commands:
             self.send(command)
-            *lines, verdict = self._read_answer(limit_of(command))
+            *lines, verdict = self._read_answer(limit_of(command, self.answer_limit))
             self._check_errors()
             if verdict != "ok":
                 raise self._failure(f"{verdict} among {[text.words for text in self.texts()]}")
@@ -194,11 +210,22 @@ class Phone:
             raise self._hang(PATIENCE) from None
         if code != 0:
             raise self._failure(f"the program ended with {code}")
-        self._check_errors()
+        self._check_errors(ended=True)
 
-    def _check_errors(self):
-        if os.fstat(self.errors.fileno()).st_size:
-            raise self._failure("the program wrote to its error stream")
+    def _check_errors(self, ended=False):
+        written = os.pread(self.errors.fileno(), 1 << 20, self.errors_read)
+        # A line still being written waits for the next look, unless the program has ended.
+        lines = written.split(b"\n")
+        for line in lines if ended else lines[:-1]:
+            stretch = STRETCH.match(line) if self.stretches else None
+            if line and not stretch:
+                raise self._failure("the program wrote to its error stream")
+            self.errors_read += len(line) + 1
+            if not stretch:
+                continue
+            self.stretches.seen.append((float(stretch[2]), self.recent[-1] if self.recent else "(start)"))
+            if self.stretches.fail:
+                raise self._failure(f"the UI thread took no message for {float(stretch[2]):.0f} ms")
 
     def _hang(self, limit):
         self.process.send_signal(signal.SIGABRT)  # A sanitizer answers with the stack.

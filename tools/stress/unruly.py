@@ -103,6 +103,7 @@ def with_broken_page(package, dice):
 class Handler(portal.Handler):
     def do_GET(self):
         wire, self.wfile = self.wfile, io.BytesIO()
+        self.address = self.path
         super().do_GET()
         answer, self.wfile = self.wfile.getvalue(), wire
 
@@ -114,12 +115,20 @@ class Handler(portal.Handler):
         # Drawn apart, so that a seed's other answers stay as they were.
         if self.server.large_pages.random() < self.server.fault_rate / LARGE_PAGE_SHARE:
             deliver = self.large_page
-        if chosen := DELIVERY.search(self.path):
+        if chosen := DELIVERY.search(self.address):
             deliver = getattr(self, chosen[1])
         self.server.deliveries[deliver.__name__] += 1
         deliver(answer)
 
     do_POST = do_GET
+
+    def read_request(self):
+        request = super().read_request()
+        # An address that the transcoding service is asked for chooses how its answer comes, as it would itself.
+        if request.path == "/parse/":
+            records = request.records
+            self.address = records.picture or records.code or records.target
+        return request
 
     def behave(self, answer):
         self.wfile.write(answer)
@@ -250,7 +259,7 @@ class Handler(portal.Handler):
     def huge_deck(self, _answer):
         """A WML deck of 58 MiB in place of the answer: paragraphs of 8 KiB of text with a link each. It begins
         with "大页" and the address's `v`, and ends with "大页完"."""
-        label = re.search(r"[?&]v=(\w{1,16})", self.path)
+        label = re.search(r"[?&]v=(\w{1,16})", self.address)
         first = "<wml><card title='大页'><p>大页 %s</p>" % (label[1] if label else "")
         body = first.encode() + self.server.huge_deck_middle() + "<p>大页完</p></card></wml>".encode()
         self.send_last(b"HTTP/1.1 200 OK\r\nContent-Type: text/vnd.wap.wml; charset=utf-8\r\nContent-Length: %d\r\n\r\n"

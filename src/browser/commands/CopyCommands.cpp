@@ -26,7 +26,7 @@ void ToggleSelectMode(CGeneralView& view)
     const bool on = !ZQCOptions::GetInstance().m_bSelectMode;
     ZQCWindowMgr::GetInstance().SetSelectMode(on);
     SelectIniFile(u"Setting.ini");
-    WriteIniValue(u"OP_VIEW", u"CONTENT_SELECT_MODE", on ? u"1" : u"0");
+    WriteIniValueLater(u"OP_VIEW", u"CONTENT_SELECT_MODE", on ? u"1" : u"0");
 }
 
 void CopySelectedText(const CGeneralView& view)

@@ -94,6 +94,7 @@ void SubmitForm(CGeneralView& view, ZQCObject* button, ServerAction action)
     if (!view.GetReferrer()) return;
     const ZQCFrame* page = view.GetCurFrame();
     const ZQCForm* formBefore = button ? button->m_pForm : nullptr;
+    if (formBefore && view.RefusesAddress(formBefore->GetAction())) return;
     if (formBefore) OfferToSaveLogin(view, *formBefore);
 
     // A page that was still loading may have taken this one's place behind the question.

@@ -21,7 +21,7 @@ void ChooseSkin(int index)
         options.m_strSkin = names[index];
         options.m_bSkinChanged = true;
         SelectIniFile(u"Setting.ini");
-        WriteIniValue(u"OP_VIEW", u"SKIN_STYLE", options.m_strSkin);
+        WriteIniValueLater(u"OP_VIEW", u"SKIN_STYLE", options.m_strSkin);
     }
     ApplyChosenSkin();
 }

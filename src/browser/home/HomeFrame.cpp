@@ -217,7 +217,9 @@ void ZQCHomeFrame::ReCalc(HDC hdc, bool force)
     if (IsHidden()) return;
     if (!std::exchange(m_fReCalc, true)) {
         const int width = m_rcItem.Width();
-        PlaceRow(*m_pSearchBox, hdc, PlaceRow(*m_pTabBar, hdc, 0, width), width);
+        // Without tabs the strip takes no room, and the page has the title bar instead.
+        if (GetTabCount() == 0) m_pTabBar->Move(0, 0, width, 0);
+        PlaceRow(*m_pSearchBox, hdc, GetTabCount() == 0 ? 0 : PlaceRow(*m_pTabBar, hdc, 0, width), width);
         for (const ZQCHomeTabRecord& tab : m_vecTabs)
             tab.m_pFrame->ClearReCalc();
         PlaceTabFrames();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/MimeClass.h"
+#include "foundation/Url.h"
 #include "net/BufferList.h"
 
 #include <optional>
@@ -10,21 +11,29 @@ class ZQCHttp;
 
 /// How the bytes of a page's markup are read.
 enum class MarkupEncoding {
-    Unsure,   ///< Nothing names it, and what has come of text beyond ASCII is too little to tell.
-    Utf8,     ///< Also whatever the parser does not know, which a gateway has converted.
+    Unsure, ///< Only the bytes can tell, and what has come of text beyond ASCII is too little to.
+    Utf8,
     CodePage, ///< GB2312 or GBK, which the code page holds.
-    Declared  ///< One that the parser reads by itself, such as ISO-8859-1.
+    Gb18030,  ///< The code page, and sequences of four bytes for the characters that it lacks.
+    Latin1,   ///< ISO-8859-1, and US-ASCII, of which it is the lenient reading.
+    Declared  ///< UTF-16, which the parser reads by itself.
 };
+
+/// Whether markup so read is read through the code page, or GB18030, which holds it.
+bool IsCodePageEncoding(MarkupEncoding encoding);
+
+/// The charset in which the links and forms of markup so read are answered.
+UrlCharset GetAnswerCharset(MarkupEncoding encoding);
 
 /// A whole body as markup in UTF-8 that is valid.
 struct WholeMarkup {
     Bytes text;
-    bool isCodePage = false; ///< It was read in GB2312 or GBK.
+    UrlCharset answerCharset = UrlCharset::Utf8;
 };
 
-/// Markup as the page cache keeps it: its text, whose XML declaration says whether the page was written in
-/// the code page, for its forms and links are then answered in it. The declaration of what the cache gives
-/// back is never read for its bytes, which are UTF-8 already.
+/// Markup as the page cache keeps it: its text, whose XML declaration names the charset that the page was
+/// written in when it is the code page or GB18030, for its forms and links are then answered in it. The
+/// declaration of what the cache gives back is never read for its bytes, which are UTF-8 already.
 Bytes ToCachedMarkup(WholeMarkup markup);
 WholeMarkup FromCachedMarkup(Bytes text);
 
@@ -39,11 +48,9 @@ struct Answer {
     /// Whether the body can be parsed as it comes.
     bool IsPlainWml() const { return GetClass() == MIME_WML && !isGzip; }
     /// As far as `markup` tells, which is the body or all of it that has come: nothing until its declaration
-    /// can be read. `isWhole` says that no more will come, and the answer is never `Unsure` then.
-    std::optional<MarkupEncoding> FindEncoding(std::string_view markup, bool isWhole) const;
-    /// Whether the header, or else the markup's XML declaration, says that the markup is written in GB2312 or
-    /// GBK. `markup` is the start of the body.
-    bool NamesGb2312(std::string_view markup) const;
+    /// can be read. `isWhole` says that no more will come, and the answer is never `Unsure` then. The first
+    /// `ascii` bytes are known to be ASCII, which tells nothing.
+    std::optional<MarkupEncoding> FindEncoding(std::string_view markup, bool isWhole, size_t ascii = 0) const;
 
     /// The body without its Content-Encoding. Nothing when it does not unpack.
     std::optional<Bytes> Unpack() const;
@@ -56,8 +63,9 @@ struct Answer {
     SharedBytes body{};
 };
 
-/// How markup that names no encoding is read, by its bytes.
-MarkupEncoding GuessMarkupEncoding(std::string_view markup, bool isWhole);
+/// The start of markup that goes to the parser in UTF-8, with the XML declaration saying so in place of one
+/// that names another encoding, which the parser would read it in. Nothing when it stands as it is.
+std::optional<Bytes> DeclareUtf8(std::string_view start);
 
 /// Markup of a piece of a body, turned into UTF-8 that is valid.
 struct DecodedMarkup {

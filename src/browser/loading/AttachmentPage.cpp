@@ -2,6 +2,7 @@
 
 #include "browser/GeneralView.h"
 #include "controls/text/CtrlTextEx.h"
+#include "foundation/Charset.h"
 #include "foundation/Format.h"
 #include "foundation/HeaderParameter.h"
 #include "foundation/Text.h"
@@ -35,15 +36,17 @@ std::u16string DecodeExtendedName(std::string_view text)
 
     const std::string_view charset = text.substr(0, language);
     const std::string name = PercentDecode(text.substr(bytes + 1));
-    if (EqualsNoCase(charset, "utf-8")) return Utf8ToWide(name);
-    if (EqualsNoCase(charset, "iso-8859-1")) {
+    const std::optional<Charset> named = ReadCharsetName(charset);
+    if (named == Charset::Utf8) return Utf8ToWide(name);
+    if (named == Charset::Latin1) {
         std::u16string latin;
         for (const char byte : name)
             latin += static_cast<char16_t>(static_cast<unsigned char>(byte));
         return latin;
     }
-    if (EqualsNoCase(charset, "gb18030")) return Gb18030ToWide(name);
-    if (IsStartsWithNoCase(charset, "gb")) return AnsiToWide(name);
+    if (named == Charset::Gb18030) return Gb18030ToWide(name);
+    // The code page, and what else is named as a GB standard.
+    if (named == Charset::CodePage || IsStartsWithNoCase(charset, "gb")) return AnsiToWide(name);
     return DecodeName(name);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/softkeys/ToolsBar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kKilobyte = 1024;
 
 void LoadingIndicator::BeginLoading()
 {
+    m_isAside = m_isUp = false;
     if (ZQCToolsBar* bar = m_view.GetStatusBar()) {
         bar->Hide();
         SetStatusText(LoadingText::kConnecting);
@@ -30,6 +32,7 @@ void LoadingIndicator::BeginLoading()
 
 void LoadingIndicator::EndLoading()
 {
+    m_isAside = m_isUp = false;
     m_view.StopTimer(TimerId::Progress);
     if (ZQCToolsBar* bar = m_view.GetStatusBar()) {
         bar->Reset();
@@ -41,7 +44,7 @@ void LoadingIndicator::EndLoading()
 void LoadingIndicator::Animate()
 {
     ZQCToolsBar* bar = m_view.GetStatusBar();
-    if (!bar) return;
+    if (!bar || m_isAside) return;
     bar->GetProgress().NextFrame();
     bar->AdvanceProgress();
     Redraw();
@@ -50,6 +53,10 @@ void LoadingIndicator::Animate()
 void LoadingIndicator::SetStatusText(std::u16string_view text)
 {
     ZQCToolsBar* bar = m_view.GetStatusBar();
+    if (m_isAside) {
+        if (!std::exchange(m_isUp, true)) m_strText = text;
+        return;
+    }
     if (!bar || !bar->IsHidden()) return;
     bar->Show();
     bar->Reset();
@@ -60,7 +67,12 @@ void LoadingIndicator::SetStatusText(std::u16string_view text)
 void LoadingIndicator::ShowStatus(std::u16string_view text)
 {
     ZQCToolsBar* bar = m_view.GetStatusBar();
+    if (m_isAside) {
+        if (m_isUp) m_strText = text;
+        return;
+    }
     if (!bar || bar->IsHidden()) return;
+    m_strText = text;
     bar->SetProgressText(text);
     Redraw();
 }
@@ -78,6 +90,20 @@ void LoadingIndicator::ShowProgress(const LoadProgress& progress)
     control.SetRange(progress.low, LoadProgress::kFull, false);
     control.SetTotal(progress.total);
     control.AddStep(progress.done);
+}
+
+void LoadingIndicator::SetAside(bool aside)
+{
+    ZQCToolsBar* bar = m_view.GetStatusBar();
+    if (!bar || std::exchange(m_isAside, aside) == aside) return;
+    if (aside) {
+        m_isUp = !bar->IsHidden();
+        bar->Hide();
+    } else if (m_isUp) {
+        bar->Show();
+        bar->SetProgressText(m_strText);
+    }
+    Redraw();
 }
 
 void LoadingIndicator::MarkTab(bool loading)

@@ -37,10 +37,17 @@ public:
     void ShowProgress(const LoadProgress& progress);
     void MarkTab(bool loading);
 
+    /// While the page that is loading is not the one shown, the bar stays down and keeps its text for when
+    /// the page is shown again; the mark on the tab stays.
+    void SetAside(bool aside);
+
 private:
     void Redraw() const;
 
     CGeneralView& m_view;
+    bool m_isAside = false;
+    bool m_isUp = false;      ///< Whether the bar would be up, were the page shown.
+    std::u16string m_strText; ///< The bar's text meanwhile.
 };
 
 /// "读取图片(2Kb)", with decimals for less than a kilobyte.

@@ -225,7 +225,9 @@ void PackagePresenter::BuildPagePart(PageBuild& build)
         return;
     }
     if (build.IsFirst()) m_view.RecordVisit(*frame);
-    if (!reveals && frame == m_view.GetCurFrame()) m_view.ActivateCurFrame();
+    const bool endsRebuild = m_rebuildsReleased && build.page.IsLast() && frame == m_view.GetCurFrame();
+    if (endsRebuild) m_view.ClearForward();
+    if ((!reveals || endsRebuild) && frame == m_view.GetCurFrame()) m_view.ActivateCurFrame();
     EndPage();
 }
 
@@ -305,6 +307,7 @@ std::optional<PackagePresenter::TabUpdate> PackagePresenter::MatchHomeTab(const 
 ZQCFrame* PackagePresenter::PrepareFrame(const ZQCPageElement& root)
 {
     m_replacesFrame = m_view.m_navigation.m_bReplacePage;
+    m_rebuildsReleased = m_replacesFrame && m_view.GetReleasedPlace();
     if (m_source.homeTab == CGeneralView::kStartPage) return PrepareStartPage();
 
     if (const std::optional<TabUpdate> update = MatchHomeTab(root)) {
@@ -367,6 +370,6 @@ void PackagePresenter::Reveal(ZQCFrame& frame)
     // Behind the splash, a slide would only keep the user waiting.
     if (m_isNewFrame && m_view.IsInFront() && !ZQCWindowMgr::GetInstance().m_bSplashShown)
         m_view.SlideTo(m_view.GetPage(m_view.GetCurIndex() - 1), &frame, SlideKind::Left);
-    if (m_replacesFrame) m_view.ClearForward();
+    if (m_replacesFrame && !m_rebuildsReleased) m_view.ClearForward();
     m_view.ActivateCurFrame();
 }

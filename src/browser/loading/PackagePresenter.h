@@ -88,6 +88,9 @@ private:
     ZQCForm* m_form = nullptr; ///< The page's, for as long as there is a page.
     bool m_isNewFrame = false;
     bool m_replacesFrame = false;
+    /// The frame stands for a page that let go of its tree. It is that page again once all of it is built,
+    /// and until then it lets go of what it has built if the user leaves it.
+    bool m_rebuildsReleased = false;
     bool m_hasPrompted = false;
     bool m_isUnreadable = false;
     std::deque<Part> m_backlog;

@@ -180,8 +180,9 @@ Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer)
 
 Request MakeDirectRequest(std::u16string address, const ZQCFrame* page)
 {
-    if (page && page->m_pForm) page->m_pForm->ReplaceVariables(address);
-    return MakeSiteRequest(EscapeAddressCharacters(address, GetPageCharset(page)), kBinaryType);
+    const UrlCharset charset = GetPageCharset(page);
+    if (page && page->m_pForm) page->m_pForm->ReplaceVariables(address, VariableUse::Address, charset);
+    return MakeSiteRequest(EscapeAddressCharacters(address, charset), kBinaryType);
 }
 
 Request MakeTranscodeRequest(std::u16string_view target)

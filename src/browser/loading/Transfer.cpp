@@ -117,26 +117,29 @@ void Transfer::ForwardMarkup(bool isLast)
     if (!m_answer.IsPlainWml()) return;
     const std::string_view body = AsText(m_answer.body.bytes);
     const std::string_view rest = body.substr(std::min(m_markupOffset, body.size()));
-    if (!m_encoding)
-        m_encoding = m_answer.FindEncoding(body, isLast);
-    else if (*m_encoding == MarkupEncoding::Unsure)
-        m_encoding = GuessMarkupEncoding(rest, isLast); // All before it was ASCII.
+    // All that has gone before while it was unsure was ASCII.
+    if (!m_encoding || *m_encoding == MarkupEncoding::Unsure)
+        m_encoding = m_answer.FindEncoding(body, isLast, m_markupOffset);
     if (!m_encoding || rest.empty()) return;
 
     DecodedMarkup piece = DecodeMarkupPiece(rest, *m_encoding, isLast, m_markupPassed);
     // The search for the last end of a character passes over what it leaves.
-    m_markupPassed = *m_encoding == MarkupEncoding::CodePage ? rest.size() - piece.taken : 0;
+    m_markupPassed = IsCodePageEncoding(*m_encoding) ? rest.size() - piece.taken : 0;
     if (piece.taken == 0) return;
+    const UrlCharset charset = GetAnswerCharset(*m_encoding);
+    if (m_markupOffset == 0 && *m_encoding != MarkupEncoding::Declared) {
+        const std::string_view start = piece.text ? AsText(*piece.text) : rest.substr(0, piece.taken);
+        if (std::optional<Bytes> declared = DeclareUtf8(start)) piece.text = std::move(declared);
+    }
     m_markupOffset += piece.taken;
-    const bool isCodePage = *m_encoding == MarkupEncoding::CodePage;
     if (!piece.text) {
         const SharedBytes text{AsBytes(rest.substr(0, piece.taken)), m_answer.body.owner};
-        m_courier.Post(WM_MARKUP_DATA, MarkupData{text, isCodePage});
+        m_courier.Post(WM_MARKUP_DATA, MarkupData{text, charset});
         return;
     }
     if (piece.text->empty()) return;
     const auto owner = std::make_shared<const Bytes>(std::move(*piece.text));
-    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, isCodePage});
+    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, charset});
 }
 
 LoadProgress Transfer::GetPackageProgress(int64_t received) const
@@ -213,7 +216,7 @@ bool Transfer::ForwardConvertedMarkup()
     // The view needs no more of the answer than its type.
     m_answer.body = {};
     const auto owner = std::make_shared<const Bytes>(std::move(markup->text));
-    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, markup->isCodePage});
+    m_courier.Post(WM_MARKUP_DATA, MarkupData{SharedBytes{*owner, owner}, markup->answerCharset});
     return true;
 }
 

@@ -22,9 +22,9 @@ struct AnswerHeader {
 /// A piece of a page's markup, as UTF-8 that is valid.
 struct MarkupData {
     SharedBytes text;
-    /// It was read in GB2312 or GBK, as the header or the declaration said or as its bytes showed, so the
-    /// page's links and forms are answered in that code page.
-    bool isCodePage = false;
+    /// The page's links and forms are answered in the charset that it was read in, as the header or the
+    /// declaration said or as its bytes showed.
+    UrlCharset answerCharset = UrlCharset::Utf8;
 };
 
 struct RequestFailure {
@@ -38,6 +38,8 @@ namespace FailureText {
 inline constexpr std::u16string_view kNoAnswer = u"对方网站无应答。";
 inline constexpr std::u16string_view kTooLarge = u"网页太大，无法打开。";
 inline constexpr std::u16string_view kUnreadable = u"网页无法读取。";
+/// After what came before the markup error that ended the page.
+inline constexpr std::u16string_view kCutShort = u"网页其余部分无法读取。";
 inline constexpr std::u16string_view kOtherScheme = u"不支持此类网址。";
 inline constexpr std::u16string_view kUnsafe = u"无法安全发送此请求。";
 /// With the status of the server's answer. The number keeps to a line of its own, with its name.
@@ -83,8 +85,8 @@ private:
     /// Of the plain WML that is forwarded, once its declaration has come. Unsure only while it has been
     /// ASCII.
     std::optional<MarkupEncoding> m_encoding;
-    size_t m_markupPassed =
-        0; ///< Of the markup that waits, what has been searched for the end of a character.
+    /// Of the markup that waits, what has been searched for the end of a character.
+    size_t m_markupPassed = 0;
     bool m_isHomePage = false; ///< The answer is going to be saved.
     LoadProgress m_reported;
 };

@@ -153,7 +153,7 @@ void ViewLoader::Start(const std::optional<Request>& request, RequestPurpose pur
 
 void ViewLoader::StartHome(int tab)
 {
-    const ZQCTraceScope trace("CGeneralView::HomeThread");
+    const ZQCTraceScope trace("CGeneralView::StartHomeThread");
     if (AreServerAddressesKnown()) {
         RequestHomePage(tab);
         return;
@@ -194,11 +194,7 @@ Courier ViewLoader::BeginLoad(RequestId id, RequestPurpose purpose)
 {
     StopBgrdThread();
     EndLoad(purpose.codeImage);
-    m_view.m_navigation.m_strPendingUrl.clear();
-    m_view.m_navigation.m_strListPickUrl.clear();
-    m_view.m_navigation.m_setCookies.clear();
-    m_view.m_navigation.m_strResponseType.clear();
-    m_view.m_navigation.m_bResponseInCodePage = false;
+    m_view.m_navigation.BeginRequest();
 
     const Courier courier = NewCourier();
     m_load = std::make_shared<Load>();
@@ -225,7 +221,7 @@ void ViewLoader::EndLoad(const ZQCCtrlImage* nextCodeImage)
 {
     WaitWorkerThread();
     const std::shared_ptr<Load> load = std::exchange(m_load, nullptr);
-    m_view.DropMarkupParse();
+    if (load) load->state = Load::Ended{};
     const ZQCCtrlImage* codeImage = load ? load->GetCodeImage() : nullptr;
     if (codeImage && codeImage != nextCodeImage) EndWaiting(*codeImage);
 }
@@ -248,20 +244,17 @@ void ViewLoader::Finish()
 /// there.
 void ViewLoader::Fail(Load& load, std::u16string_view text)
 {
-    const bool isBuildingPackage = IsBuildingPackage(load);
-    if (!load.isParsing && load.markupBacklog.empty() && !isBuildingPackage) {
+    if (!load.markup && !load.HasToBuild()) {
         FailWhole(load, text);
         return;
     }
-    if (load.markupBacklog.empty() && !isBuildingPackage) {
-        EndBrokenOffPage(load);
-    } else {
-        WaitWorkerThread();
-        load.isBrokenOff = true;
-    }
+    WaitWorkerThread();
+    // With nothing left to build, the move ends the load at once, and the page where it broke off.
+    const bool slicesFollow = load.HasToBuild();
+    MoveOn(load, Load::Draining{});
     TellFailure(text);
     // The slices that follow would hold the paint back.
-    if (load.isBrokenOff) ZQCWindowMgr::UpdateNow();
+    if (slicesFollow) ZQCWindowMgr::UpdateNow();
 }
 
 /// Nothing of the answer is shown. A view that showed nothing before, as at a first start without the
@@ -279,8 +272,8 @@ void ViewLoader::FailWhole(const Load& load, std::u16string_view text)
 /// be read leaves it. One that took the place of another, or the view's only page, stays.
 void ViewLoader::DropEmptyPage(const Load& load)
 {
-    const ZQCFrame* frame = load.markupPage.GetFrame();
-    if (!load.isNewFrame || !frame || frame != m_view.GetCurFrame() || m_view.GetPageCount() < 2) return;
+    const ZQCFrame* frame = load.markup ? load.markup->page.GetFrame() : nullptr;
+    if (!frame || load.markup->replaces || frame != m_view.GetCurFrame() || m_view.GetPageCount() < 2) return;
     m_view.RemoveCurPage();
     ZQCWindowMgr::Redraw(true);
 }
@@ -291,14 +284,10 @@ void ViewLoader::TellFailure(std::u16string_view text)
     ShowPrompt(nullptr, text, PromptStyle::Error, {.cookie = m_view.m_nWindowIndex});
 }
 
-/// Ends the page where the answer broke off. The failure has a prompt of its own.
-void ViewLoader::EndBrokenOffPage(Load& load)
+bool ViewLoader::IsBuildingMarkupInto(const ZQCFrame& frame) const
 {
-    WaitWorkerThread();
-    ParseMarkup(load, {}, MarkupPiece::Next);
-    if (m_load.get() != &load) return;
-    Finish();
-    if (BuiltNothing(load)) DropEmptyPage(load);
+    const MarkupLoad* markup = m_load ? m_load->markup.get() : nullptr;
+    return markup && !markup->isComplete && markup->builder.GetFrame() == &frame;
 }
 
 bool ViewLoader::IsBuildingPackageInto(const ZQCFrame& frame) const
@@ -342,6 +331,12 @@ void ViewLoader::LeaveUnopenedPage()
     const bool isNewStartPage = m_load->id == RequestId::Home &&
                                 m_load->purpose.homeTab == CGeneralView::kStartPage && !m_view.GetHomeFrame();
     if (m_load->id == RequestId::Page || m_load->id == RequestId::Direct || isNewStartPage) Finish();
+}
+
+void ViewLoader::FollowShownPage()
+{
+    const ZQCFrame* frame = m_load ? m_load->GetPage().GetFrame() : nullptr;
+    m_indicator.SetAside(frame && frame != m_view.GetCurFrame());
 }
 
 void ViewLoader::OnNotice(ZQCSOCKETNOTIFY& notice)
@@ -529,7 +524,7 @@ void ViewLoader::BuildLocalSlice()
 void ViewLoader::BuildNextLocally()
 {
     if (m_localBuilds.empty()) {
-        if (m_load) BuildPackageLater(*m_load);
+        if (m_load) BuildLater(*m_load);
         return;
     }
     // One turn at a time for the whole queue, whichever package is at its front by then: a package whose
@@ -568,7 +563,7 @@ bool ViewLoader::ShowCachedPage(const std::u16string& address, bool inPlace)
     // Parsed as an answer of plain WML that has come at once.
     const std::shared_ptr<Load> load = m_load;
     const auto owner = std::make_shared<const Bytes>(std::move(markup.text));
-    OnMarkupData(*load, MarkupData{SharedBytes{*owner, owner}, markup.isCodePage});
+    OnMarkupData(*load, MarkupData{SharedBytes{*owner, owner}, markup.answerCharset});
     OnRequestDone(*load, Answer{.contentType = "text/vnd.wap.wml"});
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/GeneralView.h"
+#include "browser/MarkupLoad.h"
 #include "browser/loading/Answer.h"
 #include "browser/loading/LoadingIndicator.h"
 #include "browser/loading/PackagePresenter.h"
@@ -8,10 +9,12 @@
 #include "platform/kernel/Thread.h"
 
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class Courier;
@@ -56,6 +59,9 @@ public:
     /// ahead of it, so its load ends; one that has opened goes on being built where it is, unless it is a
     /// page that let go of its tree and is being built again: it is loaded anew when it is shown again.
     void LeaveUnopenedPage();
+    /// The loading status shows with the page that is loading, or while it has not opened yet; with any other
+    /// page, its own keys.
+    void FollowShownPage();
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a
     /// turn, while an empty tab shows its placeholder. The splash that hides a tab gives way once the top of
@@ -66,6 +72,8 @@ public:
     /// Whether a compiled page of the current load, or one from the device, is still being read or built
     /// into `frame`.
     bool IsBuildingPackageInto(const ZQCFrame& frame) const;
+    /// Whether more of the current load's markup page is to come into `frame`.
+    bool IsBuildingMarkupInto(const ZQCFrame& frame) const;
     /// False when the address has not been read ahead. `inPlace` builds it into the current frame.
     bool ShowCachedPage(const std::u16string& address, bool inPlace = false);
     /// Builds the hook's block again from the hook's tree. The hook must have a frame and a tree.
@@ -79,32 +87,82 @@ public:
     void OnNotice(ZQCSOCKETNOTIFY& notice);
 
 private:
-    /// The UI thread's side of a request.
+    /// The UI thread's side of a request, from the launcher to its end. See the table of its states in
+    /// README.md.
     struct Load {
-        const BuiltPage& GetPage() const { return package ? package->GetPage() : markupPage; }
+        /// Markup that has come and is yet to be parsed, oldest first. A package's parts wait in its
+        /// presenter.
+        using Backlog = std::deque<SharedBytes>;
+        /// Nothing of the answer has come to be built.
+        struct Asked {};
+        /// Markup or a package's parts come, and are built a slice a turn as they come.
+        struct Arriving {
+            Backlog markup;
+        };
+        /// The answer has ended, or broken off, and what came is still being built. Then the load ends.
+        struct Draining {
+            std::optional<Answer> answer; ///< Nothing when it broke off: the page ends where it did.
+            Backlog markup;
+        };
+        /// Another load has taken its place, or the view is at rest. A step of a load may end it, as any
+        /// step may start another load (a page that sends for the next, a retry, a prompt's own loop):
+        /// whoever goes on after a step asks this first.
+        struct Ended {};
+        using State = std::variant<Asked, Arriving, Draining, Ended>;
+        static inline const BuiltPage kNone{};
+
+        const BuiltPage& GetPage() const
+        {
+            return package ? package->GetPage() : markup ? markup->page : kNone;
+        }
+        bool HasEnded() const { return std::holds_alternative<Ended>(state); }
+        /// The markup that waits while the load arrives or drains; null in the other states.
+        Backlog* GetBacklog()
+        {
+            if (auto* arriving = std::get_if<Arriving>(&state)) return &arriving->markup;
+            if (auto* draining = std::get_if<Draining>(&state)) return &draining->markup;
+            return nullptr;
+        }
+        const Backlog* GetBacklog() const { return const_cast<Load*>(this)->GetBacklog(); }
+        /// Markup or a package's parts have come, and are still to be built.
+        bool HasToBuild() const
+        {
+            const Backlog* markup = GetBacklog();
+            return (markup && !markup->empty()) || (package && package->IsBuilding());
+        }
+        /// What waits of the markup goes on waiting in the next state, ahead of what that brings. The next
+        /// state brings a piece or none, so a move costs that much however long the backlog has grown.
+        void MoveTo(State next)
+        {
+            Backlog* waiting = GetBacklog();
+            Backlog carried = waiting ? std::move(*waiting) : Backlog{};
+            state = std::move(next);
+            Backlog* markup = GetBacklog();
+            if (!markup) return;
+            std::move(markup->begin(), markup->end(), std::back_inserter(carried));
+            *markup = std::move(carried);
+        }
         /// Null once it is gone.
         ZQCCtrlImage* GetCodeImage() const
         {
             return LiveRegistry::Get().IsAlive(codeImage) ? purpose.codeImage : nullptr;
         }
 
+        State state; ///< Changed by MoveOn while the load lives, and by EndLoad at its end.
         WPARAM generation = 0;
         RequestId id = RequestId::Page;
         RequestPurpose purpose;
         LiveRef codeImage;
         LiveRef startFrame; ///< The one frame that the answer may replace.
         std::optional<PackagePresenter> package;
-        BuiltPage markupPage;
-        bool isNewFrame = false; ///< The markup page was added after the one that was shown.
-        bool isParsing = false;  ///< Markup has been handed over piece by piece.
-        /// Markup that has come and is yet to be parsed, oldest first.
-        std::deque<SharedBytes> markupBacklog;
+        /// Once its first slice has been parsed. Showing a piece may start the next load, whose page comes
+        /// in a MarkupLoad of its own. It and the package outlive the state that built them: what follows
+        /// the end of a page (its pictures, the page that it sends for) reads the page from here.
+        std::shared_ptr<MarkupLoad> markup;
         size_t unpaintedMarkup = 0; ///< Parsed since the page was last painted at once.
-        /// The end of the request, which waits for the backlog and for the package to be built.
-        std::optional<Answer> lateEnd;
-        /// The request failed: once the backlog is gone, the page ends where the answer broke off.
-        bool isBrokenOff = false;
-        bool isPackageSliceDue = false; ///< The package's next slice has been posted.
+        /// A turn has been asked for the next slice of what waits. The turn is the load's, under its
+        /// generation, whatever state it finds: a slice asked while arriving is the first of the drain.
+        bool isSliceDue = false;
     };
     struct LocalBuild;
 
@@ -128,7 +186,6 @@ private:
     void FailWhole(const Load& load, std::u16string_view text);
     void TellFailure(std::u16string_view text);
     void DropEmptyPage(const Load& load);
-    void EndBrokenOffPage(Load& load);
 
     // ViewLoaderPictures.cpp
     std::unique_ptr<PictureRun> StartPictureRun(const BuiltPage& page);
@@ -150,14 +207,15 @@ private:
     /// `paintsNow` paints the page before the next message; otherwise it waits for an empty queue.
     void ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow = true);
     void OnMarkupData(Load& load, const MarkupData& piece);
-    void AnswerInCodePage(const Load& load);
-    void ParseMarkupLater(const Load& load);
+    void AnswerIn(const Load& load, UrlCharset charset);
+    void MoveOn(Load& load, std::optional<Load::State> next = std::nullopt);
+    void BuildLater(Load& load);
+    void BuildSlice(Load& load);
     void ParseMarkupSlice(Load& load);
-    void BuildPackageLater(Load& load);
-    static bool IsBuildingPackage(const Load& load) { return load.package && load.package->IsBuilding(); }
     void OnHomePageSaved(const SavedHomePage& saved);
     void OnRequestFailed(Load& load, const RequestFailure& failure);
     void OnRequestDone(Load& load, const Answer& answer);
+    void End(Load& load, const std::optional<Answer>& answer);
     static bool IsAwaitedPage(const Load& load);
     bool ShowsNothing(const Load& load, const Answer& answer) const;
     bool BuiltNothing(const Load& load) const;

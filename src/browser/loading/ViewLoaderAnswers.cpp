@@ -77,11 +77,11 @@ void ViewLoader::OnRequestMessage(Load& load, UINT message, LPARAM content)
     case WM_ATTACHMENT: ShowAttachmentPage(m_view, Courier::Open<AttachmentOffer>(content)); break;
     case WM_PACKAGE_PAGE:
         GetPresenter(load).ShowPage(Courier::Open<PackagePage>(content));
-        BuildPackageLater(load);
+        MoveOn(load, Load::Arriving{});
         break;
     case WM_PACKAGE_IMAGES:
         GetPresenter(load).ShowPictures(Courier::Open<Pictures>(content));
-        BuildPackageLater(load);
+        MoveOn(load, Load::Arriving{});
         break;
     case WM_MARKUP_DATA:
         if (load.id == RequestId::Page)
@@ -133,16 +133,14 @@ PackagePresenter& ViewLoader::GetPresenter(Load& load)
 void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool paintsNow)
 {
     if (piece == MarkupPiece::Next) {
-        if (!load.markupPage.GetFrame()) return;
-        m_view.ParseMarkup(text, piece);
+        if (!load.markup || !load.markup->page.GetFrame()) return;
     } else {
         CheckReplacement(load);
-        const ZQCFrame* shown = m_view.GetCurFrame();
-        if (m_view.ParseMarkup(text, piece)) {
-            load.markupPage = BuiltPage(*m_view.GetCurFrame());
-            load.isNewFrame = m_view.GetCurFrame() != shown;
-        }
+        load.markup = m_view.OpenMarkupPage();
     }
+    // The load holds its page, and whoever runs a step of a load holds the load: showing the page may start
+    // the next one.
+    m_view.ParseMarkup(*load.markup, text, piece);
     if (paintsNow) ZQCWindowMgr::UpdateNow();
 }
 
@@ -151,76 +149,74 @@ void ViewLoader::ParseMarkup(Load& load, ByteView text, MarkupPiece piece, bool 
 /// as it comes.
 void ViewLoader::OnMarkupData(Load& load, const MarkupData& piece)
 {
-    if (piece.isCodePage && !m_view.m_navigation.m_bResponseInCodePage) AnswerInCodePage(load);
-    if (load.markupBacklog.empty()) ParseMarkupLater(load);
-    load.markupBacklog.push_back(piece.text);
+    if (piece.answerCharset != m_view.m_navigation.m_responseCharset) AnswerIn(load, piece.answerCharset);
+    MoveOn(load, Load::Arriving{.markup = {piece.text}});
 }
 
 /// The bytes may show the code page only once text beyond ASCII has come, when the page is already open.
-void ViewLoader::AnswerInCodePage(const Load& load)
+void ViewLoader::AnswerIn(const Load& load, UrlCharset charset)
 {
-    m_view.m_navigation.m_bResponseInCodePage = true;
-    if (ZQCFrame* frame = load.markupPage.GetFrame()) frame->m_pForm->SetCharset(u"gbk");
+    m_view.m_navigation.m_responseCharset = charset;
+    if (ZQCFrame* frame = load.markup ? load.markup->page.GetFrame() : nullptr)
+        frame->m_pForm->SetCharset(Utf8ToWide(GetCharsetName(charset)));
 }
 
-void ViewLoader::ParseMarkupLater(const Load& load)
+/// The one place where a load's state changes while it lives, and where it goes on from there: what has
+/// come is built a slice a turn, and a load that drains ends once nothing of it waits.
+void ViewLoader::MoveOn(Load& load, std::optional<Load::State> next)
 {
+    if (next) load.MoveTo(std::move(*next));
+    if (load.HasToBuild())
+        BuildLater(load);
+    else if (const auto* draining = std::get_if<Load::Draining>(&load.state))
+        End(load, draining->answer);
+}
+
+void ViewLoader::BuildLater(Load& load)
+{
+    if (!load.HasToBuild() || std::exchange(load.isSliceDue, true)) return;
     ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
-        if (const std::shared_ptr<Load> current = m_load; current && current->generation == generation)
-            ParseMarkupSlice(*current);
+        const std::shared_ptr<Load> current = m_load;
+        if (!current || current->generation != generation) return;
+        current->isSliceDue = false;
+        BuildSlice(*current);
     });
 }
 
-/// The oldest slice of the backlog. The request ends once the backlog is gone.
+/// Markup is parsed as it comes. A package waits for the packages from the device that were read before it,
+/// which may be building the tab that it is the fresh page of: the last of them asks for its turn
+/// (BuildNextLocally).
+void ViewLoader::BuildSlice(Load& load)
+{
+    if (const Load::Backlog* markup = load.GetBacklog(); markup && !markup->empty()) {
+        ParseMarkupSlice(load);
+    } else if (m_localBuilds.empty() && load.HasToBuild()) {
+        // The first page chooses its frame once it has been read, and the user may have left since it came.
+        CheckReplacement(load);
+        load.package->BuildSlice();
+    } else {
+        return;
+    }
+    if (!load.HasEnded()) MoveOn(load);
+}
+
+/// The oldest slice of the backlog.
 ///
 /// The page is painted at once for its first slice, for the last that has come, and in between once in each
 /// paint span; the other slices only mark it, to be painted with the next input or tick.
 void ViewLoader::ParseMarkupSlice(Load& load)
 {
-    SharedBytes& oldest = load.markupBacklog.front();
+    Load::Backlog& backlog = *load.GetBacklog();
+    SharedBytes& oldest = backlog.front();
     const SharedBytes slice{oldest.bytes.first(std::min(oldest.bytes.size(), kMarkupSlice)), oldest.owner};
     oldest.bytes = oldest.bytes.subspan(slice.bytes.size());
-    if (oldest.bytes.empty()) load.markupBacklog.pop_front();
+    if (oldest.bytes.empty()) backlog.pop_front();
 
-    const bool isFirst = !std::exchange(load.isParsing, true);
+    const bool isFirst = !load.markup;
     load.unpaintedMarkup += slice.bytes.size();
-    const bool paintsNow = isFirst || load.markupBacklog.empty() || load.unpaintedMarkup >= kMarkupPaintSpan;
+    const bool paintsNow = isFirst || backlog.empty() || load.unpaintedMarkup >= kMarkupPaintSpan;
     if (paintsNow) load.unpaintedMarkup = 0;
     ParseMarkup(load, slice.bytes, isFirst ? MarkupPiece::First : MarkupPiece::Next, paintsNow);
-    if (m_load.get() != &load) return;
-
-    if (!load.markupBacklog.empty()) {
-        ParseMarkupLater(load);
-    } else if (load.lateEnd) {
-        const Answer answer = *std::exchange(load.lateEnd, std::nullopt);
-        OnRequestDone(load, answer);
-    } else if (load.isBrokenOff) {
-        EndBrokenOffPage(load);
-    }
-}
-
-/// A package is read and built a slice a turn, as markup is parsed, and its request ends once all of it is
-/// built. It waits for the packages from the device that were read before it, which may be building the
-/// tab that it is the fresh page of.
-void ViewLoader::BuildPackageLater(Load& load)
-{
-    if (!IsBuildingPackage(load) || std::exchange(load.isPackageSliceDue, true)) return;
-    ZQCWindowMgr::PostBackgroundTask(&m_view, [this, generation = load.generation] {
-        const std::shared_ptr<Load> current = m_load;
-        if (!current || current->generation != generation) return;
-        current->isPackageSliceDue = false;
-        if (!m_localBuilds.empty()) return;
-        // The first page chooses its frame once it has been read, and the user may have left since it came.
-        CheckReplacement(*current);
-        current->package->BuildSlice();
-        if (m_load != current) return;
-        if (IsBuildingPackage(*current))
-            BuildPackageLater(*current);
-        else if (current->lateEnd && current->markupBacklog.empty())
-            OnRequestDone(*current, *std::exchange(current->lateEnd, std::nullopt));
-        else if (current->isBrokenOff)
-            EndBrokenOffPage(*current);
-    });
 }
 
 void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
@@ -237,7 +233,8 @@ void ViewLoader::OnHomePageSaved(const SavedHomePage& saved)
 /// is not worth the wait.
 void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 {
-    if (failure.reason == NetFailure::TooLarge) load.markupBacklog.clear();
+    Load::Backlog* markup = load.GetBacklog();
+    if (markup && failure.reason == NetFailure::TooLarge) markup->clear();
     if (failure.isCancelled)
         Finish();
     else
@@ -246,21 +243,38 @@ void ViewLoader::OnRequestFailed(Load& load, const RequestFailure& failure)
 
 void ViewLoader::OnRequestDone(Load& load, const Answer& answer)
 {
-    if (IsInWrongForm(load.id, answer)) {
+    if (IsInWrongForm(load.id, answer))
         Retry(load);
-        return;
-    }
+    else
+        MoveOn(load, Load::Draining{answer});
+}
 
-    if (!load.markupBacklog.empty() || IsBuildingPackage(load)) {
-        load.lateEnd = answer;
+/// Ends the load once all that came of it is built: the page is complete, could not be read, or ends where
+/// the answer broke off, whose failure has been told already. Stop, leaving the page and another load end
+/// it by Finish. Each way goes through EndLoad, which marks it ended.
+///
+/// A package that came whole in the answer (a direct request's) is only taken here: it is built a slice a
+/// turn, and this runs again after its last slice, when the answer has nothing more to give. The answer is
+/// the draining state's, gone with it once a step has ended the load: it is read only before.
+void ViewLoader::End(Load& load, const std::optional<Answer>& answer)
+{
+    if (!answer) {
+        WaitWorkerThread();
+        // The builder ends the markup page with the text that it held for the next piece. A package has
+        // built all it had.
+        ParseMarkup(load, {}, MarkupPiece::Next);
+        if (load.HasEnded()) return;
+        Finish();
+        if (BuiltNothing(load)) DropEmptyPage(load);
         return;
     }
-    TakeAnswer(load, answer);
-    // A page may send for another as it is built, and the update for its next part.
-    if (m_load.get() != &load) return;
-    if (IsBuildingPackage(load))
-        load.lateEnd = answer;
-    else if (ShowsNothing(load, answer))
+    TakeAnswer(load, *answer);
+    // A page may send for another as it is built, and the update for its next part. A package that came
+    // whole is built first.
+    if (load.HasEnded()) return;
+    if (load.HasToBuild())
+        BuildLater(load);
+    else if (ShowsNothing(load, *answer))
         FailWhole(load, FailureText::kUnreadable);
     else
         CompletePage(load);
@@ -286,7 +300,7 @@ bool ViewLoader::IsAwaitedPage(const Load& load)
 /// came.
 bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 {
-    if (load.isParsing) return BuiltNothing(load);
+    if (load.markup) return BuiltNothing(load);
     if (!IsAwaitedPage(load)) return false;
     if (load.package) return !load.package->GetPage().GetFrame() && !load.package->HasPrompted();
     return load.id != RequestId::Direct || answer.GetClass() != MIME_IMAGE;
@@ -296,7 +310,7 @@ bool ViewLoader::ShowsNothing(const Load& load, const Answer& answer) const
 /// well be empty.
 bool ViewLoader::BuiltNothing(const Load& load) const
 {
-    const ZQCFrameBase* content = load.markupPage.GetContent();
+    const ZQCFrameBase* content = load.markup ? load.markup->page.GetContent() : nullptr;
     const bool movesOn = !m_view.m_card.m_strTimerUrl.empty() || !m_view.m_navigation.m_strPendingUrl.empty();
     return content && content->GetChildCount() == 0 && !movesOn;
 }
@@ -339,7 +353,7 @@ void ViewLoader::Retry(const Load& load)
 void ViewLoader::TakeAnswer(Load& load, const Answer& answer)
 {
     // Markup has been parsed as it came, or as soon as it was converted.
-    if (load.isParsing) {
+    if (load.markup) {
         ParseMarkup(load, {}, MarkupPiece::Next);
         return;
     }
@@ -366,7 +380,7 @@ void ViewLoader::TakeDirectAnswer(Load& load, const Answer& answer)
         ShowInViewer(*body);
     } else {
         GetPresenter(load).ShowLater(UnpackPackage(*body, ZQCOptions::GetInstance().m_bDownImage));
-        BuildPackageLater(load);
+        BuildLater(load);
     }
 }
 

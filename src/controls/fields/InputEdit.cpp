@@ -136,11 +136,15 @@ LRESULT InputEditWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KEYUP:
     case WM_CHAR: RouteKey({window, message, wParam, lParam}); return 0;
     case WM_COMMAND: OnMenuCommand(*edit, LOWORD(wParam)); return 0;
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
         SipShowIM(true);
-        if (!SHRecognizeGesture()) break;
+        const bool held = SHRecognizeGesture();
+        // Messages are handled while the pen rests, and one of them may have taken the field away.
+        if (!IsWindow(window)) return 0;
+        if (!held) break;
         ShowEditMenu(*edit, PenPoint(lParam));
         return 0;
+    }
     case WM_SETTEXT: g_fCharTyped = true; break;
     case WM_PAINT:
         if (std::exchange(g_fCharTyped, false)) PostTextChanged();

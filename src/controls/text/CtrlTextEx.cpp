@@ -9,10 +9,10 @@
 
 namespace {
 
-/// Blanks that would look like an indent at the start of a wrapped line. A plain space is not among them.
+/// Blanks that would look like an indent at the start of a wrapped line: the break stands in their place.
 bool IsDroppedAtBreak(char16_t c)
 {
-    return c == u'\x14' || c == u'\xA0' || c == u'\x3000';
+    return c == u' ' || c == u'\x14' || c == u'\xA0' || c == u'\x3000';
 }
 
 /// A text that needs no wrapping goes to the right unless it is told otherwise.

@@ -1,5 +1,6 @@
 #include "controls/text/FindBar.h"
 
+#include "controls/fields/InputEdit.h"
 #include "controls/text/TextFinder.h"
 #include "foundation/Options.h"
 #include "platform/window/Keys.h"
@@ -64,6 +65,15 @@ LRESULT ZQCFindBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_CHAR && m_field.m_fActive) Find(nullptr);
     return ZQCObject::WndProc(message, wParam, lParam);
+}
+
+bool ZQCFindBar::OpenFieldWith(char16_t character)
+{
+    if (IsHidden() || m_field.m_fActive || character < u' ' || character == u'\x7F') return false;
+    m_field.SetFocus();
+    m_field.Activate(true);
+    if (HWND edit = GetInputEdit()) SendMessage(edit, WM_CHAR, character);
+    return true;
 }
 
 bool ZQCFindBar::TakesKey(int key) const

@@ -15,6 +15,10 @@ public:
     /// While the search field is edited, every key is the bar's but Up and Down, which scroll the page.
     bool TakesKey(int key) const;
 
+    /// A printable character typed while the field is closed opens it, as a tap on it does, and is typed
+    /// there. False for any other.
+    bool OpenFieldWith(char16_t character);
+
     /// Marks the matches of `text`, or without one of the field's text, and returns their number.
     int Find(ZQCPage* view, std::u16string_view text = {});
     void FindNext();

@@ -248,7 +248,7 @@ void CompiledPageBuilder::BuildListBox(const ZQCPageElement& element, const Buil
     ZQCComboBox& list = *box;
     AddInput(std::move(box), scope);
     BuildChildren(element, scope);
-    m_levels.back().list = std::make_shared<ListFill>(list);
+    m_levels.back().list = std::make_shared<ListFill>(ListFill{list});
 }
 
 void CompiledPageBuilder::AddOption(ListFill& fill, const ZQCPageElement& entry)

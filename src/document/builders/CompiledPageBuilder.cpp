@@ -149,7 +149,7 @@ void CompiledPageBuilder::Begin(const ZQCPageElement& parent, const BuildScope& 
 bool CompiledPageBuilder::BuildSome(int count)
 {
     const LayoutLock lock;
-    if (!AreContainersAlive()) m_levels.clear();
+    LeaveClearedLevels();
     for (int built = 0; built < count && !m_levels.empty();) {
         Level& level = m_levels.back();
         const std::vector<ZQCPageElement>& children = level.parent->GetChildren();
@@ -186,7 +186,8 @@ bool CompiledPageBuilder::BuildSome(int count)
 void CompiledPageBuilder::BuildChildren(const ZQCPageElement& parent, const BuildScope& scope)
 {
     const LiveRef container = LiveRegistry::Get().Find(scope.container);
-    m_levels.push_back({&parent, 0, scope, container, m_context.nested, nullptr, nullptr, nullptr, nullptr});
+    m_levels.push_back({&parent, 0, scope, container, scope.container->GetClearings(), m_context.nested,
+                        nullptr, nullptr, nullptr, nullptr});
 }
 
 void CompiledPageBuilder::BuildStoredTree(std::shared_ptr<const ZQCPageElement> tree,
@@ -202,11 +203,18 @@ bool CompiledPageBuilder::IsBuilding(const ZQCInlinePage& inlinePage) const
     return std::ranges::count(m_levels, &inlinePage, &Level::inlinePage) > 0;
 }
 
-bool CompiledPageBuilder::AreContainersAlive() const
+void CompiledPageBuilder::LeaveClearedLevels()
 {
+    // The levels inside an emptied container build into what it held, which has gone as well.
     const LiveRegistry& registry = LiveRegistry::Get();
-    return std::ranges::all_of(m_levels,
-                               [&](const Level& level) { return registry.IsAlive(level.container); });
+    m_levels.erase(std::ranges::find_if(m_levels,
+                                        [&](const Level& level) {
+                                            return registry.IsAlive(level.container) &&
+                                                   level.scope.container->GetClearings() != level.clearings;
+                                        }),
+                   m_levels.end());
+    if (!std::ranges::all_of(m_levels, [&](const Level& level) { return registry.IsAlive(level.container); }))
+        m_levels.clear();
 }
 
 void CompiledPageBuilder::BuildElement(const ZQCPageElement& element, const BuildScope& scope,

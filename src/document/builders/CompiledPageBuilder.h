@@ -82,6 +82,9 @@ private:
         size_t next;
         BuildScope scope;
         LiveRef container;
+        /// Those of the container when they began. Once it has been emptied, the header, the list and the
+        /// form that they would build into may have gone with what it held.
+        unsigned clearings;
         bool nested;
         ZQCBlock* header; ///< The block among them that still waits for its section.
         /// They are this inline page's stored tree, which they keep.
@@ -96,7 +99,9 @@ private:
     void BuildStoredTree(std::shared_ptr<const ZQCPageElement> tree, const ZQCInlinePage& inlinePage,
                          const BuildScope& scope);
     bool IsBuilding(const ZQCInlinePage& inlinePage) const;
-    bool AreContainersAlive() const;
+    /// The levels of a container that has been emptied since they began end, with those inside them, and
+    /// the walk goes on with the rest. A container that has gone ends the whole walk.
+    void LeaveClearedLevels();
     /// `header` is the block among the element's siblings that still waits for its section.
     void BuildElement(const ZQCPageElement& element, const BuildScope& scope, ZQCBlock*& header);
 

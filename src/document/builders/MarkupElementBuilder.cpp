@@ -226,7 +226,9 @@ void MarkupElementBuilder::AddStyledText(std::u16string_view text, const Look& l
     MakeLink(*run, look.dials ? MakeDialItem(address) : MakeLinkItem(address));
     run->m_pFocusGroup = GetFocusGroup(look.link);
 
-    if (!look.dials && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
+    // An address with a "$" may take the page's variables, whose values are known only once it is followed.
+    const bool isReadable = !look.dials && address.find(u'$') == address.npos;
+    if (isReadable && ZQCOptions::GetInstance().m_bPreRead && IsNextPageLinkText(run->GetText())) {
         run->GetItemData()->As<ItemLink>()->isReadAhead = true;
         // It may be gone by the time its page has been read.
         ZQCWindowMgr::RegisterObject(run);

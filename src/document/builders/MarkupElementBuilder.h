@@ -16,6 +16,8 @@ struct MarkupPage {
     CardTimer card;
     PageResources resources;
     ZQCForm* loginForm = nullptr;
+    /// An error that no mending helps ended the page before the end of its document.
+    bool isCutShort = false;
 };
 
 /// Turns the elements that a handler collects into controls at the end of the handler's frame.

@@ -26,6 +26,9 @@ std::string RepairText(std::string_view text)
 /// element is parsed as it stands.
 constexpr size_t kMaxPrologue = 4096;
 
+/// The white space of markup, which collapses to one blank.
+constexpr std::u16string_view kMarkupBlanks = u" \t\r\n";
+
 } // namespace
 
 MarkupPageBuilder::MarkupPageBuilder(ZQCPage& page, ZQCFrame& frame, std::u16string listPickUrl)
@@ -50,15 +53,20 @@ void MarkupPageBuilder::Parse(ByteView piece, bool isLast)
 {
     if (!m_parser || !GetFrame()) return;
     const LayoutLock lock;
+    const std::string mended = m_mender.Mend(AsText(piece), isLast);
     if (m_prologue && m_prologue->size() > kMaxPrologue) m_prologue.reset();
-    if (m_prologue) m_prologue->append(AsText(piece));
+    if (m_prologue) m_prologue->append(mended);
 
-    const bool isSound = m_parser->Parse(piece, isLast) || ParseRepaired(isLast);
+    const bool isSound = m_parser->Parse(AsBytes(mended), isLast) || ParseRepaired(isLast);
     if (isSound && !isLast) {
         ShowArrivedText();
         return;
     }
-    if (!isSound) DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
+    if (!isSound) {
+        DebugPrint("MarkupPageBuilder: %s\n", m_parser->DescribeError());
+        // Past the end of the document, or at the end of what came, nothing more is lost.
+        m_result.isCutShort = m_handler.m_nDocDepth > 0 && !m_parser->IsEndMissing();
+    }
     FlushText();
     m_parser.reset();
     m_prologue.reset();
@@ -138,15 +146,20 @@ void MarkupPageBuilder::FlushText()
     if (!m_handler.CharacterData(text)) ShowText(text);
 }
 
-/// In runs of kMaxRunLength at most, none of which ends in half a character. Only the last one may go on
-/// with the next text, so no run grows past twice that length.
+/// In runs of kMaxRunLength at most, none of which ends in half a character. A run ends at the last blank
+/// within that length, so that no word is parted between two runs, however many blanks the source writes
+/// before it: only a text without one is cut where the length ends. Only the last run may go on with the
+/// next text, so no run grows past twice that length.
 void MarkupPageBuilder::ShowText(std::u16string_view text, bool continues)
 {
     constexpr size_t kMaxRunLength = MarkupElementBuilder::kMaxRunLength;
     while (text.size() > kMaxRunLength) {
-        size_t length = kMaxRunLength;
-        const char16_t lastUnit = text[length - 1];
-        if (lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate) --length;
+        size_t length = text.substr(0, kMaxRunLength + 1).find_last_of(kMarkupBlanks);
+        if (length == 0 || length == std::u16string_view::npos) {
+            length = kMaxRunLength;
+            const char16_t lastUnit = text[length - 1];
+            if (lastUnit >= kFirstHighSurrogate && lastUnit < kFirstLowSurrogate) --length;
+        }
         m_elements.AddMarkupText(text.substr(0, length));
         text.remove_prefix(length);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/builders/MarkupElementBuilder.h"
+#include "foundation/MarkupMender.h"
 
 /// Builds a WML or XHTML page into a frame while its text arrives. See README.md.
 class MarkupPageBuilder {
@@ -8,8 +9,8 @@ public:
     /// Gives the frame its form, and a picture table unless it has one. The frame's address must be set.
     MarkupPageBuilder(ZQCPage& page, ZQCFrame& frame, std::u16string listPickUrl = {});
 
-    /// Takes the next piece, which may end anywhere. What stands before an error stays built, and whatever
-    /// follows it is ignored.
+    /// Takes the next piece, which may end anywhere. Characters that a lenient reader takes are mended
+    /// (MarkupMender); what stands before any other error stays built, and whatever follows it is ignored.
     void Parse(ByteView piece, bool isLast);
 
     /// Null once the frame has been removed. Nothing more is built then.
@@ -33,6 +34,7 @@ private:
     MarkupPage m_result;
     MarkupElementBuilder m_elements;
 
+    MarkupMender m_mender;
     std::optional<XmlParser> m_parser;
     /// All that has come, until the first element: it may have to be parsed once more. Given up when it grows
     /// longer than a prologue can be.

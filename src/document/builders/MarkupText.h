@@ -2,7 +2,9 @@
 
 // How the white space of a markup source shows. A stretch of it on one line is one blank. Sources break
 // lines of Chinese and Japanese anywhere, so a stretch that holds a line break is nothing where wide East
-// Asian characters stand on both sides of it, and one blank everywhere else. Two links never touch.
+// Asian characters stand on both sides of it, and one blank everywhere else. Between two links any white
+// space is a blank, so that they stay apart; two links with none between them touch, as the source wrote
+// them.
 
 #include <string>
 #include <string_view>

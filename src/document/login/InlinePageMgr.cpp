@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::u16string_view kFileName = u"login.pkg";
 constexpr int kDefaultTreeType = 0;
 
 std::unique_ptr<ZQCInlinePageMgr> g_instance;
@@ -52,18 +51,28 @@ ZQCInlinePageMgr& ZQCInlinePageMgr::GetInstance()
     return *g_instance;
 }
 
-void ZQCInlinePageMgr::DestroyInstance()
+bool ZQCInlinePageMgr::DestroyInstance()
 {
-    if (g_instance) g_instance->SaveLoginPkg();
+    const bool saved = !g_instance || g_instance->SaveLoginPkg();
     g_instance.reset();
+    return saved;
 }
 
 void ZQCInlinePageMgr::LoadLoginPkg()
 {
-    if (const std::optional<Bytes> package = GetFileData(GetDataPath(kFileName))) ParseLogin(*package);
+    if (const Bytes package = m_file.Read(); !package.empty()) ParseLogin(package);
+    m_file.SetLoadedContent(BuildLoginPkg());
 }
 
-void ZQCInlinePageMgr::SaveLoginPkg() const
+bool ZQCInlinePageMgr::SaveLoginPkg()
+{
+    const Bytes package = BuildLoginPkg();
+    // Without a login or a page there is nothing that a missing file lacks.
+    if (package.empty() && !FileExists(m_file.GetPath())) return true;
+    return m_file.Write(package);
+}
+
+Bytes ZQCInlinePageMgr::BuildLoginPkg() const
 {
     ByteWriter package;
     if (m_pLoginElem) m_pLoginElem->Write(package);
@@ -75,7 +84,7 @@ void ZQCInlinePageMgr::SaveLoginPkg() const
             if (const InlineTree tree = page.GetInlinePage(isDefault)) tree->Write(package);
         }
     }
-    ReplaceFile(GetDataPath(kFileName), package.View());
+    return ToBytes(package.View());
 }
 
 void ZQCInlinePageMgr::ParseLogin(ByteView page)

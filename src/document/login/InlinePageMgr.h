@@ -3,6 +3,7 @@
 #include "document/compiled/PageElement.h"
 #include "document/login/InlinePage.h"
 #include "foundation/UrlParts.h"
+#include "foundation/files/StoreFile.h"
 
 #include <map>
 
@@ -11,11 +12,12 @@
 class ZQCInlinePageMgr {
 public:
     static ZQCInlinePageMgr& GetInstance();
-    /// Saves the login package first.
-    static void DestroyInstance();
+    /// Saves the login package first. False when a change could not be kept.
+    static bool DestroyInstance();
 
     void LoadLoginPkg();
-    void SaveLoginPkg() const;
+    /// Writes nothing when the file holds the package already. False when a change could not be kept.
+    bool SaveLoginPkg();
     /// Replaces the login with the one in a compiled page, and adds that page's inline pages.
     void ParseLogin(ByteView page);
 
@@ -51,7 +53,9 @@ private:
     void GiveCookiesToHost() const;
     bool IsLoginOfAnotherServer() const;
     void NewStamp();
+    Bytes BuildLoginPkg() const;
 
+    ZQCStoreFile m_file{u"login.pkg"};
     bool m_fModified = false;
     bool m_fLogin = false;
     std::optional<ZQCPageElement> m_pLoginElem;

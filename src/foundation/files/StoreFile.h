@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 
+#include <functional>
 #include <optional>
 
 /// The file in which a store is kept. A missing file is an empty store. A file that is there but could not
@@ -16,12 +17,17 @@ public:
     explicit ZQCStoreFile(std::u16string_view name);
 
     /// The whole file; nothing when it is missing or could not be read. Each read decides afresh whether
-    /// the file may be written.
+    /// the file may be written. What waits to be written to it is read in its place.
     Bytes Read();
 
     /// Replaces the file in one step, unless it holds `content` already. False when it was refused or
     /// failed; the old file is then whole.
     bool Write(ByteView content);
+
+    /// The same, on the thread of the `StoreWriter`: the caller goes on at once, and `done`, if any, is
+    /// told there whether the file was replaced, unless it held `content` already. False when the write
+    /// is refused at once.
+    bool WriteLater(ByteView content, std::function<void(bool)> done = {});
 
     /// For a store just loaded from a file that could not be read: `content` is what the store would write
     /// now. A later write of just that loses nothing the user changed, and succeeds without writing, so

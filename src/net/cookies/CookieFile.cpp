@@ -54,24 +54,6 @@ bool ZQCCookieFile::Delete()
     return ZQCStoreFile(kFileName).Delete();
 }
 
-std::optional<std::u16string> ZQCCookieFile::LoadRecord(std::u16string_view host) const
-{
-    if (IsUnreadable()) return std::nullopt;
-    const auto record = std::ranges::find(m_records, host, &Record::host);
-    return record == m_records.end() ? u"" : record->cookies;
-}
-
-bool ZQCCookieFile::SaveRecord(std::u16string_view host, std::u16string_view cookies)
-{
-    std::vector<Record> records = m_records;
-    const auto record = std::ranges::find(records, host, &Record::host);
-    if (record == records.end())
-        records.push_back({std::u16string(host), std::u16string(cookies)});
-    else
-        record->cookies = cookies;
-    return Save(std::move(records));
-}
-
 bool ZQCCookieFile::Save(std::vector<Record> records)
 {
     ByteWriter writer;

@@ -2,9 +2,7 @@
 
 #include "foundation/files/StoreFile.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// Data\WebCookies.dat as it is at construction. Each record is six 32-bit words (header size, record size,
@@ -15,6 +13,8 @@ public:
     struct Record {
         std::u16string host;
         std::u16string cookies;
+
+        bool operator==(const Record&) const = default;
     };
 
     /// A record that is damaged or cut off ends the file.
@@ -27,14 +27,8 @@ public:
     const std::vector<Record>& GetRecords() const { return m_records; }
     bool IsUnreadable() const { return m_file.IsUnreadable(); }
 
-    /// Empty for a host without a record. Nothing when the file could not be read at all.
-    std::optional<std::u16string> LoadRecord(std::u16string_view host) const;
-
-    /// Replaces the host's record or appends one. Damage, and what lay behind it, is dropped. False when
-    /// the file could not be written, or could not be read and so may not be.
-    bool SaveRecord(std::u16string_view host, std::u16string_view cookies);
-
-    /// Replaces the whole file with these records, in this order.
+    /// Replaces the whole file with these records, in this order; damage, and what lay behind it, is
+    /// dropped. False when the file could not be written, or could not be read and so may not be.
     bool Save(std::vector<Record> records);
 
     /// The bytes that a record takes in the file.

@@ -37,6 +37,7 @@ void DropOldestCookies(Map& cookies, size_t maxCount, SetOrder setOrder, SentByt
     std::ranges::sort(byAge, {}, [&](typename Map::iterator cookie) { return setOrder(*cookie); });
 
     std::vector<size_t> sizes;
+    sizes.reserve(byAge.size());
     for (const typename Map::iterator cookie : byAge)
         sizes.push_back(bytes(*cookie));
     const size_t over = CountCookiesOverBounds(sizes, maxCount);
@@ -47,4 +48,4 @@ void DropOldestCookies(Map& cookies, size_t maxCount, SetOrder setOrder, SentByt
 // What the whole store keeps, of all hosts together. Past either bound the records of the hosts used
 // longest ago are let go of, whole.
 inline constexpr size_t kMaxStoredCookies = 3000;
-inline constexpr size_t kMaxCookieFileBytes = 1024 * 1024;
+inline constexpr size_t kMaxCookieFileBytes = size_t{1024} * 1024;

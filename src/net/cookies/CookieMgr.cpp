@@ -19,6 +19,17 @@ bool Reaches(std::u16string_view key, std::u16string_view host)
     return IsBelowDomain(key, host) && !IsBareSuffix(host.substr(host.starts_with('.') ? 1 : 0));
 }
 
+/// Replaces the key's record, or adds one behind the others.
+void SetRecord(std::vector<ZQCCookieFile::Record>& records, std::u16string_view key,
+               std::u16string_view cookies)
+{
+    if (const auto record = std::ranges::find(records, key, &ZQCCookieFile::Record::host);
+        record != records.end())
+        record->cookies = cookies;
+    else
+        records.push_back({std::u16string(key), std::u16string(cookies)});
+}
+
 } // namespace
 
 ZQCCookieMgr& ZQCCookieMgr::GetInstance()
@@ -85,22 +96,52 @@ void ZQCCookieMgr::SaveRecord(std::u16string_view key, std::u16string_view cooki
 {
     ZQCCookieFile file;
     std::vector<Record> records = GetStoredRecords(file);
-    if (const auto record = std::ranges::find(records, key, &Record::host); record != records.end())
-        record->cookies = cookies;
-    else
-        records.push_back({std::u16string(key), std::u16string(cookies)});
+    SetRecord(records, key, cookies);
     MarkUsed(key);
     const std::vector<std::u16string> dropped = DropLeastUsed(records, key);
     for (const std::u16string& host : dropped)
         m_lastUse.erase(host);
 
-    if (file.Save(std::move(records))) {
+    if (WriteInOrderOfUse(file, std::move(records))) {
         m_unsaved.clear();
         return;
     }
     KeepUnsaved(file, key, std::u16string(cookies));
     for (const std::u16string& host : dropped)
         KeepUnsaved(file, host, std::nullopt);
+}
+
+bool ZQCCookieMgr::Save()
+{
+    const std::lock_guard lock(m_lock);
+    ZQCCookieFile file;
+    std::vector<Record> records = GetStoredRecords(file);
+    std::vector<std::pair<LiveJar*, std::u16string>> changed;
+    for (auto& [key, live] : m_mapJars) {
+        // A jar that is still held, as that of a page on the screen, is in use up to the close.
+        MarkUsed(key);
+        std::u16string cookies = live.jar->BuildStoredString();
+        if (cookies == live.saved) continue;
+        SetRecord(records, key, cookies);
+        changed.emplace_back(&live, std::move(cookies));
+    }
+    const std::vector<std::u16string> dropped = DropLeastUsed(records, {});
+    if (!WriteInOrderOfUse(file, std::move(records))) return false;
+
+    for (const std::u16string& host : dropped)
+        m_lastUse.erase(host);
+    m_unsaved.clear();
+    for (auto& [live, cookies] : changed)
+        live->saved = std::move(cookies);
+    return true;
+}
+
+bool ZQCCookieMgr::WriteInOrderOfUse(ZQCCookieFile& file, std::vector<Record> records) const
+{
+    // So that the next run, which knows no use of its own yet, lets go of the same hosts first.
+    std::ranges::stable_sort(records, {}, [&](const Record& record) { return GetLastUse(record.host); });
+    // Also over a file that could not be read, which has nothing to lose then.
+    return records == file.GetRecords() || file.Save(std::move(records));
 }
 
 void ZQCCookieMgr::KeepUnsaved(const ZQCCookieFile& file, std::u16string_view host,
@@ -133,14 +174,11 @@ std::vector<std::u16string> ZQCCookieMgr::DropLeastUsed(std::vector<Record>& rec
     const auto isOver = [&] { return cookies > kMaxStoredCookies || bytes > kMaxCookieFileBytes; };
     if (!isOver()) return {};
 
-    const auto lastUse = [&](const Record& record) {
-        const auto use = m_lastUse.find(record.host);
-        return use == m_lastUse.end() ? 0 : use->second;
-    };
     std::vector<const Record*> byUse;
+    byUse.reserve(records.size());
     for (const Record& record : records)
         byUse.push_back(&record);
-    std::ranges::stable_sort(byUse, {}, [&](const Record* record) { return lastUse(*record); });
+    std::ranges::stable_sort(byUse, {}, [&](const Record* record) { return GetLastUse(record->host); });
 
     std::vector<std::u16string> dropped;
     for (const Record* record : byUse) {
@@ -163,6 +201,12 @@ void ZQCCookieMgr::MarkUsed(std::u16string_view key)
         use->second = ++m_nUseCount;
     else
         m_lastUse.emplace(key, ++m_nUseCount);
+}
+
+uint64_t ZQCCookieMgr::GetLastUse(std::u16string_view key) const
+{
+    const auto use = m_lastUse.find(key);
+    return use == m_lastUse.end() ? 0 : use->second;
 }
 
 void ZQCCookieMgr::MergeStoredJars(std::u16string_view host, ZQCCookieJar& into) const

@@ -27,6 +27,11 @@ public:
     /// forgotten, when the file could not be deleted.
     bool DeleteAll();
 
+    /// Writes what the file has yet to take: the changes of the jars in use, those that an earlier save could
+    /// not write, and the order in which the hosts were last used. Nothing is written when the file has it
+    /// all. False when a change could not be kept.
+    bool Save();
+
     /// Forgets what this run has kept beside the file: the changes that it has not taken and when each host
     /// was used, as a new run of the program starts without them. The jars in use stay.
     void StartNewRun();
@@ -51,6 +56,8 @@ private:
     std::vector<Record> GetStoredRecords(const ZQCCookieFile& file) const;
     /// Writes the key's record, or keeps it for the next save when the file cannot take it.
     void SaveRecord(std::u16string_view key, std::u16string_view cookies);
+    /// Replaces the file with the records, those used longest ago first.
+    bool WriteInOrderOfUse(ZQCCookieFile& file, std::vector<Record> records) const;
     /// Remembers a host's cookies, or nothing for a host let go of, as a change that `file` did not take.
     void KeepUnsaved(const ZQCCookieFile& file, std::u16string_view host,
                      std::optional<std::u16string> cookies);
@@ -58,6 +65,8 @@ private:
     /// Those of `saving` and of jars in use stay. Gives the hosts let go of.
     std::vector<std::u16string> DropLeastUsed(std::vector<Record>& records, std::u16string_view saving) const;
     void MarkUsed(std::u16string_view key);
+    /// 0 for a host not used in this run.
+    uint64_t GetLastUse(std::u16string_view key) const;
 
     /// Guards the members, the jars and the file.
     std::recursive_mutex m_lock;
@@ -65,7 +74,8 @@ private:
     std::map<std::u16string, LiveJar, std::less<>> m_mapJars;
     /// What the file lacks, in the order of the changes: a host's cookies, or nothing for a host let go of.
     std::vector<std::pair<std::u16string, std::optional<std::u16string>>> m_unsaved;
-    /// When each host was last used in this run; those of earlier runs count as older, in file order.
+    /// When each host was last used in this run; those of earlier runs count as older, in file order, which
+    /// is the order of their use then.
     std::map<std::u16string, uint64_t, std::less<>> m_lastUse;
     uint64_t m_nUseCount = 0;
 };

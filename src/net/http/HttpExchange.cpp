@@ -2,6 +2,7 @@
 
 #include "net/http/HttpExchange.h"
 
+#include "foundation/Url.h"
 #include "net/ConnMgr.h"
 #include "net/NetSettings.h"
 #include "net/http/HttpBodyReader.h"
@@ -15,18 +16,6 @@ constexpr int kMaxAttempts = 3;
 constexpr size_t kHeaderBufferSize = 10240;
 
 using Method = ZQCHttpRequest::Method;
-
-/// "ftp://host/a", "file:///a.wml": addresses that are not fetched over HTTP.
-bool HasOtherScheme(std::string_view address)
-{
-    const std::string_view scheme = address.substr(0, address.find("://"));
-    const auto isSchemeByte = [](char byte) {
-        return IsAsciiLetter(byte) || IsAsciiDigit(byte) || byte == '+' || byte == '-' || byte == '.';
-    };
-    return scheme.size() < address.size() && !scheme.empty() && IsAsciiLetter(scheme.front()) &&
-           std::ranges::all_of(scheme, isSchemeByte) && !EqualsNoCase(scheme, "http") &&
-           !EqualsNoCase(scheme, "https");
-}
 
 /// Whether the first bytes of a response cannot begin a status line. Blank lines before one are passed over.
 bool StartsAsBody(ByteView bytes)
@@ -82,11 +71,13 @@ NetResult ZQCHttpExchange::FollowRedirects()
 
 bool ZQCHttpExchange::ChooseProxy()
 {
-    const auto url = ZQCUrl::Parse(m_url);
-    if (!url) {
-        if (HasOtherScheme(m_url)) m_failure = NetFailure::OtherScheme;
+    // "mailto:a@b.cn" would read as a user at a host.
+    if (IsOtherSchemeUrl(m_url)) {
+        m_failure = NetFailure::OtherScheme;
         return false;
     }
+    const auto url = ZQCUrl::Parse(m_url);
+    if (!url) return false;
 
     // Without TLS, what was meant to be private must not leave the device.
     const bool hasBody = m_method == Method::Post && !m_request.GetPostData().empty();
@@ -111,7 +102,7 @@ bool ZQCHttpExchange::TakeRedirect()
     const auto address = location.empty() ? std::nullopt : m_urlRequest.Resolve(location);
     const auto next = address ? ZQCUrl::Parse(*address) : std::nullopt;
     if (!next) {
-        if (HasOtherScheme(location)) m_failure = NetFailure::OtherScheme;
+        if (IsOtherSchemeUrl(location)) m_failure = NetFailure::OtherScheme;
         return false;
     }
 
@@ -123,6 +114,9 @@ bool ZQCHttpExchange::TakeRedirect()
     }
     if (m_response.GetStatusCode() == ZQCHttpResponse::kSeeOther) m_method = Method::Get;
     m_url = *address;
+    // The redirect is no answer of the next address: one that does not answer has no status.
+    m_response = {};
+    m_listener.onResponse(m_response, m_url);
     return true;
 }
 

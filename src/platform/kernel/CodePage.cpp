@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <stdexcept>
 
 #include <iconv.h>
@@ -38,19 +39,29 @@ size_t Utf8Length(char32_t codePoint)
 
 DecodedCharacter DecodeUtf8(std::string_view text)
 {
-    constexpr DecodedCharacter kInvalid{kReplacementCharacter, 1};
     const auto lead = static_cast<unsigned char>(text[0]);
     if (IsAscii(lead)) return {lead, 1};
 
-    const size_t length = std::countl_one(lead);
-    if (length < 2 || length > 4 || length > text.size()) return kInvalid;
+    // The second byte's range also shuts out overlong forms, surrogates and what lies past the last code
+    // point.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    const size_t length = lead < 0xC2 || lead > 0xF4 ? 1 : std::countl_one(lead);
+
     char32_t codePoint = lead & 0x7F >> length;
-    for (const char trail : text.substr(1, length - 1)) {
-        if ((trail & 0xC0) != 0x80) return kInvalid;
+    size_t taken = 1;
+    for (; taken < length && taken < text.size(); ++taken) {
+        const auto trail = static_cast<unsigned char>(text[taken]);
+        if (trail < low || trail > high) break;
         codePoint = codePoint << 6 | (trail & 0x3F);
+        low = 0x80;
+        high = 0xBF;
     }
-    if (Utf8Length(codePoint) != length || IsSurrogate(codePoint) || codePoint > kLastCodePoint)
-        return kInvalid;
+    if (length == 1 || taken < length) return {kReplacementCharacter, taken};
     return {codePoint, length};
 }
 
@@ -96,21 +107,33 @@ public:
 
     std::basic_string<To> Convert(std::basic_string_view<From> text)
     {
-        // A byte gives one wide unit at most, and a wide unit two bytes.
-        std::basic_string<To> out(text.size() * sizeof(From), To{});
+        // A byte gives one wide unit at most, and a wide unit four bytes at most, in GB18030.
+        std::basic_string<To> out(text.size() * kMostOutPerIn, To{});
         size_t used = 0;
         while (!text.empty()) {
             if (ConvertPiece(text, out, used)) continue;
             out[used++] = m_invalid;
-            text.remove_prefix(CharacterLength(text));
+            text.remove_prefix(m_isCutShort ? CutLength(text) : CharacterLength(text));
         }
         out.resize(used);
         return out;
     }
 
 private:
+    static constexpr size_t kMostOutPerIn = sizeof(From) == 1 ? 1 : 4;
+
     static size_t CharacterLength(std::string_view) { return 1; }
     static size_t CharacterLength(std::u16string_view text) { return DecodeUtf16(text).length; }
+
+    /// Of the last character, which the host waits to see more of. A character cut short is one replacement,
+    /// as in UTF-8, unless its bytes could not go on: the host waits for the fourth byte of a GB18030
+    /// sequence without looking at its third, which must be a lead byte.
+    static size_t CutLength(std::string_view text)
+    {
+        const auto third = text.size() < 3 ? 0x81 : static_cast<unsigned char>(text[2]);
+        return third >= 0x81 && third <= 0xFE ? text.size() : 1;
+    }
+    static size_t CutLength(std::u16string_view text) { return CharacterLength(text); }
 
     /// Takes what it converts off the text. False when it stands at a character that it cannot convert.
     bool ConvertPiece(std::basic_string_view<From>& text, std::basic_string<To>& out, size_t& used)
@@ -123,7 +146,9 @@ private:
         auto* target = reinterpret_cast<char*>(out.data() + used);
         size_t sourceLeft = length * sizeof(From);
         size_t targetLeft = (out.size() - used) * sizeof(To);
-        iconv(m_descriptor, &source, &sourceLeft, &target, &targetLeft);
+        const bool isFailed =
+            iconv(m_descriptor, &source, &sourceLeft, &target, &targetLeft) == static_cast<size_t>(-1);
+        m_isCutShort = isFailed && errno == EINVAL && length == text.size();
         const size_t taken = length - sourceLeft / sizeof(From);
         text.remove_prefix(taken);
         used = out.size() - targetLeft / sizeof(To);
@@ -132,6 +157,8 @@ private:
 
     iconv_t m_descriptor;
     const To m_invalid;
+    /// The last piece ends in the middle of a character.
+    bool m_isCutShort = false;
 };
 
 } // namespace
@@ -157,6 +184,21 @@ std::string WideToAnsi(std::u16string_view text)
     text = BeforeNul(text);
     if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
     return Converter<char16_t, char>(kWideEncoding, kAnsiEncoding).Convert(text);
+}
+
+std::string WideToGb18030(std::u16string_view text)
+{
+    text = BeforeNul(text);
+    if (std::ranges::all_of(text, IsAscii)) return {text.begin(), text.end()};
+    // GB18030 has bytes for U+FFFD too, so a lone surrogate becomes that, as in UTF-8.
+    std::u16string whole;
+    whole.reserve(text.size());
+    for (std::u16string_view rest = text; !rest.empty();) {
+        const DecodedCharacter character = DecodeUtf16(rest);
+        AppendUtf16(whole, character.codePoint);
+        rest.remove_prefix(character.length);
+    }
+    return Converter<char16_t, char>(kWideEncoding, kGb18030Encoding).Convert(whole);
 }
 
 std::u16string Utf8ToWide(std::string_view text)

@@ -30,6 +30,15 @@ std::optional<FileInfo> Describe(const fs::path& path)
                     .isDirectory = isDirectory};
 }
 
+/// The device's read-only mark is a file that its owner may not write. It holds whoever runs the program,
+/// as the mark does on the device.
+bool IsMarkedReadOnly(const fs::path& path)
+{
+    std::error_code error;
+    const fs::perms permissions = fs::status(path, error).permissions();
+    return !error && (permissions & fs::perms::owner_write) == fs::perms::none;
+}
+
 bool MatchesWildcards(std::u16string_view name, std::u16string_view pattern)
 {
     for (; !pattern.empty() && pattern.front() != u'*'; pattern.remove_prefix(1), name.remove_prefix(1)) {
@@ -126,7 +135,7 @@ bool ReplaceFile(std::u16string_view path, ByteView content)
 {
     const auto hostPath = ToHostPath(path);
     if (!hostPath) return false;
-    if (const auto old = Describe(*hostPath); old && old->isDirectory)
+    if (const auto old = Describe(*hostPath); old && (old->isDirectory || IsMarkedReadOnly(*hostPath)))
         return FailWith(FileError::AccessDenied);
 
     // Writers take turns at one name, so what a crash leaves behind goes with the next write in that folder.

@@ -42,5 +42,5 @@ bool MoveFile(std::u16string_view from, std::u16string_view to);
 
 /// Makes `content` the whole file in one step, creating it when missing: a failure or a crash leaves
 /// the old content. This is how a store is saved. Those who have the file open go on
-/// reading the old content.
+/// reading the old content. A file marked read-only is refused.
 bool ReplaceFile(std::u16string_view path, ByteView content);

@@ -85,16 +85,30 @@ bool IsUiThread()
     return Desktop::Get().IsUiThread();
 }
 
-bool GetMessage(MSG& message)
+namespace {
+
+bool TakeMessage(MSG& message, MessageTurn turn)
 {
     TurnLog::Get().OnAsked();
     // The last message's payload must not outlast the wait for the next.
     message = {};
 
     Desktop& desktop = Desktop::Get();
-    if (!desktop.IsQuitting()) message = desktop.NextMessage();
+    if (!desktop.IsQuitting()) message = desktop.NextMessage(turn);
     TurnLog::Get().OnTaken();
     return !desktop.IsQuitting();
+}
+
+} // namespace
+
+bool GetMessage(MSG& message)
+{
+    return TakeMessage(message, {});
+}
+
+bool GetMessageLeavingInput(MSG& message, Milliseconds timeout)
+{
+    return TakeMessage(message, {.takesInput = false, .waitsAtMost = timeout});
 }
 
 LRESULT DispatchMessage(const MSG& message)

@@ -100,6 +100,10 @@ bool IsUiThread();
 /// False once the program is quitting, and from then on: every nested loop ends, and none has to pass it on.
 bool GetMessage(MSG& message);
 
+/// GetMessage for a loop that watches the user's hands without taking their input: the input stays queued in
+/// its place, and WM_NULL comes after `timeout` at the latest.
+bool GetMessageLeavingInput(MSG& message, Milliseconds timeout);
+
 LRESULT DispatchMessage(const MSG& message);
 
 /// A nested message loop. False when it ended because the program is quitting.

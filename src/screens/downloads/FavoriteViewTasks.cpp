@@ -38,8 +38,8 @@ std::u16string_view GetStateWord(DownloadState state)
     case DownloadState::Waiting: return u"等待";
     case DownloadState::Paused: return u"暂停";
     case DownloadState::Error: return u"出错";
-    case DownloadState::Running:
-    case DownloadState::Done: break;
+    case DownloadState::Done: return u"完成";
+    case DownloadState::Running: break;
     }
     return u"正在下载";
 }
@@ -75,7 +75,6 @@ void ZQCFavoriteView::AddTaskRow(int index)
 {
     auto row = std::make_unique<ZQCDownloadItem>();
     ShowTask(index, *row);
-    if (Engine().GetState(index) == DownloadState::Done) row->SetStateText({});
     InsertRow(*m_tasks, std::move(row), index == 0 ? ChildOrder::First : ChildOrder::Last);
 }
 

@@ -23,6 +23,13 @@ bool ZQCClipboard::DestroyInstance()
     return saved;
 }
 
+bool ZQCClipboard::LetGo()
+{
+    if (g_clipboard && !g_clipboard->Save()) return false;
+    g_clipboard.reset();
+    return true;
+}
+
 ZQCClipboard::ZQCClipboard() : m_file(u"Clipboard.dat")
 {
     Load();

@@ -17,10 +17,13 @@ public:
     /// In place of an index: the first item with the text.
     static constexpr int kAnyIndex = -1;
 
-    /// Loaded on first use. Don't keep the reference: closing any clipboard screen destroys the store.
+    /// Loaded on first use. Don't keep the reference: closing any clipboard screen lets go of the store.
     static ZQCClipboard& GetInstance();
     /// Saves the changes; false when that failed. Also due at exit.
     static bool DestroyInstance();
+    /// As a clipboard screen closes: saves the changes and lets go of the store, unless they could not be
+    /// saved, which the saves at exit then try again. False when that failed.
+    static bool LetGo();
 
     ZQCClipboard();
 

@@ -23,6 +23,13 @@ bool ZQCHistory::DestroyInstance()
     return saved;
 }
 
+bool ZQCHistory::LetGo()
+{
+    if (g_history && !g_history->Save()) return false;
+    g_history.reset();
+    return true;
+}
+
 ZQCHistory::ZQCHistory() : m_file(u"History.dat")
 {
     Load();

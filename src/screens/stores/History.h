@@ -15,10 +15,13 @@ public:
     static constexpr size_t kMaxCount = 100;
     static constexpr size_t kMaxTextLength = 5120;
 
-    /// Loaded on first use. Don't keep the reference: closing any history screen destroys the store.
+    /// Loaded on first use. Don't keep the reference: closing any history screen lets go of the store.
     static ZQCHistory& GetInstance();
     /// Saves the changes. False when that failed.
     static bool DestroyInstance();
+    /// As a history screen closes: saves the changes and lets go of the store, unless they could not be
+    /// saved, which the saves at exit then try again. False when that failed.
+    static bool LetGo();
 
     ZQCHistory();
 

@@ -96,6 +96,11 @@ bool ZQCSiteList::Save()
     return m_file.Write(Build());
 }
 
+bool ZQCSiteList::SaveLater(std::function<void(bool)> done)
+{
+    return m_file.WriteLater(Build(), std::move(done));
+}
+
 Bytes ZQCSiteList::Build() const
 {
     ByteWriter writer;

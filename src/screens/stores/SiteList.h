@@ -27,6 +27,8 @@ public:
     void Load();
     /// False also when the file could not be loaded: what it holds is kept.
     bool Save();
+    /// Saves without waiting for the disk, as `ZQCStoreFile::WriteLater` does.
+    bool SaveLater(std::function<void(bool)> done = {});
     /// False when the file is still there.
     static bool DeleteFile();
 

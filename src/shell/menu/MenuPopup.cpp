@@ -15,6 +15,17 @@ RECT PlaceOnScreen(POINT corner, SIZE size)
                     std::max(0, std::min(corner.y, screen.bottom - size.cy)), size.cx, size.cy);
 }
 
+/// A submenu opens on the side on which its parent did, unless it has room only on the other. With room on
+/// neither it takes the side with more, against the screen's edge, and so covers the least of its parent.
+bool OpensRight(bool parentOpensRight, int roomLeft, int roomRight, int width)
+{
+    const bool fitsLeft = roomLeft >= width;
+    const bool fitsRight = roomRight >= width;
+    if (fitsLeft && fitsRight) return parentOpensRight;
+    if (fitsLeft || fitsRight) return fitsRight;
+    return roomRight >= roomLeft;
+}
+
 } // namespace
 
 MenuPopup::Level::Level(MenuPopup& popup, int level)
@@ -86,7 +97,6 @@ void MenuPopup::OpenTopLevel(POINT corner)
     top.opensRight = corner.x <= 0;
 }
 
-// A submenu opens on the side on which its parent did, and turns round at the screen's edge.
 void MenuPopup::OpenSubmenu()
 {
     Level& parent = *m_levels.back();
@@ -103,12 +113,13 @@ void MenuPopup::OpenSubmenu()
     if (level.panel.GetSize().cy >= bar.top) level.panel.ScrollWithin(bar.top);
 
     const SIZE size = level.panel.GetSize();
-    const int x = parent.opensRight ? opener.right + Scale(4) : parent.rect.left - size.cx;
+    const int right = opener.right + Scale(4);
+    const int left = parent.rect.left - size.cx;
+    level.opensRight = OpensRight(parent.opensRight, parent.rect.left, bar.right - right, size.cx);
     int y = std::min(opener.top - Scale(4), bar.bottom - size.cy);
     if (y + size.cy > bar.top) y -= bar.Height();
 
-    level.rect = PlaceOnScreen({x, y}, size);
-    level.opensRight = parent.opensRight ? x + size.cx < bar.right : x <= 0;
+    level.rect = PlaceOnScreen({level.opensRight ? right : left, y}, size);
     m_penDown = false;
 }
 

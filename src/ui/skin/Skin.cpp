@@ -108,7 +108,7 @@ void ZQCSkin::Load()
     Load(Read(ZQCOptions::GetInstance().m_strSkin));
 }
 
-void ZQCSkin::Load(std::shared_ptr<Contents> contents)
+void ZQCSkin::Load(const std::shared_ptr<Contents>& contents)
 {
     ZQCOptions& options = ZQCOptions::GetInstance();
     options.m_strSkin = contents->chosen.value_or(u"");

@@ -47,7 +47,7 @@ public:
     struct Contents;
     static std::shared_ptr<Contents> Read(std::u16string_view wanted);
     /// Installs what was read, as Load does.
-    void Load(std::shared_ptr<Contents> contents);
+    void Load(const std::shared_ptr<Contents>& contents);
 
     /// Loads descriptions, without a bitmap, from files of the application folder. Either path may be empty.
     void LoadFromFiles(std::u16string_view imagesetPath, std::u16string_view skinPath);

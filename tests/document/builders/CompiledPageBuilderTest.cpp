@@ -503,6 +503,31 @@ TEST_F(CompiledPageBuilderTest, AWalkEndsWhenTheBlockThatItBuildsIntoIsGone)
     EXPECT_EQ(frame->GetChildCount(), 0);
 }
 
+TEST_F(CompiledPageBuilderTest, ABlockClearedBetweenSlicesTakesNothingMoreOfTheWalk)
+{
+    // A block whose inline page changes is emptied and filled anew while the page around it is still built:
+    // the list that waited for its options, or the header for its section, went with its old content.
+    const Elements list = {
+        Node(E::ListBox, {{A::Name, u"l"}},
+             {Leaf(E::ListBoxItem, u"甲"), Leaf(E::ListBoxItem, u"乙"), Leaf(E::ListBoxItem, u"丙")})};
+    const Elements header = {Node(E::Block, {{A::Select, 3}}, {Text(u"标题")}),
+                             Node(E::Block, {}, {Text(u"正文")})};
+    for (const auto& [children, before] : {std::pair(list, 3), std::pair(header, 3)}) {
+        const ZQCPageElement root = Node(E::Root, {}, {Node(E::Block, {}, children), Text(u"后面")});
+        frame->ClearContent();
+        CompiledPageBuilder builder({*page, state, resources, update, PageOrigin(kPortal)});
+        builder.Begin(root, {frame, nullptr, frame});
+        ASSERT_FALSE(builder.BuildSome(before));
+        auto& block = Child<ZQCBlock>(0);
+        block.ClearContent();
+        ZQCWindowMgr::FreeDiscarded();
+        while (!builder.BuildSome(1)) {
+        }
+        EXPECT_EQ(block.GetChildCount(), 0);
+        EXPECT_EQ(Outline(*frame), u"[]/后面");
+    }
+}
+
 TEST(LinkCommandTest, TokensMatchWholeOrAsAPrefix)
 {
     const auto read = [](std::u16string_view text) {

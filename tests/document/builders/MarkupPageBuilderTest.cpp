@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 
 class MarkupPageBuilderTest : public BuilderTest {
 protected:
@@ -276,6 +276,25 @@ TEST_F(MarkupPageBuilderTest, ALongTextIsShownInRunsOfBoundedLengthThatCutNoChar
     }
 }
 
+/// Blanks collapse, but they count towards the length of a run: a run ends at one, and never in a word
+/// that stands where the length ends.
+TEST_F(MarkupPageBuilderTest, ARunAfterManyBlanksEndsAtABlankAndPartsNoWord)
+{
+    const std::pair<std::string, std::u16string_view> cases[] = {
+        {"开头" + std::string(4092, ' ') + "最后的字 END", u"/开头| 最后的字 END"},
+        {"start" + std::string(4090, ' ') + "words end", u"/start| words end"},
+    };
+    for (const auto& [text, outline] : cases) {
+        // Whole, and broken off before its end.
+        Build("<wml><card><p>" + text + "</p></card></wml>");
+        EXPECT_EQ(Outline(*frame), outline) << text.size();
+        Open();
+        builder->Parse(AsBytes("<wml><card><p>" + text + "</p></ca"), false);
+        builder->Parse({}, true);
+        EXPECT_EQ(Outline(*frame), outline) << text.size();
+    }
+}
+
 TEST_F(MarkupPageBuilderTest, APrologueIsRepairedOnlyWhileItIsNoLongerThanOneCanBe)
 {
     for (const size_t blanks : {size_t{10}, size_t{6000}}) {
@@ -292,6 +311,58 @@ TEST_F(MarkupPageBuilderTest, WhatStandsBeforeAnErrorStays)
 {
     Build("<p>one<br/>two</q><p>three</p>");
     EXPECT_EQ(Outline(*frame), u"/one/two");
+}
+
+/// As lenient readers of markup take them, however the page is cut.
+TEST_F(MarkupPageBuilderTest, AStrayCharacterIsMendedAndThePageGoesOn)
+{
+    const std::pair<std::string_view, std::u16string_view> cases[] = {
+        {"<p>A&B</p><p>second para</p><card><p>second card</p></card>", u"/A&B/second para/second card"},
+        {"<p>A & B &#1;x&#xFFFF;y &#65;&#X42; &#xD800;&#99999999999;&</p>", u"/A & B xy AB \uFFFD\uFFFD&"},
+        {"<p>1 < 2 <<返回 &nbsp&copy;&c</p>", u"/1 < 2 <<返回 &nbsp©&c"},
+        {"<p>a\0b\x01"
+         "c\x0B"
+         "d\x0C"
+         "e\x1B"
+         "f\xEF\xBF\xBEg\xEF\xBF\xBFh\xEF\xBF\xBD</p>"sv,
+         u"/abcdefgh\uFFFD"},
+        {"<p><a href='s?a=1&b=<2'>x&y</a><!-- & < --><![CDATA[&amp;<]]></p>", u"/x&y|&amp;<"},
+        {"<p>one</p><!--------><p>two</p><!-- a -- b --><p>three<!--->-- ->x-- -->y<!----->z<!--\x01-->!</p>"
+         "<!---x---><p>four</p>"sv,
+         u"/one/two/threeyz!/four"},
+        {"<p>a <!x> b <!ELEMENT p> c <!-x <!</p>", u"/a <!x> b <!ELEMENT p> c <!-x <!"},
+    };
+    for (const auto& [content, outline] : cases) {
+        const std::string text = "<wml>" + std::string(content) + "</wml>";
+        for (const size_t step : {size_t{1}, size_t{3}, text.size()}) {
+            SCOPED_TRACE(testing::PrintToString(std::string(content)) + " in pieces of " +
+                         std::to_string(step));
+            Open();
+            for (size_t at = 0; at < text.size(); at += step)
+                builder->Parse(AsBytes(text.substr(at, step)), false);
+            builder->Parse({}, true);
+            EXPECT_EQ(Outline(*frame), outline);
+            EXPECT_FALSE(builder->GetResult().isCutShort);
+        }
+    }
+    Build("<p><a href='s?a=1&b=<2'>x</a></p>");
+    EXPECT_EQ(ItemOf<ItemLink>(Child(0)).address, u"s?a=1&b=<2");
+    Open();
+    builder->Parse(AsBytes("<!doctype wml><wml><p>x</p></wml>"), true);
+    EXPECT_EQ(Outline(*frame), u"/x");
+}
+
+/// An error that no mending helps says that the rest of the page is lost; one past its end loses nothing.
+TEST_F(MarkupPageBuilderTest, APageThatAnErrorEndsSaysSo)
+{
+    EXPECT_TRUE(Build("<p>one<br/>two</q><p>three</p>").isCutShort);
+    for (const std::string_view text :
+         {"<wml><p>one</p></wml><p>", "<wml><p>one</p><p>two", "<wml><p>one</p><"}) {
+        Open();
+        builder->Parse(AsBytes(text), true);
+        EXPECT_EQ(Outline(*frame).substr(0, 4), u"/one") << text;
+        EXPECT_FALSE(builder->GetResult().isCutShort) << text;
+    }
 }
 
 TEST_F(MarkupPageBuilderTest, NothingGoesIntoAFrameThatHasBeenEmptiedOrRemoved)
@@ -314,13 +385,16 @@ TEST_F(MarkupPageBuilderTest, Links)
 {
     ZQCOptions::GetInstance().m_bPreRead = true;
     const MarkupPage& result = Build("<a href='wtai://wp/mc;10086'>call</a><a href='empty'/><a>plain</a>"
-                                     "<b><a href='2.wml'>下一页</a></b><a href='3.wml'><b>bold</b></a>");
+                                     "<b><a href='2.wml'>下一页</a></b><a href='3.wml'><b>bold</b></a>"
+                                     "<a href='2.wml?k=$(k)'>下页</a>");
 
-    EXPECT_EQ(Outline(*frame), u"|call|plain|下一页|bold");
+    EXPECT_EQ(Outline(*frame), u"|call|plain|下一页|bold|下页");
     EXPECT_EQ(ItemOf<ItemLink>(Child(3)).address, u"3.wml");
     EXPECT_EQ(ItemOf<ItemPageCommand>(Child(0)).parameter, u"10086");
     EXPECT_FALSE(Child(1).CanFocus());
     EXPECT_TRUE(ItemOf<ItemLink>(Child(2)).isReadAhead);
+    // What the user types goes in when the link is followed.
+    EXPECT_FALSE(ItemOf<ItemLink>(Child(4)).isReadAhead);
     ASSERT_EQ(result.resources.m_PreReadLinks.size(), 1u);
     EXPECT_EQ(result.resources.m_PreReadLinks[0].address, u"http://wap.site.cn/dir/2.wml");
 }

@@ -176,15 +176,16 @@ void FuzzMarkup(FuzzDevice& phone, ByteView input)
 
     Visit(phone, [&](CGeneralView& view) {
         if (way == kWhole) {
-            view.ParseMarkup(input, MarkupPiece::Whole);
+            view.ParseMarkup(*view.OpenMarkupPage(), input, MarkupPiece::Whole);
             return;
         }
         const size_t step = way == kStretched ? kSmallPiece : input.size() / kPieceCount + 1;
+        const std::shared_ptr<MarkupLoad> page = view.OpenMarkupPage();
         for (size_t at = 0; at < input.size(); at += step) {
             const ByteView piece = input.subspan(at, std::min(step, input.size() - at));
-            view.ParseMarkup(piece, at == 0 ? MarkupPiece::First : MarkupPiece::Next);
+            view.ParseMarkup(*page, piece, at == 0 ? MarkupPiece::First : MarkupPiece::Next);
         }
-        view.ParseMarkup({}, MarkupPiece::Next);
+        view.ParseMarkup(*page, {}, MarkupPiece::Next);
     });
 }
 

@@ -45,12 +45,13 @@ bool Desktop::Post(QueuedMessage entry)
     return true;
 }
 
-MSG Desktop::NextMessage()
+MSG Desktop::NextMessage(MessageTurn turn)
 {
     // Often enough for input to get its place in a busy queue, but not for each message of a burst.
     if (const uint32_t now = GetTickCount(); std::exchange(m_lastPoll, now) != now) m_display->PollInput();
 
-    if (std::optional<QueuedMessage> entry = queue.Pop()) return Accept(std::move(*entry));
+    if (std::optional<QueuedMessage> entry = turn.takesInput ? queue.Pop() : queue.PopPosted())
+        return Accept(std::move(*entry));
 
     // Paints and ticks take turns, so that neither can starve the other. Background work comes after both.
     // Between two of its turns only input or a tick has the windows painted, for what the work changes
@@ -67,7 +68,9 @@ MSG Desktop::NextMessage()
     }
     if (std::exchange(m_isPaintHeld, false)) return {};
 
-    if (!painted) m_display->Wait(timers.TimeToNextTick());
+    std::optional<Milliseconds> timeout = timers.TimeToNextTick();
+    if (turn.waitsAtMost) timeout = std::min(timeout.value_or(*turn.waitsAtMost), *turn.waitsAtMost);
+    if (!painted) m_display->Wait(timeout);
     return {};
 }
 

@@ -6,6 +6,12 @@
 
 #include <map>
 
+/// What a turn of a message loop may take, and how long it may wait.
+struct MessageTurn {
+    bool takesInput = true;                  ///< Otherwise the user's input stays queued.
+    std::optional<Milliseconds> waitsAtMost; ///< When that comes before the next tick.
+};
+
 /// The state of the window system, which the calls of platform/window work on.
 class Desktop {
 public:
@@ -37,7 +43,7 @@ public:
     bool Post(QueuedMessage entry);
 
     /// One turn of a message loop: gives the next message, or does other work, or waits, and gives WM_NULL.
-    MSG NextMessage();
+    MSG NextMessage(MessageTurn turn = {});
 
     void Present();
 

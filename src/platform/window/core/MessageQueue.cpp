@@ -2,6 +2,8 @@
 
 #include "platform/window/core/WindowTree.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsPenMove(const QueuedMessage& entry)
@@ -36,6 +38,18 @@ void MessageQueue::PushFront(QueuedMessage entry)
 std::optional<QueuedMessage> MessageQueue::Pop()
 {
     return PopFrom(m_entries);
+}
+
+std::optional<QueuedMessage> MessageQueue::PopPosted()
+{
+    const std::lock_guard lock(m_mutex);
+    const auto posted =
+        std::ranges::find_if(m_entries, [](const QueuedMessage& entry) { return entry.message.hwnd; });
+    if (posted == m_entries.end()) return std::nullopt;
+
+    QueuedMessage entry = std::move(*posted);
+    m_entries.erase(posted);
+    return entry;
 }
 
 std::optional<QueuedMessage> MessageQueue::PopBackground()

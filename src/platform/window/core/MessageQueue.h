@@ -33,6 +33,8 @@ public:
     void PushFront(QueuedMessage entry);
     /// Never a background post.
     std::optional<QueuedMessage> Pop();
+    /// The first that is not the user's input, which keeps its place.
+    std::optional<QueuedMessage> PopPosted();
     std::optional<QueuedMessage> PopBackground();
 
     /// Those who wait for a dropped message are answered with 0.
