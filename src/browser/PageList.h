@@ -82,7 +82,8 @@ public:
     void SetShownAt(int index, uint64_t tick);
 
 private:
-    /// The most visited frames that the list holds: adding one to a full list drops the oldest.
+    /// The most visited frames that the list holds: adding one to a full list drops the oldest that is not
+    /// the start page.
     static constexpr int kMaxPages = 7;
 
     struct Entry {
