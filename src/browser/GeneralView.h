@@ -101,8 +101,13 @@ public:
 
     /// From a screen: without a referrer, as a new page.
     void OpenUrl(std::u16string_view address, bool typed);
-    /// From the current page, which is the referrer: directly or through the content server, as it requires.
+    /// An address of the current page's, which is the referrer: with the page's variables filled in, directly
+    /// or through the content server, as it requires.
     void Navigate(std::u16string_view address);
+    /// The address with the current page's variables in place of its "$(name)", as a deck's links, timers and
+    /// events take them before they are read against the page's address. An address that the user typed or
+    /// kept takes none.
+    std::u16string FillInPageVariables(std::u16string_view address) const;
     /// Navigate, with the answer in the current page's place.
     void LoadInPlace(std::u16string_view address);
     /// From the current page, through the content server whatever the address.

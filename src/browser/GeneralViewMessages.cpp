@@ -55,7 +55,7 @@ void OnDoubleTap(const CGeneralView& view)
 void OnLoadUrl(CGeneralView& view, const std::u16string& address)
 {
     FlushInputMessages();
-    view.LoadInPlace(address);
+    view.LoadInPlace(view.FillInPageVariables(address));
     view.m_card.m_strTimerUrl.clear();
 }
 

@@ -5,7 +5,9 @@
 #include "browser/loading/Request.h"
 #include "browser/loading/Transfer.h"
 #include "browser/loading/ViewLoader.h"
+#include "document/Form.h"
 #include "foundation/Url.h"
+#include "layout/Frame.h"
 #include "shell/Prompt.h"
 #include "shell/WindowMgr.h"
 #include "ui/ViewCommand.h"
@@ -85,7 +87,16 @@ void CGeneralView::OpenUrl(std::u16string_view address, bool typed)
 void CGeneralView::Navigate(std::u16string_view address)
 {
     m_navigation.Restart();
-    Route(address);
+    Route(FillInPageVariables(address));
+}
+
+std::u16string CGeneralView::FillInPageVariables(std::u16string_view address) const
+{
+    std::u16string filled(address);
+    const ZQCFrame* page = GetCurFrame();
+    if (page && page->m_pForm)
+        page->m_pForm->ReplaceVariables(filled, VariableUse::Address, page->m_pForm->GetSubmitCharset());
+    return filled;
 }
 
 void CGeneralView::LoadInPlace(std::u16string_view address)

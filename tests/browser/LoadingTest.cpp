@@ -1509,6 +1509,33 @@ TEST_F(LoadingTest, ALinkOfAnotherSchemeIsRefusedWithoutARequest)
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+/// A deck's go dials as its link does, with the deck's variables: nothing is sent.
+TEST_F(LoadingTest, AGoThatDialsAsksToDialAndSendsNothing)
+{
+    const ScriptedServer server(
+        {HttpAnswer("<wml><card><p>卡片<input name='n' value='+8610010'/></p></card></wml>", kWmlType)});
+    display.Then([&] { view.StartFormThread(nullptr, server.Url("/deck"), nullptr); });
+    ASSERT_TRUE(display.WaitFor(u"卡片").Run());
+    ASSERT_TRUE(RunToRest());
+    const std::pair<std::u16string_view, std::u16string_view> dialled[] = {
+        {u"wtai://wp/mc;10086", u"10086"},
+        {u"wtai://wp/mc;$(n)", u"+8610010"},
+        {u"tel:$(n)", u"+8610010"},
+    };
+    for (const auto& [action, number] : dialled) {
+        SCOPED_TRACE(WideToUtf8(action));
+        ZQCForm& go = *CreateForm(*view.GetCurFrame()->m_pForm);
+        go.SetAction(action);
+        ZQCCtrlTextEx submit(u"提交");
+        submit.m_pForm = &go;
+        ZQCItemData send(ItemPageCommand{.command = ViewCommand::SubmitForm});
+        display.Then([&] { view.OnItemActivate(&submit, &send); });
+        EXPECT_TRUE(display.WaitFor(Format(u"是否拨打该号码：%s", number)).Click(u"否").Run());
+        EXPECT_FALSE(IsLoading());
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 /// What came before shows, and the prompt says that the rest is lost; a page that mending saves says nothing.
 TEST_F(LoadingTest, AMarkupErrorThatEndsThePageIsTold)
 {

@@ -291,6 +291,27 @@ TEST_P(WapTest, WhatTheUserTypesReachesAGb2312SiteWholeThroughLinksGosAndPostfie
                 ElementsAre(EndsWith(Format("\r\n\r\na=%s&e=%s&n=%s&b=1", typed, twice, typed))));
 }
 
+/// A deck's variables are filled in before its address is read against the deck's, and an address that the
+/// user types is no deck's: it goes as it was typed.
+TEST_P(WapTest, ALinkTakesTheDecksVariablesBeforeItIsResolvedAndATypedAddressTakesNone)
+{
+    site.Serve("/dir/deck",
+               WmlAnswer("<p><input name='p' value='/x?k=1'/><br/><a href='$(p:n)'>跳转</a></p>"));
+    site.Serve("/x", WmlAnswer("<p>收到</p>"));
+    site.Serve("/typed", WmlAnswer("<p>照打</p>"));
+
+    ASSERT_TRUE(Enter(site.WapUrl("/dir/deck")));
+    ASSERT_TRUE(drive->Click("跳转"));
+    ASSERT_TRUE(drive->Wait("收到"));
+    ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    ASSERT_TRUE(drive->Wait("跳转"));
+    ASSERT_TRUE(Enter(site.WapUrl("/typed?q=$(p)&r=$p")));
+    ASSERT_TRUE(drive->Wait("照打"));
+
+    EXPECT_THAT(site.Requests("/x"), ElementsAre(StartsWith("GET /x?k=1 ")));
+    EXPECT_THAT(site.Requests("/typed"), ElementsAre(StartsWith("GET /typed?q=$(p)&r=$p ")));
+}
+
 /// The header's charset counts first, then the declaration, then the bytes; and a deck is answered in the
 /// charset that it was read in, whatever its declaration says.
 TEST_P(WapTest, ADeckIsReadAndAnsweredInTheCharsetThatItWasWrittenIn)

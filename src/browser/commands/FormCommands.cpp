@@ -1,6 +1,7 @@
 #include "browser/commands/FormCommands.h"
 
 #include "browser/GeneralView.h"
+#include "browser/commands/PhoneCommands.h"
 #include "controls/CtrlButton.h"
 #include "controls/CtrlImage.h"
 #include "controls/ImageItem.h"
@@ -87,6 +88,14 @@ void TakePhotograph(const ItemPickerCommand& picker)
     if (const std::optional<std::u16string> path = CameraCapture()) ShowChosenFile(picker, *path);
 }
 
+/// A go of a deck dials as its link does, with the deck's variables filled in.
+bool DialsAction(const CGeneralView& view, const ZQCForm& form)
+{
+    const std::optional<std::u16string> number = ReadDialAction(view.FillInPageVariables(form.GetAction()));
+    if (number) DialNumber(*number);
+    return number.has_value();
+}
+
 } // namespace
 
 void SubmitForm(CGeneralView& view, ZQCObject* button, ServerAction action)
@@ -94,6 +103,7 @@ void SubmitForm(CGeneralView& view, ZQCObject* button, ServerAction action)
     if (!view.GetReferrer()) return;
     const ZQCFrame* page = view.GetCurFrame();
     const ZQCForm* formBefore = button ? button->m_pForm : nullptr;
+    if (formBefore && DialsAction(view, *formBefore)) return;
     if (formBefore && view.RefusesAddress(formBefore->GetAction())) return;
     if (formBefore) OfferToSaveLogin(view, *formBefore);
 

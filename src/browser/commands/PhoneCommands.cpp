@@ -24,6 +24,15 @@ std::optional<std::u16string> ReadTelephoneLink(std::u16string_view address)
     return UrlDecodeW(address.substr(0, address.find(u';')), UrlCharset::Utf8);
 }
 
+std::optional<std::u16string> ReadDialAction(std::u16string_view address)
+{
+    constexpr std::u16string_view kDialPrefix = u"wtai://wp/mc;";
+    // A variable in the number is escaped, as it is everywhere in an address.
+    if (address.starts_with(kDialPrefix))
+        return UrlDecodeW(address.substr(kDialPrefix.size()), UrlCharset::Utf8);
+    return ReadTelephoneLink(address);
+}
+
 bool SendSms(std::u16string_view to, std::u16string_view subject, std::u16string_view body)
 {
     return (to.empty() && subject.empty() && body.empty()) || ComposeTextMessage(to, subject, body);

@@ -57,6 +57,7 @@ void OpenLinkInWindow(CGeneralView& view, Placement placement)
         DialNumber(*number);
         return;
     }
+    address = view.FillInPageVariables(address);
     OpenBrowserWindow(view, {.url = address, .opener = &view, .formStart = view.IsFetchedDirectly(address)},
                       placement);
 }

@@ -178,11 +178,9 @@ Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer)
     return request;
 }
 
-Request MakeDirectRequest(std::u16string address, const ZQCFrame* page)
+Request MakeDirectRequest(std::u16string_view address, const ZQCFrame* page)
 {
-    const UrlCharset charset = GetPageCharset(page);
-    if (page && page->m_pForm) page->m_pForm->ReplaceVariables(address, VariableUse::Address, charset);
-    return MakeSiteRequest(EscapeAddressCharacters(address, charset), kBinaryType);
+    return MakeSiteRequest(EscapeAddressCharacters(address, GetPageCharset(page)), kBinaryType);
 }
 
 Request MakeTranscodeRequest(std::u16string_view target)

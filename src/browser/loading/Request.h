@@ -50,9 +50,10 @@ std::optional<Request> MakeDownRequest(const CGeneralView& view, const ZQCForm* 
                                        const ZQCUrlParts* referrer);
 /// Submits a markup page's form, in the charset that the form names, else in the page's.
 Request MakeFormRequest(const ZQCForm& form, const ZQCUrlParts* referrer);
-/// Fetches an absolute address, with the variables of the page that it is on. What the address does not
-/// escape is escaped in the page's charset; its escapes go as they are.
-Request MakeDirectRequest(std::u16string address, const ZQCFrame* page);
+/// Fetches an absolute address, whose variables are filled in already (CGeneralView::FillInPageVariables).
+/// What the address does not escape is escaped in the charset of the page that it is on; its escapes go as
+/// they are.
+Request MakeDirectRequest(std::u16string_view address, const ZQCFrame* page);
 Request MakeTranscodeRequest(std::u16string_view target);
 Request MakeSecCodeRequest(std::u16string_view target);
 Request MakeTabInfoRequest();
