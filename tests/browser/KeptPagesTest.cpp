@@ -523,6 +523,83 @@ TEST_F(KeptPagesTest, AWindowsPageLetsGoAfterThoseKeptForBackAndComesBackAsTheUs
     EXPECT_EQ(view.GetFocusedElement(), fields[1]);
 }
 
+/// A deck with two fields, then many lines; from its second request on, it stops short and the server says
+/// no more.
+struct FormDeck {
+    std::string Deck() const
+    {
+        std::string deck = "<wml><card title='表单页'><p>表单页<input name='words'/><input name='more'/></p>";
+        for (int line = 0; line < 3000; ++line)
+            deck += "<p>表单下面的一行字</p>";
+        return HttpAnswer(deck + "<p>末尾</p></card></wml>", kWmlType);
+    }
+    const ScriptedServer server{[this](const ScriptedServer::Peer& peer) {
+        const std::string deck = Deck();
+        if (peer.index == 0) {
+            peer.Send(deck);
+            return;
+        }
+        peer.Send(std::string_view(deck).substr(0, deck.size() / 2));
+        peer.Hang();
+    }};
+};
+
+// Built again after it let go, a long form is stopped once its fields are there: what came of it is the page,
+// with what the user had typed, as if the page had ended there, and the page ahead stays.
+TEST_F(KeptPagesTest, AFormBuiltAgainAndStoppedMidwayHasWhatWasTypedIntoIt)
+{
+    ZQCPageElement root = FormPage();
+    for (int line = 0; line < 5000; ++line)
+        root.AddChild(ElementId::Txt, u"表单下面的一行字");
+    root.AddChild(ElementId::Txt, u"末尾");
+    const ScriptedServer compiled({HttpAnswer(PackageOf({root}))});
+    const FormDeck deck;
+    for (const std::u16string& address : {compiled.Url("/f.gbza"), deck.server.Url("/f.wml")}) {
+        display.Then([&] {
+            if (address.ends_with(u".gbza"))
+                view.RequestPage(address);
+            else
+                view.StartFormThread(nullptr, address, nullptr);
+        });
+        ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest() && HasRun(u"末尾"))
+            << display.TakeFailure() << " " << WideToUtf8(address);
+        const int formIndex = view.GetCurIndex();
+        {
+            const LayoutLock lock;
+            FindAll<ZQCCtrlField>(*view.GetCurFrame()).at(0)->SetText(u"我打的字");
+        }
+        ASSERT_TRUE(Visit('B'));
+        KeptPages::Get().SetBound(0);
+        display.Then([] { KeptPages::Get().Enforce(); });
+        ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(formIndex); }));
+
+        bool isStopped = false;
+        std::function<void()> stopOnceTheFieldsAreBuilt = [&] {
+            if (!IsLoading() || FindAll<ZQCCtrlField>(*view.GetCurFrame()).size() < 2 || HasRun(u"末尾")) {
+                ZQCWindowMgr::PostBackgroundTask(&view, stopOnceTheFieldsAreBuilt);
+                return;
+            }
+            view.OnCommand(ViewCommand::Stop);
+            isStopped = true;
+        };
+        display.Then([&] {
+            view.OnCommand(ViewCommand::Back);
+            stopOnceTheFieldsAreBuilt();
+        });
+        ASSERT_TRUE(display.RunUntil([&] { return isStopped && !IsLoading(); }));
+        ASSERT_TRUE(display.Run());
+
+        const LayoutLock lock;
+        ASSERT_EQ(view.GetCurIndex(), formIndex);
+        const std::vector<ZQCCtrlField*> fields = FindAll<ZQCCtrlField>(*view.GetCurFrame());
+        ASSERT_EQ(fields.size(), 2U);
+        EXPECT_EQ(fields[0]->GetText(), u"我打的字") << WideToUtf8(address);
+        EXPECT_FALSE(view.IsPageReleased(formIndex)) << WideToUtf8(address);
+        EXPECT_EQ(view.GetPageCount(), formIndex + 2) << "the page ahead stays";
+        KeptPages::Get().SetBound(KeptPages::kDefaultBound);
+    }
+}
+
 // Back, Forward, the next window and pauses, at random over three windows of pages that let go: each page
 // that the user comes to and waits for is where he left it.
 TEST_F(KeptPagesTest, PagesComeBackAtTheirPlacesThroughRandomStepsOverWindowsOfPagesThatLetGo)
