@@ -445,8 +445,9 @@ TEST_F(KeptPagesTest, APageThatAnsweredAPostedFormDoesNotLetGo)
     EXPECT_EQ(pages.CountRequests('P'), 1U);
 }
 
-/// A small compiled page with a form: two fields, a check box, two radio buttons and a list.
-ZQCPageElement FormPage()
+/// A small compiled page with a form: two fields, a check box, two radio buttons and a list; and a hidden
+/// field, if it is given a value.
+ZQCPageElement FormPage(std::u16string_view hiddenValue = {})
 {
     ZQCPageElement root;
     root.AddChild(ElementId::Txt, u"表单页");
@@ -459,6 +460,11 @@ ZQCPageElement FormPage()
     ZQCPageElement& list = form.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"list");
     for (const char16_t* option : {u"甲", u"乙", u"丙"})
         list.AddChild(ElementId::ListBoxItem, option).NewAttr(AttrId::Value, option);
+    if (!hiddenValue.empty())
+        form.AddChild(ElementId::Field)
+            .NewAttr(AttrId::Name, u"token")
+            .NewAttr(AttrId::Value, hiddenValue)
+            .NewAttr(AttrId::Hide, 1);
     return root;
 }
 
@@ -521,6 +527,34 @@ TEST_F(KeptPagesTest, AWindowsPageLetsGoAfterThoseKeptForBackAndComesBackAsTheUs
     const ZQCListItem* picked = FindAll<ZQCComboBox>(frame).at(0)->GetSelectedItem();
     EXPECT_EQ(picked ? picked->m_strCaption : u"", u"丙");
     EXPECT_EQ(view.GetFocusedElement(), fields[1]);
+}
+
+// A hidden field is the site's, not the user's: built again, the form carries what the site sends now, as a
+// token that is good for one answer.
+TEST_F(KeptPagesTest, AFormBuiltAgainKeepsWhatTheUserTypedAndTakesTheSitesHiddenFieldsAnew)
+{
+    const ScriptedServer compiled(
+        {HttpAnswer(PackageOf({FormPage(u"第一次")})), HttpAnswer(PackageOf({FormPage(u"第二次")}))});
+    const auto fields = [this] {
+        const LayoutLock lock;
+        return FindAll<ZQCCtrlField>(*view.GetCurFrame());
+    };
+    display.Then([&] { view.RequestPage(compiled.Url("/f.gbza")); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    const int formIndex = view.GetCurIndex();
+    ASSERT_EQ(fields().size(), 3U);
+    fields()[0]->SetText(u"我打的字");
+    ASSERT_TRUE(Visit('B'));
+    KeptPages::Get().SetBound(0);
+    display.Then([] { KeptPages::Get().Enforce(); });
+    ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(formIndex); }));
+
+    display.Then([this] { view.OnCommand(ViewCommand::Back); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    ASSERT_FALSE(view.IsPageReleased(formIndex));
+    ASSERT_EQ(fields().size(), 3U);
+    EXPECT_EQ(fields()[0]->GetText(), u"我打的字");
+    EXPECT_EQ(fields()[2]->GetText(), u"第二次");
 }
 
 /// A deck with two fields, then many lines; from its second request on, it stops short and the server says
