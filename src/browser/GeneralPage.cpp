@@ -157,11 +157,13 @@ bool ZQCGeneralPage::GoTo(int index)
 
 void ZQCGeneralPage::ClearForward()
 {
+    if (!EndReload()) m_PageList.RemoveAfterCurrent();
+}
+
+bool ZQCGeneralPage::EndReload()
+{
     KeptPlace* place = m_PageList.GetReleased(GetCurIndex());
-    if (!place || !place->isLoading) {
-        m_PageList.RemoveAfterCurrent();
-        return;
-    }
+    if (!place || !place->isLoading) return false;
 
     KeptPlace pending = std::move(*place);
     pending.isLoading = false;
@@ -169,6 +171,7 @@ void ZQCGeneralPage::ClearForward()
     if (pending.HasPlace() || !pending.fields.empty())
         m_PageList.SetPending(GetCurIndex(), std::move(pending));
     RestorePlace();
+    return true;
 }
 
 /// The layout of a page that is not shown waits until it is, so that it takes nothing from the one that is.

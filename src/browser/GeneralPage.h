@@ -29,6 +29,10 @@ public:
     /// its builder calls this once all of it is built, and the page is then shown at its place. A page built
     /// in place of another calls it once its top is shown, or a markup page at its end.
     void ClearForward();
+    /// The current page, being loaded again after it let go of its tree, is that page again as far as it has
+    /// been built, as when its load is stopped: it goes to its place and gets back what the user gave its
+    /// fields. False when it is no such page.
+    bool EndReload();
 
     /// False when there is no such page.
     bool GoTo(int index);

@@ -12,6 +12,8 @@ namespace {
 
 std::optional<FieldValue> ReadValue(const ZQCObject& control)
 {
+    // A hidden field holds what the site gave it, which a page built again has from the site anew.
+    if (control.IsHidden()) return std::nullopt;
     FieldValue value{.type = control.GetType()};
     if (const auto* field = dynamic_cast<const ZQCEditField*>(&control))
         value.text = field->GetText();

@@ -19,7 +19,8 @@ struct FieldValue {
 
 using FieldValues = std::vector<FieldValue>;
 
-/// Every field, list, check box, radio button and date picker within `top`, in the order of the page.
+/// Every field, list, check box, radio button and date picker within `top` that the user sees, in the order
+/// of the page.
 FieldValues CollectFieldValues(const ZQCBlock& top);
 
 /// Gives each value back to its control, where `top` holds it, and returns those whose control it does not

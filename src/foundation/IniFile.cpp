@@ -60,16 +60,24 @@ std::u16string ReadAsUtf16(ByteView bytes)
     return text;
 }
 
+/// Of a value: no control character but the tab.
+bool IsPlainCharacter(char32_t character)
+{
+    return character >= U' ' || character == U'\t';
+}
+
 /// Whether a text can be settings: characters that a text file holds, and a section's header at the start
 /// of a line, unless it is blank. Bytes of another encoding, or no text at all, read as neither.
 bool IsSettingsText(std::u16string_view text)
 {
     for (std::u16string_view rest = text; !rest.empty();) {
         const auto [character, length] = DecodeUtf16(rest);
-        if (character < U' ' && character != U'\t' && character != U'\r' && character != U'\n') return false;
-        // A lone surrogate decodes as the replacement character, which no editor writes either.
-        if (character == kReplacementCharacter || character == U'\uFFFE' || character == U'\uFFFF')
-            return false;
+        if (!IsPlainCharacter(character) && character != U'\r' && character != U'\n') return false;
+        // A lone surrogate decodes as the replacement character, which no editor writes. The character itself
+        // stands where an encoding lacked one, and a value may hold it.
+        const bool isLoneSurrogate =
+            character == kReplacementCharacter && rest.front() != kReplacementCharacter;
+        if (isLoneSurrogate || character == U'\uFFFE' || character == U'\uFFFF') return false;
         rest.remove_prefix(length);
     }
     const bool isBlank = text.find_first_not_of(u" \t\r\n") == text.npos;
@@ -139,9 +147,10 @@ std::optional<Range> FindValue(std::u16string_view text, size_t body, std::u16st
 
 bool IsWritable(const IniEntry& entry)
 {
-    // A line end in a value, such as a skin's name, would bring entries of its own.
+    // A line end in a value, such as a skin's name, would bring entries of its own, and another control
+    // character would make the file one that is not read as settings again.
     return !entry.section.empty() && !entry.key.empty() && !entry.value.empty() &&
-           entry.value.find(kLineEnd) == std::u16string::npos;
+           std::ranges::all_of(entry.value, IsPlainCharacter);
 }
 
 void SetEntry(std::u16string& text, const IniEntry& entry)

@@ -20,8 +20,8 @@ void SetIniFilePath(std::u16string_view path);
 std::u16string ReadIniValue(std::u16string_view section, std::u16string_view key,
                             std::u16string_view defaultValue = {});
 
-/// A new key becomes the first of its section. An empty value cannot be written. A failure leaves
-/// the file as it was.
+/// A new key becomes the first of its section. An empty value cannot be written, nor one with a control
+/// character other than the tab. A failure leaves the file as it was.
 bool WriteIniValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
 /// The same, written on the thread of the `StoreWriter`, for a setting that the user never hears of when

@@ -445,8 +445,9 @@ TEST_F(KeptPagesTest, APageThatAnsweredAPostedFormDoesNotLetGo)
     EXPECT_EQ(pages.CountRequests('P'), 1U);
 }
 
-/// A small compiled page with a form: two fields, a check box, two radio buttons and a list.
-ZQCPageElement FormPage()
+/// A small compiled page with a form: two fields, a check box, two radio buttons and a list; and a hidden
+/// field, if it is given a value.
+ZQCPageElement FormPage(std::u16string_view hiddenValue = {})
 {
     ZQCPageElement root;
     root.AddChild(ElementId::Txt, u"表单页");
@@ -459,6 +460,11 @@ ZQCPageElement FormPage()
     ZQCPageElement& list = form.AddChild(ElementId::ListBox).NewAttr(AttrId::Name, u"list");
     for (const char16_t* option : {u"甲", u"乙", u"丙"})
         list.AddChild(ElementId::ListBoxItem, option).NewAttr(AttrId::Value, option);
+    if (!hiddenValue.empty())
+        form.AddChild(ElementId::Field)
+            .NewAttr(AttrId::Name, u"token")
+            .NewAttr(AttrId::Value, hiddenValue)
+            .NewAttr(AttrId::Hide, 1);
     return root;
 }
 
@@ -521,6 +527,111 @@ TEST_F(KeptPagesTest, AWindowsPageLetsGoAfterThoseKeptForBackAndComesBackAsTheUs
     const ZQCListItem* picked = FindAll<ZQCComboBox>(frame).at(0)->GetSelectedItem();
     EXPECT_EQ(picked ? picked->m_strCaption : u"", u"丙");
     EXPECT_EQ(view.GetFocusedElement(), fields[1]);
+}
+
+// A hidden field is the site's, not the user's: built again, the form carries what the site sends now, as a
+// token that is good for one answer.
+TEST_F(KeptPagesTest, AFormBuiltAgainKeepsWhatTheUserTypedAndTakesTheSitesHiddenFieldsAnew)
+{
+    const ScriptedServer compiled(
+        {HttpAnswer(PackageOf({FormPage(u"第一次")})), HttpAnswer(PackageOf({FormPage(u"第二次")}))});
+    const auto fields = [this] {
+        const LayoutLock lock;
+        return FindAll<ZQCCtrlField>(*view.GetCurFrame());
+    };
+    display.Then([&] { view.RequestPage(compiled.Url("/f.gbza")); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    const int formIndex = view.GetCurIndex();
+    ASSERT_EQ(fields().size(), 3U);
+    fields()[0]->SetText(u"我打的字");
+    ASSERT_TRUE(Visit('B'));
+    KeptPages::Get().SetBound(0);
+    display.Then([] { KeptPages::Get().Enforce(); });
+    ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(formIndex); }));
+
+    display.Then([this] { view.OnCommand(ViewCommand::Back); });
+    ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest()) << display.TakeFailure();
+    ASSERT_FALSE(view.IsPageReleased(formIndex));
+    ASSERT_EQ(fields().size(), 3U);
+    EXPECT_EQ(fields()[0]->GetText(), u"我打的字");
+    EXPECT_EQ(fields()[2]->GetText(), u"第二次");
+}
+
+/// A deck with two fields, then many lines; from its second request on, it stops short and the server says
+/// no more.
+struct FormDeck {
+    std::string Deck() const
+    {
+        std::string deck = "<wml><card title='表单页'><p>表单页<input name='words'/><input name='more'/></p>";
+        for (int line = 0; line < 3000; ++line)
+            deck += "<p>表单下面的一行字</p>";
+        return HttpAnswer(deck + "<p>末尾</p></card></wml>", kWmlType);
+    }
+    const ScriptedServer server{[this](const ScriptedServer::Peer& peer) {
+        const std::string deck = Deck();
+        if (peer.index == 0) {
+            peer.Send(deck);
+            return;
+        }
+        peer.Send(std::string_view(deck).substr(0, deck.size() / 2));
+        peer.Hang();
+    }};
+};
+
+// Built again after it let go, a long form is stopped once its fields are there: what came of it is the page,
+// with what the user had typed, as if the page had ended there, and the page ahead stays.
+TEST_F(KeptPagesTest, AFormBuiltAgainAndStoppedMidwayHasWhatWasTypedIntoIt)
+{
+    ZQCPageElement root = FormPage();
+    for (int line = 0; line < 5000; ++line)
+        root.AddChild(ElementId::Txt, u"表单下面的一行字");
+    root.AddChild(ElementId::Txt, u"末尾");
+    const ScriptedServer compiled({HttpAnswer(PackageOf({root}))});
+    const FormDeck deck;
+    for (const std::u16string& address : {compiled.Url("/f.gbza"), deck.server.Url("/f.wml")}) {
+        display.Then([&] {
+            if (address.ends_with(u".gbza"))
+                view.RequestPage(address);
+            else
+                view.StartFormThread(nullptr, address, nullptr);
+        });
+        ASSERT_TRUE(display.WaitFor(u"表单页").Run() && RunToRest() && HasRun(u"末尾"))
+            << display.TakeFailure() << " " << WideToUtf8(address);
+        const int formIndex = view.GetCurIndex();
+        {
+            const LayoutLock lock;
+            FindAll<ZQCCtrlField>(*view.GetCurFrame()).at(0)->SetText(u"我打的字");
+        }
+        ASSERT_TRUE(Visit('B'));
+        KeptPages::Get().SetBound(0);
+        display.Then([] { KeptPages::Get().Enforce(); });
+        ASSERT_TRUE(display.RunUntil([&] { return view.IsPageReleased(formIndex); }));
+
+        bool isStopped = false;
+        std::function<void()> stopOnceTheFieldsAreBuilt = [&] {
+            if (!IsLoading() || FindAll<ZQCCtrlField>(*view.GetCurFrame()).size() < 2 || HasRun(u"末尾")) {
+                ZQCWindowMgr::PostBackgroundTask(&view, stopOnceTheFieldsAreBuilt);
+                return;
+            }
+            view.OnCommand(ViewCommand::Stop);
+            isStopped = true;
+        };
+        display.Then([&] {
+            view.OnCommand(ViewCommand::Back);
+            stopOnceTheFieldsAreBuilt();
+        });
+        ASSERT_TRUE(display.RunUntil([&] { return isStopped && !IsLoading(); }));
+        ASSERT_TRUE(display.Run());
+
+        const LayoutLock lock;
+        ASSERT_EQ(view.GetCurIndex(), formIndex);
+        const std::vector<ZQCCtrlField*> fields = FindAll<ZQCCtrlField>(*view.GetCurFrame());
+        ASSERT_EQ(fields.size(), 2U);
+        EXPECT_EQ(fields[0]->GetText(), u"我打的字") << WideToUtf8(address);
+        EXPECT_FALSE(view.IsPageReleased(formIndex)) << WideToUtf8(address);
+        EXPECT_EQ(view.GetPageCount(), formIndex + 2) << "the page ahead stays";
+        KeptPages::Get().SetBound(KeptPages::kDefaultBound);
+    }
 }
 
 // Back, Forward, the next window and pauses, at random over three windows of pages that let go: each page

@@ -133,3 +133,17 @@ TEST_F(IniFile, AFileThatHoldsNoSettingsIsKeptByteForByte)
         EXPECT_EQ(Stored(), file);
     }
 }
+
+TEST_F(IniFile, WhatTheProgramWritesItReadsAgain)
+{
+    // A skin's name may hold a character that its own encoding lacked, or one that no text file holds: the
+    // first is kept as it is, the second is refused, and the file stays readable either way.
+    ASSERT_TRUE(WriteIniValue(u"OP_VIEW", u"VIEW_ID", u"1"));
+    EXPECT_TRUE(WriteIniValue(u"OP_VIEW", u"SKIN_STYLE", u"蓝\uFFFD"));
+    EXPECT_FALSE(WriteIniValue(u"OP_VIEW", u"SKIN_STYLE", u"蓝\x01"));
+    EXPECT_FALSE(WriteIniValueLater(u"OP_VIEW", u"SKIN_STYLE", u"蓝\x1B"));
+    EXPECT_EQ(ReadIniValue(u"OP_VIEW", u"SKIN_STYLE"), u"蓝\uFFFD");
+    EXPECT_EQ(ReadIniValue(u"OP_VIEW", u"VIEW_ID"), u"1");
+    EXPECT_TRUE(WriteIniValue(u"OP_VIEW", u"VIEW_ID", u"2"));
+    EXPECT_EQ(Stored(), Utf16Le(u"[OP_VIEW]\r\nSKIN_STYLE=蓝\uFFFD\r\nVIEW_ID=2\r\n"));
+}

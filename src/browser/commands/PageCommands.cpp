@@ -73,6 +73,8 @@ void GoHome(CGeneralView& view)
 void StopPageLoad(CGeneralView& view)
 {
     view.StopLoading(DevicePages::Finish);
+    // A page that let go of its tree and was being built again comes no further than it has.
+    view.EndReload();
     // Stopped before its first page came, as behind the splash, the view would stand empty. A local package
     // goes on being built into its own page.
     if (!view.IsLocalPackage()) view.ShowBareStartPage();
