@@ -39,7 +39,8 @@ void OnChar(WPARAM character, LPARAM flags)
         GetFindBar().OpenFieldWith(static_cast<char16_t>(character));
 }
 
-/// Meanwhile the phone's own keys, each followed by the character that it types, only type it.
+/// Meanwhile the phone's own keys, each followed by the character that it types, only type it: neither a
+/// shortcut nor the page sees them.
 bool TypesIntoFindBar(WPARAM key)
 {
     const bool types = (key >= '0' && key <= '9') || key == VK_F8 || key == VK_F9;
@@ -145,7 +146,7 @@ LRESULT CGeneralView::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: return OnCommand(LOWORD(wParam), FromParam<const ZQCMenuBar>(lParam));
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (!TypesIntoFindBar(wParam) && HandleShortcutKey(*this, static_cast<int>(wParam))) return 1;
+        if (TypesIntoFindBar(wParam) || HandleShortcutKey(*this, static_cast<int>(wParam))) return 1;
         break;
     case WM_CHAR: OnChar(wParam, lParam); break;
     case WM_LBUTTONDBLCLK: OnDoubleTap(*this); break;

@@ -97,6 +97,24 @@ TEST_F(EditingTest, WhatIsTypedWhileTheFindBarShowsOpensItsFieldAndADigitThereIs
     EXPECT_TRUE(drive->Shows("夹着链接"));
 }
 
+TEST_F(EditingTest, TheKeysThatTypeTheirOwnCharacterOnlyTypeItIntoTheFindBar)
+{
+    ASSERT_TRUE(OpenSample("text", "夹着链接"));
+    for (const std::string_view key : {"#", "*", "5"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(drive->Command(ViewCommand::Find));
+        ASSERT_TRUE(drive->Key(key));
+        // Neither the page's shortcut menu nor a reload nor a link's click.
+        EXPECT_FALSE(drive->Shows("全屏/非全屏"));
+        ASSERT_TRUE(drive->Type("链接"));
+        EXPECT_TRUE(drive->Shows("确认"));
+        ASSERT_TRUE(drive->Key("enter"));
+        EXPECT_TRUE(drive->Shows(std::string(key) + "链接"));
+        EXPECT_TRUE(drive->Shows("夹着链接"));
+        ASSERT_TRUE(drive->Command(ViewCommand::StopFind));
+    }
+}
+
 /// Where a multi-line field that is taller than the room above the input panel stands on its page.
 struct TallFieldCase {
     std::string name;

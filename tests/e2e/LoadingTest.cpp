@@ -149,6 +149,32 @@ TEST_P(LoadingTest, AfterBackTheRestOfAPageAndItsPicturesStayOutOfTheOlderOne)
     EXPECT_THAT(site.Requests("/new"), SizeIs(1));
 }
 
+TEST_P(LoadingTest, BackWhileAPagesPicturesComeShowsThePageGoneBackToWithItsOwnKeys)
+{
+    site.Serve("/old", WmlAnswer("<p><a href='new'>旧页</a></p>"));
+    site.Serve("/new", WmlAnswer("<p>新页<img src='photo'/></p>"));
+    site.Serve("/photo", [picture = HttpAnswer(PlainPicture(kPictureColor)), goOn = goOn](const Peer& peer) {
+        goOn->Wait();
+        peer.Send(picture);
+    });
+
+    ASSERT_TRUE(Enter(site.WapUrl("/old")));
+    ASSERT_TRUE(drive->Click("旧页"));
+    ASSERT_TRUE(drive->Wait("新页"));
+    ASSERT_TRUE(Eventually([&] { return !site.Requests("/photo").empty(); }));
+    ASSERT_TRUE(drive->Command(ViewCommand::Back));
+    ASSERT_TRUE(drive->Wait("旧页"));
+    EXPECT_FALSE(drive->Shows("读取") || drive->Shows("取消") || drive->Shows("连接服务器"));
+
+    // The status comes back with the page whose pictures are still coming, and goes when they have come.
+    ASSERT_TRUE(drive->Command(ViewCommand::Forward));
+    EXPECT_TRUE(drive->Wait("读取"));
+    goOn->Set();
+    ASSERT_TRUE(ComesToRest());
+    EXPECT_TRUE(ShowsPicture());
+    EXPECT_FALSE(drive->Shows("读取"));
+}
+
 /// What the transcoding service answers for an address that turns out to be a WAP page.
 std::string WapAttachment(std::string_view address)
 {

@@ -5,6 +5,7 @@
 #include "platform/kernel/CodePage.h"
 #include "support/BrowserTest.h"
 #include "support/TestDevice.h"
+#include "support/WebServers.h"
 
 #include <set>
 #include <utility>
@@ -127,6 +128,29 @@ TEST_P(StartPageTest, WithoutAPortalAtAFirstStartTheSearchBoxStillOpensAnAddress
     ASSERT_TRUE(drive->Type(portal.Origin() + "/sample/text.gbza"));
     ASSERT_TRUE(drive->Key("enter"));
     EXPECT_TRUE(drive->Wait("靠右"));
+}
+
+TEST_P(StartPageTest, WithoutAPortalTheSearchBoxOpensAnAddressOnAWapHostAndNoOther)
+{
+    const Nginx site;
+    site.Publish("deck.wml", "<?xml version='1.0'?><wml><card title='直达'><p>直接取来</p></card></wml>");
+    const std::string port = site.Address().substr(site.Address().find(':'));
+    ASSERT_TRUE(LaunchWithoutThePortal());
+    ASSERT_TRUE(drive->Wait("塔诺一下"));
+    // On the keypad the search box stays marked after its first use.
+    const auto open = [&](const std::string& address, std::string_view keys) {
+        const bool opened = GetParam() == DeviceKind::Phone ? drive->Key(keys) : drive->Click("塔诺一下");
+        return opened && drive->Type(address) && drive->Key("enter");
+    };
+
+    // The same deck at another host would come through the transcoding service.
+    ASSERT_TRUE(open("http://127.0.0.1" + port + "/deck.wml", "down enter"));
+    ASSERT_TRUE(drive->Wait("对方网站无应答。"));
+    ASSERT_TRUE(drive->Key("soft2"));
+    EXPECT_FALSE(drive->Shows("直接取来"));
+
+    ASSERT_TRUE(open("http://wap.localhost" + port + "/deck.wml", "enter"));
+    EXPECT_TRUE(drive->Wait("直接取来"));
 }
 
 } // namespace

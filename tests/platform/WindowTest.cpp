@@ -3,6 +3,7 @@
 #include "platform/system/Screen.h"
 #include "platform/window/Caret.h"
 #include "platform/window/Gesture.h"
+#include "platform/window/Input.h"
 #include "platform/window/WindowObject.h"
 
 using testing::ElementsAre;
@@ -255,6 +256,33 @@ TEST_F(WindowTest, WhileThePenRestsTheLoopGoesOnAndTheInputWaits)
     EXPECT_THAT(whileHeld, testing::Contains(WM_TIMER));
     EXPECT_THAT(whileHeld, testing::Not(testing::Contains(WM_LBUTTONUP)));
     EXPECT_EQ(std::ranges::count(main.seen, WM_LBUTTONUP, &MSG::message), 1);
+}
+
+TEST_F(WindowTest, ALiftAndAPressThatComeTogetherWhileTheLoopIsBusyEndTheGesture)
+{
+    constexpr POINT kPoint{50, 50};
+    std::vector<bool> holds;
+    bool isHolding = false;
+    main.hook = [&](UINT message, WPARAM, LPARAM) {
+        if (message != WM_LBUTTONDOWN) return 0;
+        isHolding = true;
+        holds.push_back(SHRecognizeGesture());
+        isHolding = false;
+        return 0;
+    };
+    // A quick second tap on the same spot, both of whose edges the same poll finds.
+    display.PenDown(kPoint)
+        .ThenWhileBusy([&] { return isHolding; },
+                       [=] {
+                           QueuePenUp(kPoint);
+                           QueuePenDown(kPoint);
+                       })
+        .WaitUntil([&] { return !holds.empty(); })
+        .PenUp(kPoint)
+        .Run();
+
+    EXPECT_THAT(holds, ElementsAre(false, false));
+    EXPECT_EQ(std::ranges::count(main.seen, WM_LBUTTONUP, &MSG::message), 2);
 }
 
 } // namespace

@@ -27,6 +27,8 @@ public:
 
     WPARAM GetGeneration() const { return m_courier.GetGeneration(); }
     bool IsPageGone() const { return m_page.GetFrame() == nullptr; }
+    /// Null once the page is gone.
+    const ZQCFrame* GetFrame() const { return m_page.GetFrame(); }
 
     /// For WM_IMAGE_READY.
     void ShowPicture(const FetchedPicture& picture) const;

@@ -335,7 +335,10 @@ void ViewLoader::LeaveUnopenedPage()
 
 void ViewLoader::FollowShownPage()
 {
-    const ZQCFrame* frame = m_load ? m_load->GetPage().GetFrame() : nullptr;
+    // Once the page has come, the loading goes on with its pictures.
+    const ZQCFrame* frame = m_load         ? m_load->GetPage().GetFrame()
+                            : m_pictureRun ? m_pictureRun->GetFrame()
+                                           : nullptr;
     m_indicator.SetAside(frame && frame != m_view.GetCurFrame());
 }
 

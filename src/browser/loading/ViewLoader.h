@@ -59,8 +59,8 @@ public:
     /// ahead of it, so its load ends; one that has opened goes on being built where it is, unless it is a
     /// page that let go of its tree and is being built again: it is loaded anew when it is shown again.
     void LeaveUnopenedPage();
-    /// The loading status shows with the page that is loading, or while it has not opened yet; with any other
-    /// page, its own keys.
+    /// The loading status shows with the page that is loading, or its pictures, or while it has not opened
+    /// yet; with any other page, its own keys.
     void FollowShownPage();
 
     /// True when a saved page was read. It is built at once as far as one slice goes, the rest a slice a

@@ -112,6 +112,11 @@ MemoryDisplay& MemoryDisplay::PenUp(POINT point)
     return Then([=] { QueuePenUp(point); });
 }
 
+MemoryDisplay& MemoryDisplay::ThenWhileBusy(std::function<bool()> when, std::function<void()> action)
+{
+    return Add({.isReady = std::move(when), .action = std::move(action), .isPolled = true});
+}
+
 MemoryDisplay& MemoryDisplay::Then(std::function<void()> action)
 {
     return Add({.action = std::move(action)});
@@ -179,6 +184,12 @@ std::string MemoryDisplay::TakeFailure()
     return std::exchange(m_failure, {});
 }
 
+void MemoryDisplay::PollInput()
+{
+    if (m_script.empty() || !m_script.front().isPolled || !m_script.front().isReady()) return;
+    if (const std::function<void()> action = TakeStep().action) action();
+}
+
 void MemoryDisplay::Wait(std::optional<Milliseconds> timeout)
 {
     if (!m_waitingSince) m_waitingSince = GetTickCount();
@@ -191,6 +202,8 @@ void MemoryDisplay::Wait(std::optional<Milliseconds> timeout)
     if (m_script.empty()) return isPatient ? waitAtMost(patienceLeft) : GiveUp();
 
     const Step& step = m_script.front();
+    // The clock moves on, and with it the next turn polls.
+    if (step.isPolled) return waitAtMost(kPollInterval);
     if (!step.isReady || step.isReady()) {
         if (const std::function<void()> action = TakeStep().action) action();
     } else if (step.isAnnounced) {

@@ -47,6 +47,9 @@ public:
     MemoryDisplay& PenDown(POINT point);
     MemoryDisplay& PenMove(POINT point);
     MemoryDisplay& PenUp(POINT point);
+    /// Gives the input that `action` queues once `when` holds, as input that comes while the program is busy:
+    /// the next poll finds it, and no wait sees it come.
+    MemoryDisplay& ThenWhileBusy(std::function<bool()> when, std::function<void()> action);
     /// Lets the program run for `duration` with no input.
     MemoryDisplay& Pause(Milliseconds duration);
 
@@ -84,7 +87,7 @@ public:
     int GetPresentCount() const { return m_presentCount; }
 
     void Present(const Bitmap&) override { ++m_presentCount; }
-    void PollInput() override {}
+    void PollInput() override;
     void Wait(std::optional<Milliseconds> timeout) override;
     void Wake() override { m_wake.Set(); }
     std::u16string GetClipboardText() override { return m_clipboard; }
@@ -97,6 +100,7 @@ private:
         std::function<void()> action;
         std::string failure;      ///< With one, the step is given up after kPatience.
         bool isAnnounced = false; ///< Wake tells when to look again.
+        bool isPolled = false;    ///< Taken by a poll for input, never by a wait.
     };
 
     MemoryDisplay& Add(Step step);

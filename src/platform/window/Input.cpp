@@ -1,9 +1,11 @@
 #include "platform/window/Input.h"
 
+#include "platform/display/Display.h"
 #include "platform/system/Screen.h"
 #include "platform/window/core/Desktop.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,14 @@ LPARAM OnScreen(POINT point)
 bool HasStrayed(POINT from, POINT to)
 {
     return std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) > kPenSlack * GetScreenUnit();
+}
+
+/// A loop that watches the resting pen leaves the input queued, and would otherwise wait on after a poll that
+/// found the pen gone.
+void StopResting(Desktop::Hands& hands)
+{
+    if (!std::exchange(hands.penRestsAt, std::nullopt)) return;
+    if (Display* display = Desktop::Get().GetDisplay()) display->Wake();
 }
 
 } // namespace
@@ -56,6 +66,7 @@ void QueuePenDown(POINT point, uint32_t time)
     Desktop::Hands& hands = Desktop::Get().hands;
     hands.isPenDown = true;
     hands.penRestsAt = point;
+    ++hands.presses;
     Queue(WM_LBUTTONDOWN, MK_LBUTTON, OnScreen(point), time);
 }
 
@@ -64,7 +75,7 @@ void QueuePenMove(POINT point, uint32_t time)
     Desktop::Hands& hands = Desktop::Get().hands;
     if (!hands.isPenDown) return;
 
-    if (hands.penRestsAt && HasStrayed(*hands.penRestsAt, point)) hands.penRestsAt.reset();
+    if (hands.penRestsAt && HasStrayed(*hands.penRestsAt, point)) StopResting(hands);
     Queue(WM_MOUSEMOVE, MK_LBUTTON, OnScreen(point), time);
 }
 
@@ -74,7 +85,7 @@ void QueuePenUp(POINT point, uint32_t time)
     if (!hands.isPenDown) return;
 
     hands.isPenDown = false;
-    hands.penRestsAt.reset();
+    StopResting(hands);
     Queue(WM_LBUTTONUP, 0, OnScreen(point), time);
 }
 

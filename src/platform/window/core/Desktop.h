@@ -20,6 +20,7 @@ public:
         std::set<int> keysDown;
         bool isPenDown = false;
         std::optional<POINT> penRestsAt; ///< From going down until the pen strays or lifts.
+        uint32_t presses = 0; ///< Of the pen, so far: a lift and the next press may come in one poll.
     };
 
     /// Never destroyed, so that a late call finds no window and not a dead object.
