@@ -134,6 +134,7 @@ GB18030_MARK = "GB18030"  # Reads the same in any charset.
 GB18030_WORDS = f"{GB18030_MARK} 四字节的字：한글ß𠀀"
 GB18030_USER = "小塔한"  # Sent back in four bytes for its last character.
 GB18030_SUBMIT = "用四字节站点登录"
+GB18030_RECEIVED = []  # The fields of each form that came back to the site, as it read them.
 GB18030 = f"""<card id="gb18030" title="四字节站点"><p>{GB18030_WORDS}<br/>
 用户名<br/><input name="user" value="{GB18030_USER}"/><br/>
 <anchor>{GB18030_SUBMIT}<go href="/gb18030echo.wml" method="post"><postfield name="user" value="$(user)"/></go></anchor>
@@ -147,6 +148,7 @@ def gb18030_deck(card):
 
 def gb18030_echo(request):
     pairs = parse_qsl(request.body.decode("latin-1"), encoding="gb18030", errors="replace")
+    GB18030_RECEIVED.append(dict(pairs))
     lines = "".join(f"{escape(name)}={escape(value)}<br/>" for name, value in pairs)
     return gb18030_deck(f'<card id="gb18030echo" title="四字节站点收到"><p>{lines}</p></card>')
 

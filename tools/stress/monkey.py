@@ -420,15 +420,18 @@ class Monkey:
         submit = next((text for text in texts if wap.GB18030_SUBMIT in text.words), None)
         if submit is None:
             return
+        # The site's answer may be garbled on its way back, so what the site read is judged, not what shows.
+        wap.GB18030_RECEIVED.clear()
         yield f"tap {submit.x} {submit.y}"
-        sent = f"user={wap.GB18030_USER}"
-        received = self.await_texts(lambda texts: any(sent in text.words for text in texts), PAGE_WAIT)
-        # A prompt, a menu or a screen may stand over the page.
-        if received or set(self.phone.layers()) - SYSTEM_BARS != {BROWSER}:
-            return
-        if any(text.words.startswith("user=") for text in self.phone.texts()):
-            raise self.phone.seen(f"a deck in GB18030 sent its field as {read_lines(self.phone.texts())!r}, "
-                                  f"where the site reads {sent!r}")
+        deadline = time.monotonic() + PAGE_WAIT
+        while not wap.GB18030_RECEIVED:
+            if time.monotonic() > deadline:
+                return
+            time.sleep(0.1)
+        received = wap.GB18030_RECEIVED[-1].get("user")
+        if received != wap.GB18030_USER:
+            raise self.phone.seen(f"a deck in GB18030 sent its field as {received!r}, where the site reads "
+                                  f"{wap.GB18030_USER!r}")
 
     def await_texts(self, holds, seconds):
         """The texts on the screen once `holds` is true of them; None if it is not within the seconds."""
