@@ -235,7 +235,7 @@ class Bench:
             ended.get()
             browser.settle(lambda: next(probe))
         records = (line.split() for line in log.read_text().splitlines())
-        return [max((float(length) for what, start, length in records
+        return [max((float(length) for what, start, length, *_ in records
                      if what in ("turn", "input") and float(start) >= 1000 * tapped), default=TURNS_LONGER_THAN)]
 
     def saved_start(self, root, start_length):
@@ -252,7 +252,7 @@ class Bench:
                 time.sleep(0.004)
             browser.settle(lambda: next(probe))
         records = (line.split() for line in log.read_text().splitlines())
-        return max((float(length) for what, _, length in records if what in ("turn", "input")),
+        return max((float(length) for what, _, length, *_ in records if what in ("turn", "input")),
                    default=TURNS_LONGER_THAN)
 
     def poke(self):
@@ -344,7 +344,7 @@ class Bench:
                         written[0] += turns.read()
                         records = (line.split() for line in written[0].rpartition("\n")[0].splitlines())
                         return sum(what == "turn" and float(start) >= 1000 * sent
-                                   for what, start, _ in records) >= READ_TURNS
+                                   for what, start, *_ in records) >= READ_TURNS
 
                     wait_until(read_long)
                     if not self.desk.find(before):

@@ -578,7 +578,8 @@ def run(program, portal, folder, seed, count, fail_on_stretch=False, answer_limi
               f"{sorted(LEAVES)[len(LEAVES) // 2] * 1000:.0f} ms halfway, in {len(LEAVES)} leaves")
     if stretches.seen:
         print(f"{len(stretches.seen)} stretches of more than {STRETCH_LIMIT} ms without a message: "
-              + ", ".join(f"{taken:.0f} ms after {action}" for taken, action in sorted(stretches.seen, reverse=True)[:10]))
+              + ", ".join(f"{taken:.0f} ms after {action} ({handling})"
+                         for taken, action, handling in sorted(stretches.seen, reverse=True)[:10]))
     if failed:
         raise Failure(f"failed with the seeds {failed} in {time.monotonic() - began:.0f} s")
     print(f"{count} actions without a fault in {time.monotonic() - began:.0f} s")

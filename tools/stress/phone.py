@@ -21,7 +21,8 @@ ANSWER_LIMIT = 20
 WAIT_LIMIT = 10  # Of the driver's `wait` and `click`.
 SETTINGS = "Program Files/Tarno/Data/Setting.ini"  # In the program's root, in UTF-16.
 STRETCH_LIMIT = 100  # Milliseconds in which the UI thread takes no message, or an input waits (TARNO_TURNS).
-STRETCH = re.compile(rb"^(turn|input) [0-9.]+ ([0-9.]+)$")
+# A turn names the message that it handled, and its word, in hexadecimal.
+STRETCH = re.compile(rb"^(turn|input) [0-9.]+ ([0-9.]+)(?: ([0-9a-f]+ [0-9a-f]+))?$")
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
     "UBSAN_OPTIONS": "print_stacktrace=1",
@@ -83,8 +84,8 @@ def limit_of(command, answer_limit=ANSWER_LIMIT):
 
 @dataclass
 class Stretches:
-    """Those longer than STRETCH_LIMIT that a phone has seen, as (milliseconds, the command), and whether each is a
-    failure."""
+    """Those longer than STRETCH_LIMIT that a phone has seen, as (milliseconds, the command, what the program did),
+    and whether each is a failure."""
     fail: bool
     seen: list
 
@@ -223,9 +224,11 @@ class Phone:
             self.errors_read += len(line) + 1
             if not stretch:
                 continue
-            self.stretches.seen.append((float(stretch[2]), self.recent[-1] if self.recent else "(start)"))
+            taken = float(stretch[2])
+            handling = f"message {stretch[3].decode()}" if stretch[3] else "an input that waited"
+            self.stretches.seen.append((taken, self.recent[-1] if self.recent else "(start)", handling))
             if self.stretches.fail:
-                raise self._failure(f"the UI thread took no message for {float(stretch[2]):.0f} ms")
+                raise self._failure(f"the UI thread took no message for {taken:.0f} ms, in {handling}")
 
     def _hang(self, limit):
         self.process.send_signal(signal.SIGABRT)  # A sanitizer answers with the stack.

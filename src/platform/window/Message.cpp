@@ -95,7 +95,7 @@ bool TakeMessage(MSG& message, MessageTurn turn)
 
     Desktop& desktop = Desktop::Get();
     if (!desktop.IsQuitting()) message = desktop.NextMessage(turn);
-    TurnLog::Get().OnTaken();
+    TurnLog::Get().OnTaken(message.message, message.wParam);
     return !desktop.IsQuitting();
 }
 

@@ -29,7 +29,9 @@ double TurnLog::Now()
 void TurnLog::WriteTurn() const
 {
     const double length = Now() - m_taken;
-    if (m_taken > 0 && length > m_threshold) std::fprintf(stderr, "turn %.3f %.3f\n", m_taken, length);
+    if (m_taken > 0 && length > m_threshold)
+        std::fprintf(stderr, "turn %.3f %.3f %x %llx\n", m_taken, length, m_message,
+                     static_cast<unsigned long long>(m_wParam));
 }
 
 void TurnLog::WriteInput(uint32_t time) const

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/Types.h"
+
 #include <cstdint>
 
 /// TARNO_TURNS=MS writes to the error stream each stretch longer than MS milliseconds in which the UI thread
-/// took no message, as "turn START LENGTH", and each input that waited longer than that in the queue, as
-/// "input START WAIT": milliseconds of the monotonic clock. Without it nothing is measured.
+/// took no message, as "turn START LENGTH MESSAGE WPARAM" with the message that it took last, and each input
+/// that waited longer than that in the queue, as "input START WAIT": milliseconds of the monotonic clock, the
+/// message and its word in hexadecimal. Without it nothing is measured.
 class TurnLog {
 public:
     static TurnLog& Get();
@@ -15,9 +18,12 @@ public:
         if (m_isOn) WriteTurn();
     }
     /// And has it.
-    void OnTaken()
+    void OnTaken(UINT message, WPARAM wParam)
     {
-        if (m_isOn) m_taken = Now();
+        if (!m_isOn) return;
+        m_taken = Now();
+        m_message = message;
+        m_wParam = wParam;
     }
     /// An input comes out of the queue. `time` is the tick count at which it came in.
     void OnInput(uint32_t time) const
@@ -35,4 +41,6 @@ private:
     bool m_isOn = false;
     double m_threshold = 0;
     double m_taken = 0;
+    UINT m_message = 0;
+    WPARAM m_wParam = 0;
 };
