@@ -33,13 +33,40 @@ std::basic_string<Char>& TrimRight(std::basic_string<Char>& text, std::basic_str
     return text;
 }
 
-template <typename View>
-size_t FindNoCase(View haystack, View needle)
+/// Where `a` or `b` first stands in the text, or its size. The text is looked at in blocks that the compiler
+/// tests side by side: find in page runs this over every character of a page, which may hold 58 MiB of text.
+template <typename Char>
+size_t FindEither(std::basic_string_view<Char> text, Char a, Char b)
+{
+    constexpr size_t kBlock = 16;
+    size_t at = 0;
+    for (; at + kBlock <= text.size(); at += kBlock) {
+        unsigned found = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            found |= static_cast<unsigned>(text[at + k] == a) | static_cast<unsigned>(text[at + k] == b);
+        if (found) break;
+    }
+    while (at < text.size() && text[at] != a && text[at] != b)
+        ++at;
+    return at;
+}
+
+template <typename Char>
+size_t FindNoCase(std::basic_string_view<Char> haystack, std::basic_string_view<Char> needle)
 {
     if (needle.empty()) return 0;
-    const auto match =
-        std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(), IsSameNoCase);
-    return match == haystack.end() ? View::npos : match - haystack.begin();
+    if (needle.size() > haystack.size()) return haystack.npos;
+
+    const Char upper = static_cast<Char>(ToAsciiUpper(needle.front()));
+    const Char lower = IsAsciiLetter(upper) ? static_cast<Char>(upper + ('a' - 'A')) : upper;
+    const std::basic_string_view<Char> rest = needle.substr(1);
+    // The places at which the needle may begin.
+    const std::basic_string_view<Char> starts = haystack.substr(0, haystack.size() - rest.size());
+    for (size_t at = FindEither(starts, upper, lower); at < starts.size();
+         at += 1 + FindEither(starts.substr(at + 1), upper, lower)) {
+        if (std::ranges::equal(haystack.substr(at + 1, rest.size()), rest, IsSameNoCase)) return at;
+    }
+    return haystack.npos;
 }
 
 template <typename String, typename View>

@@ -48,6 +48,35 @@ TEST(Text, ComparesFoldOnlyAsciiLetters)
     EXPECT_EQ(StrStrNoCaseA("Content-Typ", "content-type"), std::string::npos);
 }
 
+TEST(Text, TheSearchWithoutCaseFindsTheFirstMatchWhereverItStands)
+{
+    // The text is looked at in blocks: each needle stands at every place of a text longer than a few of them,
+    // behind a near miss of it, and the search must find it there and nowhere before.
+    const struct {
+        std::u16string_view needle;
+        std::u16string_view written; ///< As the text has it.
+        std::u16string_view nearMiss;
+    } cases[] = {
+        {u"ab", u"aB", u"Ax"},     {u"Latin", u"LATIN", u"lati"},
+        {u"塔诺", u"塔诺", u"塔"}, {u"2468", u"2468", u"246"},
+        {u"z", u"Z", u"y"},        {u"[", u"[", u"{"},
+    };
+    for (const auto& [needle, written, nearMiss] : cases) {
+        for (size_t at = 0; at < 70; ++at) {
+            std::u16string text = std::u16string(at, u'字') + std::u16string(written) + u"文字";
+            if (at >= nearMiss.size()) text.replace(at - nearMiss.size(), nearMiss.size(), nearMiss);
+            EXPECT_EQ(WcsStrNoCase(text, needle), at) << "at " << at;
+            EXPECT_EQ(WcsStrNoCase(std::u16string_view(text).substr(0, at + written.size() - 1), needle),
+                      std::u16string_view::npos)
+                << "cut short at " << at;
+        }
+    }
+    EXPECT_EQ(WcsStrNoCase(u"ab", u"abc"), std::u16string_view::npos);
+    EXPECT_EQ(WcsStrNoCase(u"ab", u"AB"), 0U);
+    EXPECT_EQ(StrStrNoCaseA("x-Gzip, \xb0\xc1\xa1", "GZIP"), 2U);
+    EXPECT_EQ(StrStrNoCaseA("x-Gzip, \xb0\xc1\xa1", "\xa1"), 10U); // Not 0xC1, which is 0x20 more.
+}
+
 TEST(Text, SameTextFoldsTheCaseOfEveryScriptButNeverMeetsAsciiFromBeyondIt)
 {
     const struct {
