@@ -14,7 +14,7 @@ struct Device : UiTest {
     void TestBody() override {}
 };
 
-/// Paragraphs of the stress portal's large deck: 200 times a line of Chinese and Latin words, some 9.6 KB in
+/// Paragraphs of the stress portal's large deck: 200 times a line of Chinese and Latin words, some 9.2 KB in
 /// UTF-8 each, in runs of 4,096 characters as the browser reads a long text.
 class LargeDeck : public ZQCBlock {
 public:

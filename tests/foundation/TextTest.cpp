@@ -74,7 +74,8 @@ TEST(Text, TheSearchWithoutCaseFindsTheFirstMatchWhereverItStands)
     EXPECT_EQ(WcsStrNoCase(u"ab", u"abc"), std::u16string_view::npos);
     EXPECT_EQ(WcsStrNoCase(u"ab", u"AB"), 0U);
     EXPECT_EQ(StrStrNoCaseA("x-Gzip, \xb0\xc1\xa1", "GZIP"), 2U);
-    EXPECT_EQ(StrStrNoCaseA("x-Gzip, \xb0\xc1\xa1", "\xa1"), 10U); // Not 0xC1, which is 0x20 more.
+    // Not 0xC1, which is 0x20 more, and a byte beyond ASCII, which the narrow text holds as a negative one.
+    EXPECT_EQ(StrStrNoCaseA(std::string(20, '\xc1') + "\xa1", "\xa1"), 20U);
 }
 
 TEST(Text, SameTextFoldsTheCaseOfEveryScriptButNeverMeetsAsciiFromBeyondIt)

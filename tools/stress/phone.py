@@ -21,8 +21,9 @@ ANSWER_LIMIT = 20
 WAIT_LIMIT = 10  # Of the driver's `wait` and `click`.
 SETTINGS = "Program Files/Tarno/Data/Setting.ini"  # In the program's root, in UTF-16.
 STRETCH_LIMIT = 100  # Milliseconds in which the UI thread takes no message, or an input waits (TARNO_TURNS).
-# A turn names the message that it handled, and its word, in hexadecimal.
-STRETCH = re.compile(rb"^(turn|input) [0-9.]+ ([0-9.]+)(?: ([0-9a-f]+ [0-9a-f]+))?$")
+# A turn names the message that the program took last, and its word, in hexadecimal.
+STRETCH = re.compile(rb"^(?:turn [0-9.]+ (?P<turn>[0-9.]+) (?P<message>[0-9a-f]+ [0-9a-f]+)"
+                     rb"|input [0-9.]+ (?P<wait>[0-9.]+))$")
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "handle_abort=1:detect_stack_use_after_return=1",
     "UBSAN_OPTIONS": "print_stacktrace=1",
@@ -224,11 +225,14 @@ class Phone:
             self.errors_read += len(line) + 1
             if not stretch:
                 continue
-            taken = float(stretch[2])
-            handling = f"message {stretch[3].decode()}" if stretch[3] else "an input that waited"
+            if stretch["turn"]:
+                taken, handling = float(stretch["turn"]), f"message {stretch['message'].decode()}"
+            else:
+                taken, handling = float(stretch["wait"]), "an input that waited"
             self.stretches.seen.append((taken, self.recent[-1] if self.recent else "(start)", handling))
             if self.stretches.fail:
-                raise self._failure(f"the UI thread took no message for {taken:.0f} ms, in {handling}")
+                raise self._failure(f"the UI thread took no message for {taken:.0f} ms, in {handling}"
+                                    if stretch["turn"] else f"an input waited {taken:.0f} ms in the queue")
 
     def _hang(self, limit):
         self.process.send_signal(signal.SIGABRT)  # A sanitizer answers with the stack.

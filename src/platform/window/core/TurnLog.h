@@ -5,9 +5,10 @@
 #include <cstdint>
 
 /// TARNO_TURNS=MS writes to the error stream each stretch longer than MS milliseconds in which the UI thread
-/// took no message, as "turn START LENGTH MESSAGE WPARAM" with the message that it took last, and each input
-/// that waited longer than that in the queue, as "input START WAIT": milliseconds of the monotonic clock, the
-/// message and its word in hexadecimal. Without it nothing is measured.
+/// took no message, as "turn START LENGTH MESSAGE WPARAM" with the message that it took last (after a nested
+/// loop, that loop's last), and each input that waited longer than that in the queue, as "input START WAIT":
+/// milliseconds of the monotonic clock, the message and its word in hexadecimal. Without it nothing is
+/// measured.
 class TurnLog {
 public:
     static TurnLog& Get();
